@@ -9,6 +9,8 @@
 #include <QQuickItem>
 #include <QtQml/private/qqmldata_p.h>
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -26,7 +28,10 @@ struct Running {
 /// The enabled behaviours, in the order they were enabled. One that stops leaves a gap until the frame ends.
 std::vector<Running> running;
 bool hasGaps = false;
-bool hasNewcomers = false;
+/// The slot of the first behaviour enabled since newcomers were last started: those before it have all
+/// started, so a frame that enables a few looks at those few rather than at every running behaviour.
+constexpr std::size_t NoNewcomer = std::numeric_limits<std::size_t>::max();
+std::size_t firstNewcomer = NoNewcomer;
 
 QList<Ref<Behaviour>> waitingForRefresh;
 QList<Ref<QObject>> doomed;
@@ -158,7 +163,7 @@ void Lifecycle::SetRunning(Behaviour& behaviour, bool run) {
     if (run) {
         slot = running.size();
         running.push_back({&behaviour});
-        hasNewcomers = true;
+        firstNewcomer = std::min(firstNewcomer, slot);
         Guarded([&] { behaviour.OnEnable(); });
     } else {
         Forget(behaviour);
@@ -177,6 +182,11 @@ void Lifecycle::Forget(Behaviour& behaviour) {
 void Lifecycle::CloseGaps() {
     if (!std::exchange(hasGaps, false)) {
         return;
+    }
+    if (firstNewcomer != NoNewcomer) {
+        const auto before = running.begin() + std::ptrdiff_t(std::min(firstNewcomer, running.size()));
+        firstNewcomer = std::size_t(std::count_if(
+            running.begin(), before, [](const Running& entry) { return entry.behaviour != nullptr; }));
     }
     std::erase_if(running, [](const Running& entry) { return entry.behaviour == nullptr; });
     for (std::size_t slot = 0; slot < running.size(); ++slot) {
@@ -207,10 +217,9 @@ void Lifecycle::RunPhase(Phase phase) {
 }
 
 void Lifecycle::StartNewcomers() {
-    if (!std::exchange(hasNewcomers, false)) {
-        return;
-    }
-    for (std::size_t slot = 0; slot < running.size(); ++slot) {
+    const std::size_t first = std::exchange(firstNewcomer, NoNewcomer);
+    // A behaviour that one of these starts enables goes at the end, and is started in this loop as well.
+    for (std::size_t slot = first; slot < running.size(); ++slot) {
         Behaviour* const behaviour = running[slot].behaviour;
         if (behaviour && !std::exchange(behaviour->lifeNotes.started, true)) {
             Guarded([&] { behaviour->Start(); });

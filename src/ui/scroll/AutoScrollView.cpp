@@ -173,9 +173,9 @@ void AutoScrollView::InitScrollbar() {
 
 // Placing the cells.
 
-void AutoScrollView::CheckForReposition(bool forceReposition) {
+bool AutoScrollView::CheckForReposition(bool forceReposition) {
     if (Pitch() <= 0) {
-        return;
+        return false;
     }
     const float maxScroll = std::max(ContentLength() - ViewportLength(), 0.0F);
     float offset = ScrollOffset();
@@ -188,7 +188,9 @@ void AutoScrollView::CheckForReposition(bool forceReposition) {
     if (forceReposition || row != firstVisibleRowIndex) {
         firstVisibleRowIndex = row;
         PositionCells();
+        return visibleRowCount >= 1;
     }
+    return false;
 }
 
 void AutoScrollView::PositionCells() {
@@ -239,8 +241,10 @@ std::optional<ItemIndexRange> AutoScrollView::VisibleItemIndices() const {
 // Scrolling.
 
 void AutoScrollView::OnScrolled() {
-    CheckForReposition(false);
-    CullCells();
+    // Placing the cells culls them as it ends.
+    if (!CheckForReposition(false)) {
+        CullCells();
+    }
     TriggerScrolledEvent();
 }
 

@@ -86,7 +86,9 @@ private:
     void InitContent();
     void InitCells();
     void InitScrollbar();
-    void CheckForReposition(bool forceReposition);
+    /// Places the cells again if the first row in reach has changed, or if forced; says whether it did, which
+    /// culls them.
+    bool CheckForReposition(bool forceReposition);
     void PositionCells();
     /// Only the cells that the viewport shows are drawn; those in the buffer beyond it wait undrawn.
     void CullCells();

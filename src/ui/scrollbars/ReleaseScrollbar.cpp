@@ -2,6 +2,8 @@
 
 #include "engine/geometry/Maths.h"
 
+#include <utility>
+
 namespace Vexlin {
 
 void ReleaseScrollbar::Awake() {
@@ -38,10 +40,20 @@ void ReleaseScrollbar::SetNormalizedPosition(float position) {
 }
 
 void ReleaseScrollbar::PlaceHandle(float position) {
-    normalizedPosition = Maths::Clamp01(std::isfinite(position) ? position : normalizedPosition);
+    const float placed = std::exchange(
+        normalizedPosition, Maths::Clamp01(std::isfinite(position) ? position : normalizedPosition));
     dragHandle->SetAnchoredPosition(BarAxis(),
                                     (TrackLength() - HandleLength()) * (normalizedPosition - 0.5F));
-    Q_EMIT positionChanged();
+    // A list that coasts places the handle every frame: what reads the position hears only of a change.
+    if (placed != normalizedPosition) {
+        Q_EMIT positionChanged();
+    }
+}
+
+void ReleaseScrollbar::SetDragging(bool held) {
+    if (std::exchange(dragging, held) != held) {
+        Q_EMIT heldChanged();
+    }
 }
 
 float ReleaseScrollbar::PositionAt(Vector2 screenPoint) const {
@@ -59,7 +71,7 @@ float ReleaseScrollbar::PositionAt(Vector2 screenPoint) const {
 }
 
 void ReleaseScrollbar::HandlePointer(const PointerEventData& event) {
-    dragging = true;
+    SetDragging(true);
     PlaceHandle(PositionAt(event.position));
 }
 
@@ -78,8 +90,7 @@ void ReleaseScrollbar::OnPointerUp(PointerEventData& event) {
         dragMarker->Object()->SetActive(false);
     }
     HandlePointer(event);
-    dragging = false;
-    Q_EMIT positionChanged();
+    SetDragging(false);
     OnValueChanged.Raise(normalizedPosition);
 }
 

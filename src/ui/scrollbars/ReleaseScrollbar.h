@@ -16,7 +16,7 @@ class ReleaseScrollbar : public UiElement,
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float normalizedPosition READ NormalizedPosition NOTIFY positionChanged)
-    Q_PROPERTY(bool held READ IsHeld NOTIFY positionChanged)
+    Q_PROPERTY(bool held READ IsHeld NOTIFY heldChanged)
 
 public:
     enum class Direction { Horizontal, Vertical };
@@ -44,6 +44,7 @@ public:
 
 Q_SIGNALS:
     void positionChanged();
+    void heldChanged();
 
 protected:
     void Awake() override;
@@ -57,6 +58,7 @@ private:
     void PlaceHandle(float position);
     float PositionAt(Vector2 screenPoint) const;
     void HandlePointer(const PointerEventData& event);
+    void SetDragging(bool held);
 
     AUTHORED(Vexlin::ReleaseScrollbar::Direction, direction, Direction::Vertical);
     /// The track; the bar itself unless set.

@@ -98,6 +98,35 @@ TEST_F(LifeCycle, BehavioursStoppedRestartedOrDeletedInsideAPhaseKeepTheOrderAnd
     EXPECT_EQ(late->lateUpdates, lateUpdates + 2);
 }
 
+/// The running list closes its gaps as the frame ends: a behaviour enabled late in the frame, behind a gap,
+/// still starts at the next one, and only it does.
+TEST_F(LifeCycle, ABehaviourEnabledBehindAGapStartsOnceAtTheNextFrame) {
+    const Ref<SceneObject> root = Instantiate(R"(
+        SceneObject {
+            Witness { label: "a" }
+            Witness { label: "b" }
+            Witness { label: "c"; enabled: false }
+        })");
+    const QList<Ref<Witness>> witnesses = root->GetComponents<Witness>();
+    ASSERT_EQ(witnesses.size(), 3);
+    const Ref<Witness> first = witnesses[0];
+    const Ref<Witness> late = witnesses[2];
+    StepFrames();
+    Witness::TakeNotes();
+    bool once = false;
+    When(witnesses[1], "LateUpdate", [&] {
+        if (!std::exchange(once, true)) {
+            first->SetEnabled(false);
+            late->SetEnabled(true);
+        }
+    });
+
+    StepFrames(2);
+
+    EXPECT_EQ(Witness::TakeNotes(), "a.Update b.Update a.LateUpdate b.LateUpdate a.OnDisable c.OnEnable "
+                                    "c.Start b.Update c.Update b.LateUpdate c.LateUpdate");
+}
+
 TEST_F(LifeCycle, AnInactiveParentDisablesChildrenAndStopsRoutinesButNotTasks) {
     MakeFamily();
     const Routine routine = child->Tick();

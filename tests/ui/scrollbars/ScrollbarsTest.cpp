@@ -5,6 +5,8 @@
 #include "ui/scrollbars/PreviewScrollbar.h"
 #include "ui/scrollbars/ReleaseScrollbar.h"
 
+#include <QJSValue>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -39,6 +41,38 @@ TEST_F(ScrollbarsTest, TheReleaseBarPlacesItsHandleAndReportsOnlyOnRelease) {
     bar->SetDragHandleSize(1);
     hands.Tap(At(120, 590));
     EXPECT_EQ(reported.last(), 1.0F);
+}
+
+/// A coasting list places the handle every frame: what the bar's look binds to its hold and its place is
+/// worked out again only when they change.
+TEST_F(ScrollbarsTest, TheReleaseBarsBindingsHearOfItsHoldAndPlaceOnlyAsTheyChange) {
+    Show(R"(ReleaseScrollbar { objectName: "bar"; x: 100; y: 100; width: 40; height: 500; dragHandle: handle
+            id: bar
+            property var reads: ({ held: 0, place: 0 })
+            readonly property bool seenHeld: { bar.reads.held += 1; return bar.held }
+            readonly property real seenPlace: { bar.reads.place += 1; return bar.normalizedPosition }
+            Item { id: handle; width: 40 } })");
+    const Ref<ReleaseScrollbar> bar = Named<ReleaseScrollbar>("bar");
+    const auto reads = [&](const char* what) {
+        return bar->property("reads").value<QJSValue>().property(what).toInt();
+    };
+    bar->SetDragHandleSize(0.2F);
+    const int held = reads("held");
+    const int placed = reads("place");
+
+    for (int frame = 0; frame < 3; ++frame) {
+        bar->SetNormalizedPosition(0.5F);
+    }
+    EXPECT_EQ(reads("held"), held);
+    EXPECT_EQ(reads("place"), placed + 1);
+    EXPECT_NEAR(bar->property("seenPlace").toFloat(), 0.5F, 0.001F);
+
+    hands.Press(At(120, 590));
+    EXPECT_TRUE(bar->property("seenHeld").toBool());
+    hands.MoveTo(At(120, 100), 4);
+    hands.Release();
+    EXPECT_FALSE(bar->property("seenHeld").toBool());
+    EXPECT_EQ(reads("held"), held + 2);
 }
 
 TEST_F(ScrollbarsTest, ANotchedBarHasAPipForEachItem) {
