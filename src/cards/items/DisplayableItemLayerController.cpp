@@ -225,17 +225,24 @@ void DisplayableItemLayerController::BuildLayers(
     const int limitedCount =
         data->SelectionInstanceLimit ? std::min(count, *data->SelectionInstanceLimit) : count;
     Ref<DisplayableItemUpgradeLayer> upgradeLayer;
+    bool built = false;
     for (const LayerType type : data->LayerTypes) {
         if (layers.Contains(type)) {
             EngineLog::Warning(Format("Multiple layers of same type set! [{0}]", EnumName(type)));
             continue;
         }
+        built = true;
         if (const Ref<DisplayableItemLayer> layer = Build(type, model, *data, count, limitedCount)) {
             layers.Set(type, layer);
             if (type == LayerType::Upgrade) {
                 upgradeLayer = layer.As<DisplayableItemUpgradeLayer>();
             }
         }
+    }
+    // The look is given once, when every layer is built, and the item ends as if it had been given after
+    // each. Given after each, it would switch the layers before an upgrade layer to the standard look and
+    // back, and hide and show a slab's case again, on every card rebuilt in place.
+    if (built) {
         SetConfiguration(upgradeLayer ? LayerConfiguration::Slab : LayerConfiguration::Standard);
         OnUpgradeLayerChangeVisible(upgradeLayer && upgradeLayer->ShouldBeVisible());
     }
@@ -388,7 +395,10 @@ Ref<DisplayableItemLayer> DisplayableItemLayerController::TakeKeptLayer(Displaya
         factory.DestroyLayer(kept);
         return {};
     }
-    Fill(kept);
+    // A layer that never left the item still covers it as the factory placed it.
+    if (kept->Object()->Item()->parentItem() != Object()->Item()) {
+        Fill(kept);
+    }
     return kept;
 }
 
