@@ -253,12 +253,15 @@ DisplayableItemLayerController::Build(LayerType type,
                                       const std::shared_ptr<const IDisplayableItemModel>& item,
                                       const DisplayableItemCreationData& data, int count, int limitedCount) {
     const IDisplayableItemModel& model = *item;
+    // A card works its types out from its designs and effects, so they are asked for once.
+    const LayerTemplateTypes types =
+        type == LayerType::Type ? model.LayerTemplateTypes() : LayerTemplateTypes();
     const auto wanted = [&] {
         switch (type) {
         case LayerType::Count:
             return limitedCount >= 2;
         case LayerType::Type:
-            return !model.LayerTemplateTypes().empty();
+            return !types.empty();
         case LayerType::Need:
             return model.MyOwnedCount() <= 0;
         case LayerType::Restricted:
@@ -287,7 +290,7 @@ DisplayableItemLayerController::Build(LayerType type,
                                                     model.IsMyInstance() || data.AlwaysShowMyCount);
         break;
     case LayerType::Type:
-        layer.As<DisplayableItemTypeLayer>()->Init(panel, model.LayerTemplateTypes());
+        layer.As<DisplayableItemTypeLayer>()->Init(panel, types);
         break;
     case LayerType::Status:
         layer.As<DisplayableItemStatusLayer>()->Init(panel, model.Availability());
