@@ -225,17 +225,24 @@ void DisplayableItemLayerController::BuildLayers(
     const int limitedCount =
         data->SelectionInstanceLimit ? std::min(count, *data->SelectionInstanceLimit) : count;
     Ref<DisplayableItemUpgradeLayer> upgradeLayer;
+    bool built = false;
     for (const LayerType type : data->LayerTypes) {
         if (layers.Contains(type)) {
             EngineLog::Warning(Format("Multiple layers of same type set! [{0}]", EnumName(type)));
             continue;
         }
+        built = true;
         if (const Ref<DisplayableItemLayer> layer = Build(type, model, *data, count, limitedCount)) {
             layers.Set(type, layer);
             if (type == LayerType::Upgrade) {
                 upgradeLayer = layer.As<DisplayableItemUpgradeLayer>();
             }
         }
+    }
+    // The look is given once, when every layer is built, and the item ends as if it had been given after
+    // each. Given after each, it would switch the layers before an upgrade layer to the standard look and
+    // back, and hide and show a slab's case again, on every card rebuilt in place.
+    if (built) {
         SetConfiguration(upgradeLayer ? LayerConfiguration::Slab : LayerConfiguration::Standard);
         OnUpgradeLayerChangeVisible(upgradeLayer && upgradeLayer->ShouldBeVisible());
     }
@@ -246,12 +253,15 @@ DisplayableItemLayerController::Build(LayerType type,
                                       const std::shared_ptr<const IDisplayableItemModel>& item,
                                       const DisplayableItemCreationData& data, int count, int limitedCount) {
     const IDisplayableItemModel& model = *item;
+    // A card works its types out from its designs and effects, so they are asked for once.
+    const LayerTemplateTypes types =
+        type == LayerType::Type ? model.LayerTemplateTypes() : LayerTemplateTypes();
     const auto wanted = [&] {
         switch (type) {
         case LayerType::Count:
             return limitedCount >= 2;
         case LayerType::Type:
-            return !model.LayerTemplateTypes().empty();
+            return !types.empty();
         case LayerType::Need:
             return model.MyOwnedCount() <= 0;
         case LayerType::Restricted:
@@ -280,7 +290,7 @@ DisplayableItemLayerController::Build(LayerType type,
                                                     model.IsMyInstance() || data.AlwaysShowMyCount);
         break;
     case LayerType::Type:
-        layer.As<DisplayableItemTypeLayer>()->Init(panel, model.LayerTemplateTypes());
+        layer.As<DisplayableItemTypeLayer>()->Init(panel, types);
         break;
     case LayerType::Status:
         layer.As<DisplayableItemStatusLayer>()->Init(panel, model.Availability());
@@ -388,7 +398,10 @@ Ref<DisplayableItemLayer> DisplayableItemLayerController::TakeKeptLayer(Displaya
         factory.DestroyLayer(kept);
         return {};
     }
-    Fill(kept);
+    // A layer that never left the item still covers it as the factory placed it.
+    if (kept->Object()->Item()->parentItem() != Object()->Item()) {
+        Fill(kept);
+    }
     return kept;
 }
 

@@ -242,6 +242,39 @@ TEST_F(DisplayableItemLayerTest, AnItemRebuiltInPlaceKeepsTheLayersItStillShowsA
     EXPECT_FALSE(count->Object()->IsChildOf(next->Object()));
 }
 
+TEST_F(DisplayableItemLayerTest, AnItemRebuiltInPlaceTakesItsLookOnceAfterAllItsLayers) {
+    const QList<LayerType> slabbed{LayerType::Remove, LayerType::Count, LayerType::Upgrade};
+    auto data = std::make_shared<DisplayableItemCreationData>();
+    data->LayerTypes = slabbed;
+    const Ref<ItemProbeController> item = Create(std::make_shared<ItemProbeModel>("c1", 2), slabbed);
+    ASSERT_TRUE(Shows(item, "Slab"));
+    const Ref<SceneObject> slab = item->Object()->FindDescendant("Slab");
+    int switches = 0;
+    QObject::connect(slab->Item(), &QQuickItem::visibleChanged, [&switches] { ++switches; });
+
+    // The next card takes the slab look too: the layers built before its upgrade layer do not switch it off
+    // and on again on the way. Its kept layers still cover the item, which has grown in between.
+    item->Item()->setSize({480, 640});
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("c2", 3), data));
+    StepFrames();
+    EXPECT_TRUE(Shows(item, "Slab"));
+    EXPECT_EQ(TextOf(item, "CountText"), "3");
+    EXPECT_EQ(switches, 0);
+    for (const LayerType type : slabbed) {
+        const QQuickItem* layer = item->LayerController()->GetLayer(type)->Object()->Item();
+        EXPECT_EQ(layer->mapRectToItem(item->Item(), layer->boundingRect()), QRectF(0, 0, 480, 640))
+            << qPrintable(EnumName(type));
+    }
+
+    auto standard = std::make_shared<DisplayableItemCreationData>();
+    standard->LayerTypes = {LayerType::Remove, LayerType::Count};
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("c3", 4), standard));
+    StepFrames();
+    EXPECT_FALSE(Shows(item, "Slab"));
+    EXPECT_EQ(switches, 1);
+    EXPECT_EQ(item->LayerController()->LayerTypes(), standard->LayerTypes);
+}
+
 TEST_F(DisplayableItemLayerTest, ALayerHiddenInPlaceKeepsItsPlaceAmongThoseShownLater) {
     ShowWindow();
     const QList<LayerType> layers{LayerType::Count, LayerType::Restricted, LayerType::Status};

@@ -7,10 +7,15 @@ namespace Vexlin {
 
 void OrderedAttachPointData::Add(const Ref<OrderedAttachPanelWidget>& widget) {
     const Ref<SceneObject> object = widget->Object();
+    // Asked of each widget here at every attach, so of the items, without a handle made for each parent.
+    const SceneObject* const place = attach.Get();
+    const auto standsHere = [place](const SceneObject& other) {
+        return place ? other.Item()->parentItem() == place->Item() : !other.Parent();
+    };
     // A widget that still stands in its place, as those of a card rebuilt in place do, stays there.
-    const bool inPlace = object->Parent() == attach.GetRef() && widgets.contains(widget);
+    const bool inPlace = standsHere(*object) && widgets.contains(widget);
     widgets.removeIf([&](const auto& other) {
-        return !other || (other == widget && !inPlace) || other->Object()->Parent() != attach.GetRef();
+        return !other || (other == widget && !inPlace) || !standsHere(*other->Object());
     });
 
     const Ref<RectTransform> rect = RectTransform::Of(object);
