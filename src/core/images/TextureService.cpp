@@ -67,11 +67,14 @@ Task<TextureResult> TextureService::FetchTextureAsync(QString url, CancellationT
 }
 
 bool TextureService::SharesFetch(const QString& url, bool enableCaching) const {
-    if (url.isEmpty() || !enableCaching || !ConfigManager::Get(ConfigSection::UI, "ReuseTextures", true)) {
+    if (url.isEmpty() || !enableCaching) {
         return false;
     }
+    // The setting is read only for an address that has something to share: the first fetch of a picture, as
+    // most of a fling's are, has nothing.
     const ActiveTexture active = activeTextures.value(url);
-    return active && (active->fetch.IsRunning() || !active->texture.expired());
+    return active && (active->fetch.IsRunning() || !active->texture.expired()) &&
+           ConfigManager::Get(ConfigSection::UI, "ReuseTextures", true);
 }
 
 Task<> TextureService::SharedFetch(const QString& url) const {
