@@ -161,6 +161,9 @@ void TextureService::Forget(const QString& url, const ActiveTexture& active) {
 
 Task<TextureResult> TextureService::InternalFetchTextureAsync(QString url, CancellationToken token,
                                                               bool enableCaching, bool useHash) {
+    if (token.IsCancelled()) {
+        return Task<TextureResult>::Completed(TextureResult::Cancelled());
+    }
     if (enableCaching) {
         if (const TexturePtr cached = MemoryCacheManager::Instance()->FetchTexture(url)) {
             return Task<TextureResult>::Completed({cached});
@@ -170,9 +173,6 @@ Task<TextureResult> TextureService::InternalFetchTextureAsync(QString url, Cance
         if (useHash || DiskCache().IsFileInCache(url)) {
             return FetchFromCachesAsync(url, token, useHash);
         }
-    }
-    if (token.IsCancelled()) {
-        return Task<TextureResult>::Completed(TextureResult::Cancelled());
     }
     return DownloadFromServer(url, token, enableCaching, useHash);
 }
