@@ -37,15 +37,23 @@ int TextureManager::DetermineMaxNumRequests() {
     }
 }
 
+// A fetch hands over the task of its hand-over, or of the wait for its slot with the hand-over inside it,
+// rather than wait for it in a coroutine of its own: every card flung past waits through each layer for its
+// picture, and resumes through each of them in turn as the picture comes or as the card lets it go.
 Task<TextureResult> TextureManager::FetchTextureAsync(QString url, CancellationToken token,
                                                       bool enableCaching, bool checkHash) {
     const bool caching = enableCaching || checkHash;
     // A second use of a picture, such as a card's front and its cover, joins the first one's download or
     // takes the texture it holds: it costs no memory of its own, so it waits for no slot and takes none.
     if (TextureService::Instance()->SharesFetch(url, caching)) {
-        co_return token.IsCancelled() ? TextureResult::Cancelled()
-                                      : co_await FetchTextureFromServiceAsync(url, token, caching, checkHash);
+        return token.IsCancelled() ? Task<TextureResult>::Completed(TextureResult::Cancelled())
+                                   : FetchTextureFromServiceAsync(url, token, caching, checkHash);
     }
+    return FetchInSlotAsync(url, token, caching, checkHash);
+}
+
+Task<TextureResult> TextureManager::FetchInSlotAsync(QString url, CancellationToken token, bool caching,
+                                                     bool checkHash) {
     if (currentRequestCount >= maxActiveRequests) {
         co_await WaitForRequestAvailability();
     }
@@ -54,7 +62,13 @@ Task<TextureResult> TextureManager::FetchTextureAsync(QString url, CancellationT
         const bool startsDownload = !TextureService::Instance()->SharesFetch(url, caching);
         ++currentRequestCount;
         ScopeGuard freeSlot([this] { --currentRequestCount; });
-        result = co_await FetchTextureFromServiceAsync(url, token, caching, checkHash);
+        // The hand-over, in this coroutine rather than one more.
+        try {
+            result = HandedOver(
+                co_await TextureService::Instance()->FetchTextureAsync(url, token, caching, checkHash));
+        } catch (const std::exception& exception) {
+            result = FailedHandOver(url, token, exception);
+        }
         // The slot is the download's: when this use is cancelled while other uses of the picture, which took
         // no slot, still wait for the download it started, the slot stays taken until the download ends.
         if (const Task<> download = TextureService::Instance()->SharedFetch(url);
@@ -86,20 +100,27 @@ void TextureManager::FreeTexture(const QString& url, const TexturePtr& texture, 
 Task<TextureResult> TextureManager::FetchTextureFromServiceAsync(QString url, CancellationToken token,
                                                                  bool enableCaching, bool checkHash) {
     try {
-        const TextureResult result =
-            co_await TextureService::Instance()->FetchTextureAsync(url, token, enableCaching, checkHash);
-        QualityManager::SetTextureMipmaps(result.Texture);
-        co_return result;
+        co_return HandedOver(
+            co_await TextureService::Instance()->FetchTextureAsync(url, token, enableCaching, checkHash));
     } catch (const std::exception& exception) {
-        if (token.IsCancelled()) {
-            co_return TextureResult::Cancelled();
-        }
-        const QString error =
-            Format("TextureManager failed to fetch '{0}' texture because of an exception: {1}", url,
-                   exception.what());
-        Log.Error("{0}", error);
-        co_return TextureResult::Failure(error);
+        co_return FailedHandOver(url, token, exception);
     }
+}
+
+TextureResult TextureManager::HandedOver(TextureResult result) {
+    QualityManager::SetTextureMipmaps(result.Texture);
+    return result;
+}
+
+TextureResult TextureManager::FailedHandOver(const QString& url, const CancellationToken& token,
+                                             const std::exception& exception) {
+    if (token.IsCancelled()) {
+        return TextureResult::Cancelled();
+    }
+    const QString error = Format("TextureManager failed to fetch '{0}' texture because of an exception: {1}",
+                                 url, exception.what());
+    Log.Error("{0}", error);
+    return TextureResult::Failure(error);
 }
 
 Task<> TextureManager::WaitForRequestAvailability() {

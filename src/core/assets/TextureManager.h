@@ -27,8 +27,14 @@ public:
 
 private:
     static int DetermineMaxNumRequests();
+    /// Waits for a slot, and hands the fetch over in it.
+    Task<TextureResult> FetchInSlotAsync(QString url, CancellationToken token, bool caching, bool checkHash);
     Task<TextureResult> FetchTextureFromServiceAsync(QString url, CancellationToken token, bool enableCaching,
                                                      bool checkHash);
+    /// What the hand-over does to a fetched texture, and what it gives for a failure thrown.
+    static TextureResult HandedOver(TextureResult result);
+    static TextureResult FailedHandOver(const QString& url, const CancellationToken& token,
+                                        const std::exception& exception);
     Task<> KeepSlotUntilEnd(Task<> download);
     Task<> WaitForRequestAvailability();
     Task<> GrabNextRequestFromQueue();

@@ -5,6 +5,11 @@
 
 namespace Vexlin {
 
+L1MemoryCacheImpl::L1MemoryCacheImpl(qint64 size) : cache(size) {
+    cache.OnEvictCallback.Add(
+        this, [this](const QString&, const TextureRef& entry) { held.remove(entry.Texture.get()); });
+}
+
 TexturePtr L1MemoryCacheImpl::GetFromCache(const QString& url) {
     const TextureRef* entry = cache[url];
     return entry ? entry->Texture : nullptr;
@@ -18,12 +23,20 @@ bool L1MemoryCacheImpl::SaveToCache(const QString& url, const TexturePtr& newTex
         return entry->Texture == newTexture;
     }
     // A texture that was lent out for another address with the same content comes back to its own entry.
-    return Holds(newTexture) || cache.TryPut(url, {newTexture}, &TextureRef::IsUnused);
+    if (Holds(newTexture)) {
+        return true;
+    }
+    if (!cache.TryPut(url, {newTexture}, &TextureRef::IsUnused)) {
+        return false;
+    }
+    held.insert(newTexture.get());
+    return true;
 }
 
 int L1MemoryCacheImpl::Clear() {
     const int count = CurrentCount();
     cache.Purge();
+    held.clear();
     return count;
 }
 
@@ -43,8 +56,7 @@ int L1MemoryCacheImpl::ActiveCount() const {
 }
 
 bool L1MemoryCacheImpl::Holds(const TexturePtr& texture) const {
-    return std::ranges::any_of(cache.Items(),
-                               [&](const auto& item) { return item.Value.Texture == texture; });
+    return held.contains(texture.get());
 }
 
 } // namespace Vexlin

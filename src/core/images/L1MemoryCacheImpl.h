@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/images/LRUCache.h"
+#include "engine/events/Lifetime.h"
 #include "engine/rendering/Texture.h"
+
+#include <QSet>
 
 namespace Vexlin {
 
 /// The first level of the image cache: decoded textures by address, of which only unused ones are evicted.
-class L1MemoryCacheImpl {
+class L1MemoryCacheImpl : public LifetimeOwner {
 public:
     struct Removal {
         int Removed = 0;
@@ -14,7 +17,7 @@ public:
         int Unused = 0;
     };
 
-    explicit L1MemoryCacheImpl(qint64 size) : cache(size) {}
+    explicit L1MemoryCacheImpl(qint64 size);
 
     TexturePtr GetFromCache(const QString& url);
 
@@ -44,6 +47,9 @@ private:
     bool Holds(const TexturePtr& texture) const;
 
     Caching::LRUCache<QString, TextureRef> cache;
+    /// The textures of the entries, each under one address only: every texture given back is looked for
+    /// among them.
+    QSet<const Texture*> held;
 };
 
 } // namespace Vexlin

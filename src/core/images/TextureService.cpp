@@ -43,32 +43,38 @@ void SaveToCaches(const QString& url, const QByteArray& bytes) {
 
 } // namespace
 
+// The entry and the look-ups in memory hand over the task that does the work, or one already done, rather
+// than wait for it in a coroutine of their own: every card flung past waits through each of these layers for
+// its picture, and resumes through each of them in turn as the picture comes or as the card lets it go.
 Task<TextureResult> TextureService::FetchTextureAsync(QString url, CancellationToken cancellationToken,
                                                       bool enableCaching, bool useHash) {
     if (url.isEmpty()) {
-        co_return TextureResult::Failure("Invalid URL");
+        return Task<TextureResult>::Completed(TextureResult::Failure("Invalid URL"));
     }
     if (cancellationToken.IsCancelled()) {
-        co_return TextureResult::Cancelled();
+        return Task<TextureResult>::Completed(TextureResult::Cancelled());
     }
     if (!enableCaching || !ConfigManager::Get(ConfigSection::UI, "ReuseTextures", true)) {
-        co_return co_await InternalFetchTextureAsync(url, cancellationToken, enableCaching, useHash);
+        return InternalFetchTextureAsync(url, cancellationToken, enableCaching, useHash);
     }
     if (const ActiveTexture active = activeTextures.value(url)) {
         if (const TexturePtr shared = active->texture.lock()) {
             ++active->refCount;
-            co_return {shared};
+            return Task<TextureResult>::Completed({shared});
         }
     }
-    co_return co_await JoinSharedFetch(url, cancellationToken, useHash);
+    return JoinSharedFetch(url, cancellationToken, useHash);
 }
 
 bool TextureService::SharesFetch(const QString& url, bool enableCaching) const {
-    if (url.isEmpty() || !enableCaching || !ConfigManager::Get(ConfigSection::UI, "ReuseTextures", true)) {
+    if (url.isEmpty() || !enableCaching) {
         return false;
     }
+    // The setting is read only for an address that has something to share: the first fetch of a picture, as
+    // most of a fling's are, has nothing.
     const ActiveTexture active = activeTextures.value(url);
-    return active && (active->fetch.IsRunning() || !active->texture.expired());
+    return active && (active->fetch.IsRunning() || !active->texture.expired()) &&
+           ConfigManager::Get(ConfigSection::UI, "ReuseTextures", true);
 }
 
 Task<> TextureService::SharedFetch(const QString& url) const {
@@ -108,8 +114,13 @@ Task<TextureResult> TextureService::JoinSharedFetch(QString url, CancellationTok
         active->fetch = fetch;
         ++active->waiters;
         // Waited for as it ends or as the token is cancelled, whichever comes first: a picture given up
-        // before it comes, as most cards flung past do, then costs no failure thrown through its waits.
-        co_await WhenAny(fetch, WhenCancelled(token));
+        // before it comes, as most cards flung past do, then costs no failure thrown through its waits. The
+        // two are watched here, without a combinator's coroutines between the fetch and its waiter.
+        const TaskCompletionSource<> woken;
+        const auto wake = [&woken] { woken.TrySetResult(); };
+        const Registration ended = fetch.State()->Add(wake);
+        const Registration cancelled = token.Register(wake);
+        co_await woken.GetTask();
         --active->waiters;
     }
 
@@ -150,15 +161,29 @@ void TextureService::Forget(const QString& url, const ActiveTexture& active) {
 
 Task<TextureResult> TextureService::InternalFetchTextureAsync(QString url, CancellationToken token,
                                                               bool enableCaching, bool useHash) {
-    TexturePtr cached;
+    if (token.IsCancelled()) {
+        return Task<TextureResult>::Completed(TextureResult::Cancelled());
+    }
     if (enableCaching) {
-        cached = MemoryCacheManager::Instance()->FetchTexture(url);
-        if (!cached && useHash) {
-            cached = co_await FetchSameContent(url, token);
+        if (const TexturePtr cached = MemoryCacheManager::Instance()->FetchTexture(url)) {
+            return Task<TextureResult>::Completed({cached});
         }
-        if (!cached && !token.IsCancelled()) {
-            cached = co_await ReadFromDisk(url);
+        // Only a picture that another address may share, or that is on the disk, is waited for here; any
+        // other goes straight to the server.
+        if (useHash || DiskCache().IsFileInCache(url)) {
+            return FetchFromCachesAsync(url, token, useHash);
         }
+    }
+    return DownloadFromServer(url, token, enableCaching, useHash);
+}
+
+Task<TextureResult> TextureService::FetchFromCachesAsync(QString url, CancellationToken token, bool useHash) {
+    TexturePtr cached;
+    if (useHash) {
+        cached = co_await FetchSameContent(url, token);
+    }
+    if (!cached && !token.IsCancelled()) {
+        cached = co_await ReadFromDisk(url);
     }
     if (token.IsCancelled()) {
         co_return TextureResult::Cancelled();
@@ -166,7 +191,7 @@ Task<TextureResult> TextureService::InternalFetchTextureAsync(QString url, Cance
     if (cached) {
         co_return {cached};
     }
-    co_return co_await DownloadFromServer(url, token, enableCaching, useHash);
+    co_return co_await DownloadFromServer(url, token, true, useHash);
 }
 
 Task<TexturePtr> TextureService::FetchSameContent(QString url, CancellationToken token) {

@@ -52,6 +52,8 @@ private:
 
     Task<TextureResult> InternalFetchTextureAsync(QString url, CancellationToken token, bool enableCaching,
                                                   bool useHash);
+    /// The same content under another address, then the disk, then the server.
+    Task<TextureResult> FetchFromCachesAsync(QString url, CancellationToken token, bool useHash);
     Task<TexturePtr> FetchSameContent(QString url, CancellationToken token);
     Task<TexturePtr> ReadFromDisk(QString url);
     Task<TextureResult> DownloadFromServer(QString url, CancellationToken token, bool cacheResult,

@@ -95,8 +95,13 @@ void QualityManager::ClearPresetsByType(PresetType type) {
 }
 
 int QualityManager::GetMinTextureMipmapLevel(const TexturePtr& texture) {
+    // Without a texture the setting is not read: a picture given up on the way, as most of a fling's are,
+    // comes back without one.
+    if (!texture) {
+        return NoMipmapRule;
+    }
     const int minSize = ConfigManager::Get(ConfigSection::Performance, "MinMipmapSize", 256);
-    if (!texture || minSize < 0) {
+    if (minSize < 0) {
         return NoMipmapRule;
     }
     const int shorterSide = std::min(texture->Width(), texture->Height());

@@ -70,5 +70,35 @@ TEST_F(TextureCache, LetsOnlyUnusedTexturesGo) {
     EXPECT_EQ(cache.GetFromCache("in use"), inUse);
 }
 
+TEST_F(TextureCache, KnowsWhichTexturesItHoldsAsTheyComeAndGo) {
+    const auto newTexture = [] { return Texture::FromImage(QImage(8, 8, QImage::Format_RGB32)); };
+    const TexturePtr lent = newTexture();
+    L1MemoryCacheImpl cache(2 * lent->ByteCost());
+    EXPECT_TRUE(cache.SaveToCache("own", lent));
+    // Lent out for an address of the same content, it comes back to its own entry.
+    EXPECT_TRUE(cache.SaveToCache("twin", lent));
+    EXPECT_EQ(cache.CurrentCount(), 1);
+
+    // Evicted to make room, a texture is let go once, and its address is free again.
+    std::weak_ptr<Texture> evicted;
+    {
+        const TexturePtr unused = newTexture();
+        evicted = unused;
+        EXPECT_TRUE(cache.SaveToCache("first", unused));
+    }
+    EXPECT_TRUE(cache.SaveToCache("second", newTexture()));
+    EXPECT_TRUE(evicted.expired());
+    EXPECT_FALSE(cache.GetFromCache("first"));
+    const TexturePtr again = newTexture();
+    EXPECT_TRUE(cache.RemoveUnused(1).Removed == 1 && cache.SaveToCache("first", again));
+    EXPECT_EQ(cache.GetFromCache("first"), again);
+
+    // Emptied, the cache holds the lent texture nowhere, so that it is kept anew under the address given.
+    cache.Clear();
+    EXPECT_TRUE(cache.SaveToCache("twin", lent));
+    EXPECT_EQ(cache.CurrentCount(), 1);
+    EXPECT_EQ(cache.GetFromCache("twin"), lent);
+}
+
 } // namespace
 } // namespace Vexlin

@@ -88,6 +88,61 @@ TEST_F(TextureFieldsTest, ASupersededDownloadTouchesNothingAndIsGivenBack) {
     EXPECT_TRUE(NobodyHoldsIt());
 }
 
+// A card's cover and its face ask for one picture; a card flung past lets go of both before it comes.
+TEST_F(TextureFieldsTest, AUseLetGoBeforeThePictureComesShowsNothingAndMayAskAgain) {
+    root = Instantiate(R"(
+        SceneObject {
+            SceneObject {
+                objectName: "Cover"
+                TextureFetchPropertyField { textureSetters: [TexturePropertyFieldSetter { rawImage: cover }] }
+                RawImage { id: cover; objectName: "Image" }
+            }
+            SceneObject {
+                objectName: "Face"
+                TextureFetchPropertyField { textureSetters: [TexturePropertyFieldSetter { rawImage: face }] }
+                RawImage { id: face; objectName: "Image" }
+            }
+        })");
+    const Ref<TextureFetchPropertyField> cover =
+        root->Find("Cover")->GetComponent<TextureFetchPropertyField>();
+    const Ref<TextureFetchPropertyField> face = root->Find("Face")->GetComponent<TextureFetchPropertyField>();
+    const auto downloads = [this] { return sandbox.Requests(Images).size(); };
+
+    for (const bool coverFirst : {true, false}) {
+        SCOPED_TRACE(coverFirst ? "the cover let go first" : "the face let go first");
+        const qsizetype before = downloads();
+        sandbox.HoldNext(Images);
+        const Task<TaskOutcome> coverFetch = cover->SetValue(url);
+        const Task<TaskOutcome> faceFetch = face->SetValue(url);
+        StepUntilHeld();
+        (coverFirst ? cover : face)->Cleanup();
+        EXPECT_EQ((coverFirst ? coverFetch : faceFetch).Result(), TaskOutcome::Failure());
+        EXPECT_TRUE((coverFirst ? faceFetch : coverFetch).IsRunning());
+        (coverFirst ? face : cover)->Cleanup();
+        EXPECT_EQ((coverFirst ? faceFetch : coverFetch).Result(), TaskOutcome::Failure());
+        sandbox.ReleaseAnswers();
+        StepFrames(2);
+        EXPECT_FALSE(Shown("Cover/Image"));
+        EXPECT_FALSE(Shown("Face/Image"));
+        EXPECT_TRUE(NobodyHoldsIt());
+
+        // Asked again, the picture comes to both, from one download.
+        const Task<TaskOutcome> again = cover->SetValue(url);
+        EXPECT_EQ(Await(face->SetValue(url)), TaskOutcome::Success());
+        EXPECT_EQ(Await(again), TaskOutcome::Success());
+        ASSERT_TRUE(Shown("Cover/Image"));
+        EXPECT_EQ(Shown("Face/Image"), Shown("Cover/Image"));
+        EXPECT_EQ(downloads(), before + 2);
+        cover->Cleanup();
+        face->Cleanup();
+        EXPECT_TRUE(NobodyHoldsIt());
+        // Gone from memory and disk, so that the next round downloads it again.
+        MemoryCacheManager::Instance()->Clear(1);
+        StepFrames(2);
+        Await(DiskCacheManager::Instance()->TextureDiskCache().Empty());
+    }
+}
+
 TEST_F(TextureFieldsTest, TheFetchComponentKindCopiesThePictureToItsOtherTargets) {
     root = Instantiate(QString(R"(
         SceneObject {
