@@ -116,6 +116,12 @@ TEST(Latch, ACallbackMayWithdrawItselfOrOthersAddOneAndDropTheLatchWhileItRuns) 
 
     EXPECT_EQ(notes, (QStringList{"first", "second", "late", "second after", "fourth", "sixth"}));
     EXPECT_TRUE(watched.expired());
+
+    NumberedLatch many;
+    const Registration sweeping = many.latch->Add([&many] { many.Withdraw(Range(1, 8)); });
+    many.AddRange(1, 12);
+    many.latch->Fire();
+    EXPECT_EQ(many.ran, (QList{9, 10, 11, 12})) << "after one that withdrew most of those after it";
 }
 
 // A withdrawn callback goes only once the latch is in order again, so what it held may touch the latch then,
