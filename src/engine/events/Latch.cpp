@@ -2,6 +2,7 @@
 
 #include "engine/events/Guard.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Vexlin {
@@ -17,8 +18,8 @@ Registration& Registration::operator=(Registration&& other) noexcept {
 
 void Registration::Reset() {
     if (const auto target = std::exchange(latch, {}).lock()) {
-        // Extracted first, since what the callback holds may itself touch the latch as it goes.
-        const auto withdrawn = target->callbacks.extract(id);
+        // Taken out first, since what the callback holds may itself touch the latch as it goes.
+        const std::function<void()> withdrawn = target->Withdraw(id);
     }
 }
 
@@ -32,19 +33,56 @@ Registration Latch::Add(std::function<void()> callback) {
     }
     registration.latch = weak_from_this();
     registration.id = ++lastId;
-    callbacks.emplace(registration.id, std::move(callback));
+    callbacks.append(Entry{registration.id, false, std::move(callback)});
+    ++waiting;
     return registration;
 }
 
 void Latch::Fire() {
-    if (fired.exchange(true)) {
+    if (fired.exchange(true) || callbacks.isEmpty()) {
         return;
     }
     const auto keepAlive = shared_from_this();
-    // One at a time, so that a callback withdrawn by an earlier one does not run.
-    while (!callbacks.empty()) {
-        const auto next = callbacks.extract(callbacks.begin());
-        Guarded(next.mapped());
+    // One at a time, so that a callback withdrawn by an earlier one does not run. Nothing is added or moved
+    // meanwhile: a late callback runs at once, and a withdrawn one only leaves its gap.
+    for (qsizetype next = 0; next < callbacks.size(); ++next) {
+        Entry& entry = callbacks[next];
+        if (entry.done) {
+            continue;
+        }
+        entry.done = true;
+        --waiting;
+        const std::function<void()> callback = std::exchange(entry.callback, nullptr);
+        Guarded(callback);
+    }
+    callbacks.clear();
+}
+
+std::function<void()> Latch::Withdraw(std::uint64_t id) {
+    const auto found =
+        std::lower_bound(callbacks.begin(), callbacks.end(), id,
+                         [](const Entry& entry, std::uint64_t wanted) { return entry.id < wanted; });
+    if (found == callbacks.end() || found->id != id || found->done) {
+        return {};
+    }
+    found->done = true;
+    --waiting;
+    std::function<void()> callback = std::exchange(found->callback, nullptr);
+    if (!fired) {
+        CloseGaps();
+    }
+    return callback;
+}
+
+// Moves only callbacks, into gaps that hold none, so no callback's captures are destroyed here.
+void Latch::CloseGaps() {
+    while (!callbacks.isEmpty() && callbacks.back().done) {
+        callbacks.removeLast();
+    }
+    if (callbacks.size() > 2 * waiting + 4) {
+        const auto kept =
+            std::remove_if(callbacks.begin(), callbacks.end(), [](const Entry& entry) { return entry.done; });
+        callbacks.erase(kept, callbacks.end());
     }
 }
 

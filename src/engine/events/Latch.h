@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QVarLengthArray>
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 
 namespace Vexlin {
@@ -36,7 +37,7 @@ namespace Detail {
 class Latch : public std::enable_shared_from_this<Latch> {
 public:
     bool HasFired() const { return fired; }
-    bool HasCallbacks() const { return !callbacks.empty(); }
+    bool HasCallbacks() const { return waiting > 0; }
 
     /// A callback that comes too late runs at once.
     Registration Add(std::function<void()> callback);
@@ -45,9 +46,23 @@ public:
 private:
     friend class Vexlin::Registration;
 
+    struct Entry {
+        std::uint64_t id = 0;
+        bool done = false;
+        std::function<void()> callback;
+    };
+
+    /// Takes the callback out, for the caller to let go of once the latch is in order again.
+    std::function<void()> Withdraw(std::uint64_t id);
+    void CloseGaps();
+
     std::atomic<bool> fired = false;
     std::uint64_t lastId = 0;
-    std::map<std::uint64_t, std::function<void()>> callbacks;
+    /// Those that have neither run nor been withdrawn.
+    qsizetype waiting = 0;
+    /// In the order they came, so by id. One that is withdrawn leaves a gap until the gaps outnumber the rest
+    /// or only gaps follow it; most latches never hold more than one.
+    QVarLengthArray<Entry, 1> callbacks;
 };
 
 } // namespace Detail

@@ -1,6 +1,5 @@
 #include "engine/tasks/Coroutine.h"
 
-#include <map>
 #include <utility>
 
 namespace Vexlin::Detail {
@@ -8,18 +7,18 @@ namespace {
 
 bool stoppingAll = false;
 
-// Those that have waited at least once, oldest first. Never destroyed: statics may own coroutines.
-std::map<std::uint64_t, Coroutine*>& Unfinished() {
-    static auto* unfinished = new std::map<std::uint64_t, Coroutine*>;
-    return *unfinished;
-}
+// The ends of the list of those that have waited at least once and are not yet finished, oldest first.
+Coroutine* oldest = nullptr;
+Coroutine* newest = nullptr;
 
 } // namespace
 
 void Coroutine::StopAll() {
     stoppingAll = true;
-    while (!Unfinished().empty()) {
-        Unfinished().extract(Unfinished().begin()).mapped()->Stop();
+    while (oldest) {
+        Coroutine* const next = oldest;
+        next->Unlist();
+        next->Stop();
     }
     stoppingAll = false;
 }
@@ -29,7 +28,7 @@ Coroutine::Coroutine(std::shared_ptr<TaskState> state) : state(std::move(state))
 }
 
 Coroutine::~Coroutine() {
-    Unfinished().erase(serial);
+    Unlist();
     state->coroutine = nullptr;
     if (error) {
         state->Fail(error);
@@ -62,7 +61,7 @@ void Coroutine::Suspend(std::coroutine_handle<> self, TaskState* awaited) {
         self.destroy();
         return;
     }
-    if (serial == 0) {
+    if (!watching) {
         StartWatching();
     }
     waiting = self;
@@ -71,10 +70,23 @@ void Coroutine::Suspend(std::coroutine_handle<> self, TaskState* awaited) {
 
 // Put off until the first wait, which most coroutines never reach.
 void Coroutine::StartWatching() {
-    static std::uint64_t lastSerial = 0;
-    serial = ++lastSerial;
-    Unfinished().emplace(serial, this);
+    watching = true;
+    earlier = newest;
+    (newest ? newest->later : oldest) = this;
+    newest = this;
     ownerWatch = owner.OnEnd([this] { Stop(); });
+}
+
+void Coroutine::Unlist() {
+    if (earlier) {
+        earlier->later = later;
+    } else if (oldest == this) {
+        oldest = later;
+    } else {
+        return;
+    }
+    (later ? later->earlier : newest) = earlier;
+    earlier = later = nullptr;
 }
 
 void Coroutine::Resume() {

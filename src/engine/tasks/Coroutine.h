@@ -59,11 +59,15 @@ protected:
 
 private:
     void StartWatching();
+    void Unlist();
     void Resume();
 
     std::exception_ptr error;
     std::coroutine_handle<> waiting;
-    std::uint64_t serial = 0;
+    /// Its neighbours among the unfinished, in the order they first waited.
+    Coroutine* earlier = nullptr;
+    Coroutine* later = nullptr;
+    bool watching = false;
     bool stopRequested = false;
     Lifetime owner = Lifetime::Forever();
     std::shared_ptr<const void> sharedOwner;

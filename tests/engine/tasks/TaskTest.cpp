@@ -29,6 +29,14 @@ protected:
 
     Routine CountNested() { co_await Count("inner", 0s); }
 
+    Routine Nest(QString name) { co_await Count(std::move(name), 1h); }
+
+    Task<> Once(QString name) {
+        const ScopeGuard guard([=, this] { notes << name + " ended"; });
+        co_await NextFrame();
+        notes << name;
+    }
+
     Routine StopSelf() {
         co_await NextFrame();
         routine.Stop();
@@ -66,6 +74,19 @@ public:
     }
 
     std::unique_ptr<bool> ready = std::make_unique<bool>(false);
+};
+
+/// Coroutines of one owner that note as they end.
+class Crowd : public LifetimeOwner {
+public:
+    explicit Crowd(QStringList* notes) : notes(notes) {}
+
+    Routine Wait(QString name) {
+        const ScopeGuard guard([notes = notes, name] { *notes << name; });
+        co_await Delay(1h);
+    }
+
+    QStringList* notes;
 };
 
 /// The threads that the holders of one note ended on.
@@ -192,6 +213,42 @@ TEST_F(Tasks, StoppingARoutineStopsTheNestedOneAndWorksFromInside) {
     EXPECT_EQ(notes, (QStringList{"inner ended", "still running"}));
     EXPECT_TRUE(outer.IsCancelled());
     EXPECT_TRUE(routine.IsCancelled());
+}
+
+// The inner routine of a nest waits before the outer one; those that ended meanwhile are passed over.
+TEST_F(Tasks, StoppingEveryCoroutineStopsTheUnfinishedOnesInTheOrderTheyFirstWaited) {
+    const Routine a = Count("a", 1h);
+    const Routine b = Count("b", 1h);
+    Once("c");
+    const Routine d = Count("d", 1h);
+    Nest("inner");
+    const Routine e = Count("e", 1h);
+    b.Stop();
+    StepFrames();
+    e.Stop();
+    Count("f", 1h);
+
+    Detail::Coroutine::StopAll();
+
+    EXPECT_EQ(notes, (QStringList{"b ended", "c", "c ended", "e ended", "a ended", "d ended", "inner ended",
+                                  "f ended"}));
+    EXPECT_TRUE(a.IsCancelled());
+}
+
+TEST_F(Tasks, AnOwnerThatGoesStopsTheRestOfItsCoroutinesInTheOrderTheyFirstWaited) {
+    auto crowd = std::make_unique<Crowd>(&notes);
+    QList<Routine> routines;
+    for (int index = 0; index < 12; ++index) {
+        routines.append(crowd->Wait(QString::number(index)));
+    }
+    for (const int index : {0, 1, 2, 3, 5, 8, 11}) {
+        routines[index].Stop();
+    }
+    crowd->Wait("12");
+
+    crowd.reset();
+
+    EXPECT_EQ(notes, (QStringList{"0", "1", "2", "3", "5", "8", "11", "4", "6", "7", "9", "10", "12"}));
 }
 
 TEST_F(Tasks, APlainOwnerTakesItsCoroutinesWithItAndASharedOneIsKeptAlive) {
