@@ -53,7 +53,7 @@ Task<> PollTransitionStopped() {
 }
 
 /// Ends once the screen transition has stopped playing: as it reports it, or else at the start of a frame. It
-/// stops as a frame ends, once it covers the window, so what waits on it goes in that frame, not the next.
+/// stops in the frame that finds the window covered, so what waits on it goes in that frame, not the next.
 Task<> AwaitTransitionStopped() {
     if (TransitionStopped()) {
         co_return;

@@ -24,8 +24,9 @@ public:
 
     /// No value before the first transition.
     static std::optional<bool> IsPlaying();
-    /// Raised as `IsPlaying` turns false, within the step that ends the transition: once it covers the
-    /// window, that is as a frame ends.
+    /// Raised as `IsPlaying` turns false, within the call that ends the transition: a transition asked to end
+    /// while it covers the window ends at once, one asked to end sooner ends as the frame that covers it
+    /// ends.
     static inline Event<> Stopped;
 
     /// Whether no transition covers the screen, comes over it or is still uncovering it.
