@@ -122,6 +122,17 @@ TEST(Latch, ACallbackMayWithdrawItselfOrOthersAddOneAndDropTheLatchWhileItRuns) 
     many.AddRange(1, 12);
     many.latch->Fire();
     EXPECT_EQ(many.ran, (QList{9, 10, 11, 12})) << "after one that withdrew most of those after it";
+
+    const auto pair = std::make_shared<Latch>();
+    Registration self;
+    bool stillWaiting = false;
+    self = pair->Add([&] {
+        self.Reset();
+        stillWaiting = pair->HasCallbacks();
+    });
+    const Registration other = pair->Add([] {});
+    pair->Fire();
+    EXPECT_TRUE(stillWaiting) << "one that withdrew itself as it ran still leaves the one after it waiting";
 }
 
 // A withdrawn callback goes only once the latch is in order again, so what it held may touch the latch then,
