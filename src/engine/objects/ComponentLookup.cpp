@@ -12,10 +12,14 @@ namespace {
 /// true, without making their list: the pointer and the transforms look up components at every frame.
 bool VisitComponents(const QObject* holder, const std::function<bool(QObject*)>& visitor) {
     for (QObject* child : holder->children()) {
+        // An item is never a component, and what lies under it is its own.
+        if (child->isQuickItemType()) {
+            continue;
+        }
         if (auto* const component = qobject_cast<Component*>(child); component && visitor(component)) {
             return true;
         }
-        if (!child->isQuickItemType() && !child->children().isEmpty() && VisitComponents(child, visitor)) {
+        if (!child->children().isEmpty() && VisitComponents(child, visitor)) {
             return true;
         }
     }

@@ -3,7 +3,7 @@
 #include "engine/objects/Application.h"
 #include "engine/objects/AuthoredRef.h"
 #include "engine/objects/Component.h"
-#include "engine/objects/SafeCast.h"
+#include "engine/objects/SceneItem.h"
 #include "engine/time/FrameLoop.h"
 
 #include <QQuickItem>
@@ -36,19 +36,40 @@ std::size_t firstNewcomer = NoNewcomer;
 QList<Ref<Behaviour>> waitingForRefresh;
 QList<Ref<QObject>> doomed;
 
+/// Calls `found` with each component of an object, in the order of `Lifecycle::ComponentsOf`. An item is
+/// never a component, and what lies under a child item is its own, so items are passed over without a cast.
+template <class Found>
+void ForEachComponent(const QObject* holder, const Found& found) {
+    for (QObject* child : holder->children()) {
+        if (child->isQuickItemType()) {
+            continue;
+        }
+        if (auto* const component = qobject_cast<Component*>(child)) {
+            found(component);
+        }
+        if (!child->children().isEmpty()) {
+            ForEachComponent(child, found);
+        }
+    }
+}
+
+/// Adds the item itself, when it is a behaviour, and then its components. Of the items only scene items are
+/// behaviours, and Qt's cast to one needs no type information and no cast across the bases.
+void AddBehavioursOf(QQuickItem* item, QList<Ref<Behaviour>>& behaviours) {
+    if (auto* const itself = qobject_cast<SceneItem*>(item)) {
+        behaviours.append(Ref<Behaviour>(itself));
+    }
+    ForEachComponent(item, [&](Component* component) { behaviours.append(component); });
+}
+
 QList<Ref<Behaviour>> BehavioursOf(QQuickItem* item) {
     QList<Ref<Behaviour>> behaviours;
-    if (auto* const itself = SafeCast<Behaviour>(item)) {
-        behaviours.append(itself);
-    }
-    for (Component* component : Lifecycle::ComponentsOf(item)) {
-        behaviours.append(component);
-    }
+    AddBehavioursOf(item, behaviours);
     return behaviours;
 }
 
 void CollectTree(QQuickItem* item, QList<Ref<Behaviour>>& behaviours) {
-    behaviours += BehavioursOf(item);
+    AddBehavioursOf(item, behaviours);
     for (QQuickItem* child : item->childItems()) {
         CollectTree(child, behaviours);
     }
@@ -80,14 +101,7 @@ int Lifecycle::NextInstanceId() {
 
 QList<Component*> Lifecycle::ComponentsOf(const QObject* item) {
     QList<Component*> components;
-    for (QObject* child : item->children()) {
-        if (auto* const component = qobject_cast<Component*>(child)) {
-            components.append(component);
-        }
-        if (!child->isQuickItemType() && !child->children().isEmpty()) {
-            components += ComponentsOf(child);
-        }
-    }
+    ForEachComponent(item, [&](Component* component) { components.append(component); });
     return components;
 }
 

@@ -173,6 +173,21 @@ TEST_F(Objects, AComponentDeclaredInAFieldBelongsToTheSameObject) {
     EXPECT_EQ(Witness::TakeNotes(), "a.Awake a.OnEnable b.Awake b.OnEnable c.Awake c.OnEnable");
 }
 
+// An item is an object of its own wherever it is declared: its components are not those of the object whose
+// component holds it.
+TEST_F(Objects, AnItemHeldByAComponentKeepsItsOwnComponents) {
+    const Ref<SceneObject> root = Instantiate(R"(
+        Item {
+            Witness { label: "a"; panel: Item { Witness { label: "b" } } }
+            Witness { label: "c" }
+        })");
+    const Ref<SceneObject> held = root->GetComponent<Witness>()->panel;
+
+    EXPECT_EQ(Labels(root->GetComponents<Witness>()), "ac");
+    ASSERT_TRUE(held);
+    EXPECT_EQ(Labels(held->GetComponents<Witness>()), "b");
+}
+
 TEST_F(Objects, TheStageIsScaledToTheWindow) {
     Instantiate(R"(Rectangle { anchors.fill: parent; color: "red"
                                Rectangle { x: 1000; width: 125; height: 125; color: "blue" } })");
