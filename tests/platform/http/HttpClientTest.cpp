@@ -2,6 +2,7 @@
 
 #include "engine/events/ScopeGuard.h"
 #include "engine/tasks/PendingWork.h"
+#include "engine/time/FrameLoop.h"
 #include "platform/http/Reachability.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -137,6 +138,34 @@ TEST_F(HttpClientTest, ACancelledTransferHangsUp) {
 
     EXPECT_TRUE(StepUntil([&] { return waiting->state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_EQ(Await(transfer).Error, "Request aborted");
+}
+
+TEST_F(HttpClientTest, WhatAFrameAsksGoesAsTheFrameEndsAndATransferStoppedWithinItIsNeverSent) {
+    answers = {"200 OK\r\nContent-Length: 2\r\n\r\nhi"};
+    const QObject owner;
+    const CancellationSource stop;
+    std::optional<Task<HttpResponse>> stopped;
+    std::optional<Task<HttpResponse>> kept;
+    FrameLoop::Updating.Add(&owner, [&] {
+        if (!stopped) {
+            stopped = HttpClient::Get("http://one.test/stopped", stop.Token());
+            kept = HttpClient::Get("http://one.test/kept");
+        }
+    });
+    // Later in the same frame, after time enough for a transfer handed over at once to have gone out.
+    FrameLoop::LateUpdating.Add(&owner, [&] {
+        if (stopped && !stop.IsCancelled()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            stop.Cancel();
+        }
+    });
+
+    EXPECT_EQ(Await(*kept).Body, "hi");
+    EXPECT_EQ(Await(*stopped).Error, "Request aborted");
+    const QDeadlineTimer shortWhile(std::chrono::milliseconds(200));
+    ASSERT_TRUE(ServeUntil([&] { return shortWhile.hasExpired(); }));
+    ASSERT_EQ(heads.size(), 1);
+    EXPECT_TRUE(heads[0].startsWith("get /kept ")) << heads[0].toStdString();
 }
 
 TEST_F(HttpClientTest, ATransferMadeWhileTheTrustIsReadWaitsForItWithoutHoldingTheMainThread) {
