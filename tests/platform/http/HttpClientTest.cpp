@@ -141,7 +141,7 @@ TEST_F(HttpClientTest, ACancelledTransferHangsUp) {
 }
 
 TEST_F(HttpClientTest, WhatAFrameAsksGoesAsTheFrameEndsAndATransferStoppedWithinItIsNeverSent) {
-    answers = {"200 OK\r\nContent-Length: 2\r\n\r\nhi"};
+    answers = {"200 OK\r\nContent-Length: 2\r\n\r\nhi", "200 OK\r\nContent-Length: 2\r\n\r\nhi"};
     const QObject owner;
     const CancellationSource stop;
     std::optional<Task<HttpResponse>> stopped;
@@ -160,6 +160,7 @@ TEST_F(HttpClientTest, WhatAFrameAsksGoesAsTheFrameEndsAndATransferStoppedWithin
         }
     });
 
+    ASSERT_TRUE(StepUntil([&] { return kept.has_value(); }));
     EXPECT_EQ(Await(*kept).Body, "hi");
     EXPECT_EQ(Await(*stopped).Error, "Request aborted");
     const QDeadlineTimer shortWhile(std::chrono::milliseconds(200));
