@@ -55,12 +55,14 @@ QObject* networkContext = nullptr;
 /// On the network thread alone.
 QNetworkAccessManager* manager = nullptr;
 
-/// What the main thread has asked of the network thread in the frame under way, in order, for it to take all
-/// at once as the frame ends: a row of cards built in a frame starts the downloads of its pictures and lets
-/// go of those of the cards it showed before, and each of those hand-overs on its own woke the network
-/// thread, which then took the main thread's core from the build. Main thread alone.
-std::vector<std::function<void()>> handedOver;
-/// The frame whose hand-overs have gone: what a frame asks after that goes at once.
+/// The hang-ups that the main thread has asked of the network thread in the frame under way, in order: they
+/// go with the next request, or as the frame ends. A row of cards built in a frame lets go of the downloads
+/// of the cards it showed before and starts those of its own, and each of those hand-overs on its own woke
+/// the network thread, which then took the main thread's core from the build. A request never waits for the
+/// frame's end: made early in a long frame of the launch, its answer would come a frame later. Main thread
+/// alone.
+std::vector<std::function<void()>> heldBack;
+/// The frame whose end has handed over what it held back: what that frame asks after it goes at once.
 std::int64_t handedOverFrame = -1;
 bool handsOverAtFrameEnd = false;
 
@@ -69,15 +71,20 @@ void Post(std::function<void()> action) {
         networkContext, [action = std::move(action)] { Guarded(action); }, Qt::QueuedConnection);
 }
 
-/// Main thread alone.
-void HandOver() {
-    handedOverFrame = Clock::FrameCount();
-    if (handedOver.empty()) {
+/// What was held back, and then `action`, with one wake-up. Main thread alone.
+void HandOver(std::function<void()> action = {}) {
+    if (heldBack.empty()) {
+        if (action) {
+            Post(std::move(action));
+        }
         return;
     }
-    Post([actions = std::exchange(handedOver, {})] {
-        for (const std::function<void()>& action : actions) {
-            Guarded(action);
+    if (action) {
+        heldBack.push_back(std::move(action));
+    }
+    Post([actions = std::exchange(heldBack, {})] {
+        for (const std::function<void()>& each : actions) {
+            Guarded(each);
         }
     });
 }
@@ -93,9 +100,9 @@ void EndNetworkThread() {
     delete std::exchange(networkThread, nullptr);
 }
 
-/// Runs `action` on the network thread, after what was asked of it before: asked while a frame runs, as that
-/// frame ends. Main thread alone.
-void OnNetworkThread(std::function<void()> action) {
+/// Runs `action` on the network thread, after what was asked of it before. One that `mayWait` goes with the
+/// next that may not, or as the frame ends, when asked while a frame runs. Main thread alone.
+void OnNetworkThread(std::function<void()> action, bool mayWait = false) {
     if (!networkThread) {
         networkThread = new QThread();
         networkThread->setObjectName("HttpClient");
@@ -104,17 +111,19 @@ void OnNetworkThread(std::function<void()> action) {
         networkThread->start();
         qAddPostRoutine(&EndNetworkThread);
     }
-    if (!FrameLoop::RunsFrame() || Clock::FrameCount() == handedOverFrame) {
-        HandOver();
-        Post(std::move(action));
+    if (!mayWait || !FrameLoop::RunsFrame() || Clock::FrameCount() == handedOverFrame) {
+        HandOver(std::move(action));
         return;
     }
-    handedOver.push_back(std::move(action));
+    heldBack.push_back(std::move(action));
     if (!std::exchange(handsOverAtFrameEnd, true)) {
-        // After the frame's other ends that are there before the first transfer, such as the one that
-        // destroys what the frame let go of, so that their transfers go in the same hand-over; what comes
-        // after it in a frame goes at once.
-        FrameLoop::Ending.Add(Lifetime::Forever(), [] { HandOver(); });
+        // After the frame's other ends that are there before the first hang-up, such as the one that destroys
+        // what the frame let go of, so that their hang-ups go in the same hand-over; one asked after it in a
+        // frame goes at once.
+        FrameLoop::Ending.Add(Lifetime::Forever(), [] {
+            handedOverFrame = Clock::FrameCount();
+            HandOver();
+        });
     }
 }
 
@@ -337,7 +346,7 @@ Task<std::optional<HttpResponse>> Exchange(HttpRequest request, QUrl address, Ca
     const ScopeGuard release([transfer, waiter] {
         if (!waiter->answered) {
             transfer->abandoned = true;
-            OnNetworkThread([transfer] { Abandon(transfer); });
+            OnNetworkThread([transfer] { Abandon(transfer); }, true);
         }
     });
 

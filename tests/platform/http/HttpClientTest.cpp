@@ -140,33 +140,47 @@ TEST_F(HttpClientTest, ACancelledTransferHangsUp) {
     EXPECT_EQ(Await(transfer).Error, "Request aborted");
 }
 
-TEST_F(HttpClientTest, WhatAFrameAsksGoesAsTheFrameEndsAndATransferStoppedWithinItIsNeverSent) {
+TEST_F(HttpClientTest, AHangUpAskedInAFrameGoesWithTheNextRequestOrAsTheFrameEnds) {
     answers = {"200 OK\r\nContent-Length: 2\r\n\r\nhi", "200 OK\r\nContent-Length: 2\r\n\r\nhi"};
+    const auto outstanding = [](const QString& path) {
+        return PendingWork::Outstanding().contains(HttpClient::WorkLabel + QString("GET http://one.test/") +
+                                                   path);
+    };
+    // Time enough for the network thread to take what it was given at once.
+    const auto aWhile = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
     const QObject owner;
-    const CancellationSource stop;
+    std::optional<CancellationSource> stop;
     std::optional<Task<HttpResponse>> stopped;
     std::optional<Task<HttpResponse>> kept;
-    FrameLoop::Updating.Add(&owner, [&] {
-        if (!stopped) {
-            stopped = HttpClient::Get("http://one.test/stopped", stop.Token());
-            kept = HttpClient::Get("http://one.test/kept");
-        }
-    });
-    // Later in the same frame, after time enough for a transfer handed over at once to have gone out.
+    std::optional<Task<HttpResponse>> stoppedLast;
+    bool heldBack = false;
+    bool wentWithTheRequest = false;
     FrameLoop::LateUpdating.Add(&owner, [&] {
-        if (stopped && !stop.IsCancelled()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            stop.Cancel();
+        if (!stop) {
+            stop.emplace();
+            stopped = HttpClient::Get("http://one.test/stopped", stop->Token());
+            aWhile();
+            stop->Cancel();
+            aWhile();
+            heldBack = outstanding("stopped");
+            kept = HttpClient::Get("http://one.test/kept");
+            aWhile();
+            wentWithTheRequest = !outstanding("stopped");
+            const CancellationSource last;
+            stoppedLast = HttpClient::Get("http://one.test/last", last.Token());
+            aWhile();
+            last.Cancel();
         }
     });
 
-    ASSERT_TRUE(StepUntil([&] { return kept.has_value(); }));
+    ASSERT_TRUE(StepUntil([&] { return stoppedLast.has_value(); }));
+    EXPECT_TRUE(heldBack);
+    EXPECT_TRUE(wentWithTheRequest);
+    // The hang-up asked last went as the frame ended, with no request after it.
+    EXPECT_TRUE(ServeUntil([&] { return !outstanding("last"); }));
     EXPECT_EQ(Await(*kept).Body, "hi");
     EXPECT_EQ(Await(*stopped).Error, "Request aborted");
-    const QDeadlineTimer shortWhile(std::chrono::milliseconds(200));
-    ASSERT_TRUE(ServeUntil([&] { return shortWhile.hasExpired(); }));
-    ASSERT_EQ(heads.size(), 1);
-    EXPECT_TRUE(heads[0].startsWith("get /kept ")) << heads[0].toStdString();
+    EXPECT_EQ(Await(*stoppedLast).Error, "Request aborted");
 }
 
 TEST_F(HttpClientTest, ATransferMadeWhileTheTrustIsReadWaitsForItWithoutHoldingTheMainThread) {
