@@ -4,6 +4,8 @@
 #include "engine/tasks/PendingWork.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/tasks/Workers.h"
+#include "engine/time/Clock.h"
+#include "engine/time/FrameLoop.h"
 #include "platform/http/Reachability.h"
 
 #include <QCoreApplication>
@@ -53,7 +55,42 @@ QObject* networkContext = nullptr;
 /// On the network thread alone.
 QNetworkAccessManager* manager = nullptr;
 
+/// The hang-ups that the main thread has asked of the network thread in the frame under way, in order: they
+/// go with the next request, or as the frame ends. A row of cards built in a frame lets go of the downloads
+/// of the cards it showed before and starts those of its own, and each of those hand-overs on its own woke
+/// the network thread, which then took the main thread's core from the build. A request never waits for the
+/// frame's end: made early in a long frame of the launch, its answer would come a frame later. Main thread
+/// alone.
+std::vector<std::function<void()>> heldBack;
+/// The frame whose end has handed over what it held back: what that frame asks after it goes at once.
+std::int64_t handedOverFrame = -1;
+bool handsOverAtFrameEnd = false;
+
+void Post(std::function<void()> action) {
+    QMetaObject::invokeMethod(
+        networkContext, [action = std::move(action)] { Guarded(action); }, Qt::QueuedConnection);
+}
+
+/// What was held back, and then `action`, with one wake-up. Main thread alone.
+void HandOver(std::function<void()> action = {}) {
+    if (heldBack.empty()) {
+        if (action) {
+            Post(std::move(action));
+        }
+        return;
+    }
+    if (action) {
+        heldBack.push_back(std::move(action));
+    }
+    Post([actions = std::exchange(heldBack, {})] {
+        for (const std::function<void()>& each : actions) {
+            Guarded(each);
+        }
+    });
+}
+
 void EndNetworkThread() {
+    HandOver();
     // The manager's own thread must end while the application is still whole.
     QMetaObject::invokeMethod(
         networkContext, [] { delete std::exchange(manager, nullptr); }, Qt::BlockingQueuedConnection);
@@ -63,8 +100,9 @@ void EndNetworkThread() {
     delete std::exchange(networkThread, nullptr);
 }
 
-/// Runs `action` on the network thread, after what was asked of it before.
-void OnNetworkThread(std::function<void()> action) {
+/// Runs `action` on the network thread, after what was asked of it before. One that `mayWait` goes with the
+/// next that may not, or as the frame ends, when asked while a frame runs. Main thread alone.
+void OnNetworkThread(std::function<void()> action, bool mayWait = false) {
     if (!networkThread) {
         networkThread = new QThread();
         networkThread->setObjectName("HttpClient");
@@ -73,8 +111,20 @@ void OnNetworkThread(std::function<void()> action) {
         networkThread->start();
         qAddPostRoutine(&EndNetworkThread);
     }
-    QMetaObject::invokeMethod(
-        networkContext, [action = std::move(action)] { Guarded(action); }, Qt::QueuedConnection);
+    if (!mayWait || !FrameLoop::RunsFrame() || Clock::FrameCount() == handedOverFrame) {
+        HandOver(std::move(action));
+        return;
+    }
+    heldBack.push_back(std::move(action));
+    if (!std::exchange(handsOverAtFrameEnd, true)) {
+        // After the frame's other ends that are there before the first hang-up, such as the one that destroys
+        // what the frame let go of, so that their hang-ups go in the same hand-over; one asked after it in a
+        // frame goes at once.
+        FrameLoop::Ending.Add(Lifetime::Forever(), [] {
+            handedOverFrame = Clock::FrameCount();
+            HandOver();
+        });
+    }
 }
 
 /// On the network thread alone.
@@ -111,7 +161,8 @@ const QList<QSslEllipticCurve>& KeyExchangeGroups() {
 }
 
 bool IsMapped(const QString& host) {
-    return !mappedDomain.isEmpty() && (host == mappedDomain || host.endsWith('.' + mappedDomain));
+    return !mappedDomain.isEmpty() && host.endsWith(mappedDomain) &&
+           (host.size() == mappedDomain.size() || host[host.size() - mappedDomain.size() - 1] == '.');
 }
 
 /// A host under the mapped domain, or the mapped address itself, which the live events connect to.
@@ -133,25 +184,40 @@ HttpResponse Failure(const QString& url, const QString& error) {
     return {.Error = error, .Url = url};
 }
 
-void ConnectAtMappedAddress(QNetworkRequest& request) {
+void ConnectAt(QNetworkRequest& request, const QUrl& address) {
     QUrl url = request.url();
     request.setRawHeader("Host", url.authority(QUrl::FullyEncoded).toLatin1());
     request.setPeerVerifyName(url.host());
     // HTTP/2 would name the address in place of the host.
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    url.setHost(mappedAddress.host());
-    url.setPort(mappedAddress.port());
+    url.setHost(address.host());
+    url.setPort(address.port());
     request.setUrl(url);
 }
 
-QNetworkRequest Translate(const HttpRequest& source) {
-    QNetworkRequest request{QUrl(source.Url)};
+/// What a transfer needs of the main thread's settings, so that the network thread makes its request.
+struct Route {
+    /// Made only for a transfer: a configuration made empty costs as much as a whole one.
+    std::optional<QSslConfiguration> trust;
+    /// The mapped address to connect at, for a host under the mapped domain; empty for others.
+    QUrl connectAt;
+};
+
+Route RouteTo(const QUrl& url) {
+    const QString host = url.host();
+    return {HttpClient::SslConfiguration(host), IsMapped(host) ? mappedAddress : QUrl()};
+}
+
+QNetworkRequest Translate(const HttpRequest& source, const QUrl& url, const Route& route) {
+    QNetworkRequest request{url};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setSslConfiguration(HttpClient::SslConfiguration(request.url().host()));
-    if (IsMapped(request.url().host())) {
-        ConnectAtMappedAddress(request);
+    if (route.trust) {
+        request.setSslConfiguration(*route.trust);
+    }
+    if (!route.connectAt.isEmpty()) {
+        ConnectAt(request, route.connectAt);
     }
     for (const auto& [name, value] : source.Headers) {
         // A line break would start another header, and Qt drops one whose value is null.
@@ -199,15 +265,18 @@ HttpResponse Read(QNetworkReply& reply, const QString& url) {
 /// What the main thread waits on for one transfer: only the main thread holds it, so that its task ends
 /// there.
 struct Waiter {
-    TaskCompletionSource<> finished;
+    /// As the answer is there or the transfer is stopped, whichever comes first.
+    TaskCompletionSource<> woken;
+    bool answered = false;
     std::function<void(qint64 received, qint64 total)> onProgress;
 };
 
 /// One transfer as the network thread runs it. The main thread reads the answer once told that it is there.
 struct Transfer {
-    QNetworkRequest request;
-    QByteArray method;
-    QByteArray body;
+    /// Made into Qt's request on the network thread, which alone reads these then.
+    HttpRequest source;
+    QUrl address;
+    Route route;
     QString url;
     PendingWork work;
     /// Never locked on the network thread, so that the waiter always ends on the main thread.
@@ -224,7 +293,8 @@ void Begin(const std::shared_ptr<Transfer>& transfer) {
     if (transfer->abandoned) {
         return;
     }
-    QNetworkReply* reply = Start(transfer->request, transfer->method, transfer->body);
+    QNetworkReply* reply = Start(Translate(transfer->source, transfer->address, transfer->route),
+                                 transfer->source.Method, transfer->source.Body);
     transfer->reply = reply;
     Connect(reply, &QNetworkReply::finished, reply, [transfer, reply] {
         transfer->response = Read(*reply, transfer->url);
@@ -232,7 +302,8 @@ void Begin(const std::shared_ptr<Transfer>& transfer) {
         reply->deleteLater();
         PostToMainThread([waiter = transfer->waiter] {
             if (const std::shared_ptr<Waiter> told = waiter.lock()) {
-                told->finished.TrySetResult();
+                told->answered = true;
+                told->woken.TrySetResult();
             }
         });
         // After the answer is on its way, so that a stepped clock that waits for the work finds it.
@@ -260,27 +331,30 @@ void Abandon(const std::shared_ptr<Transfer>& transfer) {
     transfer->work.Finish();
 }
 
-/// One request and its answer; nothing if `stop` is cancelled first.
-Task<std::optional<HttpResponse>> Exchange(HttpRequest request, CancellationToken stop) {
+/// One request to `address`, the request's own, and its answer; nothing if `stop` is cancelled first.
+Task<std::optional<HttpResponse>> Exchange(HttpRequest request, QUrl address, CancellationToken stop) {
     const auto waiter = std::make_shared<Waiter>(Waiter{.onProgress = std::move(request.OnProgress)});
     const auto transfer = std::make_shared<Transfer>();
-    transfer->request = Translate(request);
-    transfer->method = request.Method;
-    transfer->body = request.Body;
+    transfer->route = RouteTo(address);
+    transfer->address = std::move(address);
     transfer->url = request.Url;
     transfer->work = PendingWork(HttpClient::WorkLabel + request.Method + ' ' + request.Url);
+    transfer->source = std::move(request);
     transfer->waiter = waiter;
     transfer->toldOfProgress = bool(waiter->onProgress);
     OnNetworkThread([transfer] { Begin(transfer); });
     const ScopeGuard release([transfer, waiter] {
-        if (!waiter->finished.IsCompleted()) {
+        if (!waiter->answered) {
             transfer->abandoned = true;
-            OnNetworkThread([transfer] { Abandon(transfer); });
+            OnNetworkThread([transfer] { Abandon(transfer); }, true);
         }
     });
 
-    co_await WhenAny(waiter->finished.GetTask(), WhenCancelled(stop));
-    co_return waiter->finished.IsCompleted() ? std::move(transfer->response) : std::nullopt;
+    // The answer and the stop are watched directly, without a combinator's coroutines between them and this
+    // wait: most transfers of a fling's pictures are stopped before they end.
+    const Registration stopped = stop.Register([&waiter = *waiter] { waiter.woken.TrySetResult(); });
+    co_await waiter->woken.GetTask();
+    co_return waiter->answered ? std::move(transfer->response) : std::nullopt;
 }
 
 bool IsWebAddress(const QUrl& url) {
@@ -352,25 +426,29 @@ void HttpClient::Configure(const HttpRouting& routing) {
 }
 
 Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token) {
-    const CancellationSource stop = CancellationSource::Linked({token});
+    // A source of its own only for a time limit: a picture's transfer has none.
+    std::optional<CancellationSource> limit;
     if (request.Timeout > Seconds::zero()) {
-        stop.CancelAfter(request.Timeout);
+        limit = CancellationSource::Linked({token});
+        limit->CancelAfter(request.Timeout);
     }
+    const CancellationToken stop = limit ? limit->Token() : token;
     for (int redirects = 0; !stop.IsCancelled(); ++redirects) {
+        QUrl address(request.Url);
         // Reading the certificates takes longer than a launch takes to its first request, which waits for
         // them frame by frame, leaving the main thread to start up meanwhile.
-        while (!IsTrustRead(QUrl(request.Url).host()) && !stop.IsCancelled()) {
-            co_await UnlessCancelled(NextFrame(stop.Token()));
+        while (!IsTrustRead(address.host()) && !stop.IsCancelled()) {
+            co_await UnlessCancelled(NextFrame(stop));
         }
         if (stop.IsCancelled()) {
             break;
         }
-        const bool isAddressValid = IsWebAddress(QUrl(request.Url));
+        const bool isAddressValid = IsWebAddress(address);
         if (!isAddressValid || Reachability::IsCutOff()) {
             co_await UnlessCancelled(NextFrame(token));
             co_return Failure(request.Url, isAddressValid ? "No internet connection" : "Malformed URL");
         }
-        const std::optional<HttpResponse> response = co_await Exchange(request, stop.Token());
+        const std::optional<HttpResponse> response = co_await Exchange(request, std::move(address), stop);
         if (!response) {
             break;
         }

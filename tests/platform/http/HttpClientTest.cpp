@@ -2,6 +2,7 @@
 
 #include "engine/events/ScopeGuard.h"
 #include "engine/tasks/PendingWork.h"
+#include "engine/time/FrameLoop.h"
 #include "platform/http/Reachability.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -137,6 +138,49 @@ TEST_F(HttpClientTest, ACancelledTransferHangsUp) {
 
     EXPECT_TRUE(StepUntil([&] { return waiting->state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_EQ(Await(transfer).Error, "Request aborted");
+}
+
+TEST_F(HttpClientTest, AHangUpAskedInAFrameGoesWithTheNextRequestOrAsTheFrameEnds) {
+    answers = {"200 OK\r\nContent-Length: 2\r\n\r\nhi", "200 OK\r\nContent-Length: 2\r\n\r\nhi"};
+    const auto outstanding = [](const QString& path) {
+        return PendingWork::Outstanding().contains(HttpClient::WorkLabel + QString("GET http://one.test/") +
+                                                   path);
+    };
+    // Time enough for the network thread to take what it was given at once.
+    const auto aWhile = [] { std::this_thread::sleep_for(std::chrono::milliseconds(300)); };
+    const QObject owner;
+    std::optional<CancellationSource> stop;
+    std::optional<Task<HttpResponse>> stopped;
+    std::optional<Task<HttpResponse>> kept;
+    std::optional<Task<HttpResponse>> stoppedLast;
+    bool heldBack = false;
+    bool wentWithTheRequest = false;
+    FrameLoop::LateUpdating.Add(&owner, [&] {
+        if (!stop) {
+            stop.emplace();
+            stopped = HttpClient::Get("http://one.test/stopped", stop->Token());
+            aWhile();
+            stop->Cancel();
+            aWhile();
+            heldBack = outstanding("stopped");
+            kept = HttpClient::Get("http://one.test/kept");
+            aWhile();
+            wentWithTheRequest = !outstanding("stopped");
+            const CancellationSource last;
+            stoppedLast = HttpClient::Get("http://one.test/last", last.Token());
+            aWhile();
+            last.Cancel();
+        }
+    });
+
+    ASSERT_TRUE(StepUntil([&] { return stoppedLast.has_value(); }));
+    EXPECT_TRUE(heldBack);
+    EXPECT_TRUE(wentWithTheRequest);
+    // The hang-up asked last went as the frame ended, with no request after it.
+    EXPECT_TRUE(ServeUntil([&] { return !outstanding("last"); }));
+    EXPECT_EQ(Await(*kept).Body, "hi");
+    EXPECT_EQ(Await(*stopped).Error, "Request aborted");
+    EXPECT_EQ(Await(*stoppedLast).Error, "Request aborted");
 }
 
 TEST_F(HttpClientTest, ATransferMadeWhileTheTrustIsReadWaitsForItWithoutHoldingTheMainThread) {
