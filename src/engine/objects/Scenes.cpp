@@ -143,6 +143,17 @@ struct PreparedScene {
 QHash<QString, std::shared_ptr<PreparedScene>> prepared;
 /// The makings of loads whose activation is held back.
 QList<std::shared_ptr<SlicedCreation>> heldMakings;
+/// The makings of loads in the background.
+QList<std::shared_ptr<SlicedCreation>> backgroundMakings;
+
+/// Whether a making that is wanted sooner than one in the background is under way: a held load's, or a
+/// preparation's. One that starts later goes first of itself, as Qt makes the newest first.
+bool SoonerMakingUnderWay() {
+    return std::ranges::any_of(heldMakings, &SlicedCreation::isLoading) ||
+           std::ranges::any_of(prepared, [](const std::shared_ptr<PreparedScene>& entry) {
+               return entry->creation && entry->creation->isLoading();
+           });
+}
 
 /// The prepared objects of a scene, taken for its load; a making under way is finished at once. A
 /// preparation that is still compiling gives way, and gives nothing.
@@ -178,6 +189,13 @@ SceneLoadPtr Scenes::LoadAsync(const QString& name) {
     return load;
 }
 
+SceneLoadPtr Scenes::LoadInBackground(const QString& name) {
+    auto load = std::make_shared<SceneLoad>();
+    load->inBackground = true;
+    RunLoad(name, load);
+    return load;
+}
+
 Task<> Scenes::RunLoad(QString name, SceneLoadPtr load) {
     Ref<Scene> made = TakePrepared(name);
     QQmlComponent* const file = made ? nullptr : QmlFiles::Compile(FileOf(name), QQmlComponent::Asynchronous);
@@ -186,17 +204,25 @@ Task<> Scenes::RunLoad(QString name, SceneLoadPtr load) {
     }
     if (made || file) {
         const bool ready = made || file->isReady();
-        // While its activation is held back, a load makes its objects in the gaps, as a preparation does.
+        // While its activation is held back, or in the background, a load makes its objects in the gaps, as a
+        // preparation does.
         std::shared_ptr<SlicedCreation> making;
         if (file && ready && !load->allowActivation) {
             making = StartSlicedCreation(file);
             heldMakings.append(making);
+        } else if (file && ready && load->inBackground) {
+            co_await WaitWhile(&SoonerMakingUnderWay);
+            making = StartSlicedCreation(file);
+            backgroundMakings.append(making);
         }
+        const auto waits = [&] {
+            return ready && (!load->allowActivation || (load->inBackground && making && making->isLoading()));
+        };
         do {
             co_await StartOfFrame();
             load->progress = SceneLoad::ReadyProgress;
-        } while (ready && !load->allowActivation);
-        if (making && heldMakings.removeOne(making)) {
+        } while (waits());
+        if (making && (heldMakings.removeOne(making) || backgroundMakings.removeOne(making))) {
             if (making->isLoading()) {
                 making->forceCompletion();
             }
@@ -342,6 +368,9 @@ void Scenes::DestroyAll() {
         }
     }
     for (const std::shared_ptr<SlicedCreation>& making : std::exchange(heldMakings, {})) {
+        DiscardMaking(*making);
+    }
+    for (const std::shared_ptr<SlicedCreation>& making : std::exchange(backgroundMakings, {})) {
         DiscardMaking(*making);
     }
     Lifecycle::DestroyDoomed();
