@@ -5,9 +5,12 @@
 #include "engine/text/Culture.h"
 #include "platform/device/Device.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+
+#include <future>
 
 namespace Vexlin {
 namespace {
@@ -20,19 +23,15 @@ QString Unescaped(QStringView text) {
     return text.toString().replace("\\n", "\n");
 }
 
-} // namespace
+using Texts = QHash<QString, QHash<QString, QString>>;
 
-StringTables::StringTables() {
-    for (const QString& path : ResourceFiles::WithSuffix(u".strings")) {
-        if (QFile file(path); file.open(QIODevice::ReadOnly)) {
-            AddTable(QFileInfo(path).baseName(), QString::fromUtf8(file.readAll()));
-        }
-    }
-    SetCurrentLanguage(Device::Language());
-    SetCurrentLanguage(AppSettings::language.Value());
-}
+/// The languages and the texts that the tables give.
+struct Tables {
+    QStringList languages{StringTables::DefaultLanguage};
+    Texts texts;
+};
 
-void StringTables::AddTable(const QString& language, const QString& table) {
+void AddTo(QStringList& languages, Texts& texts, const QString& language, const QString& table) {
     if (!languages.contains(language)) {
         languages.insert(std::lower_bound(languages.cbegin() + 1, languages.cend(), language), language);
     }
@@ -46,6 +45,46 @@ void StringTables::AddTable(const QString& language, const QString& table) {
             texts[term][language] = Unescaped(line.sliced(equals + 1).trimmed());
         }
     }
+}
+
+/// Every module's tables. Touches nothing but the resources, so that a worker may read them.
+Tables ReadTables() {
+    Tables tables;
+    for (const QString& path : ResourceFiles::WithSuffix(u".strings")) {
+        if (QFile file(path); file.open(QIODevice::ReadOnly)) {
+            AddTo(tables.languages, tables.texts, QFileInfo(path).baseName(),
+                  QString::fromUtf8(file.readAll()));
+        }
+    }
+    return tables;
+}
+
+std::future<Tables> readAhead;
+
+} // namespace
+
+void StringTables::ReadAhead() {
+    if (!readAhead.valid()) {
+        readAhead = std::async(std::launch::async, &ReadTables);
+        // A run that ends before its first text must not let the resources go while the thread reads them.
+        qAddPostRoutine([] {
+            if (readAhead.valid()) {
+                readAhead.wait();
+            }
+        });
+    }
+}
+
+StringTables::StringTables() {
+    Tables read = readAhead.valid() ? readAhead.get() : ReadTables();
+    texts = std::move(read.texts);
+    languages = std::move(read.languages);
+    SetCurrentLanguage(Device::Language());
+    SetCurrentLanguage(AppSettings::language.Value());
+}
+
+void StringTables::AddTable(const QString& language, const QString& table) {
+    AddTo(languages, texts, language, table);
 }
 
 QStringList StringTables::Languages() const {

@@ -20,6 +20,10 @@ public:
     /// Starts in the stored language, else in the device's, else in the default one.
     StringTables();
 
+    /// Reads the tables on a worker, so that the first `Instance()` only takes them over: for the start of
+    /// the run, long before the first text is wanted.
+    static void ReadAhead();
+
     /// Adds the terms of one table's text; see docs/localization.md for its form.
     void AddTable(const QString& language, const QString& table);
 
