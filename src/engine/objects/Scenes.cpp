@@ -18,6 +18,8 @@
 #include <QQuickItem>
 #include <QTimer>
 
+#include <optional>
+
 namespace Vexlin {
 namespace {
 
@@ -72,6 +74,17 @@ private:
 
 /// How long a slice of a prepared scene's making may hold the main thread.
 constexpr int SliceMilliseconds = 4;
+/// How often a slice that waits for a gap between frames looks again, and how long it waits at most.
+constexpr int GapPollMilliseconds = 2;
+constexpr double LongestWaitForAGap = 0.25;
+
+/// Whether the makings under way are all in the background.
+bool OnlyBackgroundMakings();
+
+/// Whether the frames leave no time for a slice: the last one took all but less than a slice of its period.
+bool FramesAreFull() {
+    return FrameLoop::LastFrameWork() > FrameLoop::DefaultFrame - Seconds(SliceMilliseconds / 1000.0);
+}
 
 /// Makes one slice at a time while anything is being made, however many scenes are made at once. Each slice
 /// comes as a timer that is due at once: the frame loop's ticks and the answers handed over come between two
@@ -92,18 +105,34 @@ private:
             timer->setSingleShot(true);
             timer->setInterval(0);
             QObject::connect(timer, &QTimer::timeout, timer, [this] {
-                incubateFor(SliceMilliseconds);
+                if (!WaitsForAGap()) {
+                    waitingSince.reset();
+                    incubateFor(SliceMilliseconds);
+                }
                 if (incubatingObjectCount() > 0) {
                     ScheduleSlice();
                 }
             });
         }
         if (!timer->isActive()) {
-            timer->start();
+            timer->start(waitingSince ? GapPollMilliseconds : 0);
         }
     }
 
+    /// Scenes made in the background wait for frames that leave time between them, so that they take none
+    /// from a screen that is being built; for a while at most.
+    bool WaitsForAGap() {
+        if (!OnlyBackgroundMakings() || !FramesAreFull()) {
+            return false;
+        }
+        if (!waitingSince) {
+            waitingSince = Clock::RealTime();
+        }
+        return Clock::RealTime() - *waitingSince < LongestWaitForAGap;
+    }
+
     QPointer<QTimer> timer;
+    std::optional<double> waitingSince;
 };
 
 /// What drives the slices: the engine has no other use for one. Qt makes a scene whole on the spot while an
@@ -153,6 +182,10 @@ bool SoonerMakingUnderWay() {
            std::ranges::any_of(prepared, [](const std::shared_ptr<PreparedScene>& entry) {
                return entry->creation && entry->creation->isLoading();
            });
+}
+
+bool OnlyBackgroundMakings() {
+    return !SoonerMakingUnderWay() && std::ranges::any_of(backgroundMakings, &SlicedCreation::isLoading);
 }
 
 /// The prepared objects of a scene, taken for its load; a making under way is finished at once. A

@@ -165,7 +165,8 @@ TEST_F(SceneLoading, ABackgroundLoadWaitsForTheMakingsOfHeldLoadsAndOfPreparatio
     const auto madeAfter = [&](const std::function<void()>& start, const QString& name) {
         const int laggards = Laggard::completed;
         start();
-        EXPECT_TRUE(StepUntil([&] { return Laggard::completed > laggards; }));
+        // The file compiles on a thread of its own, which a loaded machine may hold up.
+        EXPECT_TRUE(StepUntilInRealTime([&] { return Laggard::completed > laggards; }, 30s, 1ms));
         const SceneLoadPtr background = Scenes::LoadInBackground(name);
         EXPECT_TRUE(StepUntil([&] { return background->IsDone() || Laggard::completed == laggards + 10; }));
         EXPECT_FALSE(background->IsDone());
