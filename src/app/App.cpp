@@ -4,7 +4,6 @@
 #include "core/caching/VideoCache.h"
 #include "core/config/IniSettings.h"
 #include "core/config/SceneNames.h"
-#include "core/localization/StringTables.h"
 #include "core/logging/VELog.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/Scenes.h"
@@ -33,8 +32,6 @@ App::App(const LaunchOptions& options) {
         return;
     }
     LinkActivation::Listen(DataFolder::Path(), options.deepLink);
-    // Start-up wants the texts only after the first frame; until then a worker has time to read them.
-    StringTables::ReadAhead();
     VELog::Initialize();
     ProtectedStorage::Open(SecretStore());
     VideoCache::Install();
