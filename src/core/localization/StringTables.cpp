@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <atomic>
 #include <future>
 
 namespace Vexlin {
@@ -60,11 +61,14 @@ Tables ReadTables() {
 }
 
 std::future<Tables> readAhead;
+/// Whether the tables have been read, or are being read: the first `Instance()` is the only one that takes
+/// them, so a reading that comes later would go to waste.
+std::atomic<bool> read = false;
 
 } // namespace
 
 void StringTables::ReadAhead() {
-    if (!readAhead.valid()) {
+    if (!read.exchange(true)) {
         readAhead = std::async(std::launch::async, &ReadTables);
         // A run that ends before its first text must not let the resources go while the thread reads them.
         qAddPostRoutine([] {
@@ -76,9 +80,10 @@ void StringTables::ReadAhead() {
 }
 
 StringTables::StringTables() {
-    Tables read = readAhead.valid() ? readAhead.get() : ReadTables();
-    texts = std::move(read.texts);
-    languages = std::move(read.languages);
+    read = true;
+    Tables tables = readAhead.valid() ? readAhead.get() : ReadTables();
+    texts = std::move(tables.texts);
+    languages = std::move(tables.languages);
     SetCurrentLanguage(Device::Language());
     SetCurrentLanguage(AppSettings::language.Value());
 }
