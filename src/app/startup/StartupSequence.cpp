@@ -4,7 +4,6 @@
 #include "core/config/ConfigManager.h"
 #include "core/config/SceneNames.h"
 #include "core/localization/LocalizationManager.h"
-#include "core/localization/StringTables.h"
 #include "core/marketing/SwrveManager.h"
 #include "core/performance/PerformanceManager.h"
 #include "core/performance/QualityManager.h"
@@ -69,9 +68,6 @@ Task<> AwaitTransitionStopped() {
 } // namespace
 
 Task<> StartupSequence::StartupAsync() {
-    // The localisation step comes after the first steps' managers: a worker reads the texts meanwhile. Any
-    // sooner, it would take a core from the first frame on a busy machine.
-    StringTables::ReadAhead();
     manager = StartupManager::Instance();
     StartupLog::Log("====== STARTUP MANAGER ====== START at time=<b><color=red>{0}</color></b>",
                     StartupManager::InitTime());

@@ -5,13 +5,9 @@
 #include "engine/text/Culture.h"
 #include "platform/device/Device.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-
-#include <atomic>
-#include <future>
 
 namespace Vexlin {
 namespace {
@@ -24,15 +20,19 @@ QString Unescaped(QStringView text) {
     return text.toString().replace("\\n", "\n");
 }
 
-using Texts = QHash<QString, QHash<QString, QString>>;
+} // namespace
 
-/// The languages and the texts that the tables give.
-struct Tables {
-    QStringList languages{StringTables::DefaultLanguage};
-    Texts texts;
-};
+StringTables::StringTables() {
+    for (const QString& path : ResourceFiles::WithSuffix(u".strings")) {
+        if (QFile file(path); file.open(QIODevice::ReadOnly)) {
+            AddTable(QFileInfo(path).baseName(), QString::fromUtf8(file.readAll()));
+        }
+    }
+    SetCurrentLanguage(Device::Language());
+    SetCurrentLanguage(AppSettings::language.Value());
+}
 
-void AddTo(QStringList& languages, Texts& texts, const QString& language, const QString& table) {
+void StringTables::AddTable(const QString& language, const QString& table) {
     if (!languages.contains(language)) {
         languages.insert(std::lower_bound(languages.cbegin() + 1, languages.cend(), language), language);
     }
@@ -46,50 +46,6 @@ void AddTo(QStringList& languages, Texts& texts, const QString& language, const 
             texts[term][language] = Unescaped(line.sliced(equals + 1).trimmed());
         }
     }
-}
-
-/// Every module's tables. Touches nothing but the resources, so that a worker may read them.
-Tables ReadTables() {
-    Tables tables;
-    for (const QString& path : ResourceFiles::WithSuffix(u".strings")) {
-        if (QFile file(path); file.open(QIODevice::ReadOnly)) {
-            AddTo(tables.languages, tables.texts, QFileInfo(path).baseName(),
-                  QString::fromUtf8(file.readAll()));
-        }
-    }
-    return tables;
-}
-
-std::future<Tables> readAhead;
-/// Whether the tables have been read, or are being read: the first `Instance()` is the only one that takes
-/// them, so a reading that comes later would go to waste.
-std::atomic<bool> read = false;
-
-} // namespace
-
-void StringTables::ReadAhead() {
-    if (!read.exchange(true)) {
-        readAhead = std::async(std::launch::async, &ReadTables);
-        // A run that ends before its first text must not let the resources go while the thread reads them.
-        qAddPostRoutine([] {
-            if (readAhead.valid()) {
-                readAhead.wait();
-            }
-        });
-    }
-}
-
-StringTables::StringTables() {
-    read = true;
-    Tables tables = readAhead.valid() ? readAhead.get() : ReadTables();
-    texts = std::move(tables.texts);
-    languages = std::move(tables.languages);
-    SetCurrentLanguage(Device::Language());
-    SetCurrentLanguage(AppSettings::language.Value());
-}
-
-void StringTables::AddTable(const QString& language, const QString& table) {
-    AddTo(languages, texts, language, table);
 }
 
 QStringList StringTables::Languages() const {

@@ -20,10 +20,6 @@ public:
     /// Starts in the stored language, else in the device's, else in the default one.
     StringTables();
 
-    /// Reads the tables on a worker, so that the first `Instance()` only takes them over, or waits for the
-    /// rest of the reading.
-    static void ReadAhead();
-
     /// Adds the terms of one table's text; see docs/localization.md for its form.
     void AddTable(const QString& language, const QString& table);
 

@@ -111,24 +111,4 @@ TEST_F(Localization, RemapsByPrefixOnlyWhenTheKeysAgree) {
     EXPECT_EQ(remapping->GetRemappedString("silver", false), "silver");
 }
 
-class StringTablesReadAhead : public EngineTest {};
-
-TEST_F(StringTablesReadAhead, TheTablesReadOnAWorkerAreThoseReadOnTheSpot) {
-    StringTables::ReadAhead();
-    StringTables& ahead = *StringTables::Instance();
-    StringTables onTheSpot;
-
-    ASSERT_GT(onTheSpot.Terms().size(), 100);
-    EXPECT_EQ(ahead.Terms(), onTheSpot.Terms());
-    ASSERT_EQ(ahead.Languages(), onTheSpot.Languages());
-    EXPECT_EQ(ahead.CurrentLanguage(), onTheSpot.CurrentLanguage());
-    for (const QString& language : onTheSpot.Languages()) {
-        ahead.SetCurrentLanguage(language);
-        onTheSpot.SetCurrentLanguage(language);
-        for (const QString& term : onTheSpot.Terms()) {
-            ASSERT_EQ(ahead.GetTranslation(term), onTheSpot.GetTranslation(term)) << qPrintable(term);
-        }
-    }
-}
-
 } // namespace Vexlin::Testing
