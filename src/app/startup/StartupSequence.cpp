@@ -152,7 +152,12 @@ Task<> StartupSequence::StartWithSession() {
     StartStep(Step::Base, configuredRetries);
     StartStep(Step::Secondary, configuredRetries);
     co_await manager->AwaitTask(steps[Step::Base], "baseSystemsTask");
-    baseInitializationScenesTask = LoadScenes(ConfiguredScenes(BASE_STARTUP_SCENE_KEY, 0));
+    // Nothing shows these scenes or asks for them before the first screen, and what navigates elsewhere
+    // waits for them: they are made while the first screen waits for its answers, not in the frame before
+    // it opens.
+    StartupSceneGroup::Options baseScenes = ConfiguredScenes(BASE_STARTUP_SCENE_KEY, 0);
+    baseScenes.InBackground = true;
+    baseInitializationScenesTask = LoadScenes(baseScenes);
 
     StartupPorts::NotificationsCanBeActivatedChanged.Add(
         this, &StartupSequence::OnNotificationsCanBeActivatedChanged);

@@ -47,7 +47,8 @@ Task<bool> StartupSceneGroup::LoadStartupScenesAsync() {
 
 Task<bool> StartupSceneGroup::LoadSceneAsync(QString scene) {
     const float startTime = StartupManager::StartupTime();
-    const SceneLoadPtr load = Scenes::LoadAsync(scene);
+    const SceneLoadPtr load =
+        options.InBackground ? Scenes::LoadInBackground(scene) : Scenes::LoadAsync(scene);
     load->SetAllowActivation(!options.HoldsActivation);
     loads.append(load);
 

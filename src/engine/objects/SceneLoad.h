@@ -31,6 +31,8 @@ private:
 
     float progress = 0;
     bool allowActivation = true;
+    /// Made in the gaps, after the makings wanted sooner (`Scenes::LoadInBackground`).
+    bool inBackground = false;
     bool failed = false;
     TaskCompletionSource<Ref<Scene>> finished;
 };

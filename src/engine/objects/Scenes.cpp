@@ -18,6 +18,8 @@
 #include <QQuickItem>
 #include <QTimer>
 
+#include <optional>
+
 namespace Vexlin {
 namespace {
 
@@ -72,6 +74,17 @@ private:
 
 /// How long a slice of a prepared scene's making may hold the main thread.
 constexpr int SliceMilliseconds = 4;
+/// How often a slice that waits for a gap between frames looks again, and how long it waits at most.
+constexpr int GapPollMilliseconds = 2;
+constexpr double LongestWaitForAGap = 0.25;
+
+/// Whether the makings under way are all in the background.
+bool OnlyBackgroundMakings();
+
+/// Whether the frames leave no time for a slice: the last one took all but less than a slice of its period.
+bool FramesAreFull() {
+    return FrameLoop::LastFrameWork() > FrameLoop::DefaultFrame - Seconds(SliceMilliseconds / 1000.0);
+}
 
 /// Makes one slice at a time while anything is being made, however many scenes are made at once. Each slice
 /// comes as a timer that is due at once: the frame loop's ticks and the answers handed over come between two
@@ -92,18 +105,34 @@ private:
             timer->setSingleShot(true);
             timer->setInterval(0);
             QObject::connect(timer, &QTimer::timeout, timer, [this] {
-                incubateFor(SliceMilliseconds);
+                if (!WaitsForAGap()) {
+                    waitingSince.reset();
+                    incubateFor(SliceMilliseconds);
+                }
                 if (incubatingObjectCount() > 0) {
                     ScheduleSlice();
                 }
             });
         }
         if (!timer->isActive()) {
-            timer->start();
+            timer->start(waitingSince ? GapPollMilliseconds : 0);
         }
     }
 
+    /// Scenes made in the background wait for frames that leave time between them, so that they take none
+    /// from a screen that is being built; for a while at most.
+    bool WaitsForAGap() {
+        if (!OnlyBackgroundMakings() || !FramesAreFull()) {
+            return false;
+        }
+        if (!waitingSince) {
+            waitingSince = Clock::RealTime();
+        }
+        return Clock::RealTime() - *waitingSince < LongestWaitForAGap;
+    }
+
     QPointer<QTimer> timer;
+    std::optional<double> waitingSince;
 };
 
 /// What drives the slices: the engine has no other use for one. Qt makes a scene whole on the spot while an
@@ -143,6 +172,21 @@ struct PreparedScene {
 QHash<QString, std::shared_ptr<PreparedScene>> prepared;
 /// The makings of loads whose activation is held back.
 QList<std::shared_ptr<SlicedCreation>> heldMakings;
+/// The makings of loads in the background.
+QList<std::shared_ptr<SlicedCreation>> backgroundMakings;
+
+/// Whether a making that is wanted sooner than one in the background is under way: a held load's, or a
+/// preparation's. One that starts later goes first of itself, as Qt makes the newest first.
+bool SoonerMakingUnderWay() {
+    return std::ranges::any_of(heldMakings, &SlicedCreation::isLoading) ||
+           std::ranges::any_of(prepared, [](const std::shared_ptr<PreparedScene>& entry) {
+               return entry->creation && entry->creation->isLoading();
+           });
+}
+
+bool OnlyBackgroundMakings() {
+    return !SoonerMakingUnderWay() && std::ranges::any_of(backgroundMakings, &SlicedCreation::isLoading);
+}
 
 /// The prepared objects of a scene, taken for its load; a making under way is finished at once. A
 /// preparation that is still compiling gives way, and gives nothing.
@@ -178,6 +222,13 @@ SceneLoadPtr Scenes::LoadAsync(const QString& name) {
     return load;
 }
 
+SceneLoadPtr Scenes::LoadInBackground(const QString& name) {
+    auto load = std::make_shared<SceneLoad>();
+    load->inBackground = true;
+    RunLoad(name, load);
+    return load;
+}
+
 Task<> Scenes::RunLoad(QString name, SceneLoadPtr load) {
     Ref<Scene> made = TakePrepared(name);
     QQmlComponent* const file = made ? nullptr : QmlFiles::Compile(FileOf(name), QQmlComponent::Asynchronous);
@@ -186,17 +237,25 @@ Task<> Scenes::RunLoad(QString name, SceneLoadPtr load) {
     }
     if (made || file) {
         const bool ready = made || file->isReady();
-        // While its activation is held back, a load makes its objects in the gaps, as a preparation does.
+        // While its activation is held back, or in the background, a load makes its objects in the gaps, as a
+        // preparation does.
         std::shared_ptr<SlicedCreation> making;
         if (file && ready && !load->allowActivation) {
             making = StartSlicedCreation(file);
             heldMakings.append(making);
+        } else if (file && ready && load->inBackground) {
+            co_await WaitWhile(&SoonerMakingUnderWay);
+            making = StartSlicedCreation(file);
+            backgroundMakings.append(making);
         }
+        const auto waits = [&] {
+            return ready && (!load->allowActivation || (load->inBackground && making && making->isLoading()));
+        };
         do {
             co_await StartOfFrame();
             load->progress = SceneLoad::ReadyProgress;
-        } while (ready && !load->allowActivation);
-        if (making && heldMakings.removeOne(making)) {
+        } while (waits());
+        if (making && (heldMakings.removeOne(making) || backgroundMakings.removeOne(making))) {
             if (making->isLoading()) {
                 making->forceCompletion();
             }
@@ -342,6 +401,9 @@ void Scenes::DestroyAll() {
         }
     }
     for (const std::shared_ptr<SlicedCreation>& making : std::exchange(heldMakings, {})) {
+        DiscardMaking(*making);
+    }
+    for (const std::shared_ptr<SlicedCreation>& making : std::exchange(backgroundMakings, {})) {
         DiscardMaking(*making);
     }
     Lifecycle::DestroyDoomed();

@@ -23,6 +23,11 @@ public:
     /// Compiles in the background and makes the objects in a later frame. Never null.
     static SceneLoadPtr LoadAsync(const QString& name);
 
+    /// Compiles in the background and makes the objects a slice at a time in the event loop's gaps, once the
+    /// loads held back and the preparations under way have made theirs; they go on the stage at the start of
+    /// the frame after the making ends. For a scene that nothing shows or asks for until later. Never null.
+    static SceneLoadPtr LoadInBackground(const QString& name);
+
     /// Loads inside the call; empty if that fails.
     static Ref<Scene> Load(const QString& name);
 

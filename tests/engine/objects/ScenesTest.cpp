@@ -133,6 +133,69 @@ TEST_F(SceneLoading, ALoadThatComesBeforeThePreparationIsDoneTakesItOver) {
     EXPECT_EQ(news, (QStringList{"+Pair", "!Broken"}));
 }
 
+TEST_F(SceneLoading, ABackgroundLoadMakesItsObjectsASliceAtATimeAndWakesThemAtAFramesStart) {
+    const int before = Laggard::completed;
+    std::vector<int> completedByFrame;
+    int completedAtLoad = -1;
+    bool loadedAtStartOfFrame = false;
+    bool frameStarting = false;
+    const QObject watcher;
+    FrameLoop::Started.Add(&watcher, [&] {
+        completedByFrame.push_back(Laggard::completed - before);
+        frameStarting = true;
+    });
+    FrameLoop::Updating.Add(&watcher, [&] { frameStarting = false; });
+    Scenes::Loaded.Add(&watcher, [&](const Ref<Scene>&) {
+        completedAtLoad = Laggard::completed - before;
+        loadedAtStartOfFrame = frameStarting;
+    });
+    const SceneLoadPtr load = Scenes::LoadInBackground("Crowd");
+
+    EXPECT_TRUE(Await(load->Finished()));
+    EXPECT_TRUE(std::ranges::any_of(completedByFrame, [](int done) { return done > 0 && done < 10; }))
+        << testing::PrintToString(completedByFrame);
+    EXPECT_EQ(completedAtLoad, 10);
+    EXPECT_TRUE(loadedAtStartOfFrame);
+    EXPECT_EQ(news, QStringList{"+Crowd"});
+}
+
+TEST_F(SceneLoading, ABackgroundLoadWaitsForTheMakingsOfHeldLoadsAndOfPreparations) {
+    const int witnesses = Witness::made;
+    // Once `start` has made one of its ten laggards, the background load waits for the other nine.
+    const auto madeAfter = [&](const std::function<void()>& start, const QString& name) {
+        const int laggards = Laggard::completed;
+        start();
+        // The file compiles on a thread of its own, which a loaded machine may hold up.
+        EXPECT_TRUE(StepUntilInRealTime([&] { return Laggard::completed > laggards; }, 30s, 1ms));
+        const SceneLoadPtr background = Scenes::LoadInBackground(name);
+        EXPECT_TRUE(StepUntil([&] { return background->IsDone() || Laggard::completed == laggards + 10; }));
+        EXPECT_FALSE(background->IsDone());
+        EXPECT_EQ(Laggard::completed, laggards + 10);
+        EXPECT_TRUE(Await(background->Finished()));
+    };
+    // Compiled already, so that only the makings take time.
+    Await(Scenes::Prepare("Pair"));
+    ASSERT_TRUE(Scenes::Load("Pair"));
+
+    SceneLoadPtr held;
+    madeAfter(
+        [&] {
+            held = Scenes::LoadAsync("Crowd");
+            held->SetAllowActivation(false);
+        },
+        "Other-Pair");
+    EXPECT_EQ(Witness::made, witnesses + 2);
+    EXPECT_FALSE(held->IsDone());
+    held->SetAllowActivation(true);
+    EXPECT_TRUE(Await(held->Finished()));
+
+    Task<> preparing;
+    madeAfter([&] { preparing = Scenes::Prepare("Crowd"); }, "Another-Pair");
+    EXPECT_EQ(Witness::made, witnesses + 3);
+    EXPECT_TRUE(preparing.IsCompleted());
+    EXPECT_EQ(news, (QStringList{"+Pair", "+Other-Pair", "+Crowd", "+Another-Pair"}));
+}
+
 TEST_F(SceneLoading, MergedObjectsKeepTheirBindingsAndGoWithTheirNewScene) {
     const Ref<Scene> instance = Scenes::Create("Instance");
     Scenes::Merge(Scenes::Load("Pair"), instance);
