@@ -193,6 +193,12 @@ void Lifecycle::Forget(Behaviour& behaviour) {
     }
 }
 
+void Lifecycle::ForgetItem(QQuickItem* item) {
+    if (SceneObject* const object = SceneObject::Existing(item)) {
+        QObject::disconnect(item, nullptr, object, nullptr);
+    }
+}
+
 void Lifecycle::CloseGaps() {
     if (!std::exchange(hasGaps, false)) {
         return;
