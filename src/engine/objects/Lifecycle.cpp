@@ -54,7 +54,9 @@ void ForEachComponent(const QObject* holder, const Found& found) {
 }
 
 /// Adds the item itself, when it is a behaviour, and then its components. Of the items only scene items are
-/// behaviours, and Qt's cast to one needs no type information and no cast across the bases.
+/// behaviours, and Qt's cast to one needs no type information and no cast across the bases. That cast still
+/// takes a QML-made scene item for one in Qt's part of its destructor, after its behaviour part has gone, so
+/// its scene object stops refreshing it before then (`ForgetItem`).
 void AddBehavioursOf(QQuickItem* item, QList<Ref<Behaviour>>& behaviours) {
     if (auto* const itself = qobject_cast<SceneItem*>(item)) {
         behaviours.append(Ref<Behaviour>(itself));
@@ -190,6 +192,12 @@ void Lifecycle::Forget(Behaviour& behaviour) {
     if (slot != Behaviour::NotRunning) {
         running[slot].behaviour = nullptr;
         hasGaps = true;
+    }
+}
+
+void Lifecycle::ForgetItem(QQuickItem* item) {
+    if (SceneObject* const object = SceneObject::Existing(item)) {
+        QObject::disconnect(item, nullptr, object, nullptr);
     }
 }
 

@@ -9,6 +9,10 @@ SceneItem::SceneItem(QQuickItem* parent) : QQuickItem(parent), Behaviour(this) {
     Lifecycle::RefreshSoon(*this);
 }
 
+SceneItem::~SceneItem() {
+    Lifecycle::ForgetItem(this);
+}
+
 void SceneItem::classBegin() {
     QQuickItem::classBegin();
     BeginAuthoring();

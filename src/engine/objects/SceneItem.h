@@ -17,6 +17,7 @@ class SceneItem : public QQuickItem, public Behaviour {
 
 public:
     explicit SceneItem(QQuickItem* parent = nullptr);
+    ~SceneItem() override;
 
 protected:
     void classBegin() override;

@@ -2,6 +2,8 @@
 #include "tests/engine/objects/Witness.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <sanitizer/asan_interface.h>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -257,6 +259,35 @@ TEST_F(LifeCycle, AFailingCallbackIsLoggedAndTheFrameGoesOn) {
     StepFrames();
 
     EXPECT_EQ(Witness::TakeNotes(), "a.Update b.Update a.LateUpdate b.LateUpdate");
+}
+
+// In its own destructor Qt's item leaves its parent and its window, and says so, after the behaviour part of
+// a scene item has gone. Qt's cast still takes such an item for a scene item when QML gave it fields of its
+// own.
+TEST_F(LifeCycle, AnItemThatIsBeingDeletedIsNotRefreshedOnceItsBehaviourHasGone) {
+    const std::pair<const char*, std::function<void(QQuickItem*)>> ways[] = {
+        {"destroyed at the frame's end",
+         [&](QQuickItem* item) {
+             Destroy(item);
+             StepFrames();
+         }},
+        {"deleted at once", [](QQuickItem* item) { delete item; }},
+    };
+    for (const auto& [way, remove] : ways) {
+        const Ref<SceneObject> root = Instantiate(R"(Item { WitnessItem { property int own: 1 } })");
+        QQuickItem* const item = root->Item()->childItems().first();
+        Behaviour* const part = qobject_cast<WitnessItem*>(item);
+        ASSERT_TRUE(part) << way;
+        // The item leaves its parent first: from then on a read of its behaviour part is caught.
+        QObject::connect(root->Item(), &QQuickItem::childrenChanged,
+                         [=] { ASAN_POISON_MEMORY_REGION(part, sizeof(Behaviour)); });
+        QObject::connect(item, &QObject::destroyed,
+                         [=] { ASAN_UNPOISON_MEMORY_REGION(part, sizeof(Behaviour)); });
+
+        remove(item);
+        StepFrames();
+        EXPECT_TRUE(root->Item()->childItems().isEmpty()) << way;
+    }
 }
 
 } // namespace
