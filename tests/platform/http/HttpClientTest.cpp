@@ -183,6 +183,27 @@ TEST_F(HttpClientTest, AHangUpAskedInAFrameGoesWithTheNextRequestOrAsTheFrameEnd
     EXPECT_EQ(Await(*stoppedLast).Error, "Request aborted");
 }
 
+TEST_F(HttpClientTest, TheFirstHangUpAskedAsAFrameEndsGoesBeforeTheNextFrame) {
+    // What a frame lets go of is destroyed as it ends; the server never answers, so only the hang-up ends the
+    // transfer's work, which the next step would wait for.
+    const QObject owner;
+    std::optional<Task<HttpResponse>> stopped;
+    FrameLoop::Ending.Add(&owner, [&] {
+        if (!stopped) {
+            const CancellationSource stop;
+            stopped = HttpClient::Get("http://one.test/dropped", stop.Token());
+            stop.Cancel();
+        }
+    });
+
+    ASSERT_TRUE(StepUntil([&] { return stopped.has_value(); }));
+    EXPECT_TRUE(ServeUntil([] {
+        return !PendingWork::Outstanding().contains(HttpClient::WorkLabel +
+                                                    QString("GET http://one.test/dropped"));
+    }));
+    EXPECT_EQ(Await(*stopped).Error, "Request aborted");
+}
+
 TEST_F(HttpClientTest, ATransferMadeWhileTheTrustIsReadWaitsForItWithoutHoldingTheMainThread) {
     // The certificates to trust come through a pipe, whose reading waits until something is written to it;
     // the writer gives up waiting for its turn after a while, so that a client that holds the thread fails.
