@@ -124,6 +124,9 @@ void OnNetworkThread(std::function<void()> action, bool mayWait = false) {
             handedOverFrame = Clock::FrameCount();
             HandOver();
         });
+        // Added as the frame ends, which is where what it let go of is destroyed, the listener would first
+        // run at the next frame's end, and a stepped clock waits for this transfer's work before that frame.
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { HandOver(); }, Qt::QueuedConnection);
     }
 }
 

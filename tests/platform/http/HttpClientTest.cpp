@@ -183,6 +183,42 @@ TEST_F(HttpClientTest, AHangUpAskedInAFrameGoesWithTheNextRequestOrAsTheFrameEnd
     EXPECT_EQ(Await(*stoppedLast).Error, "Request aborted");
 }
 
+TEST_F(HttpClientTest, AHangUpAskedInAFrameHasGoneBeforeTheNextFrameEvenIfItIsTheFirst) {
+    // The server never answers, so only the hang-up ends a transfer's work, which the next step waits for.
+    const auto gone = [](const QString& path) {
+        return [path] {
+            return !PendingWork::Outstanding().contains(HttpClient::WorkLabel +
+                                                        QString("GET http://one.test/") + path);
+        };
+    };
+    const QObject owner;
+    std::vector<Task<HttpResponse>> stopped;
+    const auto getAndStop = [&](const QString& path) {
+        const CancellationSource stop;
+        stopped.push_back(HttpClient::Get("http://one.test/" + path, stop.Token()));
+        stop.Cancel();
+    };
+    // The first of the run as a frame ends, where what the frame let go of is destroyed.
+    FrameLoop::Ending.Add(&owner, [&] {
+        if (stopped.empty()) {
+            getAndStop("first");
+        }
+    });
+    ASSERT_TRUE(StepUntil([&] { return stopped.size() == 1; }));
+    EXPECT_TRUE(ServeUntil(gone("first")));
+
+    FrameLoop::LateUpdating.Add(&owner, [&] {
+        if (stopped.size() == 1) {
+            getAndStop("later");
+        }
+    });
+    ASSERT_TRUE(StepUntil([&] { return stopped.size() == 2; }));
+    EXPECT_TRUE(ServeUntil(gone("later")));
+    for (const Task<HttpResponse>& each : stopped) {
+        EXPECT_EQ(Await(each).Error, "Request aborted");
+    }
+}
+
 TEST_F(HttpClientTest, ATransferMadeWhileTheTrustIsReadWaitsForItWithoutHoldingTheMainThread) {
     // The certificates to trust come through a pipe, whose reading waits until something is written to it;
     // the writer gives up waiting for its turn after a while, so that a client that holds the thread fails.
