@@ -154,9 +154,12 @@ Task<> StartupSequence::StartWithSession() {
     co_await manager->AwaitTask(steps[Step::Base], "baseSystemsTask");
     // Nothing shows these scenes or asks for them before the first screen, and what navigates elsewhere
     // waits for them: they are made while the first screen waits for its answers, not in the frame before
-    // it opens.
+    // it opens. All but the toasters: their manager listens from its wake to the socket, and to the guides
+    // and the screens that hide them, and the first screen's refresh brings news of the campaigns that it
+    // joins and may start a guide.
     StartupSceneGroup::Options baseScenes = ConfiguredScenes(BASE_STARTUP_SCENE_KEY, 0);
-    baseScenes.InBackground = true;
+    baseScenes.InBackground = baseScenes.Scenes;
+    baseScenes.InBackground.removeAll(SceneNames::Toasters());
     baseInitializationScenesTask = LoadScenes(baseScenes);
 
     StartupPorts::NotificationsCanBeActivatedChanged.Add(

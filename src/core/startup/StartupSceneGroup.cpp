@@ -48,7 +48,7 @@ Task<bool> StartupSceneGroup::LoadStartupScenesAsync() {
 Task<bool> StartupSceneGroup::LoadSceneAsync(QString scene) {
     const float startTime = StartupManager::StartupTime();
     const SceneLoadPtr load =
-        options.InBackground ? Scenes::LoadInBackground(scene) : Scenes::LoadAsync(scene);
+        options.InBackground.contains(scene) ? Scenes::LoadInBackground(scene) : Scenes::LoadAsync(scene);
     load->SetAllowActivation(!options.HoldsActivation);
     loads.append(load);
 

@@ -19,9 +19,9 @@ public:
         float ProgressPerScene = 0;
         /// The scenes are only compiled, until `ActivateAsync`.
         bool HoldsActivation = false;
-        /// The scenes are made in the event loop's gaps, after those wanted sooner, and wake once made: for
-        /// scenes that nothing shows or asks for until later.
-        bool InBackground = false;
+        /// The scenes of the group that are made in the event loop's gaps, after those wanted sooner, and
+        /// wake once made: for scenes that nothing shows, asks for or listens for until later.
+        QStringList InBackground;
     };
 
     /// The edition's scenes that a key of the section [Scenes] lists; none when the key is absent.

@@ -2,6 +2,7 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
 #include "core/session/AuthorizationManager.h"
+#include "features/campaigns/data/CampaignService.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
 #include "ui/navigation/bars/NavMenuToggleEvent.h"
@@ -74,6 +75,26 @@ TEST_F(Toasters, ShowTheCampaignNewsOneAtATimeAndFollowTheirLinks) {
     WaitUntilGone(tierText);
     EXPECT_EQ(Analytics().Count("toaster.deeplink"), 1);
     EXPECT_TRUE(Analytics().Metadata("toaster.deeplink").contains("'campaign_tier_number':'2'"));
+}
+
+// A returning collector's home joins the campaigns that start on their own as it first opens, and the news of
+// the joining comes over the socket at once: the toasters must already be listening.
+TEST_F(Toasters, ShowTheNewsOfACampaignThatHomeJoinsAsItFirstOpens) {
+    constexpr auto AutoJoin = Campaigns::CampaignService::CAMPAIGN_AUTO_JOIN_ENDPOINT;
+    EarlierRun([this] { SignIn(); });
+    const size_t earlier = sandbox.Requests(AutoJoin).size();
+    Launch();
+    // The first is start-up's, as it reports the collector active, before any screen opens.
+    WaitUntilTrue("start-up joins the campaigns",
+                  [&] { return sandbox.Requests(AutoJoin).size() == earlier + 1; });
+    sandbox.HoldNext(AutoJoin);
+    WaitUntilTrue("home joins them", [this] { return sandbox.HeldAnswerCount() == 1; });
+    const json::value joined{
+        {"campaign_event_data", {{"campaign_joined", json::array{Campaign("Spring Drop")}}}}};
+    EXPECT_EQ(sandbox.PushEvent(joined), 1);
+    sandbox.ReleaseAnswers();
+    WaitFor(I2Loc::Get("Notifications/TOASTER_CAMPAIGN_JOINED_TITLE"));
+    EXPECT_EQ(Analytics().Count("toaster.received"), 1);
 }
 
 TEST_F(Toasters, WaitWhileTheMenuIsOpenAndClearAllAtOnce) {
