@@ -46,13 +46,19 @@ constexpr qint64 LongestHold = DrawingMilliseconds / 2;
 /// again.
 constexpr qint64 DrawnAfterGrab = 250;
 constexpr int PatienceMilliseconds = 10'000;
+constexpr unsigned long LookEveryMicroseconds = 500;
 
-/// Handles Qt's events, in real time, until the condition holds or the patience runs out.
+/// Handles Qt's events, in real time, until the condition holds or the patience runs out. It sleeps a little
+/// between looks: a drawing thread of the lowest priority that shares the main thread's processor runs only
+/// while the main thread does not.
 bool WaitFor(const std::function<bool()>& condition) {
     QElapsedTimer waited;
     waited.start();
     while (!condition() && waited.elapsed() < PatienceMilliseconds) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, ChangeEveryMilliseconds);
+        if (!condition()) {
+            QThread::usleep(LookEveryMicroseconds);
+        }
     }
     return condition();
 }
@@ -311,11 +317,13 @@ TEST_F(FrameSpacing, AChangeJustAfterASyncWaitsForTheFrameThatSyncBegan) {
     QQuickItem* const rectangle = ShowRectangle();
     PhoneWindow* const window = Engine::Window();
     struct Frames {
-        std::atomic<int> swapped = 0;
+        std::atomic<int> synced = 0;
+        /// The syncs there had been when the last frame swapped, and when the change was made.
+        std::atomic<int> swappedAfter = 0;
+        std::atomic<int> changedAfter = 0;
         std::atomic<bool> armed = false;
         std::atomic<bool> slowed = false;
-        std::atomic<bool> restoring = false;
-        std::atomic<bool> restored = false;
+        std::atomic<pid_t> drawing = 0;
         std::atomic<qint64> held = -1;
         cpu_set_t processor{};
         cpu_set_t allowed{};
@@ -328,14 +336,12 @@ TEST_F(FrameSpacing, AChangeJustAfterASyncWaitsForTheFrameThatSyncBegan) {
         QObject::connect(
             window, &QQuickWindow::beforeFrameBegin, window,
             [frames] {
-                const sched_param priority{};
-                if (!frames->slowed.exchange(true)) {
+                if (!frames->slowed) {
+                    frames->drawing = gettid();
+                    const sched_param priority{};
                     sched_setaffinity(0, sizeof(frames->processor), &frames->processor);
                     sched_setscheduler(0, SCHED_IDLE, &priority);
-                } else if (frames->restoring && !frames->restored.exchange(true)) {
-                    // Only a privileged process may raise a thread from the lowest priority again.
-                    sched_setscheduler(0, SCHED_OTHER, &priority);
-                    sched_setaffinity(0, sizeof(frames->allowed), &frames->allowed);
+                    frames->slowed = true;
                 }
             },
             Qt::DirectConnection),
@@ -343,12 +349,14 @@ TEST_F(FrameSpacing, AChangeJustAfterASyncWaitsForTheFrameThatSyncBegan) {
         QObject::connect(
             window, &QQuickWindow::afterSynchronizing, window,
             [frames, window, item = rectangle] {
+                ++frames->synced;
                 if (!frames->armed.exchange(false)) {
                     return;
                 }
                 QMetaObject::invokeMethod(
                     window,
                     [frames, window, item] {
+                        frames->changedAfter = frames->synced.load();
                         item->setProperty("color", QColor("green"));
                         QElapsedTimer held;
                         held.start();
@@ -363,18 +371,32 @@ TEST_F(FrameSpacing, AChangeJustAfterASyncWaitsForTheFrameThatSyncBegan) {
             window, &QQuickWindow::beforeRendering, window, [] { QThread::msleep(DrawingMilliseconds); },
             Qt::DirectConnection),
         QObject::connect(
-            window, &QQuickWindow::frameSwapped, window, [frames] { ++frames->swapped; },
-            Qt::DirectConnection)};
+            window, &QQuickWindow::frameSwapped, window,
+            [frames] { frames->swappedAfter = frames->synced.load(); }, Qt::DirectConnection)};
+    // Once the change has been made, the drawing thread may draw as fast as ever again: on a loaded machine,
+    // other processes sharing its processor could otherwise keep it from its next frames for longer than any
+    // patience. Only a privileged process may raise a thread from the lowest priority; any other lets it use
+    // every processor, where it runs whenever one of them is idle.
+    const auto hurry = [&] {
+        const sched_param priority{};
+        sched_setscheduler(frames->drawing, SCHED_OTHER, &priority);
+        sched_setaffinity(frames->drawing, sizeof(frames->allowed), &frames->allowed);
+    };
     const auto holdAfterSync = [&] {
+        // The next frame slows the drawing thread.
+        frames->slowed = false;
         rectangle->setProperty("color", QColor("blue"));
         EXPECT_TRUE(WaitFor([&] { return frames->slowed.load(); }));
         frames->held = -1;
         frames->armed = true;
         rectangle->setProperty("color", QColor("red"));
         EXPECT_TRUE(WaitFor([&] { return frames->held >= 0; }));
-        const int swapped = frames->swapped;
-        // The change waits for the frame's end, or at most the spacing after it.
-        EXPECT_TRUE(WaitFor([&] { return frames->swapped > swapped + 1; }));
+        hurry();
+        // The change waits for the frame's end, or at most the spacing after it, and is then drawn. Another
+        // window of the display can expose this one meanwhile, and Qt draws the change in that frame instead.
+        EXPECT_TRUE(WaitFor([&] { return frames->swappedAfter > frames->changedAfter; }))
+            << "The change after sync " << frames->changedAfter << " was never drawn; the last frame swapped "
+            << "after sync " << frames->swappedAfter;
         return frames->held.load();
     };
 
@@ -386,10 +408,6 @@ TEST_F(FrameSpacing, AChangeJustAfterASyncWaitsForTheFrameThatSyncBegan) {
     EXPECT_LT(holdAfterSync(), LongestHold) << "The main thread waited in a sync for the frame before.";
     window->SetWaitsForDrawnFrame(false);
 
-    QObject::disconnect(connections[2]);
-    frames->restoring = true;
-    rectangle->setProperty("color", QColor("blue"));
-    EXPECT_TRUE(WaitFor([&] { return frames->restored.load(); }));
     for (const QMetaObject::Connection& connection : connections) {
         QObject::disconnect(connection);
     }
