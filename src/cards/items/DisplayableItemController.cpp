@@ -14,14 +14,46 @@ void DisplayableItemController::Setup() {
     if (layerController) {
         layerController->Initialize(std::dynamic_pointer_cast<const IDisplayableItemModel>(GetModel()),
                                     ItemCreationData());
+    }
+    Listen();
+}
+
+void DisplayableItemController::Listen() {
+    const Ref<DisplayableItemView> view = ItemView();
+    // An item rebuilt in place is still heard from where its build before was heard.
+    if (listening && heardView == view && heardLayers == layerController.Get()) {
+        return;
+    }
+    StopListening();
+    if (layerController) {
         layerController->OnSelectionChanged.Add(this, &DisplayableItemController::HandleOnSelectionChanged);
         layerController->OnRemove.Add(this, &DisplayableItemController::HandleOnRemove);
     }
-    if (const Ref<DisplayableItemView> view = ItemView()) {
+    if (view) {
         view->OnViewTapped.Add(this, &DisplayableItemController::HandleOnViewTapped);
         view->OnViewDoubleTapped.Add(this, &DisplayableItemController::HandleOnViewDoubleTapped);
         view->OnViewLongPressed.Add(this, &DisplayableItemController::HandleOnViewLongPressed);
     }
+    listening = true;
+    heardView = view;
+    heardLayers = layerController.Get();
+}
+
+void DisplayableItemController::StopListening() {
+    if (!std::exchange(listening, false)) {
+        return;
+    }
+    if (heardView) {
+        heardView->OnViewTapped.RemoveAll(this);
+        heardView->OnViewDoubleTapped.RemoveAll(this);
+        heardView->OnViewLongPressed.RemoveAll(this);
+    }
+    if (heardLayers) {
+        heardLayers->OnSelectionChanged.RemoveAll(this);
+        heardLayers->OnRemove.RemoveAll(this);
+    }
+    heardView = {};
+    heardLayers = {};
 }
 
 Task<> DisplayableItemController::AwaitLoadingInternal(CancellationToken token) {
@@ -158,16 +190,17 @@ void DisplayableItemController::EnableSimulation(bool enable) {
 }
 
 void DisplayableItemController::Cleanup() {
+    // Rebuilt in place, the item keeps its subscriptions to its own view and layers for the next build, in
+    // the same call: until then nothing of this controller's listens to what they would pass on, as it is all
+    // cleared below. Bound for the pool, it lets go of them.
+    if (!keepingLayers) {
+        StopListening();
+    }
     if (const Ref<DisplayableItemView> view = ItemView()) {
-        view->OnViewTapped.RemoveAll(this);
-        view->OnViewDoubleTapped.RemoveAll(this);
-        view->OnViewLongPressed.RemoveAll(this);
         view->EnableDoubleTap(false);
         view->EnableLongPress(false);
     }
     if (layerController) {
-        layerController->OnSelectionChanged.RemoveAll(this);
-        layerController->OnRemove.RemoveAll(this);
         if (keepingLayers) {
             layerController->CleanupForRebuild();
         } else {

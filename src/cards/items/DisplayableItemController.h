@@ -85,6 +85,9 @@ private:
     void HandleOnViewDoubleTapped(Ref<DisplayableItemViewBase> view);
     void HandleOnViewLongPressed(Ref<DisplayableItemViewBase> view);
     Task<> SwitchInteractionLayers(Task<> loading, CancellationToken token);
+    /// Subscribes to the view's taps and the layers' changes, unless it already listens to these two.
+    void Listen();
+    void StopListening();
 
     AUTHORED_REF(DisplayableItemLayerController, layerController);
     std::weak_ptr<DisplayableItemSelectionController> selectionController;
@@ -92,6 +95,10 @@ private:
     Event<Ref<DisplayableItemController>> onLongPress;
     QHash<InteractionLayer, bool> interactionLayers;
     bool keepingLayers = false;
+    bool listening = false;
+    /// What `Listen` subscribed to, for letting go of it even once the view or layers have changed.
+    Ref<DisplayableItemView> heardView;
+    Ref<DisplayableItemLayerController> heardLayers;
 };
 
 /// The controller of one family, with its types.

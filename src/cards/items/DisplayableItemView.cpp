@@ -123,6 +123,8 @@ DisplayableItemView::CreateSubView(const QString& subViewId, const QString& subT
     }
     Ref<DisplayableItemViewBase> view =
         TakeKeptSubView(subViewId, subTemplateKey, templateId, model, creationData, viewData);
+    // A face kept from the build before still speaks for this view.
+    const bool hooked = bool(view);
     if (!view) {
         viewData->attach->SetActive(true);
         view =
@@ -133,9 +135,11 @@ DisplayableItemView::CreateSubView(const QString& subViewId, const QString& subT
         return {};
     }
     subViews.Set(subViewId, {view, viewData});
-    view->OnViewTapped.Add(this, &DisplayableItemView::HandleSubViewClicked);
-    view->OnViewDoubleTapped.Add(this, &DisplayableItemView::HandleSubViewDoubleClicked);
-    view->OnViewLongPressed.Add(this, &DisplayableItemView::HandleSubViewLongPressed);
+    if (!hooked) {
+        view->OnViewTapped.Add(this, &DisplayableItemView::HandleSubViewClicked);
+        view->OnViewDoubleTapped.Add(this, &DisplayableItemView::HandleSubViewDoubleClicked);
+        view->OnViewLongPressed.Add(this, &DisplayableItemView::HandleSubViewLongPressed);
+    }
     AddLoadingTasks(view->LoadingTasks());
     AddPostLoadingTasks(view->PostLoadingTasks());
 
@@ -450,9 +454,9 @@ void DisplayableItemView::Cleanup() {
     ReleaseKeptSubViews();
     for (const auto& [id, face] : subViews) {
         if (keepingSubViews && face.view) {
-            // The face keeps its build until the next build, in the same call, builds it again or gives it
-            // back; it no longer speaks for this view meanwhile.
-            UnhookSubView(face);
+            // The face keeps its build, and its subscriptions, until the next build, in the same call, builds
+            // it again or gives it back. A tap that it passed on meanwhile would lead nowhere: the controller
+            // has cleared its own listeners first.
             keptSubViews.Set(id, face);
         } else {
             ReleaseSubView(face);

@@ -42,8 +42,17 @@ LayoutElement::LayoutElement(QObject* parent) : Component(parent) {
 }
 
 LayoutElement* LayoutElement::On(const QQuickItem* item) {
-    auto* element = item->findChild<LayoutElement*>(QString(), Qt::FindDirectChildrenOnly);
-    return element && element->IsEnabled() ? element : nullptr;
+    // Asked at every arrangement and attach, and most of an item's children are items, which an element
+    // never is: those are passed over without a look at their class.
+    for (QObject* child : item->children()) {
+        if (child->isQuickItemType()) {
+            continue;
+        }
+        if (auto* element = qobject_cast<LayoutElement*>(child)) {
+            return element->IsEnabled() ? element : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 LayoutSizes LayoutElement::WishesOf(const QQuickItem* item, Axis axis) {

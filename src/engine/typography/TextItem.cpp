@@ -129,8 +129,12 @@ void TextItem::Reparse() {
 
 void TextItem::Remeasure() {
     if (isComponentComplete()) {
+        // An item as wide as its text is laid out again as the new width reaches it, from what is set now.
+        const quint64 before = relayouts;
         setImplicitWidth(PreferredSize().width());
-        Relayout();
+        if (relayouts == before) {
+            Relayout();
+        }
     }
 }
 
@@ -140,6 +144,7 @@ void TextItem::Relayout() {
     if (!isComponentComplete()) {
         return;
     }
+    ++relayouts;
     const bool awaitsWidth = width() <= 0;
     const qreal room = awaitsWidth ? TextFrame::Unlimited : width();
     const TextLayout unbounded = LayOut(room, TextFrame::Unlimited, &truncated);

@@ -124,6 +124,8 @@ private:
 
     RichText content;
     TextLayout layout;
+    /// Counts the layouts, for telling whether a change of size has already laid the text out again.
+    quint64 relayouts = 0;
     bool truncated = false;
 };
 

@@ -346,6 +346,62 @@ TEST_F(DisplayableItemTest, AnItemRebuiltForAnotherModelForgetsATapThatWaitedFor
     EXPECT_EQ(heard, QStringList{"tap 2"});
 }
 
+TEST_F(DisplayableItemTest, AnItemRebuiltWhereItStandsHearsEachTapOnceAndNoneOfAFaceItLetGo) {
+    const auto turning = [](bool allow) {
+        auto data = std::make_shared<DisplayableItemCreationData>();
+        data->AllowRotation = allow;
+        return data;
+    };
+    const Ref<ItemProbeController> item = Create("1", [](auto& d) { d.AllowRotation = true; });
+    const Ref<ItemProbeView> view = item->GetView();
+    const Ref<DisplayableItemViewBase> back = view->GetSubView("back");
+    ASSERT_TRUE(back);
+    QStringList heard;
+    const auto listen = [&] {
+        item->OnTap = {Lifetime::Forever(), [&](auto) { heard << "tap " + item->GetModel()->Id(); }};
+    };
+    const auto tapEach = [&] {
+        view->GetSubView("front")->HandleClicked();
+        back->HandleClicked();
+        view->HandleClicked();
+    };
+    for (const QString id : {"2", "3"}) {
+        ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>(id, 1), turning(true)))
+            << qPrintable(id);
+        ASSERT_EQ(view->GetSubView("back"), back) << qPrintable(id);
+        listen();
+        tapEach();
+        EXPECT_EQ(heard, QStringList(3, "tap " + id)) << qPrintable(id);
+        heard.clear();
+    }
+
+    // Its back given up at a rebuild, the face speaks for the item no longer.
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("4", 1), turning(false)));
+    ASSERT_FALSE(view->GetSubView("back"));
+    listen();
+    tapEach();
+    EXPECT_EQ(heard, QStringList(2, "tap 4"));
+    heard.clear();
+
+    // Bound for the pool, the item hears nothing; taken out again, it hears each tap once.
+    const Ref<DisplayableItemViewBase> front = view->GetSubView("front");
+    factory->Destroy(item);
+    StepFrames();
+    front->HandleClicked();
+    view->HandleClicked();
+    EXPECT_TRUE(heard.isEmpty()) << qPrintable(heard.join(", "));
+    const Ref<ItemProbeController> again = Create("5");
+    ASSERT_EQ(again, item);
+    listen();
+    view->GetSubView("front")->HandleClicked();
+    view->HandleClicked();
+    EXPECT_EQ(heard, QStringList(2, "tap 5"));
+    // The face before, back in the pool or on this item again, passes its taps on only in the second case.
+    heard.clear();
+    front->HandleClicked();
+    EXPECT_EQ(heard.size(), view->GetSubView("front") == front ? 1 : 0);
+}
+
 TEST_F(DisplayableItemTest, AnItemRebuiltWhereItStandsKeepsItsOwnActionsOnceAndItsBackHidden) {
     const auto turning = [](bool allow) {
         auto data = std::make_shared<DisplayableItemCreationData>();

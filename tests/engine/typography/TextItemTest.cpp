@@ -56,6 +56,21 @@ TEST_F(TextItemTest, ImplicitSizeFollowsTextAndWidthAtOnce) {
     EXPECT_EQ(text->height(), oneLine.height());
 }
 
+TEST_F(TextItemTest, ANewTextIsLaidOutOnceWhetherItsWidthFollowsItOrIsGiven) {
+    for (const QString& width : {QString(), QString("width: 600")}) {
+        const Ref<TextItem> text = Make(width);
+        int layouts = 0;
+        QObject::connect(text.Get(), &TextItem::laidOut, [&] { ++layouts; });
+        text->SetText("12");
+        const qreal two = text->ContentWidth();
+        text->SetText("1234");
+        EXPECT_EQ(layouts, 2) << qPrintable(width);
+        EXPECT_GT(text->ContentWidth(), two) << qPrintable(width);
+        EXPECT_EQ(text->width(), width.isEmpty() ? text->implicitWidth() : 600) << qPrintable(width);
+        EXPECT_EQ(text->ContentRect().width(), text->ContentWidth()) << qPrintable(width);
+    }
+}
+
 TEST_F(TextItemTest, WrapsInQtLayoutsWithoutShrinkingOrLooping) {
     const Ref<SceneObject> column = Instantiate(R"(import QtQuick.Layouts
         ColumnLayout { width: 400; spacing: 0
