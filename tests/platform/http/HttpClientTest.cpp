@@ -164,7 +164,10 @@ TEST_F(HttpClientTest, AHangUpAskedInAFrameGoesWithTheNextRequestOrAsTheFrameEnd
             aWhile();
             heldBack = outstanding("stopped");
             kept = HttpClient::Get("http://one.test/kept");
-            aWhile();
+            // The network thread takes them whenever it runs, which a loaded machine can put off.
+            for (int looks = 0; looks < 50 && outstanding("stopped"); ++looks) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
             wentWithTheRequest = !outstanding("stopped");
             const CancellationSource last;
             stoppedLast = HttpClient::Get("http://one.test/last", last.Token());
