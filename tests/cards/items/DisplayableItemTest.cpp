@@ -346,12 +346,14 @@ TEST_F(DisplayableItemTest, AnItemRebuiltForAnotherModelForgetsATapThatWaitedFor
     EXPECT_EQ(heard, QStringList{"tap 2"});
 }
 
+/// What a rebuild in place is given: whether the item may turn.
+std::shared_ptr<DisplayableItemCreationData> Turning(bool allow) {
+    auto data = std::make_shared<DisplayableItemCreationData>();
+    data->AllowRotation = allow;
+    return data;
+}
+
 TEST_F(DisplayableItemTest, AnItemRebuiltWhereItStandsHearsEachTapOnceAndNoneOfAFaceItLetGo) {
-    const auto turning = [](bool allow) {
-        auto data = std::make_shared<DisplayableItemCreationData>();
-        data->AllowRotation = allow;
-        return data;
-    };
     const Ref<ItemProbeController> item = Create("1", [](auto& d) { d.AllowRotation = true; });
     const Ref<ItemProbeView> view = item->GetView();
     const Ref<DisplayableItemViewBase> back = view->GetSubView("back");
@@ -366,7 +368,7 @@ TEST_F(DisplayableItemTest, AnItemRebuiltWhereItStandsHearsEachTapOnceAndNoneOfA
         view->HandleClicked();
     };
     for (const QString id : {"2", "3"}) {
-        ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>(id, 1), turning(true)))
+        ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>(id, 1), Turning(true)))
             << qPrintable(id);
         ASSERT_EQ(view->GetSubView("back"), back) << qPrintable(id);
         listen();
@@ -376,7 +378,7 @@ TEST_F(DisplayableItemTest, AnItemRebuiltWhereItStandsHearsEachTapOnceAndNoneOfA
     }
 
     // Its back given up at a rebuild, the face speaks for the item no longer.
-    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("4", 1), turning(false)));
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("4", 1), Turning(false)));
     ASSERT_FALSE(view->GetSubView("back"));
     listen();
     tapEach();
@@ -403,11 +405,6 @@ TEST_F(DisplayableItemTest, AnItemRebuiltWhereItStandsHearsEachTapOnceAndNoneOfA
 }
 
 TEST_F(DisplayableItemTest, AnItemRebuiltWhereItStandsKeepsItsOwnActionsOnceAndItsBackHidden) {
-    const auto turning = [](bool allow) {
-        auto data = std::make_shared<DisplayableItemCreationData>();
-        data->AllowRotation = allow;
-        return data;
-    };
     const Ref<ItemProbeController> item = Create("1", [](auto& d) { d.AllowRotation = true; });
     const Ref<ItemProbeView> view = item->GetView();
     const Ref<SceneObject> back = Part(item, "BackAttach");
@@ -422,7 +419,7 @@ TEST_F(DisplayableItemTest, AnItemRebuiltWhereItStandsKeepsItsOwnActionsOnceAndI
     bool turnedBefore = true;
     for (const auto& [id, allow] : {std::pair{"2", true}, {"3", true}, {"4", false}, {"5", true}}) {
         backShownOrHidden = 0;
-        ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>(id, 1), turning(allow))) << id;
+        ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>(id, 1), Turning(allow))) << id;
         StepFrames();
         EXPECT_EQ(view->SubViews().Keys(), allow ? QStringList({"front", "back"}) : QStringList({"front"}))
             << id;
@@ -454,14 +451,9 @@ TEST_F(DisplayableItemTest, AnItemRebuiltWhereItStandsKeepsItsOwnActionsOnceAndI
 }
 
 TEST_F(DisplayableItemTest, AnItemRebuiltWhereItStandsMidTurnActsForTheNextItemAlone) {
-    const auto turning = [] {
-        auto data = std::make_shared<DisplayableItemCreationData>();
-        data->AllowRotation = true;
-        return data;
-    };
     const Ref<ItemProbeController> item = Create("1", [](auto& d) { d.AllowRotation = true; });
     const Ref<ItemProbeView> view = item->GetView();
-    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("2", 1), turning()));
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("2", 1), Turning(true)));
     StepFrames();
 
     // The item shown is turning, shows its back, and a holder added an action for it alone.
@@ -475,7 +467,7 @@ TEST_F(DisplayableItemTest, AnItemRebuiltWhereItStandsMidTurnActsForTheNextItemA
             ++heard;
             return Task<bool>::Completed(true);
         }));
-    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("3", 1), turning()));
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("3", 1), Turning(true)));
     StepFrames();
     std::exchange(view->turn, std::nullopt)->TrySetResult(true);
     StepFrames();
