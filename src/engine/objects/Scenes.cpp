@@ -254,6 +254,11 @@ Task<> Scenes::RunLoad(QString name, SceneLoadPtr load) {
         do {
             co_await StartOfFrame();
             load->progress = SceneLoad::ReadyProgress;
+            // A file compiled already is made ready before its caller can hold the activation back.
+            if (!making && file && ready && !load->allowActivation) {
+                making = StartSlicedCreation(file);
+                heldMakings.append(making);
+            }
         } while (waits());
         if (making && (heldMakings.removeOne(making) || backgroundMakings.removeOne(making))) {
             if (making->isLoading()) {

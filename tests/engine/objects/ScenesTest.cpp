@@ -68,6 +68,20 @@ TEST_F(SceneLoading, AnActivationThatComesBeforeTheMakingIsDoneFinishesItAndAPre
     EXPECT_FALSE(Scenes::IsLoaded("Pair"));
 }
 
+TEST_F(SceneLoading, AHeldLoadOfAFileCompiledAlreadyStillMakesItsObjectsInTheGaps) {
+    ASSERT_TRUE(Scenes::Load("Crowd"));
+    Await(Scenes::Unload("Crowd"));
+    const int before = Laggard::completed;
+    const SceneLoadPtr held = Scenes::LoadAsync("Crowd");
+    held->SetAllowActivation(false);
+    ASSERT_TRUE(StepUntil([&] { return Laggard::completed > before; }));
+    EXPECT_LT(Laggard::completed, before + 10);
+
+    held->SetAllowActivation(true);
+    EXPECT_TRUE(Await(held->Finished()));
+    EXPECT_EQ(Laggard::completed, before + 10);
+}
+
 TEST_F(SceneLoading, AFailedLoadIsReportedAndEnds) {
     ExpectProblem("\"Missing\" could not be loaded");
     ExpectProblem("NoSuchType is not a type");
@@ -166,7 +180,7 @@ TEST_F(SceneLoading, ABackgroundLoadWaitsForTheMakingsOfHeldLoadsAndOfPreparatio
         const int laggards = Laggard::completed;
         start();
         // The file compiles on a thread of its own, which a loaded machine may hold up.
-        EXPECT_TRUE(StepUntilInRealTime([&] { return Laggard::completed > laggards; }, 30s, 1ms));
+        EXPECT_TRUE(StepUntilInRealTime([&] { return Laggard::completed > laggards; }, 30s, 10ms));
         const SceneLoadPtr background = Scenes::LoadInBackground(name);
         EXPECT_TRUE(StepUntil([&] { return background->IsDone() || Laggard::completed == laggards + 10; }));
         EXPECT_FALSE(background->IsDone());
