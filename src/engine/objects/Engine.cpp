@@ -8,6 +8,7 @@
 #include "engine/qml/QmlTypes.h"
 #include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/RendererRenewal.h"
+#include "engine/rendering/SharedContext.h"
 #include "engine/tasks/Workers.h"
 #include "engine/time/AnimationDriver.h"
 #include "engine/time/FrameLoop.h"
@@ -59,8 +60,10 @@ void Engine::PrepareProcess(RenderLoop loop) {
     DrawingThread::SetSeparate(threaded);
     // Text is scaled, faded and drawn into textures, where smoothing by subpixels leaves coloured fringes.
     qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
-    // The web view is loaded on demand, which works only if this was set at launch.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web view is loaded on demand, which works only if the window's graphics context shares with one
+    // made before it. Qt would make that on the main thread as the application is made (with
+    // Qt::AA_ShareOpenGLContexts), driver and all; it is made beside the main thread's first work instead.
+    SharedContext::MakeAhead();
     // A thousand types take a good part of the time before the first frame, and so does finding the files.
     RegisterQmlTypesAhead();
     ResourceFiles::ListAhead();

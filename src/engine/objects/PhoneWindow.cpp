@@ -1,6 +1,7 @@
 #include "engine/objects/PhoneWindow.h"
 
 #include "engine/geometry/LayoutRebuilder.h"
+#include "engine/rendering/SharedContext.h"
 
 #include <QQuickItem>
 #include <QScreen>
@@ -98,6 +99,10 @@ void PhoneWindow::SetWaitsForDrawnFrame(bool waits) {
 }
 
 bool PhoneWindow::event(QEvent* event) {
+    // The window's graphics context is made as it is first exposed, and shares with the one made ahead.
+    if (event->type() == QEvent::Expose) {
+        SharedContext::Await();
+    }
     if (event->type() == QEvent::UpdateRequest && (!drawsChanges || !MayDrawNow())) {
         return true;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/LayerDraws.h"
+#include "engine/rendering/SharedContext.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>
@@ -226,6 +227,8 @@ QImage RenderTexture::ToImage() {
     }
     // The device can be read only inside a frame, and grabbing the window syncs and draws one at once.
     wantsReadBack = true;
+    // A window that has not been exposed yet makes a graphics context for the grab.
+    SharedContext::Await();
     sourceWindow->grabWindow();
     wantsReadBack = false;
     const QImage picture = layer->TakeReadBack();

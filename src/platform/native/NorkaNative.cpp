@@ -3,6 +3,7 @@
 #include "engine/events/EngineLog.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/records/JsonText.h"
+#include "engine/rendering/SharedContext.h"
 #include "engine/tasks/Waits.h"
 #include "platform/device/Device.h"
 #include "platform/notifications/DeviceNotifications.h"
@@ -33,6 +34,8 @@ QImage Capture(QRectF area) {
     if (!window) {
         return {};
     }
+    // A window that has not been exposed yet makes a graphics context for the grab.
+    SharedContext::Await();
     const QImage screen = window->grabWindow();
     if (area.isEmpty()) {
         return screen;

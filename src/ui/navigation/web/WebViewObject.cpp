@@ -2,6 +2,7 @@
 
 #include "core/config/Deployment.h"
 #include "engine/objects/ObjectTemplate.h"
+#include "engine/rendering/SharedContext.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -34,6 +35,8 @@ void PrepareWebEngine() {
     if (std::exchange(prepared, true)) {
         return;
     }
+    // It draws through the context that the window's shares with.
+    SharedContext::Await();
     QStringList flags;
     if (!Deployment::MappedDomain().isEmpty() && !Deployment::MappedAddress().isEmpty()) {
         // Quoted, as the rule holds blanks.
