@@ -47,9 +47,8 @@ Task<bool> StartupSceneGroup::LoadStartupScenesAsync() {
 
 Task<bool> StartupSceneGroup::LoadSceneAsync(QString scene) {
     const float startTime = StartupManager::StartupTime();
-    const SceneLoadPtr load = options.InBackground.contains(scene)
-                                  ? Scenes::LoadInBackground(scene)
-                                  : Scenes::LoadAsync(scene, Scenes::Making::InTheGaps);
+    const SceneLoadPtr load =
+        options.InBackground.contains(scene) ? Scenes::LoadInBackground(scene) : Scenes::LoadAsync(scene);
     load->SetAllowActivation(!options.HoldsActivation);
     loads.append(load);
 

@@ -33,8 +33,6 @@ private:
     bool allowActivation = true;
     /// Made in the gaps, after the makings wanted sooner (`Scenes::LoadInBackground`).
     bool inBackground = false;
-    /// Made in the gaps while it waits for its frame (`Scenes::Making::InTheGaps`).
-    bool inTheGaps = false;
     bool failed = false;
     TaskCompletionSource<Ref<Scene>> finished;
 };

@@ -170,8 +170,7 @@ struct PreparedScene {
     std::shared_ptr<SlicedCreation> creation;
 };
 QHash<QString, std::shared_ptr<PreparedScene>> prepared;
-/// The makings of loads that wait for their frame: those whose activation is held back, and those made in
-/// the gaps.
+/// The makings of loads whose activation is held back.
 QList<std::shared_ptr<SlicedCreation>> heldMakings;
 /// The makings of loads in the background.
 QList<std::shared_ptr<SlicedCreation>> backgroundMakings;
@@ -217,9 +216,8 @@ bool Scenes::Exists(const QString& name) {
     return QmlFiles::All().contains(FileOf(name));
 }
 
-SceneLoadPtr Scenes::LoadAsync(const QString& name, Making making) {
+SceneLoadPtr Scenes::LoadAsync(const QString& name) {
     auto load = std::make_shared<SceneLoad>();
-    load->inTheGaps = making == Making::InTheGaps;
     RunLoad(name, load);
     return load;
 }
@@ -239,10 +237,10 @@ Task<> Scenes::RunLoad(QString name, SceneLoadPtr load) {
     }
     if (made || file) {
         const bool ready = made || file->isReady();
-        // While its activation is held back, in the background, or while it waits for its frame when it is
-        // made in the gaps, a load makes its objects in the gaps, as a preparation does.
+        // While its activation is held back, or in the background, a load makes its objects in the gaps, as a
+        // preparation does.
         std::shared_ptr<SlicedCreation> making;
-        if (file && ready && (!load->allowActivation || load->inTheGaps)) {
+        if (file && ready && !load->allowActivation) {
             making = StartSlicedCreation(file);
             heldMakings.append(making);
         } else if (file && ready && load->inBackground) {

@@ -20,18 +20,8 @@ public:
     /// Whether there is a file for that name.
     static bool Exists(const QString& name);
 
-    /// Where a load's objects are made.
-    enum class Making {
-        /// At the start of the frame that puts them on the stage.
-        InItsFrame,
-        /// A slice at a time in the event loop's gaps as soon as the file is compiled, the rest at the start
-        /// of the frame that puts them on the stage: for a scene whose file compiles while the main thread
-        /// waits for that frame.
-        InTheGaps,
-    };
-
     /// Compiles in the background and makes the objects in a later frame. Never null.
-    static SceneLoadPtr LoadAsync(const QString& name, Making making = Making::InItsFrame);
+    static SceneLoadPtr LoadAsync(const QString& name);
 
     /// Compiles in the background and makes the objects a slice at a time in the event loop's gaps, once the
     /// loads held back and the preparations under way have made theirs; they go on the stage at the start of

@@ -173,34 +173,6 @@ TEST_F(SceneLoading, ABackgroundLoadMakesItsObjectsASliceAtATimeAndWakesThemAtAF
     EXPECT_EQ(news, QStringList{"+Crowd"});
 }
 
-TEST_F(SceneLoading, ALoadMadeInTheGapsMakesItsObjectsBeforeItsFrameAndWakesThemAtItsStart) {
-    for (const auto making : {Scenes::Making::InItsFrame, Scenes::Making::InTheGaps}) {
-        const bool inTheGaps = making == Scenes::Making::InTheGaps;
-        const int before = Laggard::completed;
-        int completedAtFrameStart = 0;
-        int madeBeforeItsFrame = -1;
-        int completedAtLoad = -1;
-        bool frameStarting = false;
-        const QObject watcher;
-        FrameLoop::Started.Add(&watcher, [&] {
-            completedAtFrameStart = Laggard::completed - before;
-            frameStarting = true;
-        });
-        FrameLoop::Updating.Add(&watcher, [&] { frameStarting = false; });
-        Scenes::Loaded.Add(&watcher, [&](const Ref<Scene>&) {
-            madeBeforeItsFrame = completedAtFrameStart;
-            completedAtLoad = frameStarting ? Laggard::completed - before : -1;
-        });
-        const SceneLoadPtr load = Scenes::LoadAsync("Crowd", making);
-
-        EXPECT_TRUE(Await(load->Finished())) << inTheGaps;
-        EXPECT_EQ(madeBeforeItsFrame > 0, inTheGaps);
-        EXPECT_EQ(completedAtLoad, 10) << inTheGaps;
-        Await(Scenes::Unload("Crowd"));
-    }
-    EXPECT_EQ(news, (QStringList{"+Crowd", "-Crowd", "+Crowd", "-Crowd"}));
-}
-
 TEST_F(SceneLoading, ABackgroundLoadWaitsForTheMakingsOfHeldLoadsAndOfPreparations) {
     const int witnesses = Witness::made;
     // Once `start` has made one of its ten laggards, the background load waits for the other nine.
