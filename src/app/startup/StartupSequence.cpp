@@ -96,6 +96,14 @@ Task<> StartupSequence::StartFoundation() {
     manager->Exec([] { ConfigManager::Initialize(SwrveManager::Instance().Get()); }, "ConfigManager");
     manager->Exec([] { QualityManager::Instance()->Initialize(); }, "QualityManager");
     manager->Exec([] { LocalizationManager::Instance()->Init(); }, "LocalizationManager", LocalizationShare);
+    // The scenes that load before the first screen compile on Qt's loader thread, one after the other, while
+    // the main thread waits for the splash's frame: in the order they load, after the splash.
+    const QStringList ahead = StartupSceneGroup::Configured(PRE_STARTUP_SCENE_KEY) +
+                              QStringList{SceneNames::WebView()} +
+                              StartupSceneGroup::Configured(POST_STARTUP_SCENE_KEY);
+    for (const QString& scene : ahead) {
+        Scenes::CompileAhead(scene);
+    }
     co_await AwaitStep(Step::Validation);
     configuredRetries = ReadRetries();
 }

@@ -35,9 +35,12 @@ QString I2Loc::GetPossesive(const QString& keyWithS, const QString& keyNoS, cons
 void I2Loc::Init(const QString& prefix) {
     locPrefix = prefix;
     appOverrideKeys.clear();
-    for (const QString& term : StringTables::Instance()->Terms()) {
-        if (HasTranslation(prefix + term)) {
-            appOverrideKeys.insert(term, prefix + term);
+    // A term is overridden by the term behind the prefix of the same name, when that one has a text.
+    const StringTables& tables = *StringTables::Instance();
+    for (const QString& overriding : tables.TermsStartingWith(prefix)) {
+        const QString term = overriding.sliced(prefix.size());
+        if (tables.HasTerm(term) && HasTranslation(overriding)) {
+            appOverrideKeys.insert(term, overriding);
         }
     }
 }

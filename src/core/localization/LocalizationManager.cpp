@@ -108,11 +108,9 @@ void LocalizationManager::RegisterFixedKeywords() {
 
 void LocalizationManager::AddGameTranslations() {
     const QString prefix = ConfiguredPrefix(GamePrefix);
-    for (const QString& term : StringTables::Instance()->Terms()) {
-        if (term.startsWith(GamePrefix)) {
-            const QString name = term.section('/', 1, 1);
-            RegisterKeyword(name, [text = SetupLocalizationForGame(prefix, name)] { return text; });
-        }
+    for (const QString& term : StringTables::Instance()->TermsStartingWith(QString(GamePrefix))) {
+        const QString name = term.section('/', 1, 1);
+        RegisterKeyword(name, [text = SetupLocalizationForGame(prefix, name)] { return text; });
     }
 }
 

@@ -9,43 +9,88 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace Vexlin {
 namespace {
 
 QString Unescaped(QStringView text) {
     // Quotation marks around a text keep the blanks at its ends.
-    if (text.size() > 1 && text.startsWith('"') && text.endsWith('"') && text.count('"') == 2) {
+    if (text.size() > 1 && text.startsWith(u'"') && text.endsWith(u'"') && text.count(u'"') == 2) {
         text = text.sliced(1).chopped(1);
     }
-    return text.toString().replace("\\n", "\n");
+    QString unescaped = text.toString();
+    if (text.contains(u'\\')) {
+        unescaped.replace(QStringLiteral("\\n"), QStringLiteral("\n"));
+    }
+    return unescaped;
+}
+
+/// Reads a table's lines into `texts`: "[SECTION]" opens a section, "KEY = TEXT" gives the term
+/// "SECTION/KEY" its text, and a line that begins with "#" is a comment.
+void AddTexts(QHash<QString, QString>& texts, QStringView table) {
+    QString section;
+    for (qsizetype from = 0; from < table.size();) {
+        qsizetype end = table.indexOf(u'\n', from);
+        if (end < 0) {
+            end = table.size();
+        }
+        const QStringView line = table.sliced(from, end - from).trimmed();
+        from = end + 1;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = line.sliced(1).chopped(1).toString();
+        } else if (const qsizetype equals = line.indexOf(u'='); equals > 0 && !line.startsWith(u'#')) {
+            const QStringView key = line.first(equals).trimmed();
+            QString term;
+            term.reserve(section.size() + 1 + key.size());
+            term.append(section).append(u'/').append(key);
+            texts.insert(term, Unescaped(line.sliced(equals + 1).trimmed()));
+        }
+    }
 }
 
 } // namespace
 
 StringTables::StringTables() {
     for (const QString& path : ResourceFiles::WithSuffix(u".strings")) {
-        if (QFile file(path); file.open(QIODevice::ReadOnly)) {
-            AddTable(QFileInfo(path).baseName(), QString::fromUtf8(file.readAll()));
-        }
+        const QString language = QFileInfo(path).baseName();
+        AddLanguage(language);
+        tables[language].files.append(path);
     }
+    ReadTable(DefaultLanguage);
     SetCurrentLanguage(Device::Language());
     SetCurrentLanguage(AppSettings::language.Value());
 }
 
-void StringTables::AddTable(const QString& language, const QString& table) {
+void StringTables::AddLanguage(const QString& language) {
     if (!languages.contains(language)) {
         languages.insert(std::lower_bound(languages.cbegin() + 1, languages.cend(), language), language);
     }
-    QString section;
-    for (QStringView line : QStringView(table).split('\n')) {
-        line = line.trimmed();
-        if (line.startsWith('[') && line.endsWith(']')) {
-            section = line.sliced(1).chopped(1).toString();
-        } else if (const qsizetype equals = line.indexOf('='); equals > 0 && !line.startsWith('#')) {
-            const QString term = section + "/" + line.first(equals).trimmed().toString();
-            texts[term][language] = Unescaped(line.sliced(equals + 1).trimmed());
+}
+
+StringTables::Table& StringTables::ReadTable(const QString& language) {
+    AddLanguage(language);
+    Table& table = tables[language];
+    if (!std::exchange(table.read, true)) {
+        for (const QString& path : std::exchange(table.files, {})) {
+            if (QFile file(path); file.open(QIODevice::ReadOnly)) {
+                AddTexts(table.texts, QString::fromUtf8(file.readAll()));
+            }
+        }
+        for (const auto& [source, target] : std::as_const(copies)) {
+            CopyIn(table, source, target);
         }
     }
+    return table;
+}
+
+const QHash<QString, QString>* StringTables::TextsOf(const QString& language) const {
+    const auto found = tables.constFind(language);
+    return found == tables.cend() ? nullptr : &found->texts;
+}
+
+void StringTables::AddTable(const QString& language, const QString& table) {
+    AddTexts(ReadTable(language).texts, table);
 }
 
 QStringList StringTables::Languages() const {
@@ -76,25 +121,60 @@ void StringTables::SetCurrentLanguage(const QString& language) {
     if (supported.isEmpty() || supported == currentLanguage) {
         return;
     }
+    ReadTable(supported);
     currentLanguage = supported;
     Culture::SetCurrent(Culture(CurrentLanguageCode()));
     LanguageChanged.Raise();
 }
 
 QStringList StringTables::Terms() const {
-    QStringList terms = texts.keys();
+    return TermsStartingWith({});
+}
+
+QStringList StringTables::TermsStartingWith(QStringView prefix) const {
+    QStringList terms;
+    for (auto table = tables.cbegin(); table != tables.cend(); ++table) {
+        for (auto text = table->texts.keyBegin(); text != table->texts.keyEnd(); ++text) {
+            if (text->startsWith(prefix)) {
+                terms.append(*text);
+            }
+        }
+    }
     terms.sort();
+    terms.erase(std::unique(terms.begin(), terms.end()), terms.end());
     return terms;
 }
 
+bool StringTables::HasTerm(const QString& term) const {
+    return std::any_of(tables.cbegin(), tables.cend(),
+                       [&term](const Table& table) { return table.texts.contains(term); });
+}
+
 QString StringTables::GetTranslation(const QString& term) const {
-    const auto found = texts.constFind(term);
-    return found == texts.cend() ? QString() : found->value(currentLanguage, found->value(DefaultLanguage));
+    for (const QString& language : {currentLanguage, QString(DefaultLanguage)}) {
+        if (const auto* texts = TextsOf(language)) {
+            if (const auto found = texts->constFind(term); found != texts->cend()) {
+                return *found;
+            }
+        }
+    }
+    return {};
 }
 
 void StringTables::CopyTexts(const QString& source, const QString& target) {
-    const QHash<QString, QString> copied = texts.value(source);
-    texts[target].insert(copied);
+    copies.append({source, target});
+    for (Table& table : tables) {
+        if (table.read) {
+            CopyIn(table, source, target);
+        }
+    }
+}
+
+void StringTables::CopyIn(Table& table, const QString& source, const QString& target) {
+    if (const auto found = table.texts.constFind(source); found != table.texts.cend()) {
+        const QString text = *found;
+        table.texts.insert(target, text);
+    }
 }
 
 QString StringTables::ApplyParameters(QString text, const StringMap<QString>& parameters) const {
@@ -102,6 +182,16 @@ QString StringTables::ApplyParameters(QString text, const StringMap<QString>& pa
         text.replace("{" + name + "}", HasTranslation(value) ? GetTranslation(value) : value);
     }
     return text;
+}
+
+QStringList StringTables::ReadLanguages() const {
+    QStringList read;
+    for (const QString& language : languages) {
+        if (tables.value(language).read) {
+            read.append(language);
+        }
+    }
+    return read;
 }
 
 } // namespace Vexlin

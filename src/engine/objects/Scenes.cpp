@@ -216,6 +216,10 @@ bool Scenes::Exists(const QString& name) {
     return QmlFiles::All().contains(FileOf(name));
 }
 
+void Scenes::CompileAhead(const QString& name) {
+    QmlFiles::Compile(FileOf(name), QQmlComponent::Asynchronous);
+}
+
 SceneLoadPtr Scenes::LoadAsync(const QString& name) {
     auto load = std::make_shared<SceneLoad>();
     RunLoad(name, load);

@@ -20,6 +20,10 @@ public:
     /// Whether there is a file for that name.
     static bool Exists(const QString& name);
 
+    /// Starts compiling the scene's file in the background, for a load that comes soon: the load then finds
+    /// it compiled, or compiling. A scene without a file is ignored.
+    static void CompileAhead(const QString& name);
+
     /// Compiles in the background and makes the objects in a later frame. Never null.
     static SceneLoadPtr LoadAsync(const QString& name);
 

@@ -86,6 +86,34 @@ TEST_F(Localization, StartsInTheStoredLanguageAmongTheShippedOnes) {
     EXPECT_EQ(tables.GetTranslation("Common/Cancel"), "Cancelar");
 }
 
+TEST_F(Localization, ReadsALanguageWhenItIsFirstNeededWithTheEditionsTextsAndTheFallback) {
+    AppSettings::language.SetValue("Spanish");
+    StringTables tables;
+    EXPECT_EQ(tables.ReadLanguages(), QStringList({"English", "Spanish"}));
+    EXPECT_EQ(tables.Languages(), QStringList({"English", "German", "Spanish"}));
+
+    // The edition's texts are copied before German is read; a table added to it goes over its files.
+    tables.CopyTexts("Tavion/Game/COLLECTED_SUBJECTS", "Game/COLLECTED_SUBJECTS");
+    tables.AddTable("English", "[Test]\nONLY = English only");
+    tables.AddTable("German", "[Test]\nYES = Ja");
+    EXPECT_EQ(tables.ReadLanguages(), QStringList({"English", "German", "Spanish"}));
+    EXPECT_EQ(tables.CurrentLanguage(), "Spanish");
+    EXPECT_EQ(tables.GetTranslation("Game/COLLECTED_SUBJECTS"), "pilotos");
+
+    tables.SetCurrentLanguage("German");
+    const std::pair<const char*, QString> texts[] = {
+        {"Game/COLLECTED_SUBJECTS", "Fahrer"}, {"Common/Cancel", "Abbrechen"}, {"Test/YES", "Ja"},
+        {"Test/ONLY", "English only"},         {"Test/NONE", QString()},
+    };
+    for (const auto& [term, text] : texts) {
+        EXPECT_EQ(tables.GetTranslation(term), text) << term;
+        EXPECT_EQ(tables.GetTranslation(term).isNull(), text.isNull()) << term;
+    }
+    EXPECT_TRUE(tables.HasTerm("Test/YES"));
+    EXPECT_FALSE(tables.HasTerm("Test/NONE"));
+    EXPECT_EQ(tables.TermsStartingWith(u"Tavion/Game/"), QStringList({"Tavion/Game/COLLECTED_SUBJECTS"}));
+}
+
 TEST_F(Localization, MarksMatchesOutsideTagsOnly) {
     EXPECT_EQ(TextHighlights::MarkText("<b>Bob</b> <a, b>", "b", "[{0}]"), "<b>[B]o[b]</b> <a, [b]>");
     EXPECT_EQ(TextHighlights::RemoveHtmlTags("<b>1</b> <2, 3>"), "1 <2, 3>");
