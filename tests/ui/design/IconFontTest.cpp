@@ -1,8 +1,11 @@
 #include "ui/design/tables/IconFont.h"
 #include "engine/typography/Fonts.h"
 #include "tests/ui/design/DesignTest.h"
+#include "ui/design/theme/Icons.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 namespace Vexlin::Testing {
 namespace {
@@ -43,6 +46,25 @@ TEST_F(IconFontTest, AGlyphAskedForBeforeItsTurnIsPaintedAtOnce) {
     Await(ahead);
     EXPECT_EQ(IconFont::Glyph("anchor"), early);
     EXPECT_EQ(IconFont::Glyph("savings")->ToImage(), PaintedHere("savings"));
+}
+
+// The sprite page keeps glyphs four to a cell, one in each colour channel, taking them as white without
+// looking: a glyph with any colour of its own would lose it there.
+TEST_F(IconFontTest, EveryGlyphOfTheTablesIsWhiteButForItsAlpha) {
+    const QStringList names = Icons::GlyphNames();
+    ASSERT_GT(names.size(), 20);
+    for (const QString& name : names) {
+        const QImage glyph = IconFont::Glyph(name)->ToImage();
+        bool white = glyph.format() == QImage::Format_ARGB32_Premultiplied;
+        for (int y = 0; white && y < glyph.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(glyph.constScanLine(y));
+            white = std::all_of(row, row + glyph.width(), [](QRgb pixel) {
+                return qRed(pixel) == qAlpha(pixel) && qGreen(pixel) == qAlpha(pixel) &&
+                       qBlue(pixel) == qAlpha(pixel);
+            });
+        }
+        EXPECT_TRUE(white) << qPrintable(name);
+    }
 }
 
 } // namespace
