@@ -6,10 +6,14 @@
 #include "engine/tasks/Release.h"
 #include "engine/tasks/Workers.h"
 
+#include <QImageReader>
 #include <QQmlFile>
 #include <QQuickWindow>
 #include <private/qrhi_p.h>
 #include <private/qsgplaintexture_p.h>
+
+#include <condition_variable>
+#include <mutex>
 
 namespace Vexlin {
 namespace {
@@ -75,6 +79,59 @@ QSGTexture::WrapMode SceneGraphWrapMode(TextureWrapMode mode) {
 QHash<QString, std::function<TexturePtr(const QUrl&)>> schemeLoaders;
 
 } // namespace
+
+/// The decoding of a packaged picture on a worker. Whoever needs the pixels first waits for them, or decodes
+/// them itself if no worker has begun yet, so that a busy pool holds nobody up for longer than the decoding.
+class Texture::Decoding {
+public:
+    Decoding(QString file, QString name, QSize size)
+        : file(std::move(file)), name(std::move(name)), size(size) {}
+
+    /// On a worker.
+    void Run() {
+        if (!claimed.exchange(true)) {
+            Decode();
+        }
+    }
+
+    /// The pixels, with the smaller copies that mipmaps draw from.
+    Decoded Take() {
+        if (!claimed.exchange(true)) {
+            Decode();
+        }
+        std::unique_lock lock(mutex);
+        done.wait(lock, [this] { return finished; });
+        return std::move(result);
+    }
+
+private:
+    void Decode() {
+        QImage picture = InDrawableFormat(QImage(file));
+        if (picture.size() != size) {
+            // Its header promised pixels that its file does not hold. The size that it has been laid out at
+            // stands, in the placeholder's colour.
+            EngineLog::Error("Cannot load the texture " + name);
+            picture = QImage(size, QImage::Format_RGB32);
+            picture.fill(PlaceholderColor);
+        }
+        std::vector<QImage> smaller = SmallerLevels(picture);
+        {
+            const std::scoped_lock lock(mutex);
+            result = {std::move(picture), std::move(smaller)};
+            finished = true;
+        }
+        done.notify_all();
+    }
+
+    const QString file;
+    const QString name;
+    const QSize size;
+    std::atomic<bool> claimed = false;
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    Decoded result;
+};
 
 /// The copy on the graphics device. It keeps the shared image, so that mipmaps can be switched at any time.
 class Texture::Upload : public QSGPlainTexture {
@@ -190,7 +247,11 @@ TexturePtr Texture::Load(const QUrl& resource) {
     if (TexturePtr shared = loaded.value(resource).lock()) {
         return shared;
     }
-    const TexturePtr texture = TextureOrNull(QImage(QQmlFile::urlToLocalFileOrQrc(resource)));
+    const QString file = QQmlFile::urlToLocalFileOrQrc(resource);
+    TexturePtr texture = DecodedLater(file, resource.toString());
+    if (!texture) {
+        texture = TextureOrNull(QImage(file));
+    }
     if (!texture) {
         EngineLog::Error("Cannot load the texture " + resource.toString());
         return Placeholder();
@@ -199,6 +260,44 @@ TexturePtr Texture::Load(const QUrl& resource) {
     // A small picture of the app's own draws from the page of the boxes' white, in one batch with them.
     SpriteSheet::Share(texture);
     return texture;
+}
+
+TexturePtr Texture::DecodedLater(const QString& file, const QString& name) {
+    // Only a picture too large for the sprite page, which needs no look at its pixels as it loads. Its
+    // file says its size; a PNG's pixels are as large as that, and never turned.
+    QImageReader header(file);
+    if (header.format() != "png") {
+        return nullptr;
+    }
+    const QSize size = header.size();
+    if (!size.isValid() || size.isEmpty() ||
+        (size.width() <= SpriteSheet::LargestPicture && size.height() <= SpriteSheet::LargestPicture)) {
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(QImage());
+    texture->sizeToCome = size;
+    texture->decoding = std::make_shared<Decoding>(file, name, size);
+    texture->pixelsToCome = true;
+    RunOnWorker([decoding = texture->decoding] { decoding->Run(); });
+    return texture;
+}
+
+void Texture::AwaitPixels() {
+    if (pixelsToCome.load(std::memory_order_acquire)) {
+        const QMutexLocker locked(&drawing);
+        TakeDecodedPixels();
+    }
+}
+
+void Texture::TakeDecodedPixels() {
+    if (!decoding) {
+        return;
+    }
+    Decoded decoded = std::exchange(decoding, {})->Take();
+    pixels = std::move(decoded.picture);
+    smallerLevels = std::move(decoded.smallerLevels);
+    decodedPixels = true;
+    pixelsToCome.store(false, std::memory_order_release);
 }
 
 void Texture::AddScheme(const QString& scheme, std::function<TexturePtr(const QUrl&)> loader) {
@@ -216,7 +315,8 @@ TexturePtr Texture::Placeholder() {
 }
 
 QSize Texture::Size() const {
-    return pixels.size();
+    // Pixels decoded on the thread that draws are taken there before the flag is let go.
+    return pixelsToCome.load(std::memory_order_acquire) ? sizeToCome : pixels.size();
 }
 
 qint64 Texture::ByteCost() const {
@@ -224,6 +324,7 @@ qint64 Texture::ByteCost() const {
 }
 
 QImage Texture::ToImage() {
+    AwaitPixels();
     return pixels;
 }
 
@@ -241,6 +342,9 @@ void Texture::SetImage(const QImage& image) {
     {
         // The copy on the device takes the pixels as the next frame first draws it, on the thread that draws.
         const QMutexLocker locked(&drawing);
+        // Pixels still being decoded are dropped: these replace them.
+        decoding.reset();
+        pixelsToCome.store(false, std::memory_order_release);
         pixels = std::move(drawable);
         smallerLevels.clear();
         decodedPixels = false;
@@ -277,6 +381,7 @@ QSGTexture* Texture::SceneGraphTexture(QQuickWindow*) {
         uploadHeld = true;
     }
     const QMutexLocker locked(&drawing);
+    TakeDecodedPixels();
     // A frame draws from one copy throughout: pixels that come while it draws wait for the next frame, since
     // what it drew before still reads the copy that it had.
     const int frame = DrawingThread::SyncedFrames();
