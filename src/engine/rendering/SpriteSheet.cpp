@@ -84,32 +84,38 @@ QImage EmptyCell() {
     return empty;
 }
 
-/// Writes the alpha of a picture into one channel of a cell's square, laid out as `CellImage` lays a picture
-/// in its cell: in the middle, its edges repeated out to the cell's sides.
-void WriteAlphaOfCell(QImage& cell, int channel, const QImage& picture) {
-    const int shift = ChannelShifts[channel];
-    const QPoint corner((CellSize - picture.width()) / 2, (CellSize - picture.height()) / 2);
-    std::array<int, CellSize> columns{};
-    for (int x = 0; x < CellSize; ++x) {
-        columns[x] = std::clamp(x - corner.x(), 0, picture.width() - 1);
-    }
-    for (int y = 0; y < CellSize; ++y) {
-        const int row = std::clamp(y - corner.y(), 0, picture.height() - 1);
-        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
-        auto* to = reinterpret_cast<QRgb*>(cell.scanLine(y));
-        for (int x = 0; x < CellSize; ++x) {
-            to[x] = (to[x] & ~(0xffu << shift)) | (QRgb(qAlpha(from[columns[x]])) << shift);
-        }
-    }
-}
-
 /// The square of a cell of white pictures: each one's alpha in its channel, laid out as `CellImage` lays a
-/// picture in its cell.
+/// picture in its cell, in the middle with its edges repeated out to the cell's sides. A free channel is
+/// clear.
 QImage WhitesSquare(const std::array<QImage, Channels>& whites) {
-    QImage square = EmptyCell();
-    for (int channel = 0; channel < Channels; ++channel) {
-        if (!whites[channel].isNull()) {
-            WriteAlphaOfCell(square, channel, whites[channel]);
+    QImage square(CellSize, CellSize, QImage::Format_ARGB32_Premultiplied);
+    // Each channel's alpha across the cell's row, taken anew only where the picture's row changes: the
+    // rows of the margins above and below repeat its edge.
+    std::array<std::array<uchar, CellSize>, Channels> rows{};
+    std::array<int, Channels> rowTaken{};
+    rowTaken.fill(-1);
+    for (int y = 0; y < CellSize; ++y) {
+        for (int channel = 0; channel < Channels; ++channel) {
+            const QImage& picture = whites[channel];
+            if (picture.isNull()) {
+                continue;
+            }
+            const int row = std::clamp(y - (CellSize - picture.height()) / 2, 0, picture.height() - 1);
+            if (std::exchange(rowTaken[channel], row) == row) {
+                continue;
+            }
+            const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+            uchar* to = rows[channel].data();
+            const int left = (CellSize - picture.width()) / 2;
+            std::fill(to, to + left, uchar(qAlpha(from[0])));
+            std::transform(from, from + picture.width(), to + left,
+                           [](QRgb pixel) { return uchar(qAlpha(pixel)); });
+            std::fill(to + left + picture.width(), to + CellSize, uchar(qAlpha(from[picture.width() - 1])));
+        }
+        auto* to = reinterpret_cast<QRgb*>(square.scanLine(y));
+        for (int x = 0; x < CellSize; ++x) {
+            to[x] = QRgb(rows[0][x]) << ChannelShifts[0] | QRgb(rows[1][x]) << ChannelShifts[1] |
+                    QRgb(rows[2][x]) << ChannelShifts[2] | QRgb(rows[3][x]) << ChannelShifts[3];
         }
     }
     return square;
