@@ -12,7 +12,6 @@
 #include <private/qrhi_p.h>
 #include <private/qsgplaintexture_p.h>
 
-#include <condition_variable>
 #include <mutex>
 
 namespace Vexlin {
@@ -80,8 +79,9 @@ QHash<QString, std::function<TexturePtr(const QUrl&)>> schemeLoaders;
 
 } // namespace
 
-/// The decoding of a packaged picture on a worker. Whoever needs the pixels first waits for them, or decodes
-/// them itself if no worker has begun yet, so that a busy pool holds nobody up for longer than the decoding.
+/// The decoding of a packaged picture on a worker. Whoever needs the pixels first takes them if the worker is
+/// done, and otherwise decodes them itself, as if no worker had been asked: waiting for one that a loaded
+/// machine has put aside could hold the main thread, or a frame, far longer than the decoding.
 class Texture::Decoding {
 public:
     Decoding(QString file, QString name, QSize size)
@@ -89,23 +89,29 @@ public:
 
     /// On a worker.
     void Run() {
-        if (!claimed.exchange(true)) {
-            Decode();
+        if (claimed.exchange(true)) {
+            return;
         }
+        Decoded decoded = Decode();
+        const std::scoped_lock lock(mutex);
+        result = std::move(decoded);
+        finished = true;
     }
 
     /// The pixels, with the smaller copies that mipmaps draw from.
     Decoded Take() {
-        if (!claimed.exchange(true)) {
-            Decode();
+        if (claimed.exchange(true)) {
+            const std::scoped_lock lock(mutex);
+            if (finished) {
+                return std::move(result);
+            }
         }
-        std::unique_lock lock(mutex);
-        done.wait(lock, [this] { return finished; });
-        return std::move(result);
+        // Not begun, or under way: what a worker makes meanwhile is dropped with it.
+        return Decode();
     }
 
 private:
-    void Decode() {
+    Decoded Decode() const {
         QImage picture = InDrawableFormat(QImage(file));
         if (picture.size() != size) {
             // Its header promised pixels that its file does not hold. The size that it has been laid out at
@@ -115,12 +121,7 @@ private:
             picture.fill(PlaceholderColor);
         }
         std::vector<QImage> smaller = SmallerLevels(picture);
-        {
-            const std::scoped_lock lock(mutex);
-            result = {std::move(picture), std::move(smaller)};
-            finished = true;
-        }
-        done.notify_all();
+        return {std::move(picture), std::move(smaller)};
     }
 
     const QString file;
@@ -128,7 +129,6 @@ private:
     const QSize size;
     std::atomic<bool> claimed = false;
     std::mutex mutex;
-    std::condition_variable done;
     bool finished = false;
     Decoded result;
 };
@@ -207,6 +207,10 @@ Texture::~Texture() {
     // that frees them: on the main thread, the frame that ends a card. Nothing else owns their memory.
     if (decodedPixels) {
         ReleaseOnWorker(Decoded{std::move(pixels), std::move(smallerLevels)});
+    }
+    // Decoded pixels that nobody took end with the decoding, on a worker.
+    if (decoding) {
+        ReleaseOnWorker(std::move(decoding));
     }
 }
 

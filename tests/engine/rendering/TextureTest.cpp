@@ -131,10 +131,10 @@ TEST_F(DrawnTextureTest, ALargePackagedPictureLoadsAtItsSizeAndShowsItsPixelsWhe
 
     // Pixels set while the decoding is under way stand, whenever it ends.
     const TexturePtr replaced = Texture::Load(SavedHalves(folder, "replaced.png"));
-    replaced->SetImage(Filled({2, 2}, Qt::green));
+    replaced->SetImage(Filled({2, 2}, Qt::yellow));
     Await(Texture::DecodeAsync(FourPixelPng()));
     EXPECT_EQ(replaced->Size(), QSize(2, 2));
-    EXPECT_THAT(replaced->GetPixel(1, 1), LooksLike("green"));
+    EXPECT_THAT(replaced->GetPixel(1, 1), LooksLike("yellow"));
 }
 
 TEST_F(TextureTest, ALargePackagedPictureWhosePixelsAreBrokenKeepsItsSizeInThePlaceholdersColour) {
@@ -143,8 +143,8 @@ TEST_F(TextureTest, ALargePackagedPictureWhosePixelsAreBrokenKeepsItsSizeInThePl
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     QBuffer whole;
     Filled({256, 256}, Qt::red).save(&whole, "PNG");
-    // The header and the first of its data, cut short.
-    file.write(whole.data().left(60));
+    // The header whole, and its pixels cut short.
+    file.write(whole.data().left(whole.data().indexOf("IDAT") + 16));
     file.close();
 
     ExpectProblem("Cannot load the texture file://" + file.fileName());

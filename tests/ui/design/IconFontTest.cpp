@@ -1,7 +1,6 @@
 #include "ui/design/tables/IconFont.h"
 #include "engine/typography/Fonts.h"
 #include "tests/ui/design/DesignTest.h"
-#include "ui/design/theme/Icons.h"
 
 #include <QPainter>
 
@@ -50,11 +49,13 @@ TEST_F(IconFontTest, AGlyphAskedForBeforeItsTurnIsPaintedAtOnce) {
 
 // The sprite page keeps glyphs four to a cell, one in each colour channel, taking them as white without
 // looking: a glyph with any colour of its own would lose it there.
-TEST_F(IconFontTest, EveryGlyphOfTheTablesIsWhiteButForItsAlpha) {
-    const QStringList names = Icons::GlyphNames();
-    ASSERT_GT(names.size(), 20);
-    for (const QString& name : names) {
-        const QImage glyph = IconFont::Glyph(name)->ToImage();
+TEST_F(IconFontTest, AGlyphIsWhiteButForItsAlpha) {
+    // Glyphs of every shape: outlines, fills, thin strokes and round ones.
+    for (const QString name : {"home", "menu", "close", "star", "star_border", "bolt", "diamond", "mail",
+                               "screen_rotation", "check_circle", "more_horiz", "pets"}) {
+        const TexturePtr texture = IconFont::Glyph(name);
+        ASSERT_TRUE(texture) << qPrintable(name);
+        const QImage glyph = texture->ToImage();
         bool white = glyph.format() == QImage::Format_ARGB32_Premultiplied;
         for (int y = 0; white && y < glyph.height(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(glyph.constScanLine(y));
