@@ -6,13 +6,10 @@
 #include "engine/tasks/Release.h"
 #include "engine/tasks/Workers.h"
 
-#include <QImageReader>
 #include <QQmlFile>
 #include <QQuickWindow>
 #include <private/qrhi_p.h>
 #include <private/qsgplaintexture_p.h>
-
-#include <mutex>
 
 namespace Vexlin {
 namespace {
@@ -78,60 +75,6 @@ QSGTexture::WrapMode SceneGraphWrapMode(TextureWrapMode mode) {
 QHash<QString, std::function<TexturePtr(const QUrl&)>> schemeLoaders;
 
 } // namespace
-
-/// The decoding of a packaged picture on a worker. Whoever needs the pixels first takes them if the worker is
-/// done, and otherwise decodes them itself, as if no worker had been asked: waiting for one that a loaded
-/// machine has put aside could hold the main thread, or a frame, far longer than the decoding.
-class Texture::Decoding {
-public:
-    Decoding(QString file, QString name, QSize size)
-        : file(std::move(file)), name(std::move(name)), size(size) {}
-
-    /// On a worker.
-    void Run() {
-        if (claimed.exchange(true)) {
-            return;
-        }
-        Decoded decoded = Decode();
-        const std::scoped_lock lock(mutex);
-        result = std::move(decoded);
-        finished = true;
-    }
-
-    /// The pixels, with the smaller copies that mipmaps draw from.
-    Decoded Take() {
-        if (claimed.exchange(true)) {
-            const std::scoped_lock lock(mutex);
-            if (finished) {
-                return std::move(result);
-            }
-        }
-        // Not begun, or under way: what a worker makes meanwhile is dropped with it.
-        return Decode();
-    }
-
-private:
-    Decoded Decode() const {
-        QImage picture = InDrawableFormat(QImage(file));
-        if (picture.size() != size) {
-            // Its header promised pixels that its file does not hold. The size that it has been laid out at
-            // stands, in the placeholder's colour.
-            EngineLog::Error("Cannot load the texture " + name);
-            picture = QImage(size, QImage::Format_RGB32);
-            picture.fill(PlaceholderColor);
-        }
-        std::vector<QImage> smaller = SmallerLevels(picture);
-        return {std::move(picture), std::move(smaller)};
-    }
-
-    const QString file;
-    const QString name;
-    const QSize size;
-    std::atomic<bool> claimed = false;
-    std::mutex mutex;
-    bool finished = false;
-    Decoded result;
-};
 
 /// The copy on the graphics device. It keeps the shared image, so that mipmaps can be switched at any time.
 class Texture::Upload : public QSGPlainTexture {
@@ -208,10 +151,6 @@ Texture::~Texture() {
     if (decodedPixels) {
         ReleaseOnWorker(Decoded{std::move(pixels), std::move(smallerLevels)});
     }
-    // Decoded pixels that nobody took end with the decoding, on a worker.
-    if (decoding) {
-        ReleaseOnWorker(std::move(decoding));
-    }
 }
 
 TexturePtr Texture::FromImage(const QImage& image) {
@@ -251,11 +190,7 @@ TexturePtr Texture::Load(const QUrl& resource) {
     if (TexturePtr shared = loaded.value(resource).lock()) {
         return shared;
     }
-    const QString file = QQmlFile::urlToLocalFileOrQrc(resource);
-    TexturePtr texture = DecodedLater(file, resource.toString());
-    if (!texture) {
-        texture = TextureOrNull(QImage(file));
-    }
+    const TexturePtr texture = TextureOrNull(QImage(QQmlFile::urlToLocalFileOrQrc(resource)));
     if (!texture) {
         EngineLog::Error("Cannot load the texture " + resource.toString());
         return Placeholder();
@@ -264,44 +199,6 @@ TexturePtr Texture::Load(const QUrl& resource) {
     // A small picture of the app's own draws from the page of the boxes' white, in one batch with them.
     SpriteSheet::Share(texture);
     return texture;
-}
-
-TexturePtr Texture::DecodedLater(const QString& file, const QString& name) {
-    // Only a picture too large for the sprite page, which needs no look at its pixels as it loads. Its
-    // file says its size; a PNG's pixels are as large as that, and never turned.
-    QImageReader header(file);
-    if (header.format() != "png") {
-        return nullptr;
-    }
-    const QSize size = header.size();
-    if (!size.isValid() || size.isEmpty() ||
-        (size.width() <= SpriteSheet::LargestPicture && size.height() <= SpriteSheet::LargestPicture)) {
-        return nullptr;
-    }
-    auto texture = std::make_shared<Texture>(QImage());
-    texture->sizeToCome = size;
-    texture->decoding = std::make_shared<Decoding>(file, name, size);
-    texture->pixelsToCome = true;
-    RunOnWorker([decoding = texture->decoding] { decoding->Run(); });
-    return texture;
-}
-
-void Texture::AwaitPixels() {
-    if (pixelsToCome.load(std::memory_order_acquire)) {
-        const QMutexLocker locked(&drawing);
-        TakeDecodedPixels();
-    }
-}
-
-void Texture::TakeDecodedPixels() {
-    if (!decoding) {
-        return;
-    }
-    Decoded decoded = std::exchange(decoding, {})->Take();
-    pixels = std::move(decoded.picture);
-    smallerLevels = std::move(decoded.smallerLevels);
-    decodedPixels = true;
-    pixelsToCome.store(false, std::memory_order_release);
 }
 
 void Texture::AddScheme(const QString& scheme, std::function<TexturePtr(const QUrl&)> loader) {
@@ -319,8 +216,7 @@ TexturePtr Texture::Placeholder() {
 }
 
 QSize Texture::Size() const {
-    // Pixels decoded on the thread that draws are taken there before the flag is let go.
-    return pixelsToCome.load(std::memory_order_acquire) ? sizeToCome : pixels.size();
+    return pixels.size();
 }
 
 qint64 Texture::ByteCost() const {
@@ -328,7 +224,6 @@ qint64 Texture::ByteCost() const {
 }
 
 QImage Texture::ToImage() {
-    AwaitPixels();
     return pixels;
 }
 
@@ -346,9 +241,6 @@ void Texture::SetImage(const QImage& image) {
     {
         // The copy on the device takes the pixels as the next frame first draws it, on the thread that draws.
         const QMutexLocker locked(&drawing);
-        // Pixels still being decoded are dropped: these replace them.
-        decoding.reset();
-        pixelsToCome.store(false, std::memory_order_release);
         pixels = std::move(drawable);
         smallerLevels.clear();
         decodedPixels = false;
@@ -385,7 +277,6 @@ QSGTexture* Texture::SceneGraphTexture(QQuickWindow*) {
         uploadHeld = true;
     }
     const QMutexLocker locked(&drawing);
-    TakeDecodedPixels();
     // A frame draws from one copy throughout: pixels that come while it draws wait for the next frame, since
     // what it drew before still reads the copy that it had.
     const int frame = DrawingThread::SyncedFrames();

@@ -46,7 +46,6 @@ public:
     static TexturePtr White();
     static TexturePtr Placeholder();
 
-    /// A packaged picture's size is known from its file while a worker still decodes its pixels.
     virtual QSize Size() const;
     int Width() const { return Size().width(); }
     int Height() const { return Size().height(); }
@@ -88,22 +87,10 @@ protected:
 private:
     class Upload;
     class MipChainUpload;
-    class Decoding;
 
     std::unique_ptr<QSGTexture> MakeUpload();
-    /// A packaged picture too large for the sprite page, whose pixels a worker decodes from now on; null
-    /// for any other file.
-    static TexturePtr DecodedLater(const QString& file, const QString& name);
-    /// Waits for the pixels that a worker decodes, if they are still to come.
-    void AwaitPixels();
-    /// The same, with `drawing` held.
-    void TakeDecodedPixels();
 
     QImage pixels;
-    /// While it is set, the pixels are still being decoded, and `Size` is the file's.
-    std::shared_ptr<Decoding> decoding;
-    std::atomic<bool> pixelsToCome = false;
-    QSize sizeToCome;
     /// The mipmaps below `pixels`, halving down to a pixel, while they wait to go to the graphics device.
     /// A decoded picture brings them from its worker; any other has them made when it first goes.
     std::vector<QImage> smallerLevels;

@@ -7,11 +7,9 @@
 
 #include <QBuffer>
 #include <QDeadlineTimer>
-#include <QPainter>
 #include <QQuickWindow>
 #include <QSGDynamicTexture>
 #include <QSemaphore>
-#include <QTemporaryDir>
 #include <QThread>
 #include <private/qquickwindow_p.h>
 
@@ -94,63 +92,6 @@ QImage Filled(QSize size, Qt::GlobalColor color) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);
     return image;
-}
-
-/// A picture too large for the sprite page, red on its left half and blue on its right, saved as a PNG.
-QUrl SavedHalves(const QTemporaryDir& folder, const QString& name) {
-    QImage image = Filled({256, 200}, Qt::red);
-    QPainter(&image).fillRect(128, 0, 128, 200, Qt::blue);
-    const QString file = folder.filePath(name);
-    image.save(file, "PNG");
-    return QUrl::fromLocalFile(file);
-}
-
-// A packaged picture that the sprite page cannot take is decoded on a worker, with its mipmaps: its size is
-// known as it loads, and its pixels are there for whoever reads or draws it first.
-TEST_F(DrawnTextureTest, ALargePackagedPictureLoadsAtItsSizeAndShowsItsPixelsWhenFirstDrawn) {
-    const QTemporaryDir folder;
-    const TexturePtr drawn = Texture::Load(SavedHalves(folder, "drawn.png"));
-    EXPECT_EQ(drawn->Size(), QSize(256, 200));
-    EXPECT_EQ(drawn->ByteCost(), 256 * 200 * 4);
-    EXPECT_EQ(Texture::Load(QUrl::fromLocalFile(folder.filePath("drawn.png"))), drawn);
-    Show(R"(
-        Image { objectName: "whole"; width: 512; height: 400 }
-        Image { objectName: "small"; x: 600; width: 64; height: 50 })");
-    Named<Image>("whole")->SetTexture(drawn);
-    Named<Image>("small")->SetTexture(drawn);
-    const QImage shown = Grab();
-    EXPECT_THAT(ColorAt(shown, At(100, 200)), LooksLike("red"));
-    EXPECT_THAT(ColorAt(shown, At(400, 200)), LooksLike("blue"));
-    // Drawn small, from the levels that the worker halved.
-    EXPECT_THAT(ColorAt(shown, At(610, 25)), LooksLike("red"));
-    EXPECT_THAT(ColorAt(shown, At(654, 25)), LooksLike("blue"));
-
-    const TexturePtr read = Texture::Load(SavedHalves(folder, "read.png"));
-    EXPECT_THAT(read->GetPixel(10, 10), LooksLike("red"));
-    EXPECT_THAT(read->GetPixel(250, 190), LooksLike("blue"));
-
-    // Pixels set while the decoding is under way stand, whenever it ends.
-    const TexturePtr replaced = Texture::Load(SavedHalves(folder, "replaced.png"));
-    replaced->SetImage(Filled({2, 2}, Qt::yellow));
-    Await(Texture::DecodeAsync(FourPixelPng()));
-    EXPECT_EQ(replaced->Size(), QSize(2, 2));
-    EXPECT_THAT(replaced->GetPixel(1, 1), LooksLike("yellow"));
-}
-
-TEST_F(TextureTest, ALargePackagedPictureWhosePixelsAreBrokenKeepsItsSizeInThePlaceholdersColour) {
-    const QTemporaryDir folder;
-    QFile file(folder.filePath("broken.png"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    QBuffer whole;
-    Filled({256, 256}, Qt::red).save(&whole, "PNG");
-    // The header whole, and its pixels cut short.
-    file.write(whole.data().left(whole.data().indexOf("IDAT") + 16));
-    file.close();
-
-    ExpectProblem("Cannot load the texture file://" + file.fileName());
-    const TexturePtr texture = Texture::Load(QUrl::fromLocalFile(file.fileName()));
-    EXPECT_EQ(texture->Size(), QSize(256, 256));
-    EXPECT_EQ(texture->GetPixel(100, 100), Texture::Placeholder()->GetPixel(0, 0));
 }
 
 // New pixels that come while a frame draws (a video's next picture, under the threaded loop) wait for the
