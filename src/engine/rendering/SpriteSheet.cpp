@@ -78,14 +78,67 @@ std::vector<QImage> CellLevelsOf(const QImage& cell) {
     return levels;
 }
 
+QImage EmptyCell() {
+    QImage empty(CellSize, CellSize, QImage::Format_ARGB32_Premultiplied);
+    empty.fill(Qt::transparent);
+    return empty;
+}
+
+/// The square of a cell of white pictures: each one's alpha in its channel, laid out as `CellImage` lays a
+/// picture in its cell, in the middle with its edges repeated out to the cell's sides. A free channel is
+/// clear.
+QImage WhitesSquare(const std::array<QImage, Channels>& whites) {
+    QImage square(CellSize, CellSize, QImage::Format_ARGB32_Premultiplied);
+    // Each channel's alpha across the cell's row, taken anew only where the picture's row changes: the
+    // rows of the margins above and below repeat its edge.
+    std::array<std::array<uchar, CellSize>, Channels> rows{};
+    std::array<int, Channels> rowTaken{};
+    rowTaken.fill(-1);
+    for (int y = 0; y < CellSize; ++y) {
+        for (int channel = 0; channel < Channels; ++channel) {
+            const QImage& picture = whites[channel];
+            if (picture.isNull()) {
+                continue;
+            }
+            const int row = std::clamp(y - (CellSize - picture.height()) / 2, 0, picture.height() - 1);
+            if (std::exchange(rowTaken[channel], row) == row) {
+                continue;
+            }
+            const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
+            uchar* to = rows[channel].data();
+            const int left = (CellSize - picture.width()) / 2;
+            std::fill(to, to + left, uchar(qAlpha(from[0])));
+            std::transform(from, from + picture.width(), to + left,
+                           [](QRgb pixel) { return uchar(qAlpha(pixel)); });
+            std::fill(to + left + picture.width(), to + CellSize, uchar(qAlpha(from[picture.width() - 1])));
+        }
+        auto* to = reinterpret_cast<QRgb*>(square.scanLine(y));
+        for (int x = 0; x < CellSize; ++x) {
+            to[x] = QRgb(rows[0][x]) << ChannelShifts[0] | QRgb(rows[1][x]) << ChannelShifts[1] |
+                    QRgb(rows[2][x]) << ChannelShifts[2] | QRgb(rows[3][x]) << ChannelShifts[3];
+        }
+    }
+    return square;
+}
+
+/// What a cell of the page holds, as its copy on the graphics device takes it.
+struct CellContent {
+    /// A picture of its own, smaller than the cell, or the cell's whole square; null for a cell of white
+    /// pictures.
+    QImage pixels;
+    /// For a cell of white pictures, the pictures whose alpha each channel holds, in their order; a channel
+    /// still free is null. The square is laid out from them as it goes, on the thread that draws.
+    std::array<QImage, Channels> whites;
+    /// Whether only the cell's full size is ever read, as for pictures packed close together.
+    bool fullSizeOnly = false;
+};
+
 /// The pixels of the page's cells, which its copy on the graphics device reads as it sends them.
 class CellPixels {
 public:
     virtual ~CellPixels() = default;
-    /// What the cell holds now: a picture of its own, smaller than the cell, or the cell's whole square.
-    virtual const QImage& Pixels(int cell) const = 0;
-    /// Whether only the cell's full size is ever read, as for pictures packed close together.
-    virtual bool FullSizeOnly(int cell) const = 0;
+    /// What the cell holds now.
+    virtual const CellContent& Content(int cell) const = 0;
 };
 
 /// The page's copy on the graphics device, to which each cell goes as it fills, at every level, where a
@@ -131,20 +184,21 @@ public:
         // What goes is taken as it stands now, under the page's lock, and laid out and halved outside it, so
         // that the main thread may go on filling the page meanwhile.
         struct Going {
-            QImage pixels;
+            CellContent content;
             QPoint at;
-            bool fullSizeOnly;
             bool isPart = false;
         };
         std::vector<Going> going;
         {
             const QMutexLocker locked(&lock);
             for (const int cell : std::exchange(filled, {})) {
-                going.push_back({cells.Pixels(cell), CornerOf(cell, 0), cells.FullSizeOnly(cell)});
+                going.push_back({cells.Content(cell), CornerOf(cell, 0)});
             }
             for (const Part& part : std::exchange(parts, {})) {
-                going.push_back({cells.Pixels(part.cell).copy(part.area),
-                                 CornerOf(part.cell, 0) + part.area.topLeft(), true, true});
+                going.push_back(
+                    {{.pixels = cells.Content(part.cell).pixels.copy(part.area), .fullSizeOnly = true},
+                     CornerOf(part.cell, 0) + part.area.topLeft(),
+                     true});
             }
         }
         if (going.empty()) {
@@ -154,13 +208,15 @@ public:
         // smaller than a pixel, nor from any level below the full size of a cell that is read only there.
         QList<QRhiTextureUploadEntry> entries;
         for (const Going& next : going) {
+            const QImage& pixels = next.content.pixels;
             if (next.isPart) {
-                entries.append({0, 0, Described(next.pixels, next.at)});
+                entries.append({0, 0, Described(pixels, next.at)});
                 continue;
             }
-            const QImage square =
-                next.pixels.size() == QSize(CellSize, CellSize) ? next.pixels : CellImage(next.pixels);
-            if (next.fullSizeOnly) {
+            const QImage square = pixels.isNull() ? WhitesSquare(next.content.whites)
+                                  : pixels.size() == QSize(CellSize, CellSize) ? pixels
+                                                                               : CellImage(pixels);
+            if (next.content.fullSizeOnly) {
                 entries.append({0, 0, Described(square, next.at)});
                 continue;
             }
@@ -231,30 +287,25 @@ public:
     /// Takes the picture into a free cell, or gives -1 when none is left. A cell whose pictures are read
     /// only at their full size goes to the device at that size alone.
     int Add(const QImage& picture, bool fullSizeOnly = false) {
-        const QMutexLocker locked(&drawing);
-        if (CellCount() >= Cells) {
-            return -1;
-        }
-        pictures.push_back({picture, fullSizeOnly});
-        if (upload) {
-            upload->Fill(CellCount() - 1);
-        }
-        return CellCount() - 1;
+        return Add(CellContent{.pixels = picture, .fullSizeOnly = fullSizeOnly});
     }
 
-    int CellCount() const { return int(pictures.size()); }
+    /// Takes a cell for white pictures, which `PutWhite` fills, or gives -1 when none is left.
+    int AddWhites() { return Add(CellContent{}); }
 
-    const QImage& Pixels(int cell) const override { return pictures[cell].pixels; }
-    bool FullSizeOnly(int cell) const override { return pictures[cell].fullSizeOnly; }
-
-    /// Changes a cell's pixels in place, and sends them.
-    void Change(int cell, const std::function<void(QImage&)>& change) {
+    /// Puts a white picture's alpha in a channel of a cell of white pictures, and sends the cell. The
+    /// square is laid out as it goes, off the main thread.
+    void PutWhite(int cell, int channel, const QImage& picture) {
         const QMutexLocker locked(&drawing);
-        change(pictures[cell].pixels);
+        pictures[cell].whites[channel] = picture;
         if (upload) {
             upload->Fill(cell);
         }
     }
+
+    int CellCount() const { return int(pictures.size()); }
+
+    const CellContent& Content(int cell) const override { return pictures[cell]; }
 
     /// Changes a cell's pixels within `part`, which only their full size reads, and sends that part.
     void ChangePart(int cell, const QRect& part, const std::function<void(QImage&)>& change) {
@@ -266,22 +317,24 @@ public:
     }
 
 private:
-    struct Cell {
-        /// A picture of its own, which shares its pixels with its texture, or the square of a shared cell.
-        QImage pixels;
-        bool fullSizeOnly = false;
-    };
-    std::vector<Cell> pictures;
+    int Add(CellContent content) {
+        const QMutexLocker locked(&drawing);
+        if (CellCount() >= Cells) {
+            return -1;
+        }
+        pictures.push_back(std::move(content));
+        if (upload) {
+            upload->Fill(CellCount() - 1);
+        }
+        return CellCount() - 1;
+    }
+
+    /// A picture of its own shares its pixels with its texture, as the white pictures of a cell do.
+    std::vector<CellContent> pictures;
     std::unique_ptr<PageUpload> upload;
     /// Whether the loss of the device takes the copy; only the thread that draws reads it.
     bool uploadHeld = false;
 };
-
-QImage EmptyCell() {
-    QImage empty(CellSize, CellSize, QImage::Format_ARGB32_Premultiplied);
-    empty.fill(Qt::transparent);
-    return empty;
-}
 
 /// Writes a picture of one byte a pixel into one channel of a cell's pixels.
 void WriteChannel(QImage& cell, QPoint at, int channel, const QImage& values) {
@@ -293,25 +346,6 @@ void WriteChannel(QImage& cell, QPoint at, int channel, const QImage& values) {
         auto* to = reinterpret_cast<QRgb*>(cell.scanLine(at.y() + row)) + at.x();
         for (int column = 0; column < width; ++column) {
             to[column] = (to[column] & ~(0xffu << shift)) | (QRgb(from[column]) << shift);
-        }
-    }
-}
-
-/// Writes the alpha of a picture into one channel of a cell's square, laid out as `CellImage` lays a picture
-/// in its cell: in the middle, its edges repeated out to the cell's sides.
-void WriteAlphaOfCell(QImage& cell, int channel, const QImage& picture) {
-    const int shift = ChannelShifts[channel];
-    const QPoint corner((CellSize - picture.width()) / 2, (CellSize - picture.height()) / 2);
-    std::array<int, CellSize> columns{};
-    for (int x = 0; x < CellSize; ++x) {
-        columns[x] = std::clamp(x - corner.x(), 0, picture.width() - 1);
-    }
-    for (int y = 0; y < CellSize; ++y) {
-        const int row = std::clamp(y - corner.y(), 0, picture.height() - 1);
-        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(row));
-        auto* to = reinterpret_cast<QRgb*>(cell.scanLine(y));
-        for (int x = 0; x < CellSize; ++x) {
-            to[x] = (to[x] & ~(0xffu << shift)) | (QRgb(qAlpha(from[columns[x]])) << shift);
         }
     }
 }
@@ -386,14 +420,13 @@ struct Sheet {
             if (!HasCellForAPicture()) {
                 return std::nullopt;
             }
-            const int cell = page->Add(EmptyCell());
+            const int cell = page->AddWhites();
             if (cell < 0) {
                 return std::nullopt;
             }
             whites = {.cell = cell, .channel = 0};
         }
-        // The picture in its cell, its margins repeating its edges, as in a cell of its own.
-        page->Change(whites.cell, [&](QImage& cell) { WriteAlphaOfCell(cell, whites.channel, picture); });
+        page->PutWhite(whites.cell, whites.channel, picture);
         return std::pair{whites.cell, whites.channel++};
     }
 
@@ -426,10 +459,14 @@ Sheet& TheSheet() {
 
 } // namespace
 
-bool SpriteSheet::Share(const TexturePtr& picture) {
-    if (!picture || picture->Width() < 1 || picture->Height() < 1 || picture->Width() > LargestPicture ||
-        picture->Height() > LargestPicture || !picture->HasMipmaps() ||
-        picture->WrapModeU() != TextureWrapMode::Clamp || picture->WrapModeV() != TextureWrapMode::Clamp) {
+namespace {
+
+/// Shares a picture; `knownWhite` spares looking through its pixels for whether it is white.
+bool ShareAs(const TexturePtr& picture, bool knownWhite) {
+    if (!picture || picture->Width() < 1 || picture->Height() < 1 ||
+        picture->Width() > SpriteSheet::LargestPicture || picture->Height() > SpriteSheet::LargestPicture ||
+        !picture->HasMipmaps() || picture->WrapModeU() != TextureWrapMode::Clamp ||
+        picture->WrapModeV() != TextureWrapMode::Clamp) {
         return false;
     }
     Sheet& sheet = TheSheet();
@@ -439,7 +476,7 @@ bool SpriteSheet::Share(const TexturePtr& picture) {
     const QImage pixels = picture->ToImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QPoint inCell((CellSize - pixels.width()) / 2, (CellSize - pixels.height()) / 2);
     // White pictures, such as the icons' glyphs, share a cell four to a pixel.
-    if (IsWhite(pixels)) {
+    if (knownWhite || IsWhite(pixels)) {
         const auto place = sheet.AddWhite(pixels);
         if (!place) {
             return false;
@@ -461,6 +498,16 @@ bool SpriteSheet::Share(const TexturePtr& picture) {
         picture.get(), &Texture::Changed, &sheet.watcher,
         [key = picture.get()] { TheSheet().shared.at(key).current = false; }, Qt::DirectConnection);
     return true;
+}
+
+} // namespace
+
+bool SpriteSheet::Share(const TexturePtr& picture) {
+    return ShareAs(picture, false);
+}
+
+bool SpriteSheet::ShareWhite(const TexturePtr& picture) {
+    return ShareAs(picture, true);
 }
 
 std::optional<SpriteSheet::Packed> SpriteSheet::Pack(const QImage& values) {

@@ -35,6 +35,9 @@ public:
     /// still change, and any once the page is full, keep their own texture: returns whether it went. White
     /// pictures that differ only in their alpha, as icons' glyphs do, share a cell, one in each channel.
     static bool Share(const TexturePtr& picture);
+    /// The same for a picture made white but for its alpha, as an icon's glyph is painted, which spares
+    /// looking through its pixels for that.
+    static bool ShareWhite(const TexturePtr& picture);
 
     /// A picture of one channel among others in one channel of the page.
     struct Packed {

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -43,6 +45,27 @@ TEST_F(IconFontTest, AGlyphAskedForBeforeItsTurnIsPaintedAtOnce) {
     Await(ahead);
     EXPECT_EQ(IconFont::Glyph("anchor"), early);
     EXPECT_EQ(IconFont::Glyph("savings")->ToImage(), PaintedHere("savings"));
+}
+
+// The sprite page keeps glyphs four to a cell, one in each colour channel, taking them as white without
+// looking: a glyph with any colour of its own would lose it there.
+TEST_F(IconFontTest, AGlyphIsWhiteButForItsAlpha) {
+    // Glyphs of every shape: outlines, fills, thin strokes and round ones.
+    for (const QString name : {"home", "menu", "close", "star", "star_border", "bolt", "diamond", "mail",
+                               "screen_rotation", "check_circle", "more_horiz", "pets"}) {
+        const TexturePtr texture = IconFont::Glyph(name);
+        ASSERT_TRUE(texture) << qPrintable(name);
+        const QImage glyph = texture->ToImage();
+        bool white = glyph.format() == QImage::Format_ARGB32_Premultiplied;
+        for (int y = 0; white && y < glyph.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(glyph.constScanLine(y));
+            white = std::all_of(row, row + glyph.width(), [](QRgb pixel) {
+                return qRed(pixel) == qAlpha(pixel) && qGreen(pixel) == qAlpha(pixel) &&
+                       qBlue(pixel) == qAlpha(pixel);
+            });
+        }
+        EXPECT_TRUE(white) << qPrintable(name);
+    }
 }
 
 } // namespace

@@ -77,7 +77,8 @@ TexturePtr Glyph(const QString& name) {
     const TexturePtr texture = Texture::FromImage(image);
     texture->SetWrapMode(TextureWrapMode::Clamp);
     // Drawn from the page that the boxes' white is on, an icon goes into one batch with the boxes around it.
-    SpriteSheet::Share(texture);
+    // Painted in white, it shares a cell with three other glyphs.
+    SpriteSheet::ShareWhite(texture);
     painted.insert(name, texture);
     return texture;
 }
