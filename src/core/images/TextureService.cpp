@@ -165,16 +165,39 @@ Task<TextureResult> TextureService::InternalFetchTextureAsync(QString url, Cance
         return Task<TextureResult>::Completed(TextureResult::Cancelled());
     }
     if (enableCaching) {
-        if (const TexturePtr cached = MemoryCacheManager::Instance()->FetchTexture(url)) {
+        if (const TexturePtr cached = MemoryCacheManager::Instance()->FetchDecoded(url)) {
             return Task<TextureResult>::Completed({cached});
         }
-        // Only a picture that another address may share, or that is on the disk, is waited for here; any
-        // other goes straight to the server.
-        if (useHash || DiskCache().IsFileInCache(url)) {
-            return FetchFromCachesAsync(url, token, useHash);
+        // A picture kept as it was downloaded is decoded on a worker, as one from the disk or the server is:
+        // decoded here, it would hold up the frame that builds the card by a millisecond or more.
+        if (QByteArray kept = MemoryCacheManager::Instance()->FetchEncoded(url); !kept.isEmpty()) {
+            return DecodeKeptAsync(url, std::move(kept), token, useHash);
         }
+        return FetchPastMemory(url, token, useHash);
     }
     return DownloadFromServer(url, token, enableCaching, useHash);
+}
+
+Task<TextureResult> TextureService::FetchPastMemory(const QString& url, const CancellationToken& token,
+                                                    bool useHash) {
+    // Only a picture that another address may share, or that is on the disk, is waited for here; any other
+    // goes straight to the server.
+    if (useHash || DiskCache().IsFileInCache(url)) {
+        return FetchFromCachesAsync(url, token, useHash);
+    }
+    return DownloadFromServer(url, token, true, useHash);
+}
+
+Task<TextureResult> TextureService::DecodeKeptAsync(QString url, QByteArray bytes, CancellationToken token,
+                                                    bool useHash) {
+    const TexturePtr texture = co_await Texture::DecodeAsync(std::move(bytes));
+    if (token.IsCancelled()) {
+        co_return TextureResult::Cancelled();
+    }
+    if (texture) {
+        co_return {texture};
+    }
+    co_return co_await FetchPastMemory(url, token, useHash);
 }
 
 Task<TextureResult> TextureService::FetchFromCachesAsync(QString url, CancellationToken token, bool useHash) {
