@@ -32,13 +32,16 @@ Caching::LRUDiskCache& DiskCache() {
     return DiskCacheManager::Instance()->TextureDiskCache();
 }
 
-void SaveToCaches(const QString& url, const QByteArray& bytes) {
+/// `toDiskAlready`: the worker that decoded the picture has given the disk its copy.
+void SaveToCaches(const QString& url, const QByteArray& bytes, bool toDiskAlready) {
     if (!MemoryCacheManager::Instance()->SaveToCache(url, bytes)) {
         EngineLog::Warning(
             Format("TextureService.DownloadFromServer() Failed to SaveToCache! url={0} imageName={1}", url,
                    url.section('/', -1)));
     }
-    DiskCache().Add(url, bytes);
+    if (!toDiskAlready) {
+        DiskCache().Add(url, bytes);
+    }
 }
 
 } // namespace
@@ -249,14 +252,29 @@ Task<TextureResult> TextureService::DownloadFromServer(QString url, Cancellation
                                                        bool saveHash) {
     const HttpResponse response = co_await HttpClient::Get(url, token);
     TexturePtr texture;
+    std::optional<Caching::LRUDiskCache::Writing> file;
     if (response.IsSuccess()) {
-        texture = co_await Texture::DecodeAsync(response.Body);
+        // The worker that decodes the picture writes its file too, once it has decoded: each picture that
+        // arrives wakes one worker, not one to decode it and then another to write it.
+        file = cacheResult ? DiskCache().BeginAdding(url, response.Body) : std::nullopt;
+        try {
+            texture = co_await Texture::DecodeAsync(response.Body, file ? std::function<void()>(*file)
+                                                                        : std::function<void()>());
+        } catch (...) {
+            if (file) {
+                DiskCache().EndAdding(*file);
+            }
+            throw;
+        }
+        if (file) {
+            DiskCache().EndAdding(*file);
+        }
     }
     if (const QString hash = HashOf(response); saveHash && (texture || !hash.isEmpty())) {
         AddHash(url, hash);
     }
     if (texture && cacheResult) {
-        SaveToCaches(url, response.Body);
+        SaveToCaches(url, response.Body, file.has_value());
     }
 
     if (token.IsCancelled()) {
