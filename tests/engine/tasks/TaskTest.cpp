@@ -264,6 +264,12 @@ TEST_F(Tasks, APlainOwnerTakesItsCoroutinesWithItAndASharedOneIsKeptAlive) {
 TEST_F(Tasks, WhenAllWaitsForEveryTaskBeforeItFails) {
     EXPECT_EQ(Await(WhenAll(QList{GiveAfter(2s, 1), GiveAfter(1s, 2)})), (QList{1, 2}));
     EXPECT_TRUE(WhenAll(QList<Task<>>()).IsSucceeded());
+    const Task<int> twice = GiveAfter(2s, 3);
+    const Task<> all = WhenAll(QList<Task<>>{GiveAfter(3s, 1), twice, Task<int>::Completed(2), twice});
+    StepTime(2s);
+    EXPECT_TRUE(all.IsRunning());
+    StepTime(1s);
+    EXPECT_TRUE(all.IsSucceeded());
 
     const Task<int> slow = GiveAfter(3s, 1);
     EXPECT_THROW(Await(WhenAll(FailAfter(1s), slow, NextFrame())), std::runtime_error);
