@@ -3,6 +3,7 @@
 #include "engine/tasks/Tasks.h"
 #include "engine/tasks/Yield.h"
 #include "engine/time/Clock.h"
+#include "engine/time/FrameLoop.h"
 #include "tests/support/engine/EngineTest.h"
 
 #include <QMutex>
@@ -350,6 +351,19 @@ TEST_F(Tasks, WhatIsReleasedOnAWorkerEndsThereAsItComes) {
     for (QThread* thread : note->threads) {
         EXPECT_NE(thread, QThread::currentThread());
     }
+}
+
+TEST_F(Tasks, WhatAFrameReleasesWaitsForTheNextFrameToWakeTheWorker) {
+    const auto note = std::make_shared<EndNote>();
+    const Subscription inFrame =
+        FrameLoop::Updating.Add(Lifetime::Forever(), [&note] { ReleaseOnWorker(NotedHolder(note)); });
+    StepFrames();
+    FrameLoop::Updating.Remove(inFrame);
+    EXPECT_FALSE(note->ended.tryAcquire(1, 300));
+
+    StepFrames();
+    ASSERT_TRUE(note->ended.tryAcquire(1, 10'000));
+    EXPECT_NE(note->threads.value(0), QThread::currentThread());
 }
 
 // The first hand-over of a run may come after the pool has ended: the program still ends cleanly.
