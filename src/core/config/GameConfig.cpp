@@ -170,18 +170,20 @@ QString GameConfig::URLForS3WithEndPoint(const QString& endPoint) {
         return {};
     }
     // Every picture of a card asks for its folder's address, a row of cards at a time while a grid is flung:
-    // each folder's is formed once for the app and the asset domain in use, and again when either changes.
+    // each folder's is formed once for the app in use and the settings as loaded, which name the asset
+    // domain, and again when either changes.
     struct Formed {
         AppName app;
-        QString domain;
+        int settings = 0;
         QString url;
     };
     thread_local QHash<QString, Formed> formed;
     const AppName app = App();
-    const QString domain = Deployment::AssetDomain();
     Formed& folder = formed[endPoint];
-    if (folder.url.isEmpty() || folder.app != app || folder.domain != domain) {
-        folder = {app, domain, Format("{0}://{1}.{2}/{3}/", SCHEME, app, domain, endPoint).toLower()};
+    if (folder.url.isEmpty() || folder.app != app || folder.settings != IniSettings::Generation()) {
+        const QString domain = Deployment::AssetDomain();
+        folder = {app, IniSettings::Generation(),
+                  Format("{0}://{1}.{2}/{3}/", SCHEME, app, domain, endPoint).toLower()};
     }
     return folder.url;
 }

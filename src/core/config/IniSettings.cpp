@@ -21,6 +21,7 @@ constexpr auto DefaultEnvironment = "Dev";
 // Loading may log and the logger reads settings, so making this state must do neither.
 struct State {
     bool hasTriedLoading = false;
+    int generation = 0;
     std::optional<IniFile> file;
     std::map<std::tuple<ConfigSection, QString, std::type_index>, std::any> valueCache;
 };
@@ -69,7 +70,12 @@ bool IniSettings::LoadData() {
     Settings().hasTriedLoading = true;
     Settings().file = LoadIniFile();
     Settings().valueCache.clear();
+    ++Settings().generation;
     return Settings().file.has_value();
+}
+
+int IniSettings::Generation() {
+    return Settings().generation;
 }
 
 bool IniSettings::ValidateReady(ConfigSection section, const QString& key) {

@@ -40,6 +40,8 @@ public:
     /// Reads the settings that LaunchOptions::Current() names, forgetting every earlier answer. The first
     /// look-up does this by itself.
     static bool LoadData();
+    /// Counts the loads, so that what is worked out from the settings can tell when to work it out again.
+    static int Generation();
 
 private:
     template <class T>

@@ -10,13 +10,14 @@ Task<TaskOutcome> TaskUtility::WhenAll(QList<Task<TaskOutcome>> tasks, Cancellat
     if (tasks.isEmpty()) {
         co_return TaskOutcome::Success();
     }
-    const QList<TaskOutcome> outcomes = co_await Vexlin::WhenAll(tasks);
+    // The outcomes are read from the tasks themselves, without a list of them made by one more coroutine.
+    co_await Vexlin::WhenAll(QList<Task<>>(tasks.cbegin(), tasks.cend()));
     if (token.IsCancelled()) {
         co_return TaskOutcome::Cancelled();
     }
     QStringList errors;
-    for (const auto& [success, error] : outcomes) {
-        if (!success) {
+    for (const Task<TaskOutcome>& task : tasks) {
+        if (const auto& [success, error] = task.Result(); !success) {
             errors.append(error);
         }
     }

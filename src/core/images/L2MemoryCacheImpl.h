@@ -12,6 +12,8 @@ public:
 
     /// Decodes a new texture on every call.
     TexturePtr GetFromCache(const QString& url);
+    /// What GetFromCache would decode, for a caller that decodes it elsewhere; empty when there is none.
+    QByteArray GetBytes(const QString& url);
 
     /// False when there is no room, or the address already has an entry.
     bool SaveToCache(const QString& url, const QByteArray& bytes);

@@ -66,7 +66,7 @@ void LRUDiskCache::Add(const QString& key, const QByteArray& data) {
     if (keysBeingWritten.contains(key) || data.size() > maxSize || purge.IsRunning()) {
         return;
     }
-    if (availableDiskSpace - data.size() < DefaultUnwritableSpace || totalSize > maxSize) {
+    if (!HasRoomFor(data)) {
         // A key that has a file is left alone, and starts no purge. The look on the disk can be here, since a
         // full cache is rare: a purge takes it down to below its limit.
         if (!QFile::exists(GetPath(key))) {
@@ -74,26 +74,51 @@ void LRUDiskCache::Add(const QString& key, const QByteArray& data) {
         }
         return;
     }
-    Write(key, data);
+    Write(Begin(key, data));
 }
 
-Task<> LRUDiskCache::Write(QString key, QByteArray data) {
+std::optional<LRUDiskCache::Writing> LRUDiskCache::BeginAdding(const QString& key, const QByteArray& data) {
+    if (keysBeingWritten.contains(key) || data.size() > maxSize || purge.IsRunning() || !HasRoomFor(data)) {
+        return std::nullopt;
+    }
+    return Begin(key, data);
+}
+
+bool LRUDiskCache::HasRoomFor(const QByteArray& data) const {
+    return availableDiskSpace - data.size() >= DefaultUnwritableSpace && totalSize <= maxSize;
+}
+
+LRUDiskCache::Writing LRUDiskCache::Begin(const QString& key, const QByteArray& data) {
     keysBeingWritten.insert(key);
     AdjustTotalSize(data.size());
-    // The file's name, the look for a file that is there already and the writing are the worker's: a picture
-    // is added as it arrives, often in a frame that builds a row of cards, and a look-up on the disk can take
-    // longer than the rest of that frame.
-    const auto [name, written] = co_await RunOnWorker([folder = directoryPath, key, data] {
-        const QString name = FileName(key);
-        const QString path = folder + '/' + name;
-        return std::pair(name, !QFile::exists(path) && WriteFile(path, data));
-    });
-    if (written) {
-        fileNames.insert(name);
+    Writing writing;
+    writing.key = key;
+    writing.folder = directoryPath;
+    writing.data = data;
+    return writing;
+}
+
+// The file's name, the look for a file that is there already and the writing are the worker's: a picture is
+// added as it arrives, often in a frame that builds a row of cards, and a look-up on the disk can take longer
+// than the rest of that frame.
+void LRUDiskCache::Writing::operator()() const {
+    outcome->name = FileName(key);
+    const QString path = folder + '/' + outcome->name;
+    outcome->written = !QFile::exists(path) && WriteFile(path, data);
+}
+
+Task<> LRUDiskCache::Write(Writing writing) {
+    co_await RunOnWorker([writing] { writing(); });
+    EndAdding(writing);
+}
+
+void LRUDiskCache::EndAdding(const Writing& writing) {
+    if (writing.outcome->written) {
+        fileNames.insert(writing.outcome->name);
     } else {
-        AdjustTotalSize(-data.size());
+        AdjustTotalSize(-writing.data.size());
     }
-    keysBeingWritten.remove(key);
+    keysBeingWritten.remove(writing.key);
 }
 
 Task<QByteArray> LRUDiskCache::Read(const QString& key) const {

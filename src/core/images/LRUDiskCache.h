@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <memory>
+#include <optional>
+
 namespace Vexlin::Caching {
 
 /// A folder with one file for each key. When it outgrows its limit, or the device runs short of space, the
@@ -24,6 +27,31 @@ public:
     /// Does nothing when the key has a file, during a purge, or when there is no room. Whether it has one is
     /// found out on the worker that writes the file, or, when there is no room, before a purge is started.
     void Add(const QString& key, const QByteArray& data);
+
+    /// A file that Add would write now, for a caller who runs the writing inside a worker's job of its own.
+    class Writing {
+    public:
+        /// On the worker: writes the file unless the folder has one of that name.
+        void operator()() const;
+
+    private:
+        friend class LRUDiskCache;
+        struct Outcome {
+            QString name;
+            bool written = false;
+        };
+
+        QString key;
+        QString folder;
+        QByteArray data;
+        std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
+    };
+
+    /// What Add would write at once, counted as being written until `EndAdding`; none where Add would wait
+    /// for a write under way or for a purge, or would write nothing.
+    std::optional<Writing> BeginAdding(const QString& key, const QByteArray& data);
+    /// On the main thread, once the writing has run or will never run.
+    void EndAdding(const Writing& writing);
 
     /// Empty when the file cannot be read.
     Task<QByteArray> Read(const QString& key) const;
@@ -48,7 +76,9 @@ public:
 
 private:
     void OnSwrveInitialized();
-    Task<> Write(QString key, QByteArray data);
+    bool HasRoomFor(const QByteArray& data) const;
+    Writing Begin(const QString& key, const QByteArray& data);
+    Task<> Write(Writing writing);
     void ClearSpace();
     Task<> Purge(qint64 desiredSize, CancellationToken token);
     void StopCurrentPurge();

@@ -33,6 +33,14 @@ TexturePtr MemoryCacheManager::FetchTexture(const QString& url) {
     return decoded ? decoded : l2Cache->GetFromCache(url);
 }
 
+TexturePtr MemoryCacheManager::FetchDecoded(const QString& url) {
+    return l1Cache->GetFromCache(url);
+}
+
+QByteArray MemoryCacheManager::FetchEncoded(const QString& url) {
+    return l2Cache->GetBytes(url);
+}
+
 bool MemoryCacheManager::SaveToCache(const QString& url, const TexturePtr& texture) {
     return l1Cache->SaveToCache(url, texture);
 }

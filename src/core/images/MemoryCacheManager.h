@@ -14,6 +14,10 @@ public:
 
     /// From L1, or else decoded from L2; null when neither has it.
     TexturePtr FetchTexture(const QString& url);
+    /// From L1 alone.
+    TexturePtr FetchDecoded(const QString& url);
+    /// The bytes that L2 keeps for the address, to be decoded off the main thread; empty when it has none.
+    QByteArray FetchEncoded(const QString& url);
 
     bool SaveToCache(const QString& url, const TexturePtr& texture);
     bool SaveToCache(const QString& url, const QByteArray& bytes);

@@ -32,13 +32,16 @@ Caching::LRUDiskCache& DiskCache() {
     return DiskCacheManager::Instance()->TextureDiskCache();
 }
 
-void SaveToCaches(const QString& url, const QByteArray& bytes) {
+/// `toDiskAlready`: the worker that decoded the picture has given the disk its copy.
+void SaveToCaches(const QString& url, const QByteArray& bytes, bool toDiskAlready) {
     if (!MemoryCacheManager::Instance()->SaveToCache(url, bytes)) {
         EngineLog::Warning(
             Format("TextureService.DownloadFromServer() Failed to SaveToCache! url={0} imageName={1}", url,
                    url.section('/', -1)));
     }
-    DiskCache().Add(url, bytes);
+    if (!toDiskAlready) {
+        DiskCache().Add(url, bytes);
+    }
 }
 
 } // namespace
@@ -165,16 +168,39 @@ Task<TextureResult> TextureService::InternalFetchTextureAsync(QString url, Cance
         return Task<TextureResult>::Completed(TextureResult::Cancelled());
     }
     if (enableCaching) {
-        if (const TexturePtr cached = MemoryCacheManager::Instance()->FetchTexture(url)) {
+        if (const TexturePtr cached = MemoryCacheManager::Instance()->FetchDecoded(url)) {
             return Task<TextureResult>::Completed({cached});
         }
-        // Only a picture that another address may share, or that is on the disk, is waited for here; any
-        // other goes straight to the server.
-        if (useHash || DiskCache().IsFileInCache(url)) {
-            return FetchFromCachesAsync(url, token, useHash);
+        // A picture kept as it was downloaded is decoded on a worker, as one from the disk or the server is:
+        // decoded here, it would hold up the frame that builds the card by a millisecond or more.
+        if (QByteArray kept = MemoryCacheManager::Instance()->FetchEncoded(url); !kept.isEmpty()) {
+            return DecodeKeptAsync(url, std::move(kept), token, useHash);
         }
+        return FetchPastMemory(url, token, useHash);
     }
     return DownloadFromServer(url, token, enableCaching, useHash);
+}
+
+Task<TextureResult> TextureService::FetchPastMemory(const QString& url, const CancellationToken& token,
+                                                    bool useHash) {
+    // Only a picture that another address may share, or that is on the disk, is waited for here; any other
+    // goes straight to the server.
+    if (useHash || DiskCache().IsFileInCache(url)) {
+        return FetchFromCachesAsync(url, token, useHash);
+    }
+    return DownloadFromServer(url, token, true, useHash);
+}
+
+Task<TextureResult> TextureService::DecodeKeptAsync(QString url, QByteArray bytes, CancellationToken token,
+                                                    bool useHash) {
+    const TexturePtr texture = co_await Texture::DecodeAsync(std::move(bytes));
+    if (token.IsCancelled()) {
+        co_return TextureResult::Cancelled();
+    }
+    if (texture) {
+        co_return {texture};
+    }
+    co_return co_await FetchPastMemory(url, token, useHash);
 }
 
 Task<TextureResult> TextureService::FetchFromCachesAsync(QString url, CancellationToken token, bool useHash) {
@@ -226,14 +252,29 @@ Task<TextureResult> TextureService::DownloadFromServer(QString url, Cancellation
                                                        bool saveHash) {
     const HttpResponse response = co_await HttpClient::Get(url, token);
     TexturePtr texture;
+    std::optional<Caching::LRUDiskCache::Writing> file;
     if (response.IsSuccess()) {
-        texture = co_await Texture::DecodeAsync(response.Body);
+        // The worker that decodes the picture writes its file too, once it has decoded: each picture that
+        // arrives wakes one worker, not one to decode it and then another to write it.
+        file = cacheResult ? DiskCache().BeginAdding(url, response.Body) : std::nullopt;
+        try {
+            texture = co_await Texture::DecodeAsync(response.Body, file ? std::function<void()>(*file)
+                                                                        : std::function<void()>());
+        } catch (...) {
+            if (file) {
+                DiskCache().EndAdding(*file);
+            }
+            throw;
+        }
+        if (file) {
+            DiskCache().EndAdding(*file);
+        }
     }
     if (const QString hash = HashOf(response); saveHash && (texture || !hash.isEmpty())) {
         AddHash(url, hash);
     }
     if (texture && cacheResult) {
-        SaveToCaches(url, response.Body);
+        SaveToCaches(url, response.Body, file.has_value());
     }
 
     if (token.IsCancelled()) {

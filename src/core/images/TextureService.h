@@ -52,6 +52,10 @@ private:
 
     Task<TextureResult> InternalFetchTextureAsync(QString url, CancellationToken token, bool enableCaching,
                                                   bool useHash);
+    /// Decodes what L2 keeps for the address, or else goes past the memory caches.
+    Task<TextureResult> DecodeKeptAsync(QString url, QByteArray bytes, CancellationToken token, bool useHash);
+    /// With caching, where the memory caches have nothing: what follows them.
+    Task<TextureResult> FetchPastMemory(const QString& url, const CancellationToken& token, bool useHash);
     /// The same content under another address, then the disk, then the server.
     Task<TextureResult> FetchFromCachesAsync(QString url, CancellationToken token, bool useHash);
     Task<TexturePtr> FetchSameContent(QString url, CancellationToken token);

@@ -165,10 +165,13 @@ TexturePtr Texture::Decode(const QByteArray& bytes) {
     return texture;
 }
 
-Task<TexturePtr> Texture::DecodeAsync(QByteArray bytes) {
-    Decoded decoded = co_await RunOnWorker([bytes] {
+Task<TexturePtr> Texture::DecodeAsync(QByteArray bytes, std::function<void()> thenOnWorker) {
+    Decoded decoded = co_await RunOnWorker([bytes, then = std::move(thenOnWorker)] {
         QImage picture = DecodeImage(bytes);
         std::vector<QImage> smaller = SmallerLevels(picture);
+        if (!picture.isNull() && then) {
+            then();
+        }
         return Decoded{std::move(picture), std::move(smaller)};
     });
     const TexturePtr texture = TextureOrNull(decoded.picture);

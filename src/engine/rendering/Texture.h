@@ -36,8 +36,11 @@ public:
     static TexturePtr FromImage(const QImage& image);
     /// The picture in a PNG, JPEG or WebP file's bytes, or null when they hold none.
     static TexturePtr Decode(const QByteArray& bytes);
-    /// The same, decoded on a worker thread, which also makes the smaller copies that mipmaps draw from.
-    static Task<TexturePtr> DecodeAsync(QByteArray bytes);
+    /// The same, decoded on a worker thread, which also makes the smaller copies that mipmaps draw from. Once
+    /// the bytes have given a picture, the worker runs `thenOnWorker`, work of the caller's on the same bytes
+    /// that would otherwise wake a worker of its own; like any worker's job, it touches no task, event or
+    /// scene object.
+    static Task<TexturePtr> DecodeAsync(QByteArray bytes, std::function<void()> thenOnWorker = {});
     /// A picture that ships with the app, shared by all who ask. A broken one is logged and gives the
     /// placeholder; an empty address gives null.
     static TexturePtr Load(const QUrl& resource);

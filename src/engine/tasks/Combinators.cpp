@@ -3,15 +3,29 @@
 #include "engine/tasks/TaskCompletionSource.h"
 #include "engine/tasks/Waits.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Vexlin {
 
 Task<> WhenAll(QList<Task<>> tasks) {
-    for (const Task<>& task : tasks) {
-        if (task.IsRunning()) {
-            co_await WhenAny({task});
+    // One wait for all that still run, which each wakes as it ends, rather than a wait of its own for each in
+    // turn: a card's faces wait for all of their fields, and their pictures end in any order.
+    qsizetype running = std::ranges::count_if(tasks, &Task<>::IsRunning);
+    if (running > 0) {
+        const TaskCompletionSource<> ended;
+        std::vector<Registration> watches;
+        watches.reserve(running);
+        for (const Task<>& task : tasks) {
+            if (task.IsRunning()) {
+                watches.push_back(task.State()->Add([&ended, &running] {
+                    if (--running == 0) {
+                        ended.TrySetResult();
+                    }
+                }));
+            }
         }
+        co_await ended.GetTask();
     }
     for (const Task<>& task : tasks) {
         if (task.IsFaulted()) {

@@ -6,6 +6,8 @@
 #include "engine/tasks/Release.h"
 #include "engine/time/FrameLoop.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QThreadPool>
 
 #include <cstdlib>
@@ -116,6 +118,25 @@ void Detail::StartJob(std::shared_ptr<TaskState> state, std::function<void()> jo
     Pool().start(new Job(std::move(state), std::move(job)));
 }
 
+namespace {
+
+void StartReleaser() {
+    Release& release = Releaser();
+    Pool().start([&release] {
+        std::vector<std::function<void()>> ending;
+        const std::scoped_lock lock(release.mutex);
+        ending = std::exchange(release.held, {});
+        release.asked = false;
+        // What they held ends as the lock is let go, so that a holder handed over meanwhile waits for no
+        // freeing.
+    });
+}
+
+/// Whether the worker is to be woken as the next frame starts.
+bool releaserDue = false;
+
+} // namespace
+
 void Detail::HandToReleaser(std::function<void()> holder) {
     Release& release = Releaser();
     {
@@ -128,14 +149,23 @@ void Detail::HandToReleaser(std::function<void()> holder) {
             return;
         }
     }
-    Pool().start([&release] {
-        std::vector<std::function<void()>> ending;
-        const std::scoped_lock lock(release.mutex);
-        ending = std::exchange(release.held, {});
-        release.asked = false;
-        // What they held ends as the lock is let go, so that a holder handed over meanwhile waits for no
-        // freeing.
-    });
+    // Waking a worker costs the thread that wakes it. What a frame of the main thread hands over, such as the
+    // pictures that a row of cards rebuilt in it let go, waits for the next frame's start instead, so that
+    // the frame that builds them does not pay for it.
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application && QThread::currentThread() == application->thread() && FrameLoop::RunsFrame()) {
+        [[maybe_unused]] static const bool listens = [] {
+            FrameLoop::Started.Add(Lifetime::Forever(), [] {
+                if (std::exchange(releaserDue, false)) {
+                    StartReleaser();
+                }
+            });
+            return true;
+        }();
+        releaserDue = true;
+        return;
+    }
+    StartReleaser();
 }
 
 void Detail::RunPostedActions() {

@@ -101,6 +101,26 @@ TEST_F(TextureServiceTest, NeverKeepsWhatIsNoImage) {
     EXPECT_TRUE(Texture::Decode(Await(disk.Read(url))));
 }
 
+TEST_F(TextureServiceTest, APictureKeptAsDownloadedIsDecodedOffTheMainThread) {
+    service.FreeTexture(url, Await(Fetch()).Texture, true);
+    StepFrames(2);
+    Await(DiskCacheManager::Instance()->TextureDiskCache().Empty());
+    MemoryCacheManager::Instance()->ClearL1(1);
+    ASSERT_EQ(L1().CurrentCount(), 0);
+
+    const CancellationSource givenUp;
+    const auto cancelled = Fetch(givenUp.Token());
+    EXPECT_TRUE(cancelled.IsRunning());
+    givenUp.Cancel();
+    EXPECT_EQ(Await(cancelled).Error, "Cancelled");
+    StepFrames(2);
+
+    const auto kept = Fetch();
+    EXPECT_TRUE(kept.IsRunning());
+    EXPECT_TRUE(Await(kept).Texture);
+    EXPECT_EQ(Methods(), "GET");
+}
+
 TEST_F(TextureServiceTest, TheSameContentUnderAnotherAddressCostsOnlyAHead) {
     service.FreeTexture(url, Await(service.FetchHashedTextureAsync(url, {})).Texture, true);
     const QString twin = url + "?copy";

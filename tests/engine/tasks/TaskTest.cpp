@@ -3,6 +3,7 @@
 #include "engine/tasks/Tasks.h"
 #include "engine/tasks/Yield.h"
 #include "engine/time/Clock.h"
+#include "engine/time/FrameLoop.h"
 #include "tests/support/engine/EngineTest.h"
 
 #include <QMutex>
@@ -264,6 +265,12 @@ TEST_F(Tasks, APlainOwnerTakesItsCoroutinesWithItAndASharedOneIsKeptAlive) {
 TEST_F(Tasks, WhenAllWaitsForEveryTaskBeforeItFails) {
     EXPECT_EQ(Await(WhenAll(QList{GiveAfter(2s, 1), GiveAfter(1s, 2)})), (QList{1, 2}));
     EXPECT_TRUE(WhenAll(QList<Task<>>()).IsSucceeded());
+    const Task<int> twice = GiveAfter(2s, 3);
+    const Task<> all = WhenAll(QList<Task<>>{GiveAfter(3s, 1), twice, Task<int>::Completed(2), twice});
+    StepTime(2s);
+    EXPECT_TRUE(all.IsRunning());
+    StepTime(1s);
+    EXPECT_TRUE(all.IsSucceeded());
 
     const Task<int> slow = GiveAfter(3s, 1);
     EXPECT_THROW(Await(WhenAll(FailAfter(1s), slow, NextFrame())), std::runtime_error);
@@ -344,6 +351,19 @@ TEST_F(Tasks, WhatIsReleasedOnAWorkerEndsThereAsItComes) {
     for (QThread* thread : note->threads) {
         EXPECT_NE(thread, QThread::currentThread());
     }
+}
+
+TEST_F(Tasks, WhatAFrameReleasesWaitsForTheNextFrameToWakeTheWorker) {
+    const auto note = std::make_shared<EndNote>();
+    const Subscription inFrame =
+        FrameLoop::Updating.Add(Lifetime::Forever(), [&note] { ReleaseOnWorker(NotedHolder(note)); });
+    StepFrames();
+    FrameLoop::Updating.Remove(inFrame);
+    EXPECT_FALSE(note->ended.tryAcquire(1, 300));
+
+    StepFrames();
+    ASSERT_TRUE(note->ended.tryAcquire(1, 10'000));
+    EXPECT_NE(note->threads.value(0), QThread::currentThread());
 }
 
 // The first hand-over of a run may come after the pool has ended: the program still ends cleanly.

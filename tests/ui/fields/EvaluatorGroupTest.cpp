@@ -95,6 +95,13 @@ TEST_F(EvaluatorGroupTest, JoinsTheTextsOfFailedBindingsInOrder) {
     EXPECT_EQ(Field("Whole")->shown, Value());
 }
 
+TEST_F(EvaluatorGroupTest, AFieldThatThrowsFailsTheEvaluationOnceTheOthersAreSet) {
+    Field("Rarity")->throws = true;
+    const Task<TaskOutcome> evaluation = group->Evaluate(card);
+    EXPECT_EQ(Field("Title")->shown, Value("Aria Vance"));
+    EXPECT_THROW(evaluation.Result(), std::runtime_error);
+}
+
 TEST_F(EvaluatorGroupTest, OnlyTheCurrentEvaluationFinishesTheGroup) {
     Field("Title")->pending.emplace();
     const Task<TaskOutcome> first = group->Evaluate(card);

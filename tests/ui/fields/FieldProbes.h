@@ -31,6 +31,9 @@ public:
         shown = value;
         ++calls;
         metaSeen = GetMeta();
+        if (throws) {
+            throw std::runtime_error("cannot show it");
+        }
         if (pending) {
             return pending->GetTask();
         }
@@ -43,6 +46,7 @@ public:
     std::optional<TaskCompletionSource<TaskOutcome>> pending;
     AUTHORED(bool, succeed, true);
     AUTHORED(QString, error);
+    AUTHORED(bool, throws, false);
 };
 
 /// A map of texts, shown in `shown`.
