@@ -12,8 +12,10 @@
 namespace Vexlin::SharedContext {
 namespace {
 
-/// The thread that makes the context, from the platform's start until `Await` joins it.
-std::thread maker;
+/// The thread that makes the context, from the platform's start until `Await` joins it. A program that ends
+/// with `exit` ends no application, and so never frees the context: the thread is then joined as the program
+/// ends, where one left running would end it with `std::terminate`.
+std::jthread maker;
 /// The context that it makes, which is Qt's global share context until the application ends.
 QOpenGLContext* made = nullptr;
 
@@ -52,7 +54,7 @@ void Start() {
     made->setFormat(QSurfaceFormat::defaultFormat());
     qt_gl_set_global_share_context(made);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    maker = std::thread(&Make, QThread::currentThread());
+    maker = std::jthread(&Make, QThread::currentThread());
     qAddPostRoutine(&Free);
 }
 
