@@ -180,6 +180,10 @@ bool Detail::HasPostedActions() {
 }
 
 void Detail::StopWorkers() {
+    // No frame follows the last one: what it handed over, and all handed over since, ends before the workers.
+    if (std::exchange(releaserDue, false)) {
+        StartReleaser();
+    }
     Pool().waitForDone();
     TakePosted();
 }

@@ -366,6 +366,19 @@ TEST_F(Tasks, WhatAFrameReleasesWaitsForTheNextFrameToWakeTheWorker) {
     EXPECT_NE(note->threads.value(0), QThread::currentThread());
 }
 
+TEST_F(Tasks, WhatTheLastFrameReleasedEndsAsTheWorkersStop) {
+    const auto note = std::make_shared<EndNote>();
+    const Subscription inFrame =
+        FrameLoop::Updating.Add(Lifetime::Forever(), [&note] { ReleaseOnWorker(NotedHolder(note)); });
+    StepFrames();
+    FrameLoop::Updating.Remove(inFrame);
+    // Handed over between frames, but behind the wake that waits for a frame.
+    ReleaseOnWorker(NotedHolder(note));
+
+    Detail::StopWorkers();
+    EXPECT_TRUE(note->ended.tryAcquire(2, 10'000));
+}
+
 // The first hand-over of a run may come after the pool has ended: the program still ends cleanly.
 TEST(ReleaseDeathTest, WhatIsHandedOverAfterTheWorkersHaveEndedEndsInPlace) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
