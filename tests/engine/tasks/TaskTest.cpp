@@ -112,6 +112,11 @@ struct NotedHolder {
     std::shared_ptr<EndNote> note;
 };
 
+/// Hands a holder of the note over to be freed in every frame, until the subscription is withdrawn.
+Subscription ReleaseInEachFrame(const std::shared_ptr<EndNote>& note) {
+    return FrameLoop::Updating.Add(Lifetime::Forever(), [note] { ReleaseOnWorker(NotedHolder(note)); });
+}
+
 /// Notes whether it ended on the thread that made it.
 struct EndsHere {
     explicit EndsHere(bool* ended) : ended(ended) {}
@@ -355,8 +360,7 @@ TEST_F(Tasks, WhatIsReleasedOnAWorkerEndsThereAsItComes) {
 
 TEST_F(Tasks, WhatAFrameReleasesWaitsForTheNextFrameToWakeTheWorker) {
     const auto note = std::make_shared<EndNote>();
-    const Subscription inFrame =
-        FrameLoop::Updating.Add(Lifetime::Forever(), [&note] { ReleaseOnWorker(NotedHolder(note)); });
+    const Subscription inFrame = ReleaseInEachFrame(note);
     StepFrames();
     FrameLoop::Updating.Remove(inFrame);
     EXPECT_FALSE(note->ended.tryAcquire(1, 300));
@@ -368,8 +372,7 @@ TEST_F(Tasks, WhatAFrameReleasesWaitsForTheNextFrameToWakeTheWorker) {
 
 TEST_F(Tasks, WhatTheLastFrameReleasedEndsAsTheWorkersStop) {
     const auto note = std::make_shared<EndNote>();
-    const Subscription inFrame =
-        FrameLoop::Updating.Add(Lifetime::Forever(), [&note] { ReleaseOnWorker(NotedHolder(note)); });
+    const Subscription inFrame = ReleaseInEachFrame(note);
     StepFrames();
     FrameLoop::Updating.Remove(inFrame);
     // Handed over between frames, but behind the wake that waits for a frame.
