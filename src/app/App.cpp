@@ -6,6 +6,7 @@
 #include "core/config/SceneNames.h"
 #include "core/logging/VELog.h"
 #include "engine/objects/Engine.h"
+#include "engine/objects/PhoneWindow.h"
 #include "engine/objects/Scenes.h"
 #include "platform/links/LinkActivation.h"
 #include "platform/memory/SystemMemory.h"
@@ -21,10 +22,25 @@ ProtectedStorage::Store SecretStore() {
     return wantsFile ? ProtectedStorage::Store::File : ProtectedStorage::Store::Keyring;
 }
 
+/// The window's drawing begins with the graphics driver's contexts: the one that the web view shares, the one
+/// that Qt makes only to learn their format and ends again, and the window's own. Each takes and lets go of
+/// blocks of a few hundred kilobytes as it is made. With the allocator's size fixed, every such block is
+/// mapped, filled page by page and unmapped, and each unmapping stops every processor that runs a thread of
+/// the app: about a fifth of the time to the first frame. Left to itself the allocator reuses them, and the
+/// size is fixed as soon as the window can draw, before a screen's pictures are decoded.
+void KeepLargeBlocksApartOnceTheWindowDraws() {
+    PhoneWindow* const window = Engine::Window();
+    if (window->isSceneGraphInitialized()) {
+        SystemMemory::KeepLargeBlocksApart();
+        return;
+    }
+    QObject::connect(window, &QQuickWindow::sceneGraphInitialized, window,
+                     &SystemMemory::KeepLargeBlocksApart, Qt::DirectConnection);
+}
+
 } // namespace
 
 App::App(const LaunchOptions& options) {
-    SystemMemory::KeepLargeBlocksApart();
     options.Apply();
     // Two runs on one data folder would overwrite each other's preferences.
     handedOver = LinkActivation::HandOverToRunningApp(DataFolder::Path(), options.deepLink);
@@ -57,6 +73,7 @@ int App::Run() {
 }
 
 void App::Boot() {
+    KeepLargeBlocksApartOnceTheWindowDraws();
     Scenes::Load(SceneNames::Boot());
 }
 

@@ -22,6 +22,7 @@ void SystemMemory::KeepLargeBlocksApart() {
     // allocations made meanwhile pin: the holes a closed screen leaves fit few of the next screen's pictures,
     // whose sizes differ, and the heap only grows. Fixing the size keeps pictures out of the heap.
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(LargeBlockBytes));
+    keepsApart = true;
 }
 
 } // namespace Vexlin

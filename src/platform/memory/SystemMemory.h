@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <atomic>
 #include <cstddef>
 #include <optional>
 
@@ -27,13 +28,16 @@ public:
     static void ReturnFreedMemory();
 
     /// Gives every block of at least `LargeBlockBytes` pages of its own, which go back to the system as soon
-    /// as it is freed. Call it once, before the app allocates much.
+    /// as it is freed. Call it before the app decodes its pictures; any thread may.
     static void KeepLargeBlocksApart();
+    /// Whether `KeepLargeBlocksApart` has been called.
+    static bool KeepsLargeBlocksApart() { return keepsApart; }
     /// The allocator's own first choice, which it keeps: a picture of 192 pixels square is larger.
     static constexpr std::size_t LargeBlockBytes = 128 * 1024;
 
 private:
     static inline std::optional<qint64> overridden;
+    static inline std::atomic<bool> keepsApart = false;
 };
 
 } // namespace Vexlin

@@ -5,6 +5,7 @@
 #include "engine/time/FrameLoop.h"
 #include "platform/analytics/FileAnalyticsSink.h"
 #include "platform/http/Reachability.h"
+#include "platform/memory/SystemMemory.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/transitions/TransitionManager.h"
 
@@ -121,6 +122,17 @@ TEST_F(Startup, AnOfflineFirstRunTriesFourTimesAsksToTryAgainAndThenWaitsForSign
         installs += TrackedEvents(service).Count("install");
     }
     EXPECT_EQ(installs, 1);
+}
+
+// The graphics driver's contexts are made while the allocator may still reuse their blocks; the pictures that
+// start-up decodes once the window can draw get pages of their own. A journey's window never makes graphics
+// of its own, so the test tells it that they stand.
+TEST_F(Startup, GivesLargeBlocksPagesOfTheirOwnOnceTheWindowCanDraw) {
+    Launch();
+    ASSERT_FALSE(Engine::Window()->isSceneGraphInitialized());
+    EXPECT_FALSE(SystemMemory::KeepsLargeBlocksApart());
+    emit Engine::Window() -> sceneGraphInitialized();
+    EXPECT_TRUE(SystemMemory::KeepsLargeBlocksApart());
 }
 
 } // namespace
