@@ -23,11 +23,11 @@ ProtectedStorage::Store SecretStore() {
 }
 
 /// The window's drawing begins with the graphics driver's contexts: the one that the web view shares, the one
-/// that Qt makes only to learn their format and ends again, and the window's own. Each takes and lets go of
-/// blocks of a few hundred kilobytes as it is made. With the allocator's size fixed, every such block is
+/// that Qt makes only to learn their format and ends again, and the window's own. Making each takes and lets
+/// go of many blocks above the allocator's size for mapped blocks. With that size fixed, every such block is
 /// mapped, filled page by page and unmapped, and each unmapping stops every processor that runs a thread of
-/// the app: about a fifth of the time to the first frame. Left to itself the allocator reuses them, and the
-/// size is fixed as soon as the window can draw, before a screen's pictures are decoded.
+/// the app: about a fifth of the time to the first frame. Left to itself the allocator reuses them, so the
+/// size is fixed only once the window can draw, before start-up decodes its pictures.
 void KeepLargeBlocksApartOnceTheWindowDraws() {
     PhoneWindow* const window = Engine::Window();
     if (window->isSceneGraphInitialized()) {
