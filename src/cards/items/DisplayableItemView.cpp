@@ -222,13 +222,13 @@ const QHash<InteractionLayer, bool>& DisplayableItemView::InteractionLayerState(
 
 void DisplayableItemView::EnableDoubleTap(bool enable) {
     if (interactableTrigger) {
-        interactableTrigger->setProperty("doubleClick", enable);
+        interactableTrigger->SetDoubleClick(enable);
     }
 }
 
 void DisplayableItemView::EnableLongPress(bool enable) {
     if (interactableTrigger) {
-        interactableTrigger->setProperty("longPress", enable);
+        interactableTrigger->SetLongPress(enable);
     }
 }
 

@@ -3,7 +3,10 @@
 #include "engine/geometry/ItemAxes.h"
 #include "engine/geometry/LayoutGroup.h"
 
+#include <QMetaProperty>
 #include <QtQml/qqml.h>
+
+#include <array>
 
 namespace Vexlin {
 namespace {
@@ -19,6 +22,27 @@ struct QtNames {
 QtNames NamesFor(Axis axis) {
     return axis == Axis::Horizontal ? QtNames{"minimumWidth", "preferredWidth", "fillWidth"}
                                     : QtNames{"minimumHeight", "preferredHeight", "fillHeight"};
+}
+
+/// Reads one of Qt's wishes. A pass reads each child's at every measurement, so the property's index is
+/// found once for the wishes' class rather than by its name at each read.
+QVariant ReadWish(const QObject* wishes, const char* name) {
+    struct Known {
+        const QMetaObject* kind = nullptr;
+        const char* name = nullptr;
+        int index = -1;
+    };
+    static thread_local std::array<Known, 6> known;
+    const QMetaObject* kind = wishes->metaObject();
+    for (Known& entry : known) {
+        if (entry.name == name || !entry.name) {
+            if (entry.kind != kind) {
+                entry = {kind, name, kind->indexOfProperty(name)};
+            }
+            return entry.index < 0 ? wishes->property(name) : kind->property(entry.index).read(wishes);
+        }
+    }
+    return wishes->property(name);
 }
 
 /// Qt's layouts live in a plug-in, so their base class is found by its name.
@@ -64,9 +88,9 @@ LayoutSizes LayoutElement::WishesOf(const QQuickItem* item, Axis axis) {
         return {Unset, Unset, Unset};
     }
     const QtNames names = NamesFor(axis);
-    const float min = attached->property(names.min).toFloat();
-    return {min > 0 ? min : Unset, attached->property(names.preferred).toFloat(),
-            attached->property(names.fill).toBool() ? 1 : Unset};
+    const float min = ReadWish(attached, names.min).toFloat();
+    return {min > 0 ? min : Unset, ReadWish(attached, names.preferred).toFloat(),
+            ReadWish(attached, names.fill).toBool() ? 1 : Unset};
 }
 
 QObject* LayoutElement::QtWishesOf(const QQuickItem* item) {

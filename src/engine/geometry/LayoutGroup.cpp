@@ -207,11 +207,21 @@ void LayoutGroup::CollectChildren() {
     laidOut.clear();
     std::ranges::copy_if(childItems(), std::back_inserter(laidOut), TakesPart);
     for (const QQuickItem* child : laidOut) {
-        if (const QObject* wishes = LayoutElement::QtWishesOf(child)) {
-            connect(wishes, SIGNAL(preferredWidthChanged()), SLOT(OnChildChanged()), Qt::UniqueConnection);
-            connect(wishes, SIGNAL(preferredHeightChanged()), SLOT(OnChildChanged()), Qt::UniqueConnection);
+        if (QObject* wishes = LayoutElement::QtWishesOf(child)) {
+            HearWishes(wishes);
         }
     }
+}
+
+void LayoutGroup::HearWishes(QObject* wishes) {
+    // Every pass asks again; a connection that is already made stays until the wishes or the group end.
+    if (std::ranges::find(heardWishes, wishes, &QPointer<QObject>::data) != heardWishes.end()) {
+        return;
+    }
+    std::erase_if(heardWishes, [](const QPointer<QObject>& heard) { return heard.isNull(); });
+    heardWishes.emplace_back(wishes);
+    connect(wishes, SIGNAL(preferredWidthChanged()), SLOT(OnChildChanged()), Qt::UniqueConnection);
+    connect(wishes, SIGNAL(preferredHeightChanged()), SLOT(OnChildChanged()), Qt::UniqueConnection);
 }
 
 void LayoutGroup::RunPass() {

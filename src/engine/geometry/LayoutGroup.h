@@ -3,6 +3,8 @@
 #include "engine/geometry/LayoutElement.h"
 #include "engine/geometry/UiElement.h"
 
+#include <QPointer>
+
 #include <vector>
 
 namespace Vexlin {
@@ -93,11 +95,15 @@ private:
     void Watch(QQuickItem* child);
     void Forget(QQuickItem* child);
     void CollectChildren();
+    /// Hears a child's wishes change, once however often it is asked.
+    void HearWishes(QObject* wishes);
     void RunPass();
     Q_SLOT void OnChildChanged();
 
     std::unique_ptr<ChildListener> childListener;
     std::vector<QQuickItem*> laidOut;
+    /// The children's wishes whose changes this group hears.
+    std::vector<QPointer<QObject>> heardWishes;
     std::array<LayoutSizes, 2> sizes;
     std::array<QHash<const QQuickItem*, Override>, 2> overrides;
     std::optional<float> leftPadding;

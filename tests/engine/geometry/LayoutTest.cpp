@@ -64,6 +64,38 @@ TEST_F(LayoutTest, AGrowingChildPushesTheLayoutsAroundItWithinTheFrame) {
     EXPECT_EQ(PlaceOf("last").y, 300);
 }
 
+TEST_F(LayoutTest, QtsWishesOfEachChildAreReadAndHeardPassAfterPassAlsoOfAChildThatJoinsLater) {
+    root = Instantiate(R"(import QtQuick.Layouts
+    HorizontalLayoutGroup { objectName: "row"; width: 500; spacing: 0
+        Item { objectName: "fixed"; height: 40; property real wish: 100; Layout.preferredWidth: wish }
+        Item { objectName: "filler"; height: 40; Layout.fillWidth: true }
+        Item { objectName: "late"; height: 40; visible: false; property real wish: 30
+               Layout.preferredWidth: wish } })");
+    StepFrames();
+    EXPECT_EQ(PlaceOf("fixed").width, 100);
+    EXPECT_EQ(PlaceOf("filler").x, 100);
+    EXPECT_EQ(PlaceOf("filler").width, 400);
+
+    // Heard after as many passes as it takes, and once: a wish that changes lays the row out again.
+    for (const float wish : {160.f, 120.f}) {
+        Named("fixed")->Item()->setProperty("wish", wish);
+        StepFrames();
+        EXPECT_EQ(PlaceOf("fixed").width, wish);
+        EXPECT_EQ(PlaceOf("filler").x, wish);
+    }
+
+    // A child that leaves the row and one that joins it later: the newcomer's wishes are read, and heard.
+    Named("fixed")->Item()->setVisible(false);
+    Named("late")->Item()->setVisible(true);
+    StepFrames();
+    EXPECT_EQ(PlaceOf("filler").x, 0);
+    EXPECT_EQ(PlaceOf("late").x, 470);
+    Named("late")->Item()->setProperty("wish", 80);
+    StepFrames();
+    EXPECT_EQ(PlaceOf("filler").width, 420);
+    EXPECT_EQ(PlaceOf("late").x, 420);
+}
+
 TEST_F(LayoutTest, ARebuildGivesAFreshRowItsHeightAtOnce) {
     for (const QString active : {"true", "false"}) {
         root = Instantiate(R"(import QtQuick as Quick; import QtQuick.Layouts

@@ -222,7 +222,7 @@ void CollectionListController::OnCardCreated(const Ref<CollectibleController>& c
         return;
     }
     if (const Ref<SceneObject> attach = AttachOf(index); attach && attach->ChildCount() > 0) {
-        attach->Children().first()->SetActive(false);
+        attach->Child(0)->SetActive(false);
     }
     card->OnTap = {this, [this](Ref<DisplayableItems::DisplayableItemController> tapped) {
                        OnTapped(tapped.As<CollectibleController>());
@@ -242,7 +242,7 @@ void CollectionListController::OnCardDestroyed(const Ref<CollectibleController>&
         return;
     }
     if (const Ref<SceneObject> attach = AttachOf(index); attach && attach->ChildCount() > 0) {
-        attach->Children().first()->SetActive(true);
+        attach->Child(0)->SetActive(true);
     }
     card->OnTap = {};
     if (const auto found = gestureSubscriptions.constFind(card.Get()); found != gestureSubscriptions.cend()) {

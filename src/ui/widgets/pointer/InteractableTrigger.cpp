@@ -4,7 +4,21 @@
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
 
+#include <utility>
+
 namespace Vexlin {
+
+void InteractableTrigger::SetDoubleClick(bool enabled) {
+    if (std::exchange(doubleClick, enabled) != enabled) {
+        Q_EMIT doubleClickChanged();
+    }
+}
+
+void InteractableTrigger::SetLongPress(bool enabled) {
+    if (std::exchange(longPress, enabled) != enabled) {
+        Q_EMIT longPressChanged();
+    }
+}
 
 void InteractableTrigger::ResetState() {
     StopTimers();

@@ -28,6 +28,11 @@ public:
     /// Forgets the gesture under way.
     void ResetState();
 
+    /// Whether a second press makes a double click, and a held press a long press; each tells its change,
+    /// as a write of the property does, without the property's look-up by name.
+    void SetDoubleClick(bool enabled);
+    void SetLongPress(bool enabled);
+
     void OnPointerDown(PointerEventData& event) override;
     void OnPointerUp(PointerEventData& event) override;
     void OnPointerExit(PointerEventData& event) override;
