@@ -7,6 +7,9 @@
 #include "core/logging/VELog.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/Scenes.h"
+#include "engine/tasks/Workers.h"
+#include "engine/typography/Fonts.h"
+#include "platform/fonts/FontFiles.h"
 #include "platform/links/LinkActivation.h"
 #include "platform/memory/SystemMemory.h"
 #include "platform/storage/DataFolder.h"
@@ -32,6 +35,8 @@ App::App(const LaunchOptions& options) {
         return;
     }
     LinkActivation::Listen(DataFolder::Path(), options.deepLink);
+    // Before the first text and icon, and beside the main thread's own start.
+    RunOnWorker([] { FontFiles::PreferPlainFiles({Fonts::TextFamily, Fonts::IconFamily}); });
     VELog::Initialize();
     ProtectedStorage::Open(SecretStore());
     VideoCache::Install();
