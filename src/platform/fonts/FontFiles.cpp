@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QMutex>
+#include <QSet>
 
 #include <fontconfig/fontconfig.h>
 
@@ -37,6 +39,10 @@ bool IsWrapped(const QString& file) {
 }
 
 void PreferPlainFiles(const QStringList& families) {
+    // A process that starts the app again, as the journeys do, adds each file once.
+    static QMutex lock;
+    static QSet<QString> added;
+    const QMutexLocker locked(&lock);
     // Qt lists the system's fonts once, at its first look; a file added after that takes the place of the
     // same face, where one added before would be listed first and lose to the system's own.
     QFontDatabase::families();
@@ -46,8 +52,8 @@ void PreferPlainFiles(const QStringList& families) {
             continue;
         }
         for (const QString& file : files) {
-            if (!IsWrapped(file)) {
-                QFontDatabase::addApplicationFont(file);
+            if (!IsWrapped(file) && !added.contains(file) && QFontDatabase::addApplicationFont(file) >= 0) {
+                added.insert(file);
             }
         }
     }

@@ -46,6 +46,8 @@ TEST(FontFiles, TheIconFontIsReadFromAPlainFileWithTheSameIconsAndTheWordsFontSt
     ASSERT_TRUE(FontFiles::IsWrapped(FileOf(Fonts::Icons())));
 
     FontFiles::PreferPlainFiles({Fonts::TextFamily, Fonts::IconFamily});
+    // As an app started again in the same process does.
+    FontFiles::PreferPlainFiles({Fonts::TextFamily, Fonts::IconFamily});
 
     const QString iconFile = FileOf(Fonts::Icons());
     EXPECT_TRUE(files.contains(iconFile)) << qPrintable(iconFile);
