@@ -20,11 +20,13 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS ${qt_modules} ShaderTools QuickLayouts)
 find_package(Qt6Keychain REQUIRED)
 find_package(Boost 1.81 REQUIRED CONFIG COMPONENTS json)
 find_package(OpenSSL REQUIRED)
+find_package(Fontconfig REQUIRED)
 find_program(PYTHON python3 REQUIRED HINTS /usr/bin)
 list(TRANSFORM qt_modules PREPEND Qt6::)
 
 add_library(vexlin_options INTERFACE)
-target_link_libraries(vexlin_options INTERFACE ${qt_modules} Qt6Keychain::Qt6Keychain Boost::json OpenSSL::Crypto)
+target_link_libraries(vexlin_options INTERFACE ${qt_modules} Qt6Keychain::Qt6Keychain Boost::json OpenSSL::Crypto
+    Fontconfig::Fontconfig)
 target_include_directories(vexlin_options INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
 target_compile_options(vexlin_options INTERFACE
     -fPIC -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers

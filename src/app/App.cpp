@@ -8,6 +8,9 @@
 #include "engine/objects/Engine.h"
 #include "engine/objects/PhoneWindow.h"
 #include "engine/objects/Scenes.h"
+#include "engine/tasks/Workers.h"
+#include "engine/typography/Fonts.h"
+#include "platform/fonts/FontFiles.h"
 #include "platform/links/LinkActivation.h"
 #include "platform/memory/SystemMemory.h"
 #include "platform/storage/DataFolder.h"
@@ -48,6 +51,8 @@ App::App(const LaunchOptions& options) {
         return;
     }
     LinkActivation::Listen(DataFolder::Path(), options.deepLink);
+    // Before the first text and icon, and beside the main thread's own start.
+    RunOnWorker([] { FontFiles::PreferPlainFiles({Fonts::TextFamily, Fonts::IconFamily}); });
     VELog::Initialize();
     ProtectedStorage::Open(SecretStore());
     VideoCache::Install();
