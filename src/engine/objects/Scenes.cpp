@@ -256,7 +256,12 @@ Task<> Scenes::RunLoad(QString name, SceneLoadPtr load) {
             return ready && (!load->allowActivation || (load->inBackground && making && making->isLoading()));
         };
         do {
-            co_await StartOfFrame();
+            if (making && !load->allowActivation) {
+                // Held back and ready: the activation goes on as soon as it is allowed.
+                co_await WhenAny(StartOfFrame(), load->activationAllowed.GetTask());
+            } else {
+                co_await StartOfFrame();
+            }
             load->progress = SceneLoad::ReadyProgress;
             // A file compiled already is made ready before its caller can hold the activation back.
             if (!making && file && ready && !load->allowActivation) {
