@@ -257,8 +257,10 @@ Task<> Scenes::RunLoad(QString name, SceneLoadPtr load) {
         };
         do {
             if (making && !load->allowActivation) {
-                // Held back and ready: the activation goes on as soon as it is allowed.
-                co_await WhenAny(StartOfFrame(), load->activationAllowed.GetTask());
+                // Held back while its objects are made: ready as far as its caller can tell, and nothing
+                // changes until the activation is allowed, when it goes on at once.
+                load->progress = SceneLoad::ReadyProgress;
+                co_await load->activationAllowed.GetTask();
             } else {
                 co_await StartOfFrame();
             }
