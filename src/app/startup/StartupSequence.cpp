@@ -152,8 +152,10 @@ Task<> StartupSequence::StartWithSession() {
         manager, ConfiguredScenes(POST_STARTUP_SCENE_KEY, SceneShare, true));
     const Task<> postStartupScenesTask = postScenes->LoadAsync({steps[Step::Bundles]});
     // From here on the main thread mostly waits for the server: the held scenes and then home are made in
-    // the gaps, a slice at a time, so that the first screen only has to put them on the stage.
+    // the gaps, a slice at a time, so that the first screen only has to put them on the stage. The frame
+    // that home opens in is compiled meanwhile too, so that the navigation finds it ready.
     Scenes::Prepare(SceneNames::HomeMenu());
+    Scenes::CompileAhead(SceneNames::MiddleLayoutContainer());
 
     co_await StartStep(Step::Socket, configuredRetries);
     co_await StartStep(Step::Progression, configuredRetries);

@@ -3,6 +3,8 @@
 #include "engine/objects/Scene.h"
 #include "engine/tasks/TaskCompletionSource.h"
 
+#include <utility>
+
 namespace Vexlin {
 
 /// A scene on its way in. The load goes on whether or not anybody keeps this.
@@ -19,9 +21,15 @@ public:
     bool HasFailed() const { return failed; }
 
     /// While this is false, the scene is compiled and its objects are made a slice at a time where nothing
-    /// shows or wakes them; allowing it finishes the making at the next frame's start and puts them on the
-    /// stage.
-    void SetAllowActivation(bool allow) { allowActivation = allow; }
+    /// shows or wakes them. Allowing it then finishes the making and puts them on the stage, awake, within
+    /// the call, so that what waits for them goes on at once; they start with the next frame's update.
+    /// Allowed while its file still compiles, the load goes on as one that was never held back.
+    void SetAllowActivation(bool allow) {
+        allowActivation = allow;
+        if (allow) {
+            std::exchange(activationAllowed, {}).TrySetResult();
+        }
+    }
 
     /// Gives the scene, or an empty reference if the load failed.
     Task<Ref<Scene>> Finished() const { return finished.GetTask(); }
@@ -34,6 +42,8 @@ private:
     /// Made in the gaps, after the makings wanted sooner (`Scenes::LoadInBackground`).
     bool inBackground = false;
     bool failed = false;
+    /// Completed, and made anew, each time the activation is allowed.
+    TaskCompletionSource<> activationAllowed;
     TaskCompletionSource<Ref<Scene>> finished;
 };
 

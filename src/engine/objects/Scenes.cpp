@@ -256,7 +256,14 @@ Task<> Scenes::RunLoad(QString name, SceneLoadPtr load) {
             return ready && (!load->allowActivation || (load->inBackground && making && making->isLoading()));
         };
         do {
-            co_await StartOfFrame();
+            if (making && !load->allowActivation) {
+                // Held back while its objects are made: ready as far as its caller can tell, and nothing
+                // changes until the activation is allowed, when it goes on at once.
+                load->progress = SceneLoad::ReadyProgress;
+                co_await load->activationAllowed.GetTask();
+            } else {
+                co_await StartOfFrame();
+            }
             load->progress = SceneLoad::ReadyProgress;
             // A file compiled already is made ready before its caller can hold the activation back.
             if (!making && file && ready && !load->allowActivation) {

@@ -49,6 +49,22 @@ TEST_F(SceneLoading, ActivationCanBeHeldBackWhileTheObjectsAreMadeAsleep) {
     EXPECT_EQ(scene->Find("Second/Follower")->Item()->width(), 40);
 }
 
+TEST_F(SceneLoading, AllowingAHeldActivationWakesTheSceneWithinTheCallAndTheNextFrameStartsIt) {
+    const SceneLoadPtr load = Scenes::LoadAsync("Pair");
+    load->SetAllowActivation(false);
+    StepFrames(5);
+    EXPECT_EQ(Witness::TakeNotes(), "");
+
+    load->SetAllowActivation(true);
+
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_TRUE(Scenes::IsLoaded("Pair"));
+    EXPECT_EQ(news, QStringList{"+Pair"});
+    EXPECT_EQ(Witness::TakeNotes(), "common.Awake common.OnEnable");
+    StepFrames();
+    EXPECT_EQ(Witness::TakeNotes(), "common.Start common.Update common.LateUpdate");
+}
+
 TEST_F(SceneLoading, AnActivationThatComesBeforeTheMakingIsDoneFinishesItAndAPreparationWaitsForIt) {
     const int before = Laggard::completed;
     const SceneLoadPtr held = Scenes::LoadAsync("Crowd");

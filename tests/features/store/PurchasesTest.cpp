@@ -1,5 +1,6 @@
 #include "engine/objects/Application.h"
 #include "engine/records/Json.h"
+#include "engine/time/Clock.h"
 #include "features/store/business/IapManager.h"
 #include "features/store/business/LocalBilling.h"
 #include "features/store/business/StorePurchases.h"
@@ -104,6 +105,30 @@ TEST_F(Purchases, StartingTwiceAtOnceFetchesTheCodesOnceAndBothGetTheAnswer) {
     EXPECT_TRUE(Await(second));
     EXPECT_EQ(sandbox.Requests(StoreService::IapCodesEndpoint).size(), before + 1);
     EXPECT_EQ(manager->DisplayPriceString("vexlin.gems.small"), "$1.99");
+}
+
+TEST_F(Purchases, TheDesktopServiceAnswersItsStartAfterTheCallButWithinTheFrame) {
+    // Notes which answer came.
+    struct Listener : BillingListener {
+        void OnInitialized() override { answers.append("initialized"); }
+        void OnInitializeFailed(BillingInitFailure, const QString& message) override {
+            answers.append(message);
+        }
+        PurchaseProcessingResult ProcessPurchase(const BillingProductPtr&) override {
+            return PurchaseProcessingResult::Complete;
+        }
+        void OnPurchaseFailed(const BillingProductPtr&, BillingPurchaseFailure, const QString&) override {}
+        QStringList answers;
+    } listener;
+    const std::int64_t frame = Clock::FrameCount();
+
+    billing->Initialize(&listener, {"vexlin.gems.small"});
+    EXPECT_TRUE(listener.answers.isEmpty());
+    Settle();
+
+    ASSERT_EQ(listener.answers, QStringList{"initialized"});
+    EXPECT_EQ(Clock::FrameCount(), frame);
+    EXPECT_EQ(billing->Product("vexlin.gems.small")->metadata.localizedPriceString, "$1.99");
 }
 
 TEST_F(Purchases, WithoutBillingPricesAreUnknownAndTheReasonIsKept) {

@@ -3,6 +3,7 @@
 #include "core/config/ConfigManager.h"
 #include "engine/records/Json.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/tasks/Yield.h"
 #include "engine/text/Guid.h"
 #include "engine/time/Clock.h"
 #include "features/store/data/PurchaseReceipts.h"
@@ -79,7 +80,9 @@ void LocalBilling::Initialize(BillingListener* newListener, const QStringList& c
 }
 
 Task<> LocalBilling::AnswerInitialize(QStringList productIds) {
-    co_await NextFrame();
+    // Never inside the caller's call, as a device's service answers; but within the frame, since start-up's
+    // base step waits for this answer and a frame more would hold the first screen back by as much.
+    co_await Yield();
     if (!IsAvailable()) {
         listener->OnInitializeFailed(BillingInitFailure::PurchasingUnavailable, "Billing is not available");
         co_return;
