@@ -1,18 +1,32 @@
 #include "engine/objects/PhoneWindow.h"
 
 #include "engine/geometry/LayoutRebuilder.h"
+#include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/SharedContext.h"
 
 #include <QQuickItem>
 #include <QScreen>
 #include <QTimer>
+#include <QtGui/private/qwindow_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qplatformwindow_p.h>
 
 namespace Vexlin {
 namespace {
 
 constexpr QSize SmallestSize{225, 400};
 constexpr double LargestShareOfScreen = 0.92;
+
+/// The platform window keeps the timer of the update's delay to itself. When it fires, the platform window
+/// stops it and delivers the update; an update delivered sooner must stop it likewise, or it would deliver a
+/// second one when it fires.
+class PlatformWindowAccess : public QPlatformWindow {
+public:
+    static QBasicTimer& UpdateTimer(QPlatformWindow* window) {
+        return (window->*(&PlatformWindowAccess::d_ptr))->updateTimer;
+    }
+};
 
 } // namespace
 
@@ -96,6 +110,17 @@ void PhoneWindow::SetWaitsForDrawnFrame(bool waits) {
     if (!waits && drawAtFrameEnd.exchange(false)) {
         DrawDeferred();
     }
+}
+
+void PhoneWindow::DrawPendingChanges() {
+    QPlatformWindow* const platform = handle();
+    if (!platform || !QWindowPrivate::get(this)->updateRequestPending || !DrawingThread::IsSeparate() ||
+        frameSpacing.count() > 0 || waitsForDrawnFrame || FrameBeingDrawn(clock.elapsed())) {
+        return;
+    }
+    // As the platform window does when the delay is over. The update goes through `event`, as any other.
+    PlatformWindowAccess::UpdateTimer(platform).stop();
+    platform->deliverUpdateRequest();
 }
 
 bool PhoneWindow::event(QEvent* event) {

@@ -1,8 +1,14 @@
+#include "engine/events/ScopeGuard.h"
 #include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/RendererRenewal.h"
+#include "engine/time/FrameLoop.h"
 #include "tests/support/engine/EngineTest.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
+
+#include <atomic>
+#include <optional>
 
 namespace Vexlin::Testing {
 namespace {
@@ -109,6 +115,56 @@ TEST_F(Window, AFrameSyncedAsTheLastOneEndsIsBeingDrawnUntilItsOwnEnd) {
     }
     window->SetWaitsForDrawnFrame(false);
     EXPECT_TRUE(checked) << "Every try saw the window exposed.";
+}
+
+// Under the threaded loop, what a frame of the running loop changed is synced as the frame ends, rather than
+// after Qt's delay for the window's update: by the time the event loop takes its next event, the thread that
+// draws has it.
+TEST_F(Window, WhatAFrameChangedIsSyncedAsTheFrameEnds) {
+    if (!DrawingThread::IsSeparate()) {
+        GTEST_SKIP() << "Where the main thread draws, a change waits for Qt's delay.";
+    }
+    const Ref<SceneObject> root = Instantiate(R"(Rectangle { anchors.fill: parent; color: "red" })");
+    PhoneWindow* const window = Engine::Window();
+    ShowWindow();
+    window->SetDrawsChanges(true);
+    std::atomic<int> synced = 0;
+    std::atomic<bool> drawing = false;
+    QObject::connect(
+        window, &QQuickWindow::beforeFrameBegin, window, [&] { drawing = true; }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::afterSynchronizing, window, [&] { ++synced; }, Qt::DirectConnection);
+    QObject::connect(
+        window, &QQuickWindow::afterFrameEnd, window, [&] { drawing = false; }, Qt::DirectConnection);
+    ASSERT_TRUE(WaitFor([&] { return synced > 0 && !drawing; }));
+
+    // A try that saw the window exposed, and so drawn for the window system, tells nothing, and is made
+    // again.
+    ExposuresCounted exposures(window);
+    QObject listener;
+    std::optional<int> syncedAtChange;
+    std::optional<int> syncedAfterFrame;
+    int tries = 0;
+    FrameLoop::Updating.Add(&listener, [&] {
+        if (syncedAtChange || drawing || tries == UncoveredFrames) {
+            return;
+        }
+        ++tries;
+        exposures.count = 0;
+        syncedAtChange = synced.load();
+        root->Item()->setProperty("color", QColor::fromHsv(tries * 60, 255, 255));
+        QTimer::singleShot(0, &listener, [&] {
+            if (exposures.count == 0) {
+                syncedAfterFrame = synced.load();
+            } else {
+                syncedAtChange.reset();
+            }
+        });
+    });
+    FrameLoop::Start();
+    const ScopeGuard stop([] { FrameLoop::Stop(); });
+    ASSERT_TRUE(WaitFor([&] { return syncedAfterFrame.has_value(); })) << "Every try saw the window exposed.";
+    EXPECT_GT(*syncedAfterFrame, *syncedAtChange) << "The frame's change waited to be synced.";
 }
 
 // A renewed renderer draws the scene as the one before it did, and its changes after; one younger than its
