@@ -3,6 +3,7 @@
 #include "engine/geometry/LayoutRebuilder.h"
 #include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/SharedContext.h"
+#include "engine/time/FrameLoop.h"
 
 #include <QQuickItem>
 #include <QScreen>
@@ -67,6 +68,9 @@ PhoneWindow::PhoneWindow() : stage(new QQuickItem(contentItem())) {
             if (drawAtFrameEnd.exchange(false)) {
                 QMetaObject::invokeMethod(this, &PhoneWindow::DrawDeferred, Qt::QueuedConnection);
             }
+            if (sendPendingAtFrameEnd.exchange(false)) {
+                QMetaObject::invokeMethod(this, &PhoneWindow::DrawPendingChanges, Qt::QueuedConnection);
+            }
         },
         Qt::DirectConnection);
 }
@@ -114,9 +118,18 @@ void PhoneWindow::SetWaitsForDrawnFrame(bool waits) {
 
 void PhoneWindow::DrawPendingChanges() {
     QPlatformWindow* const platform = handle();
+    // An event loop that runs inside a frame takes the call that the frame being drawn made as it ended: the
+    // frame's changes are not whole yet, and its end sends them.
     if (!platform || !QWindowPrivate::get(this)->updateRequestPending || !DrawingThread::IsSeparate() ||
-        frameSpacing.count() > 0 || waitsForDrawnFrame || FrameBeingDrawn(clock.elapsed())) {
+        frameSpacing.count() > 0 || waitsForDrawnFrame || FrameLoop::RunsFrame()) {
         return;
+    }
+    if (FrameBeingDrawn(clock.elapsed())) {
+        sendPendingAtFrameEnd = true;
+        // A frame that ended before the flag was up asked nobody: the changes go now instead.
+        if (FrameBeingDrawn(clock.elapsed()) || !sendPendingAtFrameEnd.exchange(false)) {
+            return;
+        }
     }
     // As the platform window does when the delay is over. The update goes through `event`, as any other.
     PlatformWindowAccess::UpdateTimer(platform).stop();
