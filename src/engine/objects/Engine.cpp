@@ -83,6 +83,7 @@ Engine::Engine() {
     Lifecycle::Install(this);
     PointerSystem::Install();
     FrameLoop::Ending.Add(this, [this] { window->SettleLayouts(); });
+    FrameLoop::Ended.Add(this, [this] { window->DrawPendingChanges(); });
     // A screen that went took its nodes with it, and its batches wait in the renderer for one as large.
     Scenes::Unloaded.Add(this, [this](const QString&) { RendererRenewal::Renew(window.get()); });
 }

@@ -1,18 +1,33 @@
 #include "engine/objects/PhoneWindow.h"
 
 #include "engine/geometry/LayoutRebuilder.h"
+#include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/SharedContext.h"
+#include "engine/time/FrameLoop.h"
 
 #include <QQuickItem>
 #include <QScreen>
 #include <QTimer>
+#include <QtGui/private/qwindow_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qplatformwindow_p.h>
 
 namespace Vexlin {
 namespace {
 
 constexpr QSize SmallestSize{225, 400};
 constexpr double LargestShareOfScreen = 0.92;
+
+/// The platform window keeps the timer of the update's delay to itself. When it fires, the platform window
+/// stops it and delivers the update; an update delivered sooner must stop it likewise, or it would deliver a
+/// second one when it fires.
+class PlatformWindowAccess : public QPlatformWindow {
+public:
+    static QBasicTimer& UpdateTimer(QPlatformWindow* window) {
+        return (window->*(&PlatformWindowAccess::d_ptr))->updateTimer;
+    }
+};
 
 } // namespace
 
@@ -52,6 +67,9 @@ PhoneWindow::PhoneWindow() : stage(new QQuickItem(contentItem())) {
             frameBegun = false;
             if (drawAtFrameEnd.exchange(false)) {
                 QMetaObject::invokeMethod(this, &PhoneWindow::DrawDeferred, Qt::QueuedConnection);
+            }
+            if (sendPendingAtFrameEnd.exchange(false)) {
+                QMetaObject::invokeMethod(this, &PhoneWindow::DrawPendingChanges, Qt::QueuedConnection);
             }
         },
         Qt::DirectConnection);
@@ -96,6 +114,26 @@ void PhoneWindow::SetWaitsForDrawnFrame(bool waits) {
     if (!waits && drawAtFrameEnd.exchange(false)) {
         DrawDeferred();
     }
+}
+
+void PhoneWindow::DrawPendingChanges() {
+    QPlatformWindow* const platform = handle();
+    // An event loop that runs inside a frame takes the call that the frame being drawn made as it ended: the
+    // frame's changes are not whole yet, and its end sends them.
+    if (!platform || !QWindowPrivate::get(this)->updateRequestPending || !DrawingThread::IsSeparate() ||
+        frameSpacing.count() > 0 || waitsForDrawnFrame || FrameLoop::RunsFrame()) {
+        return;
+    }
+    if (FrameBeingDrawn(clock.elapsed())) {
+        sendPendingAtFrameEnd = true;
+        // A frame that ended before the flag was up asked nobody: the changes go now instead.
+        if (FrameBeingDrawn(clock.elapsed()) || !sendPendingAtFrameEnd.exchange(false)) {
+            return;
+        }
+    }
+    // As the platform window does when the delay is over. The update goes through `event`, as any other.
+    PlatformWindowAccess::UpdateTimer(platform).stop();
+    platform->deliverUpdateRequest();
 }
 
 bool PhoneWindow::event(QEvent* event) {

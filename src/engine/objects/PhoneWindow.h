@@ -46,6 +46,17 @@ public:
     /// frame lasts. Off, every change is drawn at once.
     void SetWaitsForDrawnFrame(bool waits);
 
+    /// Sends the changes made so far to be drawn at once, rather than after the few milliseconds by which Qt
+    /// puts off the window's update after a change, to gather those that follow it. The frame loop calls this
+    /// as each of its frames ends: under the threaded loop the frame is then drawn while the main thread goes
+    /// on, and swapped before the next frame runs, where the delay had its swap fall after the next frame's
+    /// start often enough, and that frame's work was shown with the one before it. While the last frame is
+    /// still being drawn, which the sync would wait for, they are sent as it ends, or after Qt's delay if
+    /// that comes first. Nothing changes while start-up spaces its frames or holds them for the one being
+    /// drawn, nor where the main thread draws itself: a change then waits for Qt's delay, as one made between
+    /// two frames does.
+    void DrawPendingChanges();
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -82,6 +93,9 @@ private:
     bool drawDeferred = false;
     /// Set while a change waits for the frame being drawn: the thread that draws asks again as it ends.
     std::atomic<bool> drawAtFrameEnd = false;
+    /// Set while a frame's changes wait for the frame being drawn: the thread that draws sends them as it
+    /// ends.
+    std::atomic<bool> sendPendingAtFrameEnd = false;
 };
 
 } // namespace Vexlin

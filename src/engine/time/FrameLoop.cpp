@@ -121,7 +121,9 @@ void FrameLoop::Start() {
     timer = std::make_unique<QTimer>();
     timer->setTimerType(Qt::PreciseTimer);
     timer->callOnTimeout([] {
-        RunFrame(pacer.BeginFrame());
+        if (RunFrame(pacer.BeginFrame()) && running) {
+            Ended.RaiseGuarded();
+        }
         if (timer) {
             Schedule();
         }
@@ -196,10 +198,10 @@ void FrameLoop::SetTargetFrameRate(int framesPerSecond) {
     }
 }
 
-void FrameLoop::RunFrame(bool afterIdlePause) {
+bool FrameLoop::RunFrame(bool afterIdlePause) {
     // A nested event loop must not start a frame, and delete objects, under the code that opened it.
     if (insideFrame) {
-        return;
+        return false;
     }
     const QScopedValueRollback inside(insideFrame, true);
     followsIdlePause = afterIdlePause;
@@ -213,6 +215,7 @@ void FrameLoop::RunFrame(bool afterIdlePause) {
     Detail::ResumeEndOfFrameWaits();
     Ending.RaiseGuarded();
     lastFrameWork = Seconds(Clock::RealTime() - Clock::UnscaledTime());
+    return true;
 }
 
 } // namespace Vexlin

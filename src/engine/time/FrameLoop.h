@@ -24,6 +24,9 @@ public:
     static inline Event<> LateUpdating;
     /// Destroyed objects go and layouts settle.
     static inline Event<> Ending;
+    /// The frame is over and its changes are whole: what it changed may go to be drawn. Raised only by the
+    /// loop that runs on the system's clock; a stepped frame leaves its drawing to whoever steps it.
+    static inline Event<> Ended;
 
     /// Runs frames from Qt's event loop until `Stop`.
     static void Start();
@@ -61,7 +64,8 @@ public:
     static void SetTargetFrameRate(int framesPerSecond);
 
 private:
-    static void RunFrame(bool afterIdlePause);
+    /// Whether the frame ran: a nested event loop inside one runs none.
+    static bool RunFrame(bool afterIdlePause);
 };
 
 } // namespace Vexlin

@@ -1,8 +1,13 @@
 #include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/RendererRenewal.h"
+#include "engine/time/FrameLoop.h"
 #include "tests/support/engine/EngineTest.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
 
 namespace Vexlin::Testing {
 namespace {
@@ -109,6 +114,126 @@ TEST_F(Window, AFrameSyncedAsTheLastOneEndsIsBeingDrawnUntilItsOwnEnd) {
     }
     window->SetWaitsForDrawnFrame(false);
     EXPECT_TRUE(checked) << "Every try saw the window exposed.";
+}
+
+/// Counts the window's syncs, on the thread that draws, and tells whether a frame is being drawn.
+class FramesWatched {
+public:
+    explicit FramesWatched(QQuickWindow* window) {
+        QObject::connect(
+            window, &QQuickWindow::beforeFrameBegin, &context, [this] { drawing = true; },
+            Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::afterSynchronizing, &context, [this] { ++synced; }, Qt::DirectConnection);
+        QObject::connect(
+            window, &QQuickWindow::afterFrameEnd, &context, [this] { drawing = false; },
+            Qt::DirectConnection);
+    }
+
+    QObject context;
+    std::atomic<int> synced = 0;
+    std::atomic<bool> drawing = false;
+};
+
+/// The running loop's frames under the threaded loop, on a window that has drawn its first frame and draws
+/// nothing now. A try that saw the window exposed, and so drawn for the window system, tells nothing: `Try`
+/// makes its change in a frame's update and hears, as the event loop takes its next event, whether the window
+/// stayed covered.
+class RunningFrames : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (!DrawingThread::IsSeparate()) {
+            GTEST_SKIP() << "Where the main thread draws, a change waits for Qt's delay.";
+        }
+        root = Instantiate(R"(Rectangle { anchors.fill: parent; color: "red" })");
+        window = Engine::Window();
+        ShowWindow();
+        window->SetDrawsChanges(true);
+        frames = std::make_unique<FramesWatched>(window);
+        ASSERT_TRUE(WaitFor([&] { return frames->synced > 0 && !frames->drawing; }));
+        exposures = std::make_unique<ExposuresCounted>(window);
+    }
+
+    void TearDown() override {
+        FrameLoop::Stop();
+        EngineTest::TearDown();
+    }
+
+    /// Runs frames until a try stayed covered: `change` runs in a frame's update, and `heard` as the event
+    /// loop takes its next event after the frame's end.
+    bool Try(std::function<void()> change, std::function<void()> heard) {
+        FrameLoop::Updating.Add(&listener, [this, change] {
+            if (trying || done || frames->drawing || tries == UncoveredFrames) {
+                return;
+            }
+            trying = true;
+            ++tries;
+            exposures->count = 0;
+            root->Item()->setProperty("color", QColor::fromHsv(tries * 60, 255, 255));
+            change();
+        });
+        FrameLoop::Ended.Add(&listener, [this, heard] {
+            if (!std::exchange(trying, false)) {
+                return;
+            }
+            QTimer::singleShot(0, &listener, [this, heard] {
+                if (exposures->count == 0 && !done) {
+                    done = true;
+                    heard();
+                }
+            });
+        });
+        FrameLoop::Start();
+        WaitFor([this] { return done; });
+        FrameLoop::Stop();
+        return done;
+    }
+
+    Ref<SceneObject> root;
+    PhoneWindow* window = nullptr;
+    std::unique_ptr<FramesWatched> frames;
+    std::unique_ptr<ExposuresCounted> exposures;
+    QObject listener;
+    bool trying = false;
+    bool done = false;
+    int tries = 0;
+};
+
+// What a frame of the running loop changed is synced as the frame ends, rather than after Qt's delay for the
+// window's update: by the time the event loop takes its next event, the thread that draws has it.
+TEST_F(RunningFrames, WhatAFrameChangedIsSyncedAsTheFrameEnds) {
+    int atChange = 0;
+    int afterFrame = 0;
+    ASSERT_TRUE(Try([&] { atChange = frames->synced; }, [&] { afterFrame = frames->synced; }))
+        << "Every try saw the window exposed.";
+    EXPECT_GT(afterFrame, atChange) << "The frame's change waited to be synced.";
+}
+
+// A frame that ends while the one before is still being drawn leaves its changes for that frame's end, and
+// they are synced as soon as it has ended, again without waiting for Qt's delay.
+TEST_F(RunningFrames, WhatAFrameChangedWhileTheLastWasDrawnIsSyncedAsThatOneEnds) {
+    int atChange = 0;
+    int atFrameEnd = 0;
+    int afterDrawnFrame = 0;
+    FrameLoop::Ended.Add(&listener, [&] {
+        if (!frames->drawing) {
+            return;
+        }
+        atFrameEnd = frames->synced;
+        emit window->afterFrameEnd();
+    });
+    ASSERT_TRUE(Try(
+        [&] {
+            // As the thread that draws tells a frame that it has begun drawing.
+            emit window->beforeFrameBegin();
+            emit window->afterSynchronizing();
+            atChange = frames->synced;
+        },
+        [&] { afterDrawnFrame = frames->synced; }))
+        << "Every try saw the window exposed.";
+    EXPECT_EQ(atFrameEnd, atChange) << "The change was synced while a frame was being drawn.";
+    EXPECT_GT(afterDrawnFrame, atChange) << "The change waited for Qt's delay after that frame had ended.";
 }
 
 // A renewed renderer draws the scene as the one before it did, and its changes after; one younger than its
