@@ -22,7 +22,9 @@ public:
 
     /// While this is false, the scene is compiled and its objects are made a slice at a time where nothing
     /// shows or wakes them. Allowing it then finishes the making and puts them on the stage, awake, within
-    /// the call, so that what waits for them goes on at once; they start with the next frame's update.
+    /// the call, so that what waits for them goes on at once; they start with the next frame's update, so
+    /// one allowed after a frame's update is drawn once before it starts. A load whose objects a preparation
+    /// made goes on at the next frame's start instead.
     /// Allowed while its file still compiles, the load goes on as one that was never held back.
     void SetAllowActivation(bool allow) {
         allowActivation = allow;

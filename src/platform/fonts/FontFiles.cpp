@@ -39,7 +39,8 @@ bool IsWrapped(const QString& file) {
 }
 
 void PreferPlainFiles(const QStringList& families) {
-    // A process that starts the app again, as the journeys do, adds each file once.
+    // A process that starts the app again (a journeys program that runs several of its tests in one process)
+    // adds each file once.
     static QMutex lock;
     static QSet<QString> added;
     const QMutexLocker locked(&lock);

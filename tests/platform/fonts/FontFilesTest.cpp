@@ -4,8 +4,8 @@
 #include <QtGui/private/qfont_p.h>
 #include <QtGui/private/qfontengine_p.h>
 
-#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -62,11 +62,10 @@ TEST(FontFiles, TheIconFontIsReadFromAPlainFileWithTheSameIconsAndTheWordsFontSt
 }
 
 TEST(FontFiles, AFileIsWrappedByItsSignatureAloneAndAMissingOneIsNot) {
-    const QString folder = QDir::temp().filePath("font-files-test");
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
     const auto written = [&folder](const QString& name, const QByteArray& bytes) {
-        QFile file(QDir(folder).filePath(name));
+        QFile file(folder.filePath(name));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         return file.fileName();
@@ -75,8 +74,7 @@ TEST(FontFiles, AFileIsWrappedByItsSignatureAloneAndAMissingOneIsNot) {
     EXPECT_TRUE(FontFiles::IsWrapped(written("named-plain.ttf", "wOFF\x00\x01")));
     EXPECT_FALSE(FontFiles::IsWrapped(written("b.woff2", QByteArray("\x00\x01\x00\x00", 4))));
     EXPECT_FALSE(FontFiles::IsWrapped(written("short.otf", "wO")));
-    EXPECT_FALSE(FontFiles::IsWrapped(QDir(folder).filePath("missing.woff2")));
-    QDir(folder).removeRecursively();
+    EXPECT_FALSE(FontFiles::IsWrapped(folder.filePath("missing.woff2")));
 }
 
 } // namespace
