@@ -8,7 +8,6 @@
 #include <QQuickItem>
 #include <QScreen>
 #include <QTimer>
-#include <QtGui/private/qwindow_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 #include <qpa/qplatformwindow.h>
 #include <qpa/qplatformwindow_p.h>
@@ -21,7 +20,10 @@ constexpr double LargestShareOfScreen = 0.92;
 
 /// The platform window keeps the timer of the update's delay to itself. When it fires, the platform window
 /// stops it and delivers the update; an update delivered sooner must stop it likewise, or it would deliver a
-/// second one when it fires.
+/// second one when it fires. The timer lies in the platform window's private part, which only a class derived
+/// from it may name: the pointer to that member, formed here, reaches it in any platform window. Nothing of
+/// this class is ever made. The private part may change with Qt's version: the window's tests hear a second
+/// update if this no longer stops the timer.
 class PlatformWindowAccess : public QPlatformWindow {
 public:
     static QBasicTimer& UpdateTimer(QPlatformWindow* window) {
@@ -120,7 +122,7 @@ void PhoneWindow::DrawPendingChanges() {
     QPlatformWindow* const platform = handle();
     // An event loop that runs inside a frame takes the call that the frame being drawn made as it ended: the
     // frame's changes are not whole yet, and its end sends them.
-    if (!platform || !QWindowPrivate::get(this)->updateRequestPending || !DrawingThread::IsSeparate() ||
+    if (!platform || !platform->hasPendingUpdateRequest() || !DrawingThread::IsSeparate() ||
         frameSpacing.count() > 0 || waitsForDrawnFrame || FrameLoop::RunsFrame()) {
         return;
     }

@@ -21,23 +21,29 @@ constexpr int ChangeEveryMilliseconds = 10;
 /// and go.
 constexpr int UncoveredFrames = 4;
 constexpr int PatienceMilliseconds = 10'000;
+/// Qt puts off a window's update by 5 ms after a change.
+constexpr int LongerThanQtsDelayMilliseconds = 50;
 
-/// How many times the window has been exposed since the count was last set.
-class ExposuresCounted : public QObject {
+/// How many events of a type the window has had since the count was last set: by default, how many times it
+/// has been exposed.
+class EventsCounted : public QObject {
 public:
-    explicit ExposuresCounted(QWindow* window) : window(window) { window->installEventFilter(this); }
-    ~ExposuresCounted() override { window->removeEventFilter(this); }
+    explicit EventsCounted(QWindow* window, QEvent::Type type = QEvent::Expose) : window(window), type(type) {
+        window->installEventFilter(this);
+    }
+    ~EventsCounted() override { window->removeEventFilter(this); }
 
     int count = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        count += event->type() == QEvent::Expose ? 1 : 0;
+        count += event->type() == type ? 1 : 0;
         return false;
     }
 
 private:
     QWindow* const window;
+    const QEvent::Type type;
 };
 
 /// Handles Qt's events, in real time, until the condition holds or the patience runs out.
@@ -94,7 +100,7 @@ TEST_F(Window, AFrameSyncedAsTheLastOneEndsIsBeingDrawnUntilItsOwnEnd) {
 
     // The window system has the window drawn whenever it is uncovered, as other windows of the display come
     // and go: a try that saw it exposed tells nothing, and is made again.
-    ExposuresCounted exposures(window);
+    EventsCounted exposures(window);
     bool checked = false;
     for (int attempt = 0; attempt < UncoveredFrames && !checked; ++attempt) {
         emit window->afterFrameEnd();
@@ -152,7 +158,7 @@ protected:
         window->SetDrawsChanges(true);
         frames = std::make_unique<FramesWatched>(window);
         ASSERT_TRUE(WaitFor([&] { return frames->synced > 0 && !frames->drawing; }));
-        exposures = std::make_unique<ExposuresCounted>(window);
+        exposures = std::make_unique<EventsCounted>(window);
     }
 
     void TearDown() override {
@@ -193,7 +199,7 @@ protected:
     Ref<SceneObject> root;
     PhoneWindow* window = nullptr;
     std::unique_ptr<FramesWatched> frames;
-    std::unique_ptr<ExposuresCounted> exposures;
+    std::unique_ptr<EventsCounted> exposures;
     QObject listener;
     bool trying = false;
     bool done = false;
@@ -208,6 +214,20 @@ TEST_F(RunningFrames, WhatAFrameChangedIsSyncedAsTheFrameEnds) {
     ASSERT_TRUE(Try([&] { atChange = frames->synced; }, [&] { afterFrame = frames->synced; }))
         << "Every try saw the window exposed.";
     EXPECT_GT(afterFrame, atChange) << "The frame's change waited to be synced.";
+}
+
+// The window's update that a frame's end sends is the one that Qt's delay would have sent: once the delay has
+// passed, it has sent no second one, which would sync the window again and hold the main thread for it.
+TEST_F(RunningFrames, WhatAFrameChangedIsSentOnce) {
+    EventsCounted updates(window, QEvent::UpdateRequest);
+    int atChange = 0;
+    int afterFrame = 0;
+    ASSERT_TRUE(Try([&] { atChange = updates.count; }, [&] { afterFrame = updates.count; }))
+        << "Every try saw the window exposed.";
+    // Well past Qt's delay, with no frame running to change anything.
+    WaitFor([] { return false; }, LongerThanQtsDelayMilliseconds);
+    EXPECT_EQ(afterFrame - atChange, 1) << "The frame's end sent no update.";
+    EXPECT_EQ(updates.count - atChange, 1) << "Qt's delay sent the frame's update again.";
 }
 
 // A frame that ends while the one before is still being drawn leaves its changes for that frame's end, and
