@@ -125,13 +125,14 @@ TEST_F(Startup, AnOfflineFirstRunTriesFourTimesAsksToTryAgainAndThenWaitsForSign
 }
 
 // The graphics driver's contexts are made while the allocator may still reuse their blocks; the pictures that
-// start-up decodes once the window can draw get pages of their own. A journey's window never makes graphics
-// of its own, so the test tells it that they stand.
+// start-up decodes once the window can draw get pages of their own. A journey's window makes its graphics
+// only when it is first drawn, here by a picture of it.
 TEST_F(Startup, GivesLargeBlocksPagesOfTheirOwnOnceTheWindowCanDraw) {
     Launch();
     ASSERT_FALSE(Engine::Window()->isSceneGraphInitialized());
     EXPECT_FALSE(SystemMemory::KeepsLargeBlocksApart());
-    emit Engine::Window() -> sceneGraphInitialized();
+    Grab();
+    ASSERT_TRUE(Engine::Window()->isSceneGraphInitialized());
     EXPECT_TRUE(SystemMemory::KeepsLargeBlocksApart());
 }
 
