@@ -220,8 +220,12 @@ void LayoutGroup::HearWishes(QObject* wishes) {
     }
     std::erase_if(heardWishes, [](const QPointer<QObject>& heard) { return heard.isNull(); });
     heardWishes.emplace_back(wishes);
-    connect(wishes, SIGNAL(preferredWidthChanged()), SLOT(OnChildChanged()), Qt::UniqueConnection);
-    connect(wishes, SIGNAL(preferredHeightChanged()), SLOT(OnChildChanged()), Qt::UniqueConnection);
+    // Every wish that a pass reads, so that a change of any of them lays the group out again.
+    for (const char* changed :
+         {SIGNAL(minimumWidthChanged()), SIGNAL(preferredWidthChanged()), SIGNAL(fillWidthChanged()),
+          SIGNAL(minimumHeightChanged()), SIGNAL(preferredHeightChanged()), SIGNAL(fillHeightChanged())}) {
+        connect(wishes, changed, SLOT(OnChildChanged()), Qt::UniqueConnection);
+    }
 }
 
 void LayoutGroup::RunPass() {

@@ -96,6 +96,27 @@ TEST_F(LayoutTest, QtsWishesOfEachChildAreReadAndHeardPassAfterPassAlsoOfAChildT
     EXPECT_EQ(PlaceOf("late").x, 420);
 }
 
+TEST_F(LayoutTest, EveryWishAPassReadsLaysTheRowOutAgainWhenItChanges) {
+    root = Instantiate(R"(import QtQuick.Layouts
+    HorizontalLayoutGroup { objectName: "row"; width: 500; spacing: 0
+        Item { objectName: "grows"; height: 40; property bool fills: false
+               Layout.preferredWidth: 100; Layout.fillWidth: fills }
+        Item { objectName: "filler"; height: 40; Layout.fillWidth: true } })");
+    StepFrames();
+    EXPECT_EQ(PlaceOf("grows").width, 100);
+    EXPECT_EQ(PlaceOf("filler").width, 400);
+
+    Named("grows")->Item()->setProperty("fills", true);
+    StepFrames();
+    EXPECT_GT(PlaceOf("grows").width, 100);
+    EXPECT_EQ(PlaceOf("grows").width + PlaceOf("filler").width, 500);
+
+    Named("grows")->Item()->setProperty("fills", false);
+    StepFrames();
+    EXPECT_EQ(PlaceOf("grows").width, 100);
+    EXPECT_EQ(PlaceOf("filler").x, 100);
+}
+
 TEST_F(LayoutTest, ARebuildGivesAFreshRowItsHeightAtOnce) {
     for (const QString active : {"true", "false"}) {
         root = Instantiate(R"(import QtQuick as Quick; import QtQuick.Layouts
