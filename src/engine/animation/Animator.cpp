@@ -68,6 +68,19 @@ bool Animator::IsPlaying(int layer) const {
     return Current(layer) && (state.loop || state.normalizedTime < 1);
 }
 
+std::optional<Seconds> Animator::TimeToEnter(const QString& state, int layer) const {
+    const std::shared_ptr<Playback> playback = Current(layer);
+    if (!playback || !IsActiveAndEnabled() || Speed() <= 0) {
+        return std::nullopt;
+    }
+    const AnimationClip& clip = *playback->Clip();
+    if (clip.Loops() || clip.IsScrubbed() || clip.Duration() <= 0 || clip.Next() != state ||
+        playback->IsAtEnd()) {
+        return std::nullopt;
+    }
+    return Seconds(std::max(1 - playback->NormalizedTime(), 0.0) * clip.Duration() / Speed());
+}
+
 Ref<AnimationClip> Animator::FindClip(const QString& state, int layer) const {
     const auto found = std::ranges::find_if(clips, [&](const Ref<AnimationClip>& clip) {
         return (state.isEmpty() || clip->Name() == state) && (layer == AnyLayer || clip->Layer() == layer);

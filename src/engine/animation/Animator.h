@@ -2,11 +2,13 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/objects/Component.h"
+#include "engine/time/Seconds.h"
 
 #include <QSet>
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace Vexlin {
 
@@ -58,6 +60,9 @@ public:
     AnimatorStateInfo GetCurrentStateInfo(int layer = 0) const;
     /// Whether the layer has a clip that loops or has not reached its end.
     bool IsPlaying(int layer = 0) const;
+    /// How long, on the game's clock, until the layer's clip ends and goes on into `state`, as its frames
+    /// advance it; none if it goes elsewhere, never ends by itself or is still.
+    std::optional<Seconds> TimeToEnter(const QString& state, int layer = 0) const;
     bool HasState(const QString& state) const { return bool(FindClip(state)); }
     /// Without a name, the first clip. Empty if there is none.
     Ref<AnimationClip> FindClip(const QString& state = {}, int layer = AnyLayer) const;

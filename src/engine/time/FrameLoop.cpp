@@ -11,7 +11,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <optional>
 
 namespace Vexlin {
 namespace {
@@ -28,6 +30,8 @@ std::atomic<bool> wakePosted = false;
 /// Whether the loop runs on the system's clock, which other threads read to hand work over between frames.
 std::atomic<bool> running = false;
 std::atomic<bool> handOverPosted = false;
+/// The earliest time that a frame was asked for by, until the next frame is scheduled.
+std::optional<double> frameDueBy;
 
 std::chrono::milliseconds FrameInterval() {
     return 1000ms / targetFrameRate;
@@ -99,6 +103,7 @@ std::unique_ptr<EventWatch> watch;
 /// After a frame run by the timer: when the next one starts.
 void Schedule() {
     const Seconds wait = pacer.EndFrame(SteadySeconds(), FrameInterval(), Detail::NextDelayEnd());
+    const std::optional<double> due = std::exchange(frameDueBy, std::nullopt);
     idling = pacer.IsIdling();
     // Work handed over during the frame waits for it to end, and may still wait here. What is handed over
     // after this look finds the flag up, and posts a wake.
@@ -112,6 +117,14 @@ void Schedule() {
     const auto interval = std::chrono::ceil<std::chrono::milliseconds>(wait);
     if (!timer->isActive() || timer->intervalAsDuration() != interval) {
         timer->start(interval);
+    }
+    // The pace's next frame may be nearer than its interval, the frame just run having taken part of it.
+    if (due) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            std::max(Seconds(*due - Clock::RealTime()), Seconds::zero()));
+        if (left < timer->remainingTimeAsDuration()) {
+            timer->start(left);
+        }
     }
 }
 
@@ -142,6 +155,7 @@ void FrameLoop::Stop() {
     timer.reset();
     pacer = {};
     idling = false;
+    frameDueBy.reset();
 }
 
 void FrameLoop::Step(Seconds duration) {
@@ -173,6 +187,10 @@ void FrameLoop::TakeHandedOverWork() {
     }
     // What is handed over after the flag goes down posts again; what came before it is taken with the rest.
     QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(HandOverEvent()));
+}
+
+void FrameLoop::RequestFrameBy(double realTime) {
+    frameDueBy = std::min(realTime, frameDueBy.value_or(realTime));
 }
 
 bool FrameLoop::FollowsIdlePause() {

@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/animation/AnimationEventTrigger.h"
+#include "engine/time/FrameLoop.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace Vexlin {
@@ -95,6 +96,28 @@ TEST_F(AnimatorTest, TriggersWaitForTheirStateAndLayersAreIndependent) {
     EXPECT_EQ(State(), "Outro");
     EXPECT_EQ(State(1), "Glow");
     EXPECT_EQ(notes, "round ");
+}
+
+// Frames that wait for a state may come when it is due; the time is known only for a clip on its way into it.
+TEST_F(AnimatorTest, TellsHowLongUntilAClipGoesOnIntoAState) {
+    Make(R"(speed: 2
+            AnimationClip { name: "Intro"; trigger: "Start"; duration: 1; next: "Loop" }
+            AnimationClip { name: "Loop"; duration: 1; loop: true }
+            AnimationClip { name: "Outro"; trigger: "EndLoop"; from: ["Loop"]; duration: 1; next: "Idle" }
+            AnimationClip { name: "Idle"; duration: 1 })");
+    EXPECT_EQ(animator->TimeToEnter("Loop"), std::nullopt);
+    animator->SetTrigger("Start");
+    StepTime(100ms);
+    ASSERT_TRUE(animator->TimeToEnter("Loop"));
+    EXPECT_NEAR(animator->TimeToEnter("Loop")->count(), 0.4, Close) << "at twice the speed";
+    EXPECT_EQ(animator->TimeToEnter("Idle"), std::nullopt) << "it goes elsewhere";
+    animator->SetEnabled(false);
+    EXPECT_EQ(animator->TimeToEnter("Loop"), std::nullopt) << "paused";
+    animator->SetEnabled(true);
+
+    FrameLoop::Step(Seconds(animator->TimeToEnter("Loop")->count()));
+    EXPECT_EQ(State(), "Loop") << "it goes on into the state after just that time";
+    EXPECT_EQ(animator->TimeToEnter("Loop"), std::nullopt) << "a clip that loops never ends by itself";
 }
 
 TEST_F(AnimatorTest, ParametersChooseAndScrubClips) {

@@ -1,6 +1,7 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/events/ScopeGuard.h"
 #include "engine/tasks/Workers.h"
+#include "engine/time/Clock.h"
 #include "tests/support/engine/EngineTest.h"
 
 #include <QEventLoop>
@@ -100,6 +101,26 @@ TEST_F(RunningLoop, WorkHandedOverIsTakenBetweenFramesWithoutWaitingForTheNext) 
     ASSERT_EQ(seen.size(), 2U);
     EXPECT_EQ(seen[0].second, seen[0].first);
     EXPECT_EQ(seen[1].second, seen[1].first);
+}
+
+TEST_F(RunningLoop, AFrameAskedForByATimeComesThenAndOnlyOnce) {
+    // At ten frames a second, asked for 20 ms after the fourth frame's end: the pace's next one would come
+    // about 100 ms after that frame's start.
+    FrameLoop::SetTargetFrameRate(10);
+    const ScopeGuard defaultRate([] { FrameLoop::SetTargetFrameRate(0); });
+    double asked = 0;
+    FrameLoop::Ending.Add(&listener, [&] {
+        if (frames.size() == 4) {
+            asked = Now();
+            FrameLoop::RequestFrameBy(Clock::RealTime() + 0.02);
+        }
+    });
+    Run(900ms);
+
+    ASSERT_GE(frames.size(), 6U);
+    EXPECT_GE(frames[4] - asked, 0.0195) << "not before the time asked for";
+    EXPECT_LT(frames[4] - frames[3], 0.08) << "sooner than the pace's frame";
+    EXPECT_GT(frames[5] - frames[4], 0.08) << "and the pace goes on from it";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/feedback/SoundManager.h"
 #include "engine/media/AudioClip.h"
+#include "engine/time/FrameLoop.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace Vexlin {
@@ -117,6 +118,29 @@ TEST_F(Transitions, OneBegunAsTheWaitingEndStopsPlaysOnItsOwn) {
     TransitionManager::EndLoop();
     EXPECT_EQ(TransitionManager::IsPlaying(), false);
     EXPECT_EQ(begun, 2);
+}
+
+// The time that a transition gives to its cover is when the frames find the screen covered, for each of them.
+TEST_F(Transitions, TellHowLongUntilTheyCoverTheScreen) {
+    for (const char* name : {"Curtain", "Rise"}) {
+        SCOPED_TRACE(name);
+        const Ref<TransitionAnimation> transition =
+            scene->Find("TransitionCanvas/" + QString(name))->GetComponent<TransitionAnimation>();
+        ASSERT_TRUE(transition);
+        transition->Begin();
+        EXPECT_EQ(transition->TimeToLoop(), std::nullopt) << "its start is taken by the next frame";
+        StepFrames();
+        const std::optional<Seconds> left = transition->TimeToLoop();
+        ASSERT_TRUE(left);
+        EXPECT_GT(left->count(), 0.05);
+        FrameLoop::Step(*left - 2ms);
+        EXPECT_FALSE(transition->IsInLoop());
+        FrameLoop::Step(2ms);
+        EXPECT_TRUE(transition->IsInLoop());
+        EXPECT_EQ(transition->TimeToLoop(), Seconds::zero());
+        transition->EndLoop();
+        StepTime(1s);
+    }
 }
 
 TEST_F(Transitions, EndingBeforeAnyBeganOnlyMarksThemStopped) {

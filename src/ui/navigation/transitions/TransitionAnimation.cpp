@@ -31,6 +31,13 @@ bool TransitionAnimation::IsInLoop() const {
     return !animationController || animationController->GetCurrentStateInfo().IsName(TransitionLoopStateName);
 }
 
+std::optional<Seconds> TransitionAnimation::TimeToLoop() const {
+    if (IsInLoop()) {
+        return Seconds::zero();
+    }
+    return animationController->TimeToEnter(TransitionLoopStateName);
+}
+
 bool TransitionAnimation::IsShowing() const {
     return animationController && animationController->IsPlaying();
 }

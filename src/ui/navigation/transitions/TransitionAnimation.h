@@ -23,6 +23,9 @@ public:
 
     /// One without an animator is always in its loop.
     bool IsInLoop() const;
+    /// How long, on the game's clock, until it covers the screen: zero once it does, none while that is not
+    /// known (before its first frame, or while it uncovers).
+    std::optional<Seconds> TimeToLoop() const;
     /// Whether it covers the screen or is on its way over it or off it; never without an animator.
     bool IsShowing() const;
 

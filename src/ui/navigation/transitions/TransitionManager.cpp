@@ -1,6 +1,8 @@
 #include "ui/navigation/transitions/TransitionManager.h"
 
 #include "engine/tasks/Tasks.h"
+#include "engine/time/Clock.h"
+#include "engine/time/FrameLoop.h"
 
 #include <QRandomGenerator>
 
@@ -21,6 +23,8 @@ void TransitionManager::Begin() {
     if (manager->currentAnimation) {
         manager->currentAnimation->Begin();
         manager->playing = true;
+        manager->covering.Stop();
+        manager->covering = manager->AskForTheFrameThatCovers();
     }
 }
 
@@ -75,6 +79,21 @@ Routine TransitionManager::EndOnceCovered() {
     // Done waiting: a transition begun by what its stop sets off is one of its own.
     ending = {};
     Finish();
+}
+
+Routine TransitionManager::AskForTheFrameThatCovers() {
+    // What waits for the cover (the screen's activation, the end of a loop asked for early, the splash) looks
+    // as each frame ends; the frame that covers comes when the animation does, not at the loop's next tick.
+    while (currentAnimation && !currentAnimation->IsInLoop()) {
+        co_await EndOfFrame();
+        if (!currentAnimation) {
+            break;
+        }
+        const std::optional<Seconds> left = currentAnimation->TimeToLoop();
+        if (left && Clock::TimeScale() > 0) {
+            FrameLoop::RequestFrameBy(Clock::UnscaledTime() + left->count() / Clock::TimeScale());
+        }
+    }
 }
 
 } // namespace Vexlin

@@ -35,6 +35,7 @@ public:
 private:
     void Finish();
     Routine EndOnceCovered();
+    Routine AskForTheFrameThatCovers();
 
     AUTHORED_LIST(TransitionAnimation, transitions);
     Ref<TransitionAnimation> currentAnimation;
@@ -42,6 +43,7 @@ private:
     Ref<TransitionAnimation> endedAnimation;
     std::optional<bool> playing;
     Routine ending;
+    Routine covering;
 };
 
 } // namespace Vexlin
