@@ -226,6 +226,13 @@ SceneLoadPtr Scenes::LoadAsync(const QString& name) {
     return load;
 }
 
+SceneLoadPtr Scenes::LoadHeld(const QString& name) {
+    auto load = std::make_shared<SceneLoad>();
+    load->allowActivation = false;
+    RunLoad(name, load);
+    return load;
+}
+
 SceneLoadPtr Scenes::LoadInBackground(const QString& name) {
     auto load = std::make_shared<SceneLoad>();
     load->inBackground = true;

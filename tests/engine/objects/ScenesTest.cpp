@@ -1,5 +1,9 @@
+#include "engine/time/Clock.h"
 #include "tests/engine/objects/Witness.h"
 #include "tests/support/engine/EngineTest.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 
 namespace Vexlin::Testing {
 namespace {
@@ -96,6 +100,28 @@ TEST_F(SceneLoading, AHeldLoadOfAFileCompiledAlreadyStillMakesItsObjectsInTheGap
     held->SetAllowActivation(true);
     EXPECT_TRUE(Await(held->Finished()));
     EXPECT_EQ(Laggard::completed, before + 10);
+}
+
+TEST_F(SceneLoading, ALoadHeldFromTheStartMakesACompiledFilesObjectsInTheGapsBeforeAnyFrame) {
+    ASSERT_TRUE(Scenes::Load("Crowd"));
+    Await(Scenes::Unload("Crowd"));
+    const int before = Laggard::completed;
+    const std::int64_t frame = Clock::FrameCount();
+    const SceneLoadPtr held = Scenes::LoadHeld("Crowd");
+    EXPECT_EQ(held->Progress(), SceneLoad::ReadyProgress);
+    const QDeadlineTimer deadline(5000);
+    while (Laggard::completed == before && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_GT(Laggard::completed, before);
+    EXPECT_LT(Laggard::completed, before + 10);
+    EXPECT_EQ(Clock::FrameCount(), frame);
+    EXPECT_FALSE(Scenes::IsLoaded("Crowd"));
+
+    held->SetAllowActivation(true);
+    EXPECT_TRUE(held->IsDone());
+    EXPECT_EQ(Laggard::completed, before + 10);
+    EXPECT_TRUE(Scenes::IsLoaded("Crowd"));
 }
 
 TEST_F(SceneLoading, AFailedLoadIsReportedAndEnds) {
