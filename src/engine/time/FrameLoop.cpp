@@ -28,6 +28,8 @@ std::atomic<bool> wakePosted = false;
 /// Whether the loop runs on the system's clock, which other threads read to hand work over between frames.
 std::atomic<bool> running = false;
 std::atomic<bool> handOverPosted = false;
+/// Up until work is handed over to the main thread (`UntilWorkIsHandedOver`).
+std::atomic<bool> nothingHandedOver = true;
 
 std::chrono::milliseconds FrameInterval() {
     return 1000ms / targetFrameRate;
@@ -168,11 +170,24 @@ void FrameLoop::Wake() {
 }
 
 void FrameLoop::TakeHandedOverWork() {
-    if (!running || handOverPosted.exchange(true)) {
+    if (!running) {
+        return;
+    }
+    nothingHandedOver = false;
+    if (handOverPosted.exchange(true)) {
         return;
     }
     // What is handed over after the flag goes down posts again; what came before it is taken with the rest.
     QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(HandOverEvent()));
+}
+
+std::atomic<bool>* FrameLoop::UntilWorkIsHandedOver() {
+    // Work handed over after the flag goes up takes it down again; work that came before is found here.
+    nothingHandedOver = true;
+    if (running && Detail::HasPostedActions()) {
+        nothingHandedOver = false;
+    }
+    return &nothingHandedOver;
 }
 
 bool FrameLoop::FollowsIdlePause() {

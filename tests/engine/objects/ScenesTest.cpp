@@ -1,9 +1,12 @@
+#include "engine/events/ScopeGuard.h"
 #include "engine/time/Clock.h"
+#include "engine/time/FrameLoop.h"
 #include "tests/engine/objects/Witness.h"
 #include "tests/support/engine/EngineTest.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 
 namespace Vexlin::Testing {
 namespace {
@@ -122,6 +125,23 @@ TEST_F(SceneLoading, ALoadHeldFromTheStartMakesACompiledFilesObjectsInTheGapsBef
     EXPECT_TRUE(held->IsDone());
     EXPECT_EQ(Laggard::completed, before + 10);
     EXPECT_TRUE(Scenes::IsLoaded("Crowd"));
+}
+
+TEST_F(SceneLoading, WorkHandedOverWhileAHeldSceneIsMadeIsTakenAfterTheObjectInHand) {
+    // On the system's clock, as the app runs, where handed-over work is taken between frames.
+    FrameLoop::Start();
+    const ScopeGuard stop([] { FrameLoop::Stop(); });
+    const SceneLoadPtr held = Scenes::LoadHeld("Couriers");
+    const QDeadlineTimer deadline(10000);
+    while (Courier::taken.size() < 6 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+
+    // A slice has time for more than one of them, but gives way as soon as one hands its work over.
+    EXPECT_EQ(Courier::taken,
+              (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}));
+    held->SetAllowActivation(true);
+    EXPECT_TRUE(Scenes::IsLoaded("Couriers"));
 }
 
 TEST_F(SceneLoading, AFailedLoadIsReportedAndEnds) {
