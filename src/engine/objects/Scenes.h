@@ -29,8 +29,8 @@ public:
 
     /// Compiles in the background and makes the objects a slice at a time in the event loop's gaps, asleep,
     /// from the call on, where nothing shows or wakes them; they go on the stage once the activation is
-    /// allowed (`SceneLoad::SetAllowActivation`). A held load of a file compiled already starts its making in
-    /// the gaps at once, not at the next frame's start, as one held back after `LoadAsync` does. Never null.
+    /// allowed (`SceneLoad::SetAllowActivation`). Of a file compiled already, the making starts at once; a
+    /// load held back only after `LoadAsync` returned starts it at the next frame's start. Never null.
     static SceneLoadPtr LoadHeld(const QString& name);
 
     /// Compiles in the background and makes the objects a slice at a time in the event loop's gaps, once the
