@@ -47,9 +47,10 @@ Task<bool> StartupSceneGroup::LoadStartupScenesAsync() {
 
 Task<bool> StartupSceneGroup::LoadSceneAsync(QString scene) {
     const float startTime = StartupManager::StartupTime();
-    const SceneLoadPtr load =
-        options.InBackground.contains(scene) ? Scenes::LoadInBackground(scene) : Scenes::LoadAsync(scene);
-    load->SetAllowActivation(!options.HoldsActivation);
+    // A held group's objects are made in the gaps from here on, while start-up waits for the server.
+    const SceneLoadPtr load = options.HoldsActivation                ? Scenes::LoadHeld(scene)
+                              : options.InBackground.contains(scene) ? Scenes::LoadInBackground(scene)
+                                                                     : Scenes::LoadAsync(scene);
     loads.append(load);
 
     const float goal = options.HoldsActivation ? SceneLoad::ReadyProgress : 1;

@@ -88,7 +88,10 @@ bool FramesAreFull() {
 
 /// Makes one slice at a time while anything is being made, however many scenes are made at once. Each slice
 /// comes as a timer that is due at once: the frame loop's ticks and the answers handed over come between two
-/// slices, so that they wait for one slice at most, and the making takes all the time left between them.
+/// slices, so that they wait for one slice at most, and the making takes all the time left between them. A
+/// slice ends early as work is handed over to the main thread: an answer then waits only for the object in
+/// hand, not for the rest of the slice, at each link of the chains of requests that start-up and a screen
+/// wait for while their scenes are made.
 class SliceDriver : public QQmlIncubationController {
 protected:
     void incubatingObjectCountChanged(int count) override {
@@ -107,7 +110,7 @@ private:
             QObject::connect(timer, &QTimer::timeout, timer, [this] {
                 if (!WaitsForAGap()) {
                     waitingSince.reset();
-                    incubateFor(SliceMilliseconds);
+                    incubateWhile(FrameLoop::UntilWorkIsHandedOver(), SliceMilliseconds);
                 }
                 if (incubatingObjectCount() > 0) {
                     ScheduleSlice();
@@ -222,6 +225,13 @@ void Scenes::CompileAhead(const QString& name) {
 
 SceneLoadPtr Scenes::LoadAsync(const QString& name) {
     auto load = std::make_shared<SceneLoad>();
+    RunLoad(name, load);
+    return load;
+}
+
+SceneLoadPtr Scenes::LoadHeld(const QString& name) {
+    auto load = std::make_shared<SceneLoad>();
+    load->allowActivation = false;
     RunLoad(name, load);
     return load;
 }

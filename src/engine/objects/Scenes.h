@@ -27,6 +27,12 @@ public:
     /// Compiles in the background and makes the objects in a later frame. Never null.
     static SceneLoadPtr LoadAsync(const QString& name);
 
+    /// Compiles in the background and makes the objects a slice at a time in the event loop's gaps, asleep,
+    /// from the call on, where nothing shows or wakes them; they go on the stage once the activation is
+    /// allowed (`SceneLoad::SetAllowActivation`). Of a file compiled already, the making starts at once; a
+    /// load held back only after `LoadAsync` returned starts it at the next frame's start. Never null.
+    static SceneLoadPtr LoadHeld(const QString& name);
+
     /// Compiles in the background and makes the objects a slice at a time in the event loop's gaps, once the
     /// loads held back and the preparations under way have made theirs; they go on the stage at the start of
     /// the frame after the making ends. For a scene that nothing shows or asks for until later. Never null.

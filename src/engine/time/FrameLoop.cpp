@@ -32,6 +32,8 @@ std::atomic<bool> running = false;
 std::atomic<bool> handOverPosted = false;
 /// The earliest time that a frame was asked for by, until the next frame is scheduled.
 std::optional<double> frameDueBy;
+/// Up until work is handed over to the main thread (`UntilWorkIsHandedOver`).
+std::atomic<bool> nothingHandedOver = true;
 
 std::chrono::milliseconds FrameInterval() {
     return 1000ms / targetFrameRate;
@@ -182,7 +184,11 @@ void FrameLoop::Wake() {
 }
 
 void FrameLoop::TakeHandedOverWork() {
-    if (!running || handOverPosted.exchange(true)) {
+    if (!running) {
+        return;
+    }
+    nothingHandedOver = false;
+    if (handOverPosted.exchange(true)) {
         return;
     }
     // What is handed over after the flag goes down posts again; what came before it is taken with the rest.
@@ -191,6 +197,15 @@ void FrameLoop::TakeHandedOverWork() {
 
 void FrameLoop::RequestFrameBy(double realTime) {
     frameDueBy = std::min(realTime, frameDueBy.value_or(realTime));
+}
+
+std::atomic<bool>* FrameLoop::UntilWorkIsHandedOver() {
+    // Work handed over after the flag goes up takes it down again; work that came before is found here.
+    nothingHandedOver = true;
+    if (running && Detail::HasPostedActions()) {
+        nothingHandedOver = false;
+    }
+    return &nothingHandedOver;
 }
 
 bool FrameLoop::FollowsIdlePause() {

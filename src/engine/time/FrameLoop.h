@@ -3,6 +3,8 @@
 #include "engine/events/Event.h"
 #include "engine/time/Seconds.h"
 
+#include <atomic>
+
 namespace Vexlin {
 
 /// Runs the frames. Its events are the phases of one, in the order given here; components have `Update` and
@@ -54,6 +56,13 @@ public:
     /// this. It holds for the next frame alone, the earliest of the times asked for counting; a stepped clock
     /// has no use for it.
     static void RequestFrameBy(double realTime);
+
+    /// For long work between two frames that can stop part way, such as a making's slice: a flag that is up
+    /// until work is handed over with `PostToMainThread`, which takes it down from any thread, so that an
+    /// answer waits for the main thread no longer than the piece in hand. Raised anew at each call, and down
+    /// at once if work waits already. Under a stepped clock, which takes such work only as a frame starts,
+    /// it stays up.
+    static std::atomic<bool>* UntilWorkIsHandedOver();
 
     /// Whether the frame now running follows an idle pause, so that its length tells how long the loop chose
     /// to wait rather than how fast frames can come.

@@ -1,5 +1,12 @@
+#include "engine/events/ScopeGuard.h"
+#include "engine/time/Clock.h"
+#include "engine/time/FrameLoop.h"
 #include "tests/engine/objects/Witness.h"
 #include "tests/support/engine/EngineTest.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 
 namespace Vexlin::Testing {
 namespace {
@@ -96,6 +103,45 @@ TEST_F(SceneLoading, AHeldLoadOfAFileCompiledAlreadyStillMakesItsObjectsInTheGap
     held->SetAllowActivation(true);
     EXPECT_TRUE(Await(held->Finished()));
     EXPECT_EQ(Laggard::completed, before + 10);
+}
+
+TEST_F(SceneLoading, ALoadHeldFromTheStartMakesACompiledFilesObjectsInTheGapsBeforeAnyFrame) {
+    ASSERT_TRUE(Scenes::Load("Crowd"));
+    Await(Scenes::Unload("Crowd"));
+    const int before = Laggard::completed;
+    const std::int64_t frame = Clock::FrameCount();
+    const SceneLoadPtr held = Scenes::LoadHeld("Crowd");
+    EXPECT_EQ(held->Progress(), SceneLoad::ReadyProgress);
+    const QDeadlineTimer deadline(5000);
+    while (Laggard::completed == before && !deadline.hasExpired()) {
+        QCoreApplication::processEvents();
+    }
+    EXPECT_GT(Laggard::completed, before);
+    EXPECT_LT(Laggard::completed, before + 10);
+    EXPECT_EQ(Clock::FrameCount(), frame);
+    EXPECT_FALSE(Scenes::IsLoaded("Crowd"));
+
+    held->SetAllowActivation(true);
+    EXPECT_TRUE(held->IsDone());
+    EXPECT_EQ(Laggard::completed, before + 10);
+    EXPECT_TRUE(Scenes::IsLoaded("Crowd"));
+}
+
+TEST_F(SceneLoading, WorkHandedOverWhileAHeldSceneIsMadeIsTakenAfterTheObjectInHand) {
+    // On the system's clock, as the app runs, where handed-over work is taken between frames.
+    FrameLoop::Start();
+    const ScopeGuard stop([] { FrameLoop::Stop(); });
+    const SceneLoadPtr held = Scenes::LoadHeld("Couriers");
+    const QDeadlineTimer deadline(10000);
+    while (Courier::taken.size() < 6 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+
+    // A slice has time for more than one of them, but gives way as soon as one hands its work over.
+    EXPECT_EQ(Courier::taken,
+              (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}));
+    held->SetAllowActivation(true);
+    EXPECT_TRUE(Scenes::IsLoaded("Couriers"));
 }
 
 TEST_F(SceneLoading, AFailedLoadIsReportedAndEnds) {

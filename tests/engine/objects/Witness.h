@@ -5,6 +5,7 @@
 #include "engine/objects/Component.h"
 #include "engine/objects/SceneItem.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/tasks/Workers.h"
 #include "engine/typography/TextItem.h"
 
 #include <QThread>
@@ -108,6 +109,24 @@ public:
     }
 
     static inline int completed = 0;
+};
+
+/// Slow to complete, and hands work over to the main thread as it completes, as an answer that arrives while
+/// a scene is made would: `taken` says how many had completed when each one's work was taken.
+class Courier : public Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void componentComplete() override {
+        Component::componentComplete();
+        QThread::msleep(3);
+        const int number = ++completed;
+        PostToMainThread([number] { taken.emplace_back(number, completed); });
+    }
+
+    static inline int completed = 0;
+    static inline std::vector<std::pair<int, int>> taken;
 };
 
 /// An item that counts its own life cycle.
