@@ -37,7 +37,7 @@ constexpr std::array FirstServices{"auth://",       "users://", "progressions://
 
 QStringList FirstServicesAddresses() {
     // The gateway of the older family, whose personal information comes beside the base systems' answers.
-    QStringList addresses{NetworkUtility::CreateUri({}, Server::Pellum)};
+    QStringList addresses{NetworkUtility::CreateUri("", Server::Pellum)};
     for (const char* service : FirstServices) {
         addresses.append(NetworkUtility::CreateUri(service, Server::Drovel));
     }
