@@ -41,11 +41,27 @@ std::optional<QStringList> WantedLists(const Call& call) {
     return isWanted ? std::optional(lists) : std::nullopt;
 }
 
+/// The profiles of the call's edition that a filter by id may pass. One that names a single id is read by
+/// that id: reading the whole edition, over a thousand profiles with the seeded contenders, took most of the
+/// few milliseconds of the profile's answer at every launch.
+std::vector<Object> Candidates(Call& call, const Object& byId) {
+    const Profiles profiles(call);
+    const Json* const id = byId.if_contains("id");
+    if (!id || !id->is_string()) {
+        return profiles.InThisEdition();
+    }
+    std::optional<Object> profile = profiles.Find(ToText(id->get_string()));
+    if (!profile || TextAt(*profile, "app") != call.app) {
+        return {};
+    }
+    return {std::move(*profile)};
+}
+
 Page FindProfiles(Call& call, Query query) {
     // Describing is dear, so a filter by id is applied beforehand as well.
     const Object byId = query.filter.contains("id") ? Record({{"id", query.filter["id"]}}) : Object();
     std::vector<Object> candidates;
-    for (const Object& profile : Profiles(call).InThisEdition()) {
+    for (const Object& profile : Candidates(call, byId)) {
         if (Passes(byId, ReaderOf(profile))) {
             candidates.push_back(Profiles(call).Describe(TextAt(profile, "id")));
         }
@@ -118,7 +134,7 @@ Json AssociatedProfiles(Call& call) {
             Api::Instance().RunNewSeeds(seeding);
         }
         const std::optional<Object> profile = profiles.FindIn(app, accountId);
-        if (!profile) {
+        if (!profile || TextAt(*profile, "app") != call.app) {
             byEdition[app.toStdString()] = Json();
             continue;
         }

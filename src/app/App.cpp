@@ -5,12 +5,14 @@
 #include "core/config/IniSettings.h"
 #include "core/config/SceneNames.h"
 #include "core/logging/VELog.h"
+#include "core/network/NetworkUtility.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/PhoneWindow.h"
 #include "engine/objects/Scenes.h"
 #include "engine/tasks/Workers.h"
 #include "engine/typography/Fonts.h"
 #include "platform/fonts/FontFiles.h"
+#include "platform/http/HttpClient.h"
 #include "platform/links/LinkActivation.h"
 #include "platform/memory/SystemMemory.h"
 #include "platform/storage/DataFolder.h"
@@ -23,6 +25,23 @@ namespace {
 ProtectedStorage::Store SecretStore() {
     const bool wantsFile = IniSettings::Get<QString>(ConfigSection::Config, "SecretStore") == "File";
     return wantsFile ? ProtectedStorage::Store::File : ProtectedStorage::Store::Keyring;
+}
+
+/// The services that a launch asks in turn before it reaches home: the session's renewal, the profile, then
+/// the base systems all at once. A connection to each is opened while start-up loads its scenes, once the
+/// back end has first answered; made in front of each first request instead, the handshakes added about
+/// 3 ms to each of the first two round trips and, all made at once, 10 ms to the base systems' answers.
+constexpr std::array FirstServices{"auth://",       "users://", "progressions://", "collectibles://",
+                                   "dispensary://", "store://", "campaigns://",    "contests://",
+                                   "quests://",     "arcade://"};
+
+QStringList FirstServicesAddresses() {
+    // The gateway of the older family, whose personal information comes beside the base systems' answers.
+    QStringList addresses{NetworkUtility::CreateUri("", Server::Pellum)};
+    for (const char* service : FirstServices) {
+        addresses.append(NetworkUtility::CreateUri(service, Server::Drovel));
+    }
+    return addresses;
 }
 
 /// The window's drawing begins with the graphics driver's contexts: the one that the web view shares, the one
@@ -57,6 +76,7 @@ App::App(const LaunchOptions& options) {
     ProtectedStorage::Open(SecretStore());
     VideoCache::Install();
     Wiring::ConnectAll();
+    HttpClient::ConnectAhead(&FirstServicesAddresses);
 }
 
 App::~App() {

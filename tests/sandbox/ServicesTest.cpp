@@ -256,6 +256,15 @@ TEST_F(Services, ProfilesShowSocialListsAndKeepPrivateFieldsToTheirOwner) {
     for (const char* wallet : {"coins", "gems", "email_opt_in", "online_status_preference"}) {
         EXPECT_FALSE(theirs.At("/data/profile").as_object().contains(wallet)) << wallet;
     }
+    // Another edition's profile is not found through this one, even by its own id.
+    SandboxClient elsewhere = sandbox.NewClient();
+    elsewhere.app = "ostrel";
+    elsewhere.SignIn();
+    for (const char* endpoint : {"users://profiles/find_one", "users://profiles/find_one_with_social"}) {
+        const SandboxAnswer other =
+            client.Post(endpoint, {{"filter_fields", {{"id", elsewhere.profileId.toStdString()}}}});
+        EXPECT_EQ(other.status, 404) << endpoint;
+    }
 
     client.Get("users://profiles/active");
     EXPECT_EQ(OwnProfile("/status"), "online");

@@ -55,6 +55,13 @@ QObject* networkContext = nullptr;
 /// On the network thread alone.
 QNetworkAccessManager* manager = nullptr;
 
+/// What gives the addresses whose hosts are connected to ahead of their first requests, until they are;
+/// whether the deployment has answered since trust was configured; and how many transfers to it wait for
+/// their answers. Main thread alone.
+std::function<QStringList()> addressesAhead;
+bool deploymentAnswered = false;
+int deploymentTransfers = 0;
+
 /// The hang-ups that the main thread has asked of the network thread in the frame under way, in order: they
 /// go with the next request, or as the frame ends. A row of cards built in a frame lets go of the downloads
 /// of the cards it showed before and starts those of its own, and each of those hand-overs on its own woke
@@ -334,6 +341,39 @@ void Abandon(const std::shared_ptr<Transfer>& transfer) {
     transfer->work.Finish();
 }
 
+/// Opens the connections asked ahead once the deployment has answered and no request to it waits for its
+/// answer: the launch's first requests, which the rest of start-up waits for, are not made to share the
+/// network thread, Qt's and the server's with their handshakes. Each is made as a request's to that host
+/// would be, with the same trust and checks, and is kept for the requests that follow. Main thread alone.
+void ConnectAheadOnceAnswered() {
+    if (!deploymentAnswered || deploymentTransfers > 0 || !addressesAhead) {
+        return;
+    }
+    std::vector<std::pair<QString, Route>> routes;
+    for (const QString& address : std::exchange(addressesAhead, {})()) {
+        const QUrl url(address);
+        // Only the deployment's hosts, which it maps to its address, and only over TLS, as its requests go.
+        if (url.scheme() == "https" && IsMapped(url.host())) {
+            routes.emplace_back(url.host(), RouteTo(url));
+        }
+    }
+    OnNetworkThread([routes = std::move(routes)] {
+        // Qt hands out no reply for such a connection, and would keep it as long as the manager lives: those
+        // that these calls make are found among its children, and end once connected.
+        const QList<QNetworkReply*> before =
+            Manager().findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
+        for (const auto& [host, route] : routes) {
+            Manager().connectToHostEncrypted(route.connectAt.host(), quint16(route.connectAt.port()),
+                                             *route.trust, host);
+        }
+        for (QNetworkReply* reply : Manager().findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly)) {
+            if (!before.contains(reply)) {
+                Connect(reply, &QNetworkReply::finished, reply, [reply] { reply->deleteLater(); });
+            }
+        }
+    });
+}
+
 /// One request to `address`, the request's own, and its answer; nothing if `stop` is cancelled first.
 Task<std::optional<HttpResponse>> Exchange(HttpRequest request, QUrl address, CancellationToken stop) {
     const auto waiter = std::make_shared<Waiter>(Waiter{.onProgress = std::move(request.OnProgress)});
@@ -356,7 +396,16 @@ Task<std::optional<HttpResponse>> Exchange(HttpRequest request, QUrl address, Ca
     // The answer and the stop are watched directly, without a combinator's coroutines between them and this
     // wait: most transfers of a fling's pictures are stopped before they end.
     const Registration stopped = stop.Register([&waiter = *waiter] { waiter.woken.TrySetResult(); });
+    const int counted = IsDeployment(transfer->address.host()) ? 1 : 0;
+    deploymentTransfers += counted;
+    // Counted off however the wait ends, a task dropped while it waits included.
+    ScopeGuard waiting([counted] { deploymentTransfers -= counted; });
     co_await waiter->woken.GetTask();
+    waiting.Reset();
+    if (counted > 0) {
+        deploymentAnswered = deploymentAnswered || waiter->answered;
+        ConnectAheadOnceAnswered();
+    }
     co_return waiter->answered ? std::move(transfer->response) : std::nullopt;
 }
 
@@ -401,6 +450,7 @@ void HttpClient::Configure(const HttpRouting& routing) {
     trustedReading = {};
     deploymentConfiguration.reset();
     otherConfiguration.reset();
+    deploymentAnswered = false;
     if (!trustedPath.isEmpty()) {
         trustedReading =
             std::async(std::launch::async, &ReadCertificates, trustedPath, PendingWork(ReadingLabel)).share();
@@ -471,6 +521,11 @@ Task<HttpResponse> HttpClient::Get(const QString& url, const CancellationToken& 
 
 Task<HttpResponse> HttpClient::Head(const QString& url, const CancellationToken& token, Seconds timeout) {
     return Send({.Url = url, .Method = "HEAD", .Timeout = timeout}, token);
+}
+
+void HttpClient::ConnectAhead(std::function<QStringList()> addresses) {
+    addressesAhead = std::move(addresses);
+    ConnectAheadOnceAnswered();
 }
 
 QSslConfiguration HttpClient::SslConfiguration(const QString& host) {

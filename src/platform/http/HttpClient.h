@@ -5,6 +5,9 @@
 #include "platform/http/HttpRouting.h"
 
 #include <QSslConfiguration>
+#include <QStringList>
+
+#include <functional>
 
 namespace Vexlin {
 
@@ -27,6 +30,12 @@ public:
                                   Seconds timeout = {});
     static Task<HttpResponse> Head(const QString& url, const CancellationToken& token = {},
                                    Seconds timeout = {});
+
+    /// Opens a connection to the host of each of the deployment's addresses that `addresses` gives, once the
+    /// deployment has first answered since trust was configured, so that their handshakes are made while the
+    /// app does other work rather than in front of their first requests. Other addresses are passed over.
+    /// The addresses are asked for then; a connection is made and checked as a request's would be.
+    static void ConnectAhead(std::function<QStringList()> addresses);
 
     /// The trust that transfers to `host` use, for other connections: the deployment's hosts, under the
     /// mapped domain or at the mapped address, trust the configured certificates alone, others the system's

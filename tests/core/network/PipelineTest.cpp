@@ -10,6 +10,8 @@
 #include <QDeadlineTimer>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QThread>
 
 #include <boost/json/parse.hpp>
@@ -195,6 +197,57 @@ TEST_F(PipelineTest, ATransferOnANewConnectionGoesOnWhileTheMainThreadIsBusy) {
     }
     EXPECT_FALSE(deadline.hasExpired());
     EXPECT_EQ(Await(transfer).Status, 200);
+}
+
+/// Passes each connection on to the back end, and counts them.
+class Relay {
+public:
+    explicit Relay(const QUrl& target) {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, [this, target] {
+            QTcpSocket* const in = server.nextPendingConnection();
+            auto* const out = new QTcpSocket(in);
+            ++connections;
+            QObject::connect(in, &QTcpSocket::readyRead, out, [in, out] { out->write(in->readAll()); });
+            QObject::connect(out, &QTcpSocket::readyRead, in, [in, out] { in->write(out->readAll()); });
+            QObject::connect(in, &QTcpSocket::disconnected, out, &QTcpSocket::disconnectFromHost);
+            QObject::connect(out, &QTcpSocket::disconnected, in, &QTcpSocket::disconnectFromHost);
+            out->connectToHost(target.host(), quint16(target.port()));
+        });
+    }
+
+    QString Address() const { return "127.0.0.1:" + QString::number(server.serverPort()); }
+
+    int connections = 0;
+
+private:
+    QTcpServer server;
+};
+
+TEST_F(PipelineTest, ConnectionsAskedAheadOpenOnceTheBackEndHasAnsweredAndServeTheFirstRequests) {
+    Relay relay(QUrl("//" + Deployment::MappedAddress()));
+    HttpClient::Configure({"vexlin.test", relay.Address(), sandbox.CertificatePath()});
+    // The second is a host that the back end's certificate does not name.
+    const QString unnamed = "https://a.b.users-qa.services.vexlin.test/";
+    HttpClient::ConnectAhead(
+        [unnamed] { return QStringList{NetworkUtility::CreateUri("users://", Server::Drovel), unnamed}; });
+    // The connections go on in real time, beside the stepped engine.
+    const auto connected = [&](int count) {
+        return StepUntilInRealTime([&] { return relay.connections >= count; }, 5s, 10ms);
+    };
+    EXPECT_FALSE(connected(1)) << "nothing before the back end has answered";
+
+    EXPECT_EQ(Await(HttpClient::Get(Deployment::RemoteConfigUrl())).Status, 200);
+    EXPECT_TRUE(connected(3)) << relay.connections;
+    EXPECT_FALSE(connected(4)) << "the handshakes are over";
+    const ServerResult<FoundProfile> found = Await(Find());
+    ASSERT_TRUE(found && found.Data);
+    EXPECT_EQ(found.Data->profile.Get("id").ToString(), profileId);
+    EXPECT_EQ(relay.connections, 3) << "the profile's request found its connection open";
+
+    // A connection ahead is checked as a request's: the host that the certificate does not name is refused.
+    EXPECT_EQ(Await(HttpClient::Get(unnamed)).Status, 0);
+    EXPECT_EQ(relay.connections, 4);
 }
 
 TEST_F(PipelineTest, AnEndpointWithoutAServiceBuildsNothing) {
