@@ -51,8 +51,8 @@ public:
     /// Something that frames watch for is due at `realTime`, on the scale of `Clock::RealTime`: the loop on
     /// the system's clock starts its next frame then, if its own pace would start it later, so that the frame
     /// that finds it comes as soon as it can. An animation that reaches a state that something waits for asks
-    /// this. It holds for the next frame alone, the earliest of the times asked for counting; a stepped clock
-    /// has no use for it.
+    /// this, on the main thread, during a frame: the loop reads it as that frame ends. It holds for the next
+    /// frame alone, the earliest of the times asked for counting; a stepped clock has no use for it.
     static void RequestFrameBy(double realTime);
 
     /// Whether the frame now running follows an idle pause, so that its length tells how long the loop chose
