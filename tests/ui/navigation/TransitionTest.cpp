@@ -1,9 +1,13 @@
 #include "ui/navigation/transitions/TransitionManager.h"
 
 #include "core/feedback/SoundManager.h"
+#include "engine/events/ScopeGuard.h"
 #include "engine/media/AudioClip.h"
 #include "engine/time/FrameLoop.h"
 #include "tests/support/engine/EngineTest.h"
+
+#include <QEventLoop>
+#include <QTimer>
 
 namespace Vexlin {
 namespace {
@@ -141,6 +145,50 @@ TEST_F(Transitions, TellHowLongUntilTheyCoverTheScreen) {
         transition->EndLoop();
         StepTime(1s);
     }
+}
+
+// On the system's clock the transition asks for the frame in which it covers the screen, and for none after
+// it: the pace goes on from there. Each frame here moves the clock a second, so the one after the first
+// covers; at four frames a second the pace's frame would come 250 ms after the one before.
+TEST_F(Transitions, AskTheRunningLoopForTheFrameThatCoversAndNoneAfter) {
+    // A transition played before, so that the frame starting this one has no sound or art of its own to load.
+    TransitionManager::Begin();
+    ASSERT_TRUE(StepUntil(&TransitionManager::IsReadyForUIChange, 1s));
+    TransitionManager::EndLoop();
+    StepTime(1s);
+    FrameLoop::SetTargetFrameRate(4);
+    const ScopeGuard defaultRate([] { FrameLoop::SetTargetFrameRate(0); });
+    const auto now = [] { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); };
+    // When each frame starts and ends: the frame that starts the transition can take long on a loaded
+    // machine, and the wait after it is what the loop chooses.
+    std::vector<double> frames;
+    std::vector<double> ends;
+    std::optional<std::size_t> covering;
+    auto watch = std::make_unique<QObject>();
+    FrameLoop::Started.Add(watch.get(), [&] { frames.push_back(now()); });
+    FrameLoop::Ending.Add(watch.get(), [&] {
+        if (!covering && TransitionManager::IsReadyForUIChange()) {
+            covering = frames.size() - 1;
+        }
+        // Inside a frame this only moves the clock.
+        FrameLoop::Step(1s);
+        ends.push_back(now());
+    });
+    TransitionManager::Begin();
+    FrameLoop::Start();
+    QEventLoop loop;
+    QTimer::singleShot(1500ms, &loop, &QEventLoop::quit);
+    loop.exec();
+    FrameLoop::Stop();
+    watch.reset();
+
+    ASSERT_TRUE(covering);
+    ASSERT_GE(*covering, 1U);
+    ASSERT_GT(frames.size(), *covering + 1);
+    EXPECT_LT(frames[*covering] - ends[*covering - 1], 0.08) << "the frame that covers comes when due";
+    EXPECT_GT(frames[*covering + 1] - ends[*covering], 0.2) << "and the next at the pace";
+    TransitionManager::EndLoop();
+    StepTime(1s);
 }
 
 TEST_F(Transitions, EndingBeforeAnyBeganOnlyMarksThemStopped) {

@@ -86,7 +86,9 @@ Routine TransitionManager::AskForTheFrameThatCovers() {
     // as each frame ends; the frame that covers comes when the animation does, not at the loop's next tick.
     while (currentAnimation && !currentAnimation->IsInLoop()) {
         co_await EndOfFrame();
-        if (!currentAnimation) {
+        // The frame that covers has come, and the pace goes on from it: asking now would start the next at
+        // once.
+        if (!currentAnimation || currentAnimation->IsInLoop()) {
             break;
         }
         const std::optional<Seconds> left = currentAnimation->TimeToLoop();
