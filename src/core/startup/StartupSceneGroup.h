@@ -17,10 +17,11 @@ public:
         QString Label;
         QStringList Scenes;
         float ProgressPerScene = 0;
-        /// The scenes are only compiled, until `ActivateAsync`.
+        /// The scenes' objects are made from their load on, asleep, and go on the stage at `ActivateAsync`.
         bool HoldsActivation = false;
         /// The scenes of the group that are made in the event loop's gaps, after those wanted sooner, and
-        /// wake once made: for scenes that nothing shows, asks for or listens for until later.
+        /// wake once made: for scenes that nothing shows, asks for or listens for until later. A group that
+        /// holds its activation holds every one of its scenes, and does not read this.
         QStringList InBackground;
     };
 
