@@ -134,7 +134,7 @@ Json AssociatedProfiles(Call& call) {
             Api::Instance().RunNewSeeds(seeding);
         }
         const std::optional<Object> profile = profiles.FindIn(app, accountId);
-        if (!profile || TextAt(*profile, "app") != call.app) {
+        if (!profile) {
             byEdition[app.toStdString()] = Json();
             continue;
         }

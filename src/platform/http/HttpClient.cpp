@@ -403,7 +403,8 @@ Task<std::optional<HttpResponse>> Exchange(HttpRequest request, QUrl address, Ca
     co_await waiter->woken.GetTask();
     waiting.Reset();
     if (counted > 0) {
-        deploymentAnswered = deploymentAnswered || waiter->answered;
+        // A connection refused, cut or not trusted is no answer: the back end is not there yet.
+        deploymentAnswered = deploymentAnswered || (waiter->answered && transfer->response->Status > 0);
         ConnectAheadOnceAnswered();
     }
     co_return waiter->answered ? std::move(transfer->response) : std::nullopt;

@@ -206,8 +206,13 @@ public:
         server.listen(QHostAddress::LocalHost);
         QObject::connect(&server, &QTcpServer::newConnection, [this, target] {
             QTcpSocket* const in = server.nextPendingConnection();
-            auto* const out = new QTcpSocket(in);
             ++connections;
+            if (isRefusing) {
+                in->abort();
+                in->deleteLater();
+                return;
+            }
+            auto* const out = new QTcpSocket(in);
             QObject::connect(in, &QTcpSocket::readyRead, out, [in, out] { out->write(in->readAll()); });
             QObject::connect(out, &QTcpSocket::readyRead, in, [in, out] { in->write(out->readAll()); });
             QObject::connect(in, &QTcpSocket::disconnected, out, &QTcpSocket::disconnectFromHost);
@@ -219,6 +224,8 @@ public:
     QString Address() const { return "127.0.0.1:" + QString::number(server.serverPort()); }
 
     int connections = 0;
+    /// Whether it hangs up each connection at once, as a back end that is not up.
+    bool isRefusing = false;
 
 private:
     QTcpServer server;
@@ -248,6 +255,28 @@ TEST_F(PipelineTest, ConnectionsAskedAheadOpenOnceTheBackEndHasAnsweredAndServeT
     // A connection ahead is checked as a request's: the host that the certificate does not name is refused.
     EXPECT_EQ(Await(HttpClient::Get(unnamed)).Status, 0);
     EXPECT_EQ(relay.connections, 4);
+}
+
+TEST_F(PipelineTest, ConnectionsAskedAheadWaitForAnAnswerNotAHangUp) {
+    Relay relay(QUrl("//" + Deployment::MappedAddress()));
+    relay.isRefusing = true;
+    HttpClient::Configure({"vexlin.test", relay.Address(), sandbox.CertificatePath()});
+    HttpClient::ConnectAhead(
+        [] { return QStringList{NetworkUtility::CreateUri("users://", Server::Drovel)}; });
+    const auto connected = [&](int count) {
+        return StepUntilInRealTime([&] { return relay.connections >= count; }, 2s, 10ms);
+    };
+    EXPECT_EQ(Await(HttpClient::Get(Deployment::RemoteConfigUrl())).Status, 0);
+    const int hungUp = relay.connections;
+    EXPECT_FALSE(connected(hungUp + 1)) << "nothing opened ahead while the back end is not up";
+
+    // Once it is, and answers, the connections are opened then.
+    relay.isRefusing = false;
+    EXPECT_EQ(Await(HttpClient::Get(Deployment::RemoteConfigUrl())).Status, 200);
+    EXPECT_TRUE(connected(hungUp + 2)) << relay.connections - hungUp;
+    const ServerResult<FoundProfile> found = Await(Find());
+    ASSERT_TRUE(found && found.Data);
+    EXPECT_EQ(relay.connections, hungUp + 2) << "the profile's request found its connection open";
 }
 
 TEST_F(PipelineTest, AnEndpointWithoutAServiceBuildsNothing) {
