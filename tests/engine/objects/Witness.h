@@ -105,28 +105,30 @@ public:
     void componentComplete() override {
         Component::componentComplete();
         QThread::msleep(3);
-        ++completed;
+        Completed();
     }
 
     static inline int completed = 0;
+
+protected:
+    virtual void Completed() { ++completed; }
 };
 
-/// Slow to complete, and hands work over to the main thread as it completes, as an answer that arrives while
-/// a scene is made would: `taken` says how many had completed when each one's work was taken.
-class Courier : public Component {
+/// A laggard that hands work over to the main thread as it completes, as an answer that arrives while a scene
+/// is made would: `taken` says how many had completed when each one's work was taken.
+class Courier : public Laggard {
     Q_OBJECT
     QML_ELEMENT
 
 public:
-    void componentComplete() override {
-        Component::componentComplete();
-        QThread::msleep(3);
+    static inline int completed = 0;
+    static inline std::vector<std::pair<int, int>> taken;
+
+protected:
+    void Completed() override {
         const int number = ++completed;
         PostToMainThread([number] { taken.emplace_back(number, completed); });
     }
-
-    static inline int completed = 0;
-    static inline std::vector<std::pair<int, int>> taken;
 };
 
 /// An item that counts its own life cycle.
