@@ -6,6 +6,8 @@
 #include "engine/time/Clock.h"
 #include "ui/scrollbars/NotchedScrollbar.h"
 
+#include <algorithm>
+
 namespace Vexlin {
 namespace {
 
@@ -22,6 +24,10 @@ int Modulo(int value, int length) {
     return length > 0 ? ((value % length) + length) % length : 0;
 }
 
+bool IsMade(const Ref<SnapScrollCell>& cell) {
+    return bool(cell);
+}
+
 } // namespace
 
 SnapScrollView::SnapScrollView(QQuickItem* parent) : UiElement(parent) {}
@@ -32,27 +38,54 @@ Ref<RectTransform> SnapScrollView::Viewport() const {
 
 // The ring.
 
-void SnapScrollView::MakeRing() {
+void SnapScrollView::LayOutRing() {
     if (!cellTemplate) {
         EngineLog::Warning(QString("SnapScrollView %1 has no cell template").arg(Object()->Path()));
         return;
     }
-    const int count = 2 * std::max(outsideCellCount, 0) + 1;
-    for (int i = 0; i < count; ++i) {
-        const Ref<SnapScrollCell> cell = cellTemplate.Instantiate<SnapScrollCell>(Viewport());
-        cell->Object()->SetName(QString("Cell%1").arg(i));
-        cell->SetActive(true);
-        // The handlers registered so far are the cell's own from now on.
-        cell->CellAdded = CellAdded;
-        cell->CellRemoved = CellRemoved;
-        cell->CellActivated = CellActivated;
-        cell->CellDeactivated = CellDeactivated;
-        cell->CellSelected = CellSelected;
-        cell->CellDeselected = CellDeselected;
-        cell->UnselectedCellClicked.Add(
-            this, [this](const Ref<SnapScrollCell>&, int index) { JumpToIndex(index); });
-        cells << cell;
+    cells.resize(2 * std::max(outsideCellCount, 0) + 1);
+    // The handlers registered so far are the ring's cells' own from now on, those made later too.
+    ringHandlers = std::make_shared<const RingHandlers>(
+        RingHandlers{CellAdded, CellRemoved, CellActivated, CellDeactivated, CellSelected, CellDeselected});
+}
+
+Ref<SnapScrollCell> SnapScrollView::MakeCell(int slot) {
+    const Ref<SnapScrollCell> cell = cellTemplate.Instantiate<SnapScrollCell>(Viewport());
+    cell->Object()->SetName(QString("Cell%1").arg(slot));
+    // Among its siblings in ring order, as if the whole ring had been made at once.
+    const auto later = std::find_if(cells.cbegin() + slot + 1, cells.cend(), IsMade);
+    if (later != cells.cend()) {
+        cell->Object()->SetSiblingIndex((*later)->Object()->SiblingIndex());
     }
+    cell->SetActive(true);
+    cell->CellAdded = ringHandlers->added;
+    cell->CellRemoved = ringHandlers->removed;
+    cell->CellActivated = ringHandlers->activated;
+    cell->CellDeactivated = ringHandlers->deactivated;
+    cell->CellSelected = ringHandlers->selected;
+    cell->CellDeselected = ringHandlers->deselected;
+    cell->UnselectedCellClicked.Add(this,
+                                    [this](const Ref<SnapScrollCell>&, int index) { JumpToIndex(index); });
+    cells[slot] = cell;
+    return cell;
+}
+
+Ref<SnapScrollCell> SnapScrollView::CellShowing(int offset) {
+    const int slot = GetCellIndexByOffset(offset);
+    if (slot < cells.size() && !cells[slot] && CanShowItemAtIndex(itemIndex + offset)) {
+        return MakeCell(slot);
+    }
+    return GetCell(slot);
+}
+
+QList<Ref<SnapScrollCell>> SnapScrollView::GetCells() const {
+    QList<Ref<SnapScrollCell>> made;
+    for (const Ref<SnapScrollCell>& cell : cells) {
+        if (cell) {
+            made << cell;
+        }
+    }
+    return made;
 }
 
 void SnapScrollView::InitWithDisplayInfo(int numItems, int startIndex, bool wrap, bool maintainPos) {
@@ -69,7 +102,11 @@ void SnapScrollView::Init(int numItems, int startIndex, bool wrap, bool maintain
     itemCount = numItems;
     allowWrapping = wrap;
     if (cells.isEmpty()) {
-        MakeRing();
+        LayOutRing();
+    }
+    // The items are measured by the centre cell, which all cells share the size of.
+    if (HasItems() && !cells.isEmpty() && std::ranges::none_of(cells, IsMade)) {
+        MakeCell(GetCellIndexByOffset(0));
     }
 
     const int visible = VisibleItemCount();
@@ -141,10 +178,11 @@ void SnapScrollView::Clear() {
 
 void SnapScrollView::UpdateCells(TransitionType transitionType) {
     const Axis axis = ScrollAxis();
+    CellShowing(0);
     cellSpacing = spacing > 0 && HasItems() ? CentreCellSize() + spacing : Viewport()->Size()[axis];
     const int outside = std::max(outsideCellCount, 0);
     for (int offset = -outside; offset <= outside; ++offset) {
-        const Ref<SnapScrollCell> cell = GetCellByOffset(offset);
+        const Ref<SnapScrollCell> cell = CellShowing(offset);
         if (!cell) {
             continue;
         }
@@ -430,7 +468,7 @@ float SnapScrollView::CentrePosition() const {
 }
 
 void SnapScrollView::SetCentrePosition(float position) {
-    if (const Ref<SnapScrollCell> centre = CurrentCell()) {
+    if (const Ref<SnapScrollCell> centre = CellShowing(0)) {
         Vector2 place;
         place[ScrollAxis()] = position;
         centre->GetRectTransform()->SetAnchoredPosition(place);
@@ -438,7 +476,12 @@ void SnapScrollView::SetCentrePosition(float position) {
 }
 
 float SnapScrollView::CentreCellSize() const {
-    const Ref<SnapScrollCell> centre = CurrentCell();
+    Ref<SnapScrollCell> centre = CurrentCell();
+    // Before the centred item's cell is made, another stands in for it: they come from one template.
+    if (!centre) {
+        const auto made = std::ranges::find_if(cells, IsMade);
+        centre = made != cells.end() ? *made : nullptr;
+    }
     return centre ? centre->GetRectTransform()->Size()[ScrollAxis()] : 0;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/input/PointerHandlers.h"
 #include "ui/scroll/SnapScrollCell.h"
 
+#include <memory>
+
 namespace Vexlin {
 
 class NotchedScrollbar;
@@ -13,10 +15,12 @@ enum class OffsetDirection { Forward = 1, Backwards = -1 };
 /// A carousel: a strip of items of which one at a time is centred, and which snaps back to an item after
 /// every drag.
 ///
-/// It has a ring of 2 × `outsideCellCount` + 1 cells, however many items there are. When the strip moves by
-/// an item, the cell that leaves one end is given the item that enters at the other. Owners fill a cell in
-/// `CellAdded` and react to the centred one in `CellSelected`; they register before the first `Init`, because
-/// that is when the ring's cells take the view's handlers over.
+/// It has a ring of 2 × `outsideCellCount` + 1 places for cells, however many items there are. When the strip
+/// moves by an item, the cell that leaves one end is given the item that enters at the other. A place's cell
+/// is made the first time an item is shown there, so that a carousel of fewer items than places makes no
+/// cells that could only stay hidden. Owners fill a cell in `CellAdded` and react to the centred one in
+/// `CellSelected`; they register before the first `Init`, because that is when the ring takes the view's
+/// handlers over for its cells, those it makes later too.
 class SnapScrollView : public UiElement,
                        public IInitializePotentialDragHandler,
                        public IBeginDragHandler,
@@ -64,8 +68,11 @@ public:
     int GetCellIndexByOffset(int offsetFromCenter) const;
     /// The first cell of the ring that shows this item.
     Ref<SnapScrollCell> GetCellByCellIndex(int index) const;
+    /// The cell at a place of the ring; none while no item has been shown there.
     Ref<SnapScrollCell> GetCell(int index) const;
-    const QList<Ref<SnapScrollCell>>& GetCells() const { return cells; }
+    /// The cells made so far, in ring order.
+    QList<Ref<SnapScrollCell>> GetCells() const;
+    /// The places of the ring, with a cell or without.
     int CellCount() const { return int(cells.size()); }
 
     int GetItemIndexByOffset(int offsetFromCenter) const {
@@ -130,7 +137,22 @@ protected:
     float wheelNotches = 0;
 
 private:
-    void MakeRing();
+    /// The handlers that the ring's cells take over from the view at its first `Init`.
+    struct RingHandlers {
+        using CellEvent = Event<Ref<SnapScrollCell>, int>;
+        using SelectionEvent = Event<Ref<SnapScrollCell>, int, int>;
+        CellEvent added;
+        CellEvent removed;
+        CellEvent activated;
+        CellEvent deactivated;
+        SelectionEvent selected;
+        SelectionEvent deselected;
+    };
+
+    void LayOutRing();
+    Ref<SnapScrollCell> MakeCell(int slot);
+    /// The cell at this offset from the centre, made first if the item there is one to show.
+    Ref<SnapScrollCell> CellShowing(int offset);
     int VisibleItemCount() const;
     void AdaptViewport();
     int WrapItem(int index) const;
@@ -163,7 +185,9 @@ private:
     int itemCount = -1;
     bool wasInitialized = false;
     bool initialization = false;
+    /// A place for each cell of the ring, empty until it is first needed.
     QList<Ref<SnapScrollCell>> cells;
+    std::shared_ptr<const RingHandlers> ringHandlers;
     /// Ring position of the centre cell.
     int cellIndex = 0;
     int itemIndex = 0;

@@ -47,7 +47,8 @@ protected:
     QList<int> Items() const {
         QList<int> items;
         for (int offset = -2; offset <= 2; ++offset) {
-            items << carousel->GetCellByOffset(offset)->Index().value_or(-1);
+            const Ref<SnapScrollCell> cell = carousel->GetCellByOffset(offset);
+            items << (cell ? cell->Index().value_or(-1) : -1);
         }
         return items;
     }
@@ -87,6 +88,40 @@ TEST_F(SnapScrollViewTest, TheRingShowsTheNeighboursOfTheCentredItem) {
         EXPECT_EQ(Items(), test.shown) << test.items << " items from " << test.start;
         EXPECT_EQ(carousel->CellCount(), 5);
     }
+}
+
+TEST_F(SnapScrollViewTest, APlaceOfTheRingGetsItsCellOnceAnItemShowsThere) {
+    const auto made = [this] { return carousel->GetCells().size(); };
+    const auto inRingOrder = [this] {
+        QList<int> order;
+        for (const Ref<SnapScrollCell>& cell : carousel->GetCells()) {
+            order << cell->Object()->SiblingIndex();
+        }
+        return std::ranges::is_sorted(order);
+    };
+    ShowCarousel();
+    int late = 0;
+    carousel->Init(0, 0, false, false);
+    EXPECT_EQ(made(), 0);
+    carousel->Init(1, 0, false, false);
+    EXPECT_EQ(made(), 1);
+    carousel->CellAdded.Add(carousel.Get(), [&] { ++late; });
+    carousel->Init(2, 0, false, false);
+    EXPECT_EQ(made(), 2);
+    EXPECT_EQ(Items(), (QList{-1, -1, 0, 1, -1}));
+    // Those made later take the handlers that the first Init found, not those added since.
+    carousel->Init(10, 0, true, false);
+    EXPECT_EQ(made(), 5);
+    EXPECT_EQ(late, 0);
+    EXPECT_TRUE(inRingOrder());
+    EXPECT_EQ(carousel->CellCount(), 5);
+
+    // The centre's cell is made before its neighbours', and they stand among the cells in ring order.
+    ShowCarousel();
+    carousel->Init(3, 2, false, false);
+    EXPECT_EQ(made(), 3);
+    EXPECT_EQ(Items(), (QList{0, 1, 2, -1, -1}));
+    EXPECT_TRUE(inRingOrder());
 }
 
 TEST_F(SnapScrollViewTest, AFlickCentresTheNextItemAndThePipFollows) {
