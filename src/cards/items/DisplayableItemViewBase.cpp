@@ -54,9 +54,13 @@ void DisplayableItemViewBase::Build(const Templates::TemplatableModelPtr& model,
         }
     }
 
+    const auto fieldModel = std::dynamic_pointer_cast<Fields::IPropertyFieldModel>(model);
     if (propertyGroup) {
-        AddLoadingTasks(
-            propertyGroup->Evaluate(std::dynamic_pointer_cast<Fields::IPropertyFieldModel>(model)));
+        AddLoadingTasks(propertyGroup->Evaluate(fieldModel));
+    }
+    if (disabledOverlayFields && isDisabled) {
+        overlayFieldsEvaluated = true;
+        AddLoadingTasks(disabledOverlayFields->Evaluate(fieldModel));
     }
     OnBuildComplete(model, itemData);
     HandlePressedStateChanged(false);
@@ -70,6 +74,9 @@ void DisplayableItemViewBase::OnBuildComplete(const Templates::TemplatableModelP
 void DisplayableItemViewBase::Cleanup() {
     if (propertyGroup) {
         propertyGroup->Cleanup();
+    }
+    if (disabledOverlayFields && std::exchange(overlayFieldsEvaluated, false)) {
+        disabledOverlayFields->Cleanup();
     }
     // A run still going would act on this view while it shows the next item.
     CancelAllActions();

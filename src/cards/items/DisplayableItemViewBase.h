@@ -107,6 +107,9 @@ protected:
 
     AUTHORED_REF(Fields::PropertyFieldEvaluatorGroup, propertyGroup);
     AUTHORED_LIST(SceneObject, disabledOverlays);
+    /// The fields of what the disabled overlays show, such as the picture under an unowned card's blur. They
+    /// are evaluated only for an item that the overlays cover: one shown uncovered asks nothing for them.
+    AUTHORED_REF(Fields::PropertyFieldEvaluatorGroup, disabledOverlayFields);
     AUTHORED_LIST(SceneObject, pressedObjects);
     AUTHORED_LIST(AlphaChecker, alphaCheckers);
     AUTHORED(bool, usesGyro, false);
@@ -137,6 +140,8 @@ private:
     bool othersActions = false;
     bool isOwned = false;
     bool isDisabled = false;
+    /// Whether the build evaluated the disabled overlays' fields, which its clean-up then cleans.
+    bool overlayFieldsEvaluated = false;
     bool simulate = false;
 };
 

@@ -2,6 +2,7 @@
 #include "cards/views/TwoSidedUICollectibleView.h"
 #include "engine/animation/Animator.h"
 #include "engine/controls/Graphic.h"
+#include "engine/controls/RawImage.h"
 #include "engine/geometry/RectTransform.h"
 #include "engine/rendering/Material.h"
 #include "engine/space/Renderer.h"
@@ -162,6 +163,27 @@ TEST_F(CollectibleViewTest, AnUnownedCardIsCoveredByTheTintedBlurAndPooledViewsF
     const auto covers = again->Object()->FindDescendant("NotOwnedCover");
     EXPECT_TRUE(covers->IsActive());
     EXPECT_EQ(qobject_cast<Graphic*>(covers->Item())->GetMaterial().Get(), tinted.Get());
+}
+
+TEST_F(CollectibleViewTest, OnlyACoveredCardHasItsPictureUnderTheCover) {
+    const CollectibleCreationDataPtr data = Turning(true);
+    const Ref<CollectibleController> card = Show("card-8", data);
+    const auto cover = card->Object()->FindDescendant("NotOwnedCover");
+    ASSERT_TRUE(cover);
+    const auto picture = [&] { return qobject_cast<RawImage*>(cover->Item())->HasTexture(); };
+    EXPECT_FALSE(cover->IsActive());
+    EXPECT_FALSE(picture()) << "an owned card asks nothing for the cover it does not show";
+
+    // Rebuilt where it stands, as a grid's cells are, into a card that nobody owns and back.
+    ASSERT_TRUE(factory->Rebuild(card, Card("card-1"), data, nullptr));
+    ASSERT_TRUE(StepUntil([&] { return card->FinishedLoading(); }));
+    EXPECT_TRUE(cover->IsActive());
+    EXPECT_TRUE(picture());
+    ASSERT_TRUE(factory->Rebuild(card, Card("card-8"), data, nullptr));
+    ASSERT_TRUE(StepUntil([&] { return card->FinishedLoading(); }));
+    EXPECT_FALSE(cover->IsActive());
+    EXPECT_FALSE(picture()) << "the picture of the card before is given back";
+    factory->Destroy(card);
 }
 
 TEST_F(CollectibleViewTest, TheTypeOverlayAnnouncesOnlyTheLatestCardAfterItLoads) {

@@ -10,19 +10,13 @@ InteractableTrigger {
 
     TwoSidedUICollectibleView {
         interactableTrigger: trigger
-        propertyGroup: fields
         pressedObjects: [pressed]
         disabledOverlays: [notOwned]
+        disabledOverlayFields: coverFields
         subViewData: [
             SubView { subViewId: "front"; attach: frontAttach; loadingRoot: frontLoading },
             SubView { subViewId: "back"; attach: backAttach; loadingRoot: backLoading }
         ]
-    }
-    PropertyFieldEvaluatorGroup { id: fields }
-    TextureFetchPropertyField {
-        key: "Image_FrontSmall"
-        defaultTexture: "qrc:/ui/design/images/placeholder.png"
-        textureSetters: [TexturePropertyFieldSetter { rawImage: notOwned }]
     }
 
     // A face is built at index 0 of its attach point, under its loading look and the not-owned cover.
@@ -38,6 +32,13 @@ InteractableTrigger {
             radius: Theme.radiusSmall
             visible: false
             material: Material { shader: "NotOwned"; property real _blurX: 4; property real _blurY: 4 }
+            // Its picture is asked for only when it covers the card.
+            PropertyFieldEvaluatorGroup { id: coverFields }
+            TextureFetchPropertyField {
+                key: "Image_FrontSmall"
+                defaultTexture: "qrc:/ui/design/images/placeholder.png"
+                textureSetters: [TexturePropertyFieldSetter { rawImage: notOwned }]
+            }
         }
     }
     Item {

@@ -13,9 +13,9 @@ InteractableTrigger {
 
     LayeredTwoSidedUICollectibleView {
         interactableTrigger: trigger
-        propertyGroup: fields
         pressedObjects: [pressed]
         disabledOverlays: [notOwned]
+        disabledOverlayFields: coverFields
         longPressAnimators: [holdAnimator]
         longPressProgressParameter: "progress"
         vfxViewData: effectPlaces
@@ -25,7 +25,6 @@ InteractableTrigger {
             SubView { subViewId: "back"; attach: backAttach; loadingRoot: backLoading }
         ]
     }
-    PropertyFieldEvaluatorGroup { id: fields }
     // The card's effects show over its front on channel 0; its celebrations play behind it.
     VfxViewData { id: effectPlaces; details: VfxViewDetails { channel: 0; views: [frontEffects] } }
     Item {
@@ -36,11 +35,6 @@ InteractableTrigger {
             id: celebrationPlace
             trackPairs: CelebrationFxTrackKeyPair { key: "Card"; trackObject: frontAttach }
         }
-    }
-    TextureFetchPropertyField {
-        key: "Image_FrontNormal"
-        defaultTexture: "qrc:/ui/design/images/placeholder.png"
-        textureSetters: [TexturePropertyFieldSetter { rawImage: notOwned }]
     }
 
     // A face is built at index 0 of its attach point, under its loading look and the not-owned cover.
@@ -61,6 +55,13 @@ InteractableTrigger {
             radius: Theme.radius
             visible: false
             material: Material { shader: "NotOwned"; property real _blurX: 6; property real _blurY: 6 }
+            // Its picture is asked for only when it covers the card.
+            PropertyFieldEvaluatorGroup { id: coverFields }
+            TextureFetchPropertyField {
+                key: "Image_FrontNormal"
+                defaultTexture: "qrc:/ui/design/images/placeholder.png"
+                textureSetters: [TexturePropertyFieldSetter { rawImage: notOwned }]
+            }
         }
     }
     Item {
