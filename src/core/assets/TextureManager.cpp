@@ -163,7 +163,10 @@ Task<> TextureManager::GrabNextRequestFromQueue() {
         co_return;
     }
     co_await EndOfFrame();
-    while (currentRequestCount < maxActiveRequests && ReleaseNextWaiter()) {
+    while (currentRequestCount < maxActiveRequests) {
+        if (!ReleaseNextWaiter()) {
+            break;
+        }
     }
     releaseAtEndOfFrame = false;
 }
