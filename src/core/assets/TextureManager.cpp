@@ -55,7 +55,13 @@ Task<TextureResult> TextureManager::FetchTextureAsync(QString url, CancellationT
 Task<TextureResult> TextureManager::FetchInSlotAsync(QString url, CancellationToken token, bool caching,
                                                      bool checkHash) {
     if (currentRequestCount >= maxActiveRequests) {
-        co_await WaitForRequestAvailability();
+        co_await WaitForRequestAvailability(token);
+        // Given up in the queue: it ends now, holding no slot and so handing none on. Each card flung past
+        // gives up its waiters as it is rebuilt, and ended only in their turn, they would all be woken one
+        // inside the other as the next download ends.
+        if (token.IsCancelled()) {
+            co_return TextureResult{};
+        }
     }
     TextureResult result;
     if (!token.IsCancelled()) {
@@ -123,9 +129,22 @@ TextureResult TextureManager::FailedHandOver(const QString& url, const Cancellat
     return TextureResult::Failure(error);
 }
 
-Task<> TextureManager::WaitForRequestAvailability() {
-    requestQueue.enqueue({});
-    return requestQueue.last().GetTask();
+Task<> TextureManager::WaitForRequestAvailability(const CancellationToken& token) {
+    Waiter& waiter = requestQueue.emplace_back();
+    waiter.givenUp = token.Register([turn = waiter.turn] { turn.TrySetResult(); });
+    return waiter.turn.GetTask();
+}
+
+bool TextureManager::ReleaseNextWaiter() {
+    while (!requestQueue.empty()) {
+        // Taken out first: the waiter goes on at once, and may ask for another slot as it does.
+        const TaskCompletionSource<> turn = requestQueue.front().turn;
+        requestQueue.pop_front();
+        if (turn.TrySetResult()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Task<> TextureManager::GrabNextRequestFromQueue() {
@@ -133,9 +152,7 @@ Task<> TextureManager::GrabNextRequestFromQueue() {
         co_await Delay(CleanUpPollInterval);
     }
     if (!FrameLoop::RunsFrame()) {
-        if (!requestQueue.isEmpty()) {
-            requestQueue.dequeue().TrySetResult();
-        }
+        ReleaseNextWaiter();
         co_return;
     }
     // Cards rebuilt in a frame give up their fetches there, a row at a time, and the oldest waiter is then
@@ -146,8 +163,10 @@ Task<> TextureManager::GrabNextRequestFromQueue() {
         co_return;
     }
     co_await EndOfFrame();
-    while (!requestQueue.isEmpty() && currentRequestCount < maxActiveRequests) {
-        requestQueue.dequeue().TrySetResult();
+    while (currentRequestCount < maxActiveRequests) {
+        if (!ReleaseNextWaiter()) {
+            break;
+        }
     }
     releaseAtEndOfFrame = false;
 }

@@ -5,7 +5,7 @@
 #include "core/startup/StartupSingleton.h"
 #include "engine/tasks/TaskCompletionSource.h"
 
-#include <QQueue>
+#include <deque>
 
 namespace Vexlin {
 
@@ -13,7 +13,8 @@ namespace Vexlin {
 /// memory allows, and serves the others in the order they came. A fetch of a picture that is already on its
 /// way or held, such as a card's cover and front of one picture, shares that and takes no slot; the slot of
 /// the fetch that started a download is kept until the download ends, even when that fetch is cancelled
-/// first.
+/// first. A fetch given up while it waits for a slot ends there and then, and its place in the queue is
+/// passed over when a slot comes free.
 class TextureManager : public StartupSingleton<TextureManager>, public IStartupSystemAsync {
 public:
     Task<bool> StartupAsync() override;
@@ -36,10 +37,18 @@ private:
     static TextureResult FailedHandOver(const QString& url, const CancellationToken& token,
                                         const std::exception& exception);
     Task<> KeepSlotUntilEnd(Task<> download);
-    Task<> WaitForRequestAvailability();
+    Task<> WaitForRequestAvailability(const CancellationToken& token);
     Task<> GrabNextRequestFromQueue();
+    /// Lets the first waiter still wanted into a slot, passing over those given up; false when none waits.
+    bool ReleaseNextWaiter();
 
-    QQueue<TaskCompletionSource<>> requestQueue;
+    /// A fetch waiting for a slot: its turn comes when a slot is handed to it, or as it is given up.
+    struct Waiter {
+        TaskCompletionSource<> turn;
+        Registration givenUp;
+    };
+
+    std::deque<Waiter> requestQueue;
     int maxActiveRequests = 2;
     int currentRequestCount = 0;
     /// Waiters are to be released at the end of the frame now running.

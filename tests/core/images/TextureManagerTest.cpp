@@ -117,6 +117,38 @@ TEST_F(TextureSlots, ACancelledUseLeavesItsSlotToTheDownloadOthersWaitFor) {
     }
 }
 
+// A fling gives up far more waiters than there are slots: each ends as it is given up, and the slot that a
+// download leaves goes past all of them to the next waiter still wanted, which asks for its picture alone.
+TEST_F(TextureSlots, WaitersGivenUpEndAtOnceAndArePassedOver) {
+    for (const char* name : {"first", "second"}) {
+        sandbox.HoldNext(QString("assets://images/news/") + name + "_t.jpg");
+    }
+    TextureManager& textures = *TextureManager::Instance();
+    const auto first = textures.FetchTextureAsync(Url("first"));
+    const auto second = textures.FetchTextureAsync(Url("second"));
+    StepUntilHeld(2);
+    const CancellationSource flungPast;
+    QList<Task<TextureResult>> givenUp;
+    for (int card = 0; card < 12; ++card) {
+        givenUp.append(textures.FetchTextureAsync(Url(QString("passed%1").arg(card)), flungPast.Token()));
+    }
+    const auto wanted = textures.FetchTextureAsync(Url("wanted"));
+    flungPast.Cancel();
+    for (const Task<TextureResult>& waiter : givenUp) {
+        ASSERT_FALSE(waiter.IsRunning());
+        EXPECT_FALSE(waiter.Result().Texture);
+    }
+    EXPECT_TRUE(wanted.IsRunning());
+
+    sandbox.ReleaseAnswers();
+    EXPECT_TRUE(Await(wanted).Texture);
+    EXPECT_TRUE(Await(first).Texture);
+    EXPECT_TRUE(Await(second).Texture);
+    for (int card = 0; card < 12; ++card) {
+        EXPECT_EQ(Asked(QString("passed%1").arg(card)), 0u);
+    }
+}
+
 // A row of cards rebuilt in a frame gives up the fetches of its old cards there, one card after another, and
 // asks for its new ones: the slot that the first old card gives up goes to a new card of the row, not to the
 // waiter of another old card of the row, which is given up a moment later, nor to an older waiter.
@@ -148,11 +180,11 @@ TEST_F(TextureSlots, FetchesGivenUpInAFrameLeaveTheirSlotsToTheFetchesAskedInIt)
     EXPECT_EQ(Asked("older"), 0u);
     EXPECT_EQ(Await(shown).Error, "Cancelled");
 
-    // A waiter given up wakes only when a slot comes free, and ends with neither a picture nor an error.
+    // A waiter given up ends as it is given up, with neither a picture nor an error, while no slot is free.
+    ASSERT_FALSE(neighbour.IsRunning());
+    EXPECT_FALSE(neighbour.Result().Texture);
+    EXPECT_EQ(neighbour.Result().Error, "");
     sandbox.ReleaseAnswers();
-    const TextureResult givenUp = Await(neighbour);
-    EXPECT_FALSE(givenUp.Texture);
-    EXPECT_EQ(givenUp.Error, "");
     EXPECT_TRUE(Await(*newCard).Texture);
     EXPECT_TRUE(Await(busy).Texture);
     EXPECT_TRUE(Await(older).Texture);
