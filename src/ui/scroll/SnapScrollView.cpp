@@ -70,12 +70,20 @@ Ref<SnapScrollCell> SnapScrollView::MakeCell(int slot) {
     return cell;
 }
 
-Ref<SnapScrollCell> SnapScrollView::CellShowing(int offset) {
-    const int slot = GetCellIndexByOffset(offset);
-    if (slot < cells.size() && !cells[slot] && CanShowItemAtIndex(itemIndex + offset)) {
-        return MakeCell(slot);
+void SnapScrollView::MakeReachableCells() {
+    if (!HasItems() || cells.isEmpty()) {
+        return;
     }
-    return GetCell(slot);
+    const int places = CellCount();
+    // A wrapping strip shows an item in every place. One that does not wrap moves its items and its places
+    // together, so item i only ever stands at place cellIndex - itemIndex + i.
+    const int reached = allowWrapping ? places : std::min(itemCount, places);
+    for (int item = 0; item < reached; ++item) {
+        const int slot = allowWrapping ? item : Modulo(cellIndex - itemIndex + item, places);
+        if (!cells[slot]) {
+            MakeCell(slot);
+        }
+    }
 }
 
 QList<Ref<SnapScrollCell>> SnapScrollView::GetCells() const {
@@ -127,6 +135,7 @@ void SnapScrollView::Init(int numItems, int startIndex, bool wrap, bool maintain
         // one, would otherwise centre an item that does not exist.
         itemIndex = HasItems() ? std::clamp(itemIndex, 0, itemCount - 1) : -1;
     }
+    MakeReachableCells();
     AdaptViewport();
 
     dragState = DragState::Idle;
@@ -178,11 +187,10 @@ void SnapScrollView::Clear() {
 
 void SnapScrollView::UpdateCells(TransitionType transitionType) {
     const Axis axis = ScrollAxis();
-    CellShowing(0);
     cellSpacing = spacing > 0 && HasItems() ? CentreCellSize() + spacing : Viewport()->Size()[axis];
     const int outside = std::max(outsideCellCount, 0);
     for (int offset = -outside; offset <= outside; ++offset) {
-        const Ref<SnapScrollCell> cell = CellShowing(offset);
+        const Ref<SnapScrollCell> cell = GetCellByOffset(offset);
         if (!cell) {
             continue;
         }
@@ -468,7 +476,7 @@ float SnapScrollView::CentrePosition() const {
 }
 
 void SnapScrollView::SetCentrePosition(float position) {
-    if (const Ref<SnapScrollCell> centre = CellShowing(0)) {
+    if (const Ref<SnapScrollCell> centre = CurrentCell()) {
         Vector2 place;
         place[ScrollAxis()] = position;
         centre->GetRectTransform()->SetAnchoredPosition(place);

@@ -17,10 +17,10 @@ enum class OffsetDirection { Forward = 1, Backwards = -1 };
 ///
 /// It has a ring of 2 × `outsideCellCount` + 1 places for cells, however many items there are. When the strip
 /// moves by an item, the cell that leaves one end is given the item that enters at the other. A place's cell
-/// is made the first time an item is shown there, so that a carousel of fewer items than places makes no
-/// cells that could only stay hidden. Owners fill a cell in `CellAdded` and react to the centred one in
-/// `CellSelected`; they register before the first `Init`, because that is when the ring takes the view's
-/// handlers over for its cells, those it makes later too.
+/// is made at the first `Init` whose items can reach it, so that a carousel of fewer items than places makes
+/// no cells that could only stay hidden, and none is made while the strip moves. Owners fill a cell in
+/// `CellAdded` and react to the centred one in `CellSelected`; they register before the first `Init`, because
+/// that is when the ring takes the view's handlers over for its cells, those it makes later too.
 class SnapScrollView : public UiElement,
                        public IInitializePotentialDragHandler,
                        public IBeginDragHandler,
@@ -68,7 +68,7 @@ public:
     int GetCellIndexByOffset(int offsetFromCenter) const;
     /// The first cell of the ring that shows this item.
     Ref<SnapScrollCell> GetCellByCellIndex(int index) const;
-    /// The cell at a place of the ring; none while no item has been shown there.
+    /// The cell at a place of the ring; none until an `Init` gives it an item that can show there.
     Ref<SnapScrollCell> GetCell(int index) const;
     /// The cells made so far, in ring order.
     QList<Ref<SnapScrollCell>> GetCells() const;
@@ -151,8 +151,9 @@ private:
 
     void LayOutRing();
     Ref<SnapScrollCell> MakeCell(int slot);
-    /// The cell at this offset from the centre, made first if the item there is one to show.
-    Ref<SnapScrollCell> CellShowing(int offset);
+    /// Makes the cell of every place that an item of the list can be shown at, so that none is made while the
+    /// strip moves.
+    void MakeReachableCells();
     int VisibleItemCount() const;
     void AdaptViewport();
     int WrapItem(int index) const;

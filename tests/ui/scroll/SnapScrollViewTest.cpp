@@ -90,7 +90,7 @@ TEST_F(SnapScrollViewTest, TheRingShowsTheNeighboursOfTheCentredItem) {
     }
 }
 
-TEST_F(SnapScrollViewTest, APlaceOfTheRingGetsItsCellOnceAnItemShowsThere) {
+TEST_F(SnapScrollViewTest, APlaceOfTheRingGetsItsCellAtTheFirstInitThatCanShowAnItemThere) {
     const auto made = [this] { return carousel->GetCells().size(); };
     const auto inRingOrder = [this] {
         QList<int> order;
@@ -106,21 +106,32 @@ TEST_F(SnapScrollViewTest, APlaceOfTheRingGetsItsCellOnceAnItemShowsThere) {
     carousel->Init(1, 0, false, false);
     EXPECT_EQ(made(), 1);
     carousel->CellAdded.Add(carousel.Get(), [&] { ++late; });
+    log.clear();
     carousel->Init(2, 0, false, false);
     EXPECT_EQ(made(), 2);
     EXPECT_EQ(Items(), (QList{-1, -1, 0, 1, -1}));
     // Those made later take the handlers that the first Init found, not those added since.
+    EXPECT_TRUE(log.contains("+1"));
     carousel->Init(10, 0, true, false);
     EXPECT_EQ(made(), 5);
     EXPECT_EQ(late, 0);
     EXPECT_TRUE(inRingOrder());
     EXPECT_EQ(carousel->CellCount(), 5);
 
-    // The centre's cell is made before its neighbours', and they stand among the cells in ring order.
+    // A list with an item for every place makes them all at its Init, wrapping or not: none is made as the
+    // strip moves.
     ShowCarousel();
-    carousel->Init(3, 2, false, false);
-    EXPECT_EQ(made(), 3);
-    EXPECT_EQ(Items(), (QList{0, 1, 2, -1, -1}));
+    carousel->Init(10, 0, false, false);
+    EXPECT_EQ(made(), 5);
+
+    // Places made after others further round the ring stand before those among the siblings.
+    ShowCarousel();
+    carousel->Init(0, 3, false, false);
+    carousel->Init(2, 0, false, true);
+    EXPECT_EQ(made(), 2);
+    EXPECT_EQ(Items(), (QList{-1, -1, 0, 1, -1}));
+    carousel->Init(5, 0, false, false);
+    EXPECT_EQ(made(), 5);
     EXPECT_TRUE(inRingOrder());
 }
 
