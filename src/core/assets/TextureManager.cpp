@@ -55,11 +55,12 @@ Task<TextureResult> TextureManager::FetchTextureAsync(QString url, CancellationT
 Task<TextureResult> TextureManager::FetchInSlotAsync(QString url, CancellationToken token, bool caching,
                                                      bool checkHash) {
     if (currentRequestCount >= maxActiveRequests) {
-        co_await WaitForRequestAvailability(token);
         // Given up in the queue: it ends now, holding no slot and so handing none on. Each card flung past
         // gives up its waiters as it is rebuilt, and ended only in their turn, they would all be woken one
-        // inside the other as the next download ends.
-        if (token.IsCancelled()) {
+        // inside the other as the next download ends. One handed a slot goes on even if its token is
+        // cancelled by then, as when the same cancellation freed that slot a moment before, and hands the
+        // slot on below.
+        if (!co_await WaitForRequestAvailability(token)) {
             co_return TextureResult{};
         }
     }
@@ -129,18 +130,18 @@ TextureResult TextureManager::FailedHandOver(const QString& url, const Cancellat
     return TextureResult::Failure(error);
 }
 
-Task<> TextureManager::WaitForRequestAvailability(const CancellationToken& token) {
+Task<bool> TextureManager::WaitForRequestAvailability(const CancellationToken& token) {
     Waiter& waiter = requestQueue.emplace_back();
-    waiter.givenUp = token.Register([turn = waiter.turn] { turn.TrySetResult(); });
+    waiter.givenUp = token.Register([turn = waiter.turn] { turn.TrySetResult(false); });
     return waiter.turn.GetTask();
 }
 
 bool TextureManager::ReleaseNextWaiter() {
     while (!requestQueue.empty()) {
         // Taken out first: the waiter goes on at once, and may ask for another slot as it does.
-        const TaskCompletionSource<> turn = requestQueue.front().turn;
+        const TaskCompletionSource<bool> turn = requestQueue.front().turn;
         requestQueue.pop_front();
-        if (turn.TrySetResult()) {
+        if (turn.TrySetResult(true)) {
             return true;
         }
     }

@@ -37,14 +37,15 @@ private:
     static TextureResult FailedHandOver(const QString& url, const CancellationToken& token,
                                         const std::exception& exception);
     Task<> KeepSlotUntilEnd(Task<> download);
-    Task<> WaitForRequestAvailability(const CancellationToken& token);
+    /// True when a slot is handed to the waiter, false when it is given up first.
+    Task<bool> WaitForRequestAvailability(const CancellationToken& token);
     Task<> GrabNextRequestFromQueue();
     /// Lets the first waiter still wanted into a slot, passing over those given up; false when none waits.
     bool ReleaseNextWaiter();
 
-    /// A fetch waiting for a slot: its turn comes when a slot is handed to it, or as it is given up.
+    /// A fetch waiting for a slot: its turn comes when a slot is handed to it (true), or as it is given up.
     struct Waiter {
-        TaskCompletionSource<> turn;
+        TaskCompletionSource<bool> turn;
         Registration givenUp;
     };
 

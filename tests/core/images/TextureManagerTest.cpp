@@ -149,6 +149,31 @@ TEST_F(TextureSlots, WaitersGivenUpEndAtOnceAndArePassedOver) {
     }
 }
 
+// A card that goes, outside a frame, with one picture downloading and another waiting: the slot that the
+// first gives back as the card goes passes over the second, given up by the same call, to a waiter still
+// wanted.
+TEST_F(TextureSlots, ASlotGivenBackAsACardGoesPassesOverItsOtherWaiter) {
+    for (const char* name : {"shown", "busy"}) {
+        sandbox.HoldNext(QString("assets://images/news/") + name + "_t.jpg");
+    }
+    TextureManager& textures = *TextureManager::Instance();
+    const CancellationSource card;
+    const auto shown = textures.FetchTextureAsync(Url("shown"), card.Token());
+    const auto busy = textures.FetchTextureAsync(Url("busy"));
+    StepUntilHeld(2);
+    const auto hidden = textures.FetchTextureAsync(Url("hidden"), card.Token());
+    const auto wanted = textures.FetchTextureAsync(Url("wanted"));
+
+    card.Cancel();
+    EXPECT_TRUE(StepUntil([&] { return Asked("wanted") == 1u; }));
+    EXPECT_EQ(Asked("hidden"), 0u);
+    EXPECT_EQ(Await(shown).Error, "Cancelled");
+    EXPECT_FALSE(Await(hidden).Texture);
+    EXPECT_TRUE(Await(wanted).Texture);
+    sandbox.ReleaseAnswers();
+    EXPECT_TRUE(Await(busy).Texture);
+}
+
 // A row of cards rebuilt in a frame gives up the fetches of its old cards there, one card after another, and
 // asks for its new ones: the slot that the first old card gives up goes to a new card of the row, not to the
 // waiter of another old card of the row, which is given up a moment later, nor to an older waiter.
