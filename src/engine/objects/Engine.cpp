@@ -60,6 +60,12 @@ void Engine::PrepareProcess(RenderLoop loop) {
     DrawingThread::SetSeparate(threaded);
     // Text is scaled, faded and drawn into textures, where smoothing by subpixels leaves coloured fringes.
     qputenv("QSG_DISTANCEFIELD_ANTIALIASING", "gray");
+    // The script engine compiles a function to machine code once it has been called this often. At Qt's own
+    // threshold of three it compiles some six hundred bindings and handlers as the app starts, most of which
+    // run only a few times. Each compilation writes its code and then takes the page's write right away,
+    // which interrupts every processor that runs one of the app's threads. At a hundred calls some forty are
+    // compiled during the launch, those that are hot.
+    qputenv("QV4_JIT_CALL_THRESHOLD", "100");
     // The web view is loaded on demand, which works only if the window's graphics context shares with one
     // made before it. Qt would make that on the main thread as the application is made (with
     // Qt::AA_ShareOpenGLContexts), driver and all; it is made beside the main thread's first work instead.
