@@ -1,6 +1,7 @@
 #include "ui/design/theme/Theme.h"
 
 #include "core/logging/VELog.h"
+#include "engine/rendering/PicturesAhead.h"
 #include "ui/design/theme/ThemeEntries.h"
 
 namespace Vexlin {
@@ -22,8 +23,14 @@ Theme::Theme() : QQmlPropertyMap(this, nullptr) {
                                           [](const auto& role) { return role.Alpha().value_or(1); });
     AddThemeEntries<TypographyRecord>(*this, RecordId, TextStyle);
     AddThemeEntries<MetricRecord>(*this, RecordId, &MetricRecord::value);
-    AddThemeEntries<ImageRecord>(*this, RecordId, [](const auto& image) { return QUrl(image.icon); });
+    QList<QUrl> pictures;
+    AddThemeEntries<ImageRecord>(*this, RecordId, [&pictures](const auto& image) {
+        pictures.append(QUrl(image.icon));
+        return pictures.last();
+    });
     freeze();
+    // The theme is made with the first scene, well before the splash screen shows the theme's pictures.
+    PicturesAhead::Read(pictures);
 }
 
 QColor Theme::ColorOf(const QString& role) {
