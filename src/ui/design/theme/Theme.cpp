@@ -23,13 +23,20 @@ Theme::Theme() : QQmlPropertyMap(this, nullptr) {
                                           [](const auto& role) { return role.Alpha().value_or(1); });
     AddThemeEntries<TypographyRecord>(*this, RecordId, TextStyle);
     AddThemeEntries<MetricRecord>(*this, RecordId, &MetricRecord::value);
-    QList<QUrl> pictures;
-    AddThemeEntries<ImageRecord>(*this, RecordId, [&pictures](const auto& image) {
-        pictures.append(QUrl(image.icon));
-        return pictures.last();
+    QStringList pictureNames;
+    AddThemeEntries<ImageRecord>(*this, RecordId, [&pictureNames](const ImageRecord& image) {
+        pictureNames.append(image.Id);
+        return QUrl(image.icon);
     });
     freeze();
-    // The theme is made with the first scene, well before the splash screen shows the theme's pictures.
+    // The theme is made with the first scene, well before the splash screen shows the theme's pictures. Only
+    // those it keeps are read: an edition's logo replaces the common one, which would never be asked for.
+    QList<QUrl> pictures;
+    for (const QString& name : pictureNames) {
+        if (const QUrl picture = value(name).toUrl(); !pictures.contains(picture)) {
+            pictures.append(picture);
+        }
+    }
     PicturesAhead::Read(pictures);
 }
 
