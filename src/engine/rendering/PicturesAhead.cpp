@@ -31,9 +31,10 @@ struct Ahead {
     }
 };
 
+/// Never destroyed, since the program may end while the worker still reads: the pool it runs on waits for it.
 Ahead& Pictures() {
-    static Ahead ahead;
-    return ahead;
+    static Ahead* const ahead = new Ahead;
+    return *ahead;
 }
 
 /// The formats that the graphics device takes without another conversion, as a texture keeps its pixels.

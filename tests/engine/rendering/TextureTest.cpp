@@ -3,6 +3,7 @@
 #include "engine/rendering/PicturesAhead.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/SpriteSheet.h"
+#include "engine/tasks/Workers.h"
 #include "tests/support/engine/Pixels.h"
 #include "tests/support/engine/ToolkitTest.h"
 
@@ -86,6 +87,29 @@ TEST_F(TextureTest, LoadTakesThePicturesThatAWorkerReadAhead) {
     EXPECT_EQ(Texture::Load(broken), Texture::Placeholder());
     ExpectProblem("Cannot load the texture " + asked.toString());
     EXPECT_EQ(Texture::Load(asked), Texture::Placeholder());
+}
+
+// A program may end while the worker still reads what it was given: it ends cleanly all the same.
+TEST(PicturesAheadDeathTest, TheProgramEndsWhileTheWorkerReads) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QTemporaryDir folder;
+    QList<QUrl> pictures;
+    QImage large(1024, 1024, QImage::Format_ARGB32);
+    large.fill(Qt::red);
+    for (int index = 0; index < 24; ++index) {
+        const QString file = folder.filePath(QString("%1.png").arg(index));
+        large.save(file);
+        pictures.append(QUrl::fromLocalFile(file));
+    }
+    EXPECT_EXIT(
+        {
+            // Makes the pool, before what the worker reads into.
+            SetWorkerPriority(GetWorkerPriority());
+            PicturesAhead::Read(pictures);
+            QThread::msleep(30);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(TextureTest, AnItemIsReadBackUprightAndReturnsToTheScreen) {
