@@ -9,6 +9,7 @@
 #include "engine/objects/Engine.h"
 #include "engine/objects/PhoneWindow.h"
 #include "engine/objects/Scenes.h"
+#include "engine/rendering/PicturesAhead.h"
 #include "engine/tasks/Workers.h"
 #include "engine/typography/Fonts.h"
 #include "platform/fonts/FontFiles.h"
@@ -34,6 +35,9 @@ ProtectedStorage::Store SecretStore() {
 constexpr std::array FirstServices{"auth://",       "users://", "progressions://", "collectibles://",
                                    "dispensary://", "store://", "campaigns://",    "contests://",
                                    "quests://",     "arcade://"};
+
+/// The picture of the boot scene (`BootScene.qml`), the first that a launch draws.
+constexpr auto BootPicture = "qrc:/ui/splash/rays.png";
 
 QStringList FirstServicesAddresses() {
     // The gateway of the older family, whose personal information comes beside the base systems' answers.
@@ -72,6 +76,8 @@ App::App(const LaunchOptions& options) {
     LinkActivation::Listen(DataFolder::Path(), options.deepLink);
     // Before the first text and icon, and beside the main thread's own start.
     RunOnWorker([] { FontFiles::PreferPlainFiles({Fonts::TextFamily, Fonts::IconFamily}); });
+    // Read while the engine and the window are made, before the boot scene asks for it.
+    PicturesAhead::Read({QUrl(BootPicture)});
     VELog::Initialize();
     ProtectedStorage::Open(SecretStore());
     VideoCache::Install();

@@ -74,6 +74,7 @@ SceneObject {
             y: parent.height * 0.34 - height / 2
             width: 2200
             height: width
+            // Read on a worker while the engine is made (`App`'s `BootPicture`).
             source: "qrc:/ui/splash/rays.png"
             color: Theme.alpha(Theme.accent, 0.5)
         }

@@ -2,6 +2,7 @@
 
 #include "engine/events/EngineLog.h"
 #include "engine/rendering/DrawingThread.h"
+#include "engine/rendering/PicturesAhead.h"
 #include "engine/rendering/SpriteSheet.h"
 #include "engine/tasks/Release.h"
 #include "engine/tasks/Workers.h"
@@ -193,7 +194,11 @@ TexturePtr Texture::Load(const QUrl& resource) {
     if (TexturePtr shared = loaded.value(resource).lock()) {
         return shared;
     }
-    const TexturePtr texture = TextureOrNull(QImage(QQmlFile::urlToLocalFileOrQrc(resource)));
+    QImage picture = PicturesAhead::Take(resource);
+    if (picture.isNull()) {
+        picture = QImage(QQmlFile::urlToLocalFileOrQrc(resource));
+    }
+    const TexturePtr texture = TextureOrNull(picture);
     if (!texture) {
         EngineLog::Error("Cannot load the texture " + resource.toString());
         return Placeholder();

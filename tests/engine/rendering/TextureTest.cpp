@@ -1,15 +1,19 @@
 #include "engine/controls/Image.h"
 #include "engine/rendering/DrawingThread.h"
+#include "engine/rendering/PicturesAhead.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/SpriteSheet.h"
+#include "engine/tasks/Workers.h"
 #include "tests/support/engine/Pixels.h"
 #include "tests/support/engine/ToolkitTest.h"
 
 #include <QBuffer>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QQuickWindow>
 #include <QSGDynamicTexture>
 #include <QSemaphore>
+#include <QTemporaryDir>
 #include <QThread>
 #include <private/qquickwindow_p.h>
 
@@ -51,6 +55,61 @@ TEST_F(TextureTest, BrokenPicturesGiveNothingOrThePlaceholder) {
 
     ExpectProblem("Cannot load the texture qrc:/missing.png");
     EXPECT_EQ(Texture::Load(QUrl("qrc:/missing.png")), Texture::Placeholder());
+}
+
+TEST_F(TextureTest, LoadTakesThePicturesThatAWorkerReadAhead) {
+    const QTemporaryDir folder;
+    const auto fileWith = [&](const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return QUrl::fromLocalFile(file.fileName());
+    };
+    const QUrl ahead = fileWith("ahead.png", FourPixelPng());
+    const QUrl broken = fileWith("broken.png", "<html>Not found</html>");
+    // Too large for the page of small pictures, which would keep it, it ends as it is let go.
+    QBuffer large;
+    QImage(256, 256, QImage::Format_RGB32).save(&large, "PNG");
+    const QUrl asked = fileWith("asked.png", large.data());
+    Texture::Load(asked);
+
+    Await(PicturesAhead::Read({ahead, broken, asked}));
+    // Gone from the disk, the pictures can only come from what the worker read.
+    for (const QUrl& address : {ahead, broken, asked}) {
+        QFile::remove(address.toLocalFile());
+    }
+
+    const TexturePtr texture = Texture::Load(ahead);
+    EXPECT_THAT(texture->GetPixel(0, 1), LooksLike("red"));
+    EXPECT_EQ(Texture::Load(ahead), texture);
+    // A broken picture is the main thread's to log, and the worker keeps no copy of one asked for before.
+    ExpectProblem("Cannot load the texture " + broken.toString());
+    EXPECT_EQ(Texture::Load(broken), Texture::Placeholder());
+    ExpectProblem("Cannot load the texture " + asked.toString());
+    EXPECT_EQ(Texture::Load(asked), Texture::Placeholder());
+}
+
+// A program may end while the worker still reads what it was given: it ends cleanly all the same.
+TEST(PicturesAheadDeathTest, TheProgramEndsWhileTheWorkerReads) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QTemporaryDir folder;
+    QList<QUrl> pictures;
+    QImage large(1024, 1024, QImage::Format_ARGB32);
+    large.fill(Qt::red);
+    for (int index = 0; index < 24; ++index) {
+        const QString file = folder.filePath(QString("%1.png").arg(index));
+        large.save(file);
+        pictures.append(QUrl::fromLocalFile(file));
+    }
+    EXPECT_EXIT(
+        {
+            // Makes the pool, before what the worker reads into.
+            SetWorkerPriority(GetWorkerPriority());
+            PicturesAhead::Read(pictures);
+            QThread::msleep(30);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(TextureTest, AnItemIsReadBackUprightAndReturnsToTheScreen) {

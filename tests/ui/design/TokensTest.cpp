@@ -1,3 +1,5 @@
+#include "engine/rendering/PicturesAhead.h"
+#include "engine/tasks/Workers.h"
 #include "tests/ui/design/DesignTest.h"
 #include "ui/design/theme/Icons.h"
 #include "ui/design/theme/Theme.h"
@@ -73,6 +75,17 @@ TEST_F(TokensTest, ATemplateReplacesTheOneBeforeIt) {
     EXPECT_EQ(Named("Slot")->Children(), QList{controller->Instance()});
     StepFrames();
     EXPECT_FALSE(first);
+}
+
+TEST_F(TokensTest, TheThemeReadsAheadOnlyThePicturesThatItKeeps) {
+    UseSettings("", "Brask");
+    const Theme theme;
+    Detail::StopWorkers();
+
+    // The edition's logo replaces the common one, which nothing asks for.
+    EXPECT_EQ(theme.value("logoImage").toUrl(), QUrl("qrc:/ui/design/images/logo-brask.png"));
+    EXPECT_FALSE(PicturesAhead::Take(QUrl("qrc:/ui/design/images/logo-brask.png")).isNull());
+    EXPECT_TRUE(PicturesAhead::Take(QUrl("qrc:/ui/design/images/logo.png")).isNull());
 }
 
 } // namespace

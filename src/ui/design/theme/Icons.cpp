@@ -1,6 +1,7 @@
 #include "ui/design/theme/Icons.h"
 
 #include "core/logging/VELog.h"
+#include "engine/rendering/PicturesAhead.h"
 #include "ui/design/tables/IconFont.h"
 #include "ui/design/theme/ThemeEntries.h"
 #include "ui/design/tokens/TokenData.h"
@@ -13,27 +14,38 @@ Icons::Icons() : QQmlPropertyMap(this, nullptr) {
     AddThemeEntries<IconRecord>(*this, RecordId,
                                 [](const IconRecord& icon) { return QString(RecordId) + ':' + icon.Id; });
     freeze();
-    // The first screens are made while start-up waits on the network: their icons are ready by then.
-    IconFont::PaintAhead(GlyphNames());
+    // The first screens are made while start-up waits on the network: their icons are ready by then, the
+    // glyphs painted and the pictures read.
+    QStringList glyphs;
+    QList<QUrl> pictures;
+    for (const QString& icon : Addresses()) {
+        if (const QUrl address(icon); address.isRelative()) {
+            glyphs.append(icon);
+        } else {
+            pictures.append(address);
+        }
+    }
+    IconFont::PaintAhead(glyphs);
+    PicturesAhead::Read(pictures);
 }
 
-QStringList Icons::GlyphNames() {
-    QStringList names;
+QStringList Icons::Addresses() {
+    QStringList addresses;
     const TablesManager* tables = TablesManager::Instance();
     if (!tables) {
-        return names;
+        return addresses;
     }
     for (const auto* record : tables->GetRecords<IconVariantRecord>()) {
         if (record->Id != RecordId) {
             continue;
         }
         for (const IconRecord& icon : record->variants) {
-            if (QUrl(icon.icon).isRelative() && !names.contains(icon.icon)) {
-                names.append(icon.icon);
+            if (!addresses.contains(icon.icon)) {
+                addresses.append(icon.icon);
             }
         }
     }
-    return names;
+    return addresses;
 }
 
 Sprite Icons::SpriteOf(const QString& name) {

@@ -24,8 +24,9 @@ public:
     static Sprite SpriteOf(const QString& name);
 
 private:
-    /// The glyphs of the icon font that the icons name, in the order of the tables.
-    static QStringList GlyphNames();
+    /// What the icons are made of, in the order of the tables: the names of the icon font's glyphs, or the
+    /// addresses of pictures.
+    static QStringList Addresses();
 };
 
 } // namespace Vexlin
