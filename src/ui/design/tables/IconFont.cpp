@@ -2,12 +2,11 @@
 
 #include "core/logging/VELog.h"
 #include "engine/rendering/SpriteSheet.h"
+#include "engine/tasks/MadeAhead.h"
 #include "engine/tasks/Workers.h"
 #include "engine/typography/Fonts.h"
 
-#include <QMutex>
 #include <QPainter>
-#include <QSet>
 
 namespace Vexlin::IconFont {
 namespace {
@@ -25,37 +24,11 @@ QImage Paint(const QString& character) {
     return image;
 }
 
-/// The glyphs that a worker painted before anyone asked for them, and the names that the main thread has
-/// asked for since, which the worker then leaves alone.
-struct AheadGlyphs {
-    QMutex lock;
-    QHash<QString, QImage> painted;
-    QSet<QString> asked;
-
-    /// Whether the worker should still paint `name`.
-    bool Wanted(const QString& name) {
-        const QMutexLocker locked(&lock);
-        return !asked.contains(name) && !painted.contains(name);
-    }
-
-    void Put(const QString& name, QImage image) {
-        const QMutexLocker locked(&lock);
-        if (!asked.contains(name)) {
-            painted.insert(name, std::move(image));
-        }
-    }
-
-    /// The picture painted ahead, or a null one; from now on the worker passes over the name.
-    QImage Take(const QString& name) {
-        const QMutexLocker locked(&lock);
-        asked.insert(name);
-        return painted.take(name);
-    }
-};
-
-AheadGlyphs& Ahead() {
-    static AheadGlyphs ahead;
-    return ahead;
+/// The glyphs that a worker painted before anyone asked for them. Never destroyed, since the program may end
+/// while the worker still paints: the pool it runs on waits for it.
+MadeAhead<QString, QImage>& Ahead() {
+    static auto* const ahead = new MadeAhead<QString, QImage>;
+    return *ahead;
 }
 
 } // namespace
