@@ -75,8 +75,9 @@ QString Percent(double value) {
     return QString::number(value * 100, 'f', 1) + '%';
 }
 
+/// Both times, in seconds to the hundredth of a millisecond: a frame of the fling takes well under one.
 QString Against(double measured, double baseline) {
-    return QString("%1 s against %2 s").arg(measured, 0, 'f', 4).arg(baseline, 0, 'f', 4);
+    return QString("%1 s against %2 s").arg(measured, 0, 'f', 5).arg(baseline, 0, 'f', 5);
 }
 
 QString Megabytes(double bytes) {
