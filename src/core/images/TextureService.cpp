@@ -270,8 +270,12 @@ Task<TextureResult> TextureService::DownloadFromServer(QString url, Cancellation
             DiskCache().EndAdding(*file);
         }
     }
-    if (const QString hash = HashOf(response); saveHash && (texture || !hash.isEmpty())) {
-        AddHash(url, hash);
+    // Read only where the hash is kept: a card's pictures keep none, and most of those that a flung grid asks
+    // for end cancelled, with no answer to read it from.
+    if (saveHash) {
+        if (const QString hash = HashOf(response); texture || !hash.isEmpty()) {
+            AddHash(url, hash);
+        }
     }
     if (texture && cacheResult) {
         SaveToCaches(url, response.Body, file.has_value());
