@@ -6,6 +6,7 @@
 #include "core/localization/I2Loc.h"
 #include "engine/text/Format.h"
 
+#include <QStringTokenizer>
 #include <QUrl>
 
 #include <algorithm>
@@ -38,7 +39,13 @@ CollectibleManager* Metadata() {
 
 /// A server name that would climb out of its folder is not made into an address.
 bool IsSafeName(const QString& name) {
-    return !name.split('/').contains("..");
+    // Read in place: every picture of every card built asks.
+    for (const QStringView part : QStringTokenizer(name, u'/')) {
+        if (part == u"..") {
+            return false;
+        }
+    }
+    return true;
 }
 
 QString SignedText(float value) {
