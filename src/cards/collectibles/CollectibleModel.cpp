@@ -36,11 +36,6 @@ CollectibleManager* Metadata() {
     return CollectibleManager::Instance().Get();
 }
 
-/// A server name that would climb out of its folder is not made into an address.
-bool IsSafeName(const QString& name) {
-    return !name.split('/').contains("..");
-}
-
 QString SignedText(float value) {
     const QString text = Format("{0}", value);
     return value < 0 ? text : "+" + text;
@@ -260,7 +255,7 @@ LayerTemplateTypes CollectibleModel::LayerEffectTemplateTypes() const {
 }
 
 QString CollectibleModel::ImageUrl(const char* suffix) const {
-    if (!IsSafeName(Image())) {
+    if (!URLs::IsSafeName(Image())) {
         return {};
     }
     return URLs::ENTITY_IMAGE_URL() + Image() + suffix;
@@ -330,7 +325,7 @@ Value CollectibleModel::GetPropertyFieldValue(Property key) const {
     case Property::Image_Foreground_PNG:
         return ImageUrl(URLs::DIE_CUT_FOREGROUND);
     case Property::Video:
-        if (Video().isEmpty() || Video() == "0" || !IsSafeName(Video())) {
+        if (Video().isEmpty() || Video() == "0" || !URLs::IsSafeName(Video())) {
             return {};
         }
         return URLs::GetPlayerVideoUrl(Video());
@@ -379,7 +374,7 @@ Value CollectibleModel::GetPropertyFieldValue(Property key) const {
         return TeamImageUrl("logo-color-lightbg-small-");
     case Property::League_Image: {
         const auto league = League();
-        if (!league || !IsSafeName(league->ShortName)) {
+        if (!league || !URLs::IsSafeName(league->ShortName)) {
             return {};
         }
         const QString name = league->ShortName == "qzv" ? league->ShortName + "-2017" : league->ShortName;

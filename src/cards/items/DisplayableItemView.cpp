@@ -243,6 +243,10 @@ Task<bool> DisplayableItemView::Deactivate(ActionParamsPtr parameters, Cancellat
 }
 
 Task<bool> DisplayableItemView::SetInteractionNormal(ActionParamsPtr parameters, CancellationToken token) {
+    // The build ends in the normal look; each face was built within it and has ended its own build so.
+    if (building) {
+        return DisplayableItemViewBase::SetInteractionNormal(std::move(parameters), std::move(token));
+    }
     return ExecuteActionOnSubViews(DisplayableItemViewBase::SetInteractionNormal(parameters, token),
                                    DisplayableItemAction::INTERACTION_NORMAL, parameters);
 }

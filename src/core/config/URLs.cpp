@@ -2,6 +2,8 @@
 
 #include "core/config/GameConfig.h"
 
+#include <QStringTokenizer>
+
 namespace Vexlin {
 
 namespace {
@@ -20,6 +22,16 @@ const char* MissingExtension(const QString& name) {
 }
 
 } // namespace
+
+bool URLs::IsSafeName(const QString& name) {
+    // Read in place: every picture of every card built asks.
+    for (const QStringView part : QStringTokenizer(name, u'/')) {
+        if (part == u"..") {
+            return false;
+        }
+    }
+    return true;
+}
 
 QString URLs::GetGroupImageUrl(const QString& name) {
     return IsUnset(name) ? QString() : FileUrl(TEAM_IMAGE_URL(), "logo-color-" + name, ".png");

@@ -38,7 +38,7 @@ public:
 
     /// False for a server's name with a ".." segment, which would leave the folder it is put in. Slashes and
     /// escapes are the server's business.
-    static bool IsSafeName(const QString& name) { return !name.split('/').contains(".."); }
+    static bool IsSafeName(const QString& name);
 
     static QString GetGroupImageUrl(const QString& name);
     static QString GetPlayerVideoUrl(const QString& name);

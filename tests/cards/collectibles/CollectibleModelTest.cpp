@@ -117,6 +117,18 @@ TEST_F(CollectibleModelTest, RefusesServerNamesThatClimbOutOfTheirFolder) {
                     .IsNull());
     EXPECT_TRUE(Text(Card(R"({"id": "c", "image": "2024/a%2F"})"), Property::Image_FrontNormal)
                     .endsWith("/2024/a%2F_lg.jpg"));
+    // Only a whole ".." between slashes climbs; dots within a name do not.
+    for (const auto& [image, safe] : {std::pair{"..", false},
+                                      {"a/..", false},
+                                      {"a/../b", false},
+                                      {"a//../b", false},
+                                      {"a..b", true},
+                                      {"..a/b", true},
+                                      {"a/b../c", true},
+                                      {"a/.../b", true}}) {
+        const QString json = QString(R"({"id": "c", "image": "%1"})").arg(image);
+        EXPECT_EQ(Card(json)->GetPropertyFieldValue(Property::Image_FrontNormal).IsNull(), !safe) << image;
+    }
     manager->InitializeBinderSettings(Load(R"({"context": {"affiliations": [{"id": "t", "league_id": "l2"}],
         "leagues": [{"id": "l2", "short_name": "../up"}]}, "binder_settings": {}})"));
     EXPECT_TRUE(Card(R"({"id": "c", "affiliation_id": "t"})")

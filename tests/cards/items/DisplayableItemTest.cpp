@@ -450,6 +450,45 @@ TEST_F(DisplayableItemTest, AnItemRebuiltWhereItStandsKeepsItsOwnActionsOnceAndI
     }
 }
 
+TEST_F(DisplayableItemTest, ABuildLeavesTheNormalLookToEachFaceAndAReleaseReachesThemAll) {
+    // Registered once each face has ended its build, in its normal look: it hears only the item's own runs.
+    int faceRuns = 0;
+    ItemProbeFace::onBuild = [&](ItemProbeFace& face) {
+        face.RegisterAction(std::make_shared<DisplayableItemAction>(DisplayableItemAction::INTERACTION_NORMAL,
+                                                                    [&](ActionParamsPtr, CancellationToken) {
+                                                                        ++faceRuns;
+                                                                        return Task<bool>::Completed(true);
+                                                                    }));
+    };
+    const Ref<ItemProbeController> item = Create("1", [](auto& d) { d.AllowRotation = true; });
+    const Ref<ItemProbeView> view = item->GetView();
+    EXPECT_EQ(faceRuns, 0);
+    const auto facesPressed = [&] {
+        QList<bool> pressed;
+        for (const auto& [id, face] : view->SubViews()) {
+            pressed << face.view->Object()->FindDescendant("FacePressed")->IsActive();
+        }
+        return pressed;
+    };
+
+    // Rebuilt in the middle of a press, each face ends unpressed by its own build.
+    view->HandlePressedStateChanged(true);
+    EXPECT_EQ(facesPressed(), QList<bool>({true, true}));
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("2", 1), Turning(true)));
+    StepFrames();
+    EXPECT_EQ(faceRuns, 0);
+    EXPECT_FALSE(Part(item, "Pressed")->IsActive());
+    EXPECT_EQ(facesPressed(), QList<bool>({false, false}));
+
+    view->HandlePressedStateChanged(true);
+    EXPECT_TRUE(Part(item, "Pressed")->IsActive());
+    EXPECT_EQ(facesPressed(), QList<bool>({true, true}));
+    view->HandlePressedStateChanged(false);
+    EXPECT_FALSE(Part(item, "Pressed")->IsActive());
+    EXPECT_EQ(facesPressed(), QList<bool>({false, false}));
+    EXPECT_EQ(faceRuns, 2);
+}
+
 TEST_F(DisplayableItemTest, AnItemRebuiltWhereItStandsMidTurnActsForTheNextItemAlone) {
     const Ref<ItemProbeController> item = Create("1", [](auto& d) { d.AllowRotation = true; });
     const Ref<ItemProbeView> view = item->GetView();
