@@ -197,6 +197,14 @@ void FrameLoop::TakeHandedOverWork() {
 
 void FrameLoop::RequestFrameBy(double realTime) {
     frameDueBy = std::min(realTime, frameDueBy.value_or(realTime));
+    // Between two frames the next one is scheduled already: it moves now, as a frame's end would move it.
+    if (!insideFrame && timer && running) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            std::max(Seconds(*std::exchange(frameDueBy, std::nullopt) - Clock::RealTime()), Seconds::zero()));
+        if (!timer->isActive() || left < timer->remainingTimeAsDuration()) {
+            timer->start(left);
+        }
+    }
 }
 
 std::atomic<bool>* FrameLoop::UntilWorkIsHandedOver() {

@@ -123,5 +123,28 @@ TEST_F(RunningLoop, AFrameAskedForByATimeComesThenAndOnlyOnce) {
     EXPECT_GT(frames[5] - frames[4], 0.08) << "and the pace goes on from it";
 }
 
+TEST_F(RunningLoop, AFrameAskedForBetweenTwoFramesComesAtOnce) {
+    // Asked for by work that the third frame hands over, which runs once that frame has ended: the pace's
+    // next frame would come about 100 ms after the third one's start.
+    FrameLoop::SetTargetFrameRate(10);
+    const ScopeGuard defaultRate([] { FrameLoop::SetTargetFrameRate(0); });
+    double asked = 0;
+    FrameLoop::Ending.Add(&listener, [&] {
+        if (frames.size() == 3) {
+            PostToMainThread([&] {
+                EXPECT_FALSE(FrameLoop::RunsFrame());
+                asked = Now();
+                FrameLoop::RequestFrameBy(Clock::RealTime());
+            });
+        }
+    });
+    Run(900ms);
+
+    ASSERT_GE(frames.size(), 5U);
+    ASSERT_GT(asked, 0);
+    EXPECT_LT(frames[3] - asked, 0.05) << "sooner than the pace's frame";
+    EXPECT_GT(frames[4] - frames[3], 0.08) << "and the pace goes on from it";
+}
+
 } // namespace
 } // namespace Vexlin::Testing
