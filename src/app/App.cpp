@@ -19,6 +19,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/ProtectedStorage.h"
+#include "ui/design/theme/Theme.h"
 
 namespace Vexlin {
 namespace {
@@ -79,6 +80,9 @@ App::App(const LaunchOptions& options) {
     // Read while the engine and the window are made, before the boot scene asks for it.
     PicturesAhead::Read({QUrl(BootPicture)});
     VELog::Initialize();
+    // The theme is made by the first binding that asks for one of its values, in the boot scene, which asks
+    // for its glow in the same breath: read beside the boot picture, it is not read on the main thread then.
+    PicturesAhead::Read(Theme::Pictures());
     ProtectedStorage::Open(SecretStore());
     VideoCache::Install();
     Wiring::ConnectAll();

@@ -10,6 +10,7 @@
 #include "engine/objects/Application.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
+#include "engine/time/FrameLoop.h"
 
 namespace Vexlin {
 namespace {
@@ -131,7 +132,13 @@ Task<> StartupManager::StartupRegisteredSystemsAsync(StartupRetries retries) {
 
 Task<> StartupManager::AwaitStartupRegisteredSystemsAsync(StartupRetries retries) {
     const QString name = "[" + NamesOf(GetSystemsToStartup(currentSystemsStartupStep, 1)) + "]";
-    return AwaitTask(StartupRegisteredSystemsAsync(retries), name);
+    Task<> run = StartupRegisteredSystemsAsync(retries);
+    // Such a step's systems wait for no server, but some of them for the next frame, which would otherwise
+    // come at the pace's next tick, most of a frame later, with the main thread idle until then.
+    if (!run.IsCompleted()) {
+        FrameLoop::RequestFrameBy(Clock::RealTime());
+    }
+    return AwaitTask(std::move(run), name);
 }
 
 Task<bool> StartupManager::TryStartupRegisteredSystemsAsync(QList<SystemInfoPtr> systems) {

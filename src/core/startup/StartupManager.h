@@ -43,7 +43,9 @@ public:
 
     /// One step run. It ends when all its systems have run and every critical one has succeeded.
     Task<> StartupRegisteredSystemsAsync(StartupRetries retries = {});
-    /// The same, with the wait logged under the names of the systems.
+    /// The same, with the wait logged under the names of the systems: for a step of systems that wait for no
+    /// server. If it is still running once they have started, the next frame, which some of them wait for,
+    /// comes as soon as the main thread is free.
     Task<> AwaitStartupRegisteredSystemsAsync(StartupRetries retries = {});
 
     Task<> DelayIfMaintenanceModeAsync();

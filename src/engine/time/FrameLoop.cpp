@@ -21,6 +21,8 @@ namespace {
 std::unique_ptr<QTimer> timer;
 int targetFrameRate = FrameLoop::DefaultFrameRate;
 bool insideFrame = false;
+/// From the timer's tick until the frame after it is scheduled, which reads what is asked for meanwhile.
+bool ticking = false;
 bool followsIdlePause = false;
 Seconds lastFrameWork{0};
 FramePacer pacer;
@@ -136,6 +138,7 @@ void FrameLoop::Start() {
     timer = std::make_unique<QTimer>();
     timer->setTimerType(Qt::PreciseTimer);
     timer->callOnTimeout([] {
+        const QScopedValueRollback tick(ticking, true);
         if (RunFrame(pacer.BeginFrame()) && running) {
             Ended.RaiseGuarded();
         }
@@ -197,6 +200,14 @@ void FrameLoop::TakeHandedOverWork() {
 
 void FrameLoop::RequestFrameBy(double realTime) {
     frameDueBy = std::min(realTime, frameDueBy.value_or(realTime));
+    // Between two frames the next one is scheduled already: it moves now, as a frame's end would move it.
+    if (!insideFrame && !ticking && timer && running) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+            std::max(Seconds(*std::exchange(frameDueBy, std::nullopt) - Clock::RealTime()), Seconds::zero()));
+        if (!timer->isActive() || left < timer->remainingTimeAsDuration()) {
+            timer->start(left);
+        }
+    }
 }
 
 std::atomic<bool>* FrameLoop::UntilWorkIsHandedOver() {

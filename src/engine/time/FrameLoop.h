@@ -53,8 +53,10 @@ public:
     /// Something that frames watch for is due at `realTime`, on the scale of `Clock::RealTime`: the loop on
     /// the system's clock starts its next frame then, if its own pace would start it later, so that the frame
     /// that finds it comes as soon as it can. An animation that reaches a state that something waits for asks
-    /// this, on the main thread, during a frame: the loop reads it as that frame ends. It holds for the next
-    /// frame alone, the earliest of the times asked for counting; a stepped clock has no use for it.
+    /// this, on the main thread, during a frame: the loop reads it as it schedules the next, once the frame
+    /// and its `Ended` are over. Asked between two frames, on the main thread, it moves the frame already
+    /// scheduled. It holds for the next frame alone, the earliest of the times asked for counting; a stepped
+    /// clock has no use for it.
     static void RequestFrameBy(double realTime);
 
     /// For long work between two frames that can stop part way, such as a making's slice: a flag that is up

@@ -38,7 +38,7 @@ MaintenanceModeManager::~MaintenanceModeManager() {
 
 Task<bool> MaintenanceModeManager::StartupAsync() {
     showingMaintenanceMode = false;
-    PingServerForMaintenanceMode();
+    startupCheck = PingServerForMaintenanceMode();
     co_return showingMaintenanceMode != true;
 }
 

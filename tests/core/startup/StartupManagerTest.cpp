@@ -1,8 +1,13 @@
 #include "core/startup/StartupManager.h"
+#include "engine/events/ScopeGuard.h"
 #include "engine/input/Input.h"
+#include "engine/tasks/Tasks.h"
+#include "engine/time/FrameLoop.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <QEventLoop>
 #include <QLoggingCategory>
+#include <QTimer>
 
 namespace Vexlin::Testing {
 namespace {
@@ -58,6 +63,47 @@ TEST_F(StartupManagerTest, AnOperationHandsBackItsHeldLoadWhetherOrNotItPassed) 
     EXPECT_FALSE(WasLogged("Nothing"));
     EXPECT_FALSE(Await(manager->TryExecTaskAsync([] { return Task<bool>::Completed(false); }, "Check")));
     EXPECT_TRUE(WasLogged("FAILED to start Check at="));
+}
+
+/// Ready at the next frame, as start-up's placeholders are.
+class ReadyNextFrame : public IStartupSystemAsync {
+public:
+    Task<bool> StartupAsync() override {
+        co_await NextFrame();
+        co_return true;
+    }
+};
+
+TEST_F(StartupManagerTest, AnAwaitedStepThatWaitsForAFrameHasItAsSoonAsTheMainThreadIsFree) {
+    // On the system's clock at five frames a second, where the pace's next frame would come 200 ms after
+    // the one that awaits the step.
+    ReadyNextFrame placeholder;
+    manager->RegisterSystem({.Name = "Placeholder", .System = &placeholder});
+    QObject listener;
+    std::vector<double> frames;
+    Task<> step;
+    FrameLoop::Started.Add(&listener, [&] {
+        frames.push_back(Seconds(std::chrono::steady_clock::now().time_since_epoch()).count());
+    });
+    FrameLoop::Updating.Add(&listener, [&] {
+        if (!step) {
+            step = manager->AwaitStartupRegisteredSystemsAsync();
+        }
+    });
+    FrameLoop::SetTargetFrameRate(5);
+    FrameLoop::Start();
+    const ScopeGuard stop([] {
+        FrameLoop::Stop();
+        FrameLoop::SetTargetFrameRate(0);
+    });
+    QEventLoop loop;
+    QTimer::singleShot(300ms, &loop, &QEventLoop::quit);
+    loop.exec();
+
+    ASSERT_GE(frames.size(), 2U);
+    EXPECT_TRUE(step.IsCompleted());
+    EXPECT_LT(frames[1] - frames[0], 0.1) << "the step's frame came sooner than the pace's";
+    EXPECT_TRUE(WasLogged("<< AWAITED '[Placeholder]' task"));
 }
 
 } // namespace

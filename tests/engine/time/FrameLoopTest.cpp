@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <map>
 #include <thread>
 
 namespace Vexlin::Testing {
@@ -104,23 +105,52 @@ TEST_F(RunningLoop, WorkHandedOverIsTakenBetweenFramesWithoutWaitingForTheNext) 
 }
 
 TEST_F(RunningLoop, AFrameAskedForByATimeComesThenAndOnlyOnce) {
-    // At ten frames a second, asked for 20 ms after the fourth frame's end: the pace's next one would come
-    // about 100 ms after that frame's start.
+    // At ten frames a second, asked for 20 ms on: as the fourth frame ends, and once the seventh has ended,
+    // before the loop has scheduled the next. The pace's next frame would come about 100 ms after each one's
+    // start.
+    FrameLoop::SetTargetFrameRate(10);
+    const ScopeGuard defaultRate([] { FrameLoop::SetTargetFrameRate(0); });
+    std::map<size_t, double> asked;
+    const auto ask = [&](size_t frame) {
+        if (frames.size() == frame) {
+            asked[frame] = Now();
+            FrameLoop::RequestFrameBy(Clock::RealTime() + 0.02);
+        }
+    };
+    FrameLoop::Ending.Add(&listener, [=] { ask(4); });
+    FrameLoop::Ended.Add(&listener, [=] { ask(7); });
+    Run(1300ms);
+
+    ASSERT_GE(frames.size(), 9U);
+    ASSERT_EQ(asked.size(), 2U);
+    for (const auto& [frame, at] : asked) {
+        EXPECT_GE(frames[frame] - at, 0.0195) << "not before the time asked for, at frame " << frame;
+        EXPECT_LT(frames[frame] - frames[frame - 1], 0.08) << "sooner than the pace's frame " << frame;
+        EXPECT_GT(frames[frame + 1] - frames[frame], 0.08) << "and the pace goes on from frame " << frame;
+    }
+}
+
+TEST_F(RunningLoop, AFrameAskedForBetweenTwoFramesComesAtOnce) {
+    // Asked for by work that the third frame hands over, which runs once that frame has ended: the pace's
+    // next frame would come about 100 ms after the third one's start.
     FrameLoop::SetTargetFrameRate(10);
     const ScopeGuard defaultRate([] { FrameLoop::SetTargetFrameRate(0); });
     double asked = 0;
     FrameLoop::Ending.Add(&listener, [&] {
-        if (frames.size() == 4) {
-            asked = Now();
-            FrameLoop::RequestFrameBy(Clock::RealTime() + 0.02);
+        if (frames.size() == 3) {
+            PostToMainThread([&] {
+                EXPECT_FALSE(FrameLoop::RunsFrame());
+                asked = Now();
+                FrameLoop::RequestFrameBy(Clock::RealTime());
+            });
         }
     });
     Run(900ms);
 
-    ASSERT_GE(frames.size(), 6U);
-    EXPECT_GE(frames[4] - asked, 0.0195) << "not before the time asked for";
-    EXPECT_LT(frames[4] - frames[3], 0.08) << "sooner than the pace's frame";
-    EXPECT_GT(frames[5] - frames[4], 0.08) << "and the pace goes on from it";
+    ASSERT_GE(frames.size(), 5U);
+    ASSERT_GT(asked, 0);
+    EXPECT_LT(frames[3] - asked, 0.05) << "sooner than the pace's frame";
+    EXPECT_GT(frames[4] - frames[3], 0.08) << "and the pace goes on from it";
 }
 
 } // namespace

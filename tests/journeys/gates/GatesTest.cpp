@@ -4,6 +4,7 @@
 #include "core/network/Drovel.h"
 #include "core/network/records/ErrorCodes.h"
 #include "core/session/AuthorizationManager.h"
+#include "core/session/AuthorizationService.h"
 #include "tests/support/app/Journey.h"
 #include "ui/gates/ForceUpdateManager.h"
 #include "ui/gates/MaintenanceModeManager.h"
@@ -82,6 +83,36 @@ TEST_F(Gates, MaintenanceAtLaunchHoldsStartUpUntilItEnds) {
     StepTime(31s);
     WaitFor("Skip");
     EXPECT_FALSE(Sees(Term("Common/MAINTENANCE_TITLE")));
+    // And start-up goes on to home once the collector signs in.
+    Tap("Skip");
+    Tap(Term("FTUE/SIGN_IN"));
+    SignInThroughTheForm("DemoCollector");
+    WaitFor("ProfileHeader");
+}
+
+// The session's renewal waits for the launch's maintenance check, however late its answer: asked first, it
+// would be answered with the gate's code, and the stored session would go on unrenewed.
+TEST_F(Gates, ASignedInLaunchRenewsItsSessionOnlyOnceMaintenanceHasEnded) {
+    constexpr auto Renewal = AuthorizationService::RefreshJwtEndpoint;
+    EarlierRun([this] { LaunchSignedIn(); });
+    const size_t earlier = sandbox.Requests(Renewal).size();
+    sandbox.SetMaintenance(true);
+    sandbox.HoldNext(MaintenanceModeManager::MaintenanceModeEndpoint);
+    Launch();
+    WaitUntilTrue("the check is asked", [this] { return sandbox.HeldAnswerCount() == 1; });
+    StepTime(2s);
+    EXPECT_EQ(sandbox.Requests(Renewal).size(), earlier) << "not while the check waits for its answer";
+
+    sandbox.ReleaseAnswers();
+    WaitFor(Term("Common/MAINTENANCE_TITLE"));
+    StepTime(5s);
+    EXPECT_EQ(sandbox.Requests(Renewal).size(), earlier) << "nor under maintenance";
+
+    sandbox.SetMaintenance(false);
+    StepTime(31s);
+    WaitUntilGone(Term("Common/MAINTENANCE_TITLE"));
+    WaitFor("ProfileHeader");
+    EXPECT_EQ(sandbox.Requests(Renewal).size(), earlier + 1);
 }
 
 TEST_F(Gates, AnOutageOfAnOlderBackEndAsksTheMainOneOnce) {

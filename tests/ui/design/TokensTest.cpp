@@ -77,13 +77,15 @@ TEST_F(TokensTest, ATemplateReplacesTheOneBeforeIt) {
     EXPECT_FALSE(first);
 }
 
-TEST_F(TokensTest, TheThemeReadsAheadOnlyThePicturesThatItKeeps) {
+TEST_F(TokensTest, TheThemesPicturesToReadAheadAreOnlyThoseThatItKeeps) {
     UseSettings("", "Brask");
     const Theme theme;
+    PicturesAhead::Read(Theme::Pictures());
     Detail::StopWorkers();
 
     // The edition's logo replaces the common one, which nothing asks for.
     EXPECT_EQ(theme.value("logoImage").toUrl(), QUrl("qrc:/ui/design/images/logo-brask.png"));
+    EXPECT_TRUE(Theme::Pictures().contains(theme.value("glowImage").toUrl()));
     EXPECT_FALSE(PicturesAhead::Take(QUrl("qrc:/ui/design/images/logo-brask.png")).isNull());
     EXPECT_TRUE(PicturesAhead::Take(QUrl("qrc:/ui/design/images/logo.png")).isNull());
 }

@@ -1,7 +1,6 @@
 #include "ui/design/theme/Theme.h"
 
 #include "core/logging/VELog.h"
-#include "engine/rendering/PicturesAhead.h"
 #include "ui/design/theme/ThemeEntries.h"
 
 namespace Vexlin {
@@ -23,21 +22,22 @@ Theme::Theme() : QQmlPropertyMap(this, nullptr) {
                                           [](const auto& role) { return role.Alpha().value_or(1); });
     AddThemeEntries<TypographyRecord>(*this, RecordId, TextStyle);
     AddThemeEntries<MetricRecord>(*this, RecordId, &MetricRecord::value);
-    QStringList pictureNames;
-    AddThemeEntries<ImageRecord>(*this, RecordId, [&pictureNames](const ImageRecord& image) {
-        pictureNames.append(image.Id);
-        return QUrl(image.icon);
-    });
+    AddThemeEntries<ImageRecord>(*this, RecordId, &Theme::PictureOf);
     freeze();
-    // The theme is made with the first scene, well before the splash screen shows the theme's pictures. Only
-    // those it keeps are read: an edition's logo replaces the common one, which would never be asked for.
+}
+
+QList<QUrl> Theme::Pictures() {
     QList<QUrl> pictures;
-    for (const QString& name : pictureNames) {
-        if (const QUrl picture = value(name).toUrl(); !pictures.contains(picture)) {
-            pictures.append(picture);
+    for (const QVariant& picture : ThemeEntries<ImageRecord>(RecordId, &Theme::PictureOf)) {
+        if (!pictures.contains(picture.toUrl())) {
+            pictures.append(picture.toUrl());
         }
     }
-    PicturesAhead::Read(pictures);
+    return pictures;
+}
+
+QUrl Theme::PictureOf(const ImageRecord& image) {
+    return QUrl(image.icon);
 }
 
 QColor Theme::ColorOf(const QString& role) {

@@ -6,13 +6,13 @@
 
 namespace Vexlin {
 
-/// Gives `map` a property for each variant of the records `recordId`. A later table overrides an earlier one,
-/// as it does in a look-up.
+/// A value for each variant of the records `recordId`, by the variant's id. A later table overrides an
+/// earlier one, as it does in a look-up.
 template <class TInfo, class ToValue>
-void AddThemeEntries(QQmlPropertyMap& map, const QString& recordId, ToValue toValue) {
+QVariantHash ThemeEntries(const QString& recordId, ToValue toValue) {
     const TablesManager* tables = TablesManager::Instance();
     if (!tables) {
-        return;
+        return {};
     }
     QVariantHash entries;
     for (const auto* record : tables->GetRecords<VariantRecord<TInfo>>()) {
@@ -23,7 +23,13 @@ void AddThemeEntries(QQmlPropertyMap& map, const QString& recordId, ToValue toVa
             entries.insert(variant.Id, QVariant::fromValue(std::invoke(toValue, variant)));
         }
     }
-    map.insert(entries);
+    return entries;
+}
+
+/// Gives `map` a property for each of those values.
+template <class TInfo, class ToValue>
+void AddThemeEntries(QQmlPropertyMap& map, const QString& recordId, ToValue toValue) {
+    map.insert(ThemeEntries<TInfo>(recordId, toValue));
 }
 
 } // namespace Vexlin
