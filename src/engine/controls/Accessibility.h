@@ -7,7 +7,7 @@
 namespace Vexlin {
 
 /// Whether an assistive technology, such as a screen reader, reads the app, for QML:
-/// `Accessible.name: Accessibility.active ? text : ""`. Qt asks each item's accessible interface for every
+/// `Accessible.name: Accessibility.active ? text : ""`. Qt looks up an item's accessible interface at every
 /// change of its name, reader or not, so a name that follows a text which often changes (a card's count in a
 /// grid) is given only while a reader is there; when one comes, every such name is given at once.
 class Accessibility : public QObject, public QAccessible::ActivationObserver {
