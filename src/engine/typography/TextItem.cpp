@@ -182,11 +182,8 @@ TextLayout TextItem::LayOut(qreal width, qreal height, bool* wasCut) const {
         frame.maximumLineCount = MaximumLineCount();
     }
     if (AutoSize()) {
-        // Even the same size, set again, would make the font one of the layout's own.
-        if (const int fitting = TextLayout::FittingFontSize(content, frame, FontSizeMin());
-            fitting != frame.font.pixelSize()) {
-            frame.font.setPixelSize(fitting);
-        }
+        // A size that the font already has leaves it shared.
+        frame.font.setPixelSize(TextLayout::FittingFontSize(content, frame, FontSizeMin()));
     }
 
     const TextLayout whole(content, frame);
