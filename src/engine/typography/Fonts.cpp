@@ -3,6 +3,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QRawFont>
+#include <QSet>
 #include <QTextLayout>
 
 namespace Vexlin::Fonts {
@@ -11,6 +12,8 @@ namespace {
 // The icons lie in Unicode's private use area.
 constexpr char16_t FirstIcon = 0xE000;
 constexpr char16_t LastIcon = 0xF8FF;
+/// More than the styles of every screen; a text whose size is animated makes a font for each size it passes.
+constexpr qsizetype SharedFonts = 256;
 
 QFont Scalable(const QString& family, int pixelSize) {
     QFont font(family);
@@ -41,6 +44,18 @@ QFont Text(int pixelSize) {
 
 QFont Icons(int pixelSize) {
     return Scalable(IconFamily, pixelSize);
+}
+
+QFont Shared(const QFont& font) {
+    // Kept to the end: its fonts must not be ended after the application that they belong to.
+    static auto* const fonts = new QSet<QFont>;
+    if (const auto found = fonts->constFind(font); found != fonts->cend()) {
+        return *found;
+    }
+    if (fonts->size() >= SharedFonts) {
+        fonts->clear();
+    }
+    return *fonts->insert(font);
 }
 
 // The font holds each name as a ligature, so it is its own table of names.

@@ -45,6 +45,7 @@ struct TextSpan {
     TextStyle style;
 
     int End() const { return start + length; }
+    bool operator==(const TextSpan&) const = default;
 };
 
 struct TextLink {

@@ -122,6 +122,18 @@ QSGNode* TextItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     return node;
 }
 
+const QFont& TextItem::StartingFont() const {
+    const int size = AutoSize() && FontSizeMax() > 0 ? FontSizeMax() : FontSize();
+    if (!preparedFrom || !preparedFrom->isCopyOf(Font()) || startingFont.pixelSize() != size) {
+        preparedFrom = Font();
+        QFont font = Font();
+        font.setHintingPreference(QFont::PreferNoHinting);
+        font.setPixelSize(size);
+        startingFont = Fonts::Shared(font);
+    }
+    return startingFont;
+}
+
 void TextItem::Reparse() {
     content = IsRichText() ? RichText::Parse(Text()) : RichText::Plain(Text());
     Remeasure();
@@ -160,7 +172,7 @@ void TextItem::Relayout() {
 
 TextLayout TextItem::LayOut(qreal width, qreal height, bool* wasCut) const {
     const QSizeF room = QSizeF(width, height).shrunkBy(Margins()).expandedTo({0, 0});
-    TextFrame frame{.font = Font(),
+    TextFrame frame{.font = StartingFont(),
                     .width = room.width(),
                     .height = room.height(),
                     .lineHeight = LineHeight(),
@@ -169,9 +181,8 @@ TextLayout TextItem::LayOut(qreal width, qreal height, bool* wasCut) const {
     if (MaximumLineCount() > 0) {
         frame.maximumLineCount = MaximumLineCount();
     }
-    frame.font.setHintingPreference(QFont::PreferNoHinting);
-    frame.font.setPixelSize(AutoSize() && FontSizeMax() > 0 ? FontSizeMax() : FontSize());
     if (AutoSize()) {
+        // A size that the font already has leaves it shared.
         frame.font.setPixelSize(TextLayout::FittingFontSize(content, frame, FontSizeMin()));
     }
 

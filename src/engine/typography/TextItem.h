@@ -118,11 +118,17 @@ private:
     void Reparse();
     void Remeasure();
     void Relayout();
+    /// The font that the text's layouts start from: unhinted, at the size that auto-sizing starts from.
+    const QFont& StartingFont() const;
     TextLayout LayOut(qreal width, qreal height, bool* wasCut = nullptr) const;
     QMarginsF Margins() const;
     QPointF ContentOrigin() const;
 
     RichText content;
+    /// Made again only when the font or the starting size has changed since, not for each layout.
+    mutable QFont startingFont;
+    /// The font that `startingFont` was made from.
+    mutable std::optional<QFont> preparedFrom;
     TextLayout layout;
     /// Counts the layouts, for telling whether a change of size has already laid the text out again.
     quint64 relayouts = 0;

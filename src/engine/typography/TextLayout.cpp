@@ -2,8 +2,6 @@
 
 #include "engine/typography/Fonts.h"
 
-#include <tuple>
-
 namespace Vexlin {
 namespace {
 
@@ -22,8 +20,8 @@ constexpr qsizetype RememberedLayouts = 256;
 /// What the lines of a text depend on: its height and line count only decide what of it shows.
 struct LayoutKey {
     QString text;
-    /// Where each style starts and ends.
-    QList<std::tuple<int, int, TextStyle>> spans;
+    /// Where each style starts and ends: the text's own list, shared rather than copied.
+    QList<TextSpan> spans;
     QFont font;
     qreal width = 0;
     qreal lineHeight = 1;
@@ -77,12 +75,8 @@ RememberedLines& Remembered() {
 
 TextLayout::TextLayout(const RichText& content, const TextFrame& frame) : content(content), frame(frame) {
     const Qt::Alignment alignment = std::isinf(frame.width) ? Qt::AlignLeft : frame.alignment;
-    QList<std::tuple<int, int, TextStyle>> spans;
-    for (const TextSpan& span : content.spans) {
-        spans.append({span.start, span.length, span.style});
-    }
     const LayoutKey key{.text = content.text,
-                        .spans = spans,
+                        .spans = content.spans,
                         .font = frame.font,
                         .width = frame.width,
                         .lineHeight = frame.lineHeight,
@@ -166,9 +160,12 @@ QList<TextPiece> TextLayout::Pieces() const {
     return pieces;
 }
 
+int TextLayout::PixelSizeOf(const TextStyle& style) const {
+    return std::clamp(qRound(style.size.For(float(frame.font.pixelSize()))), 1, LargestFontSize);
+}
+
 QFont TextLayout::FontOf(const TextStyle& style) const {
-    const int pixelSize =
-        std::clamp(qRound(style.size.For(float(frame.font.pixelSize()))), 1, LargestFontSize);
+    const int pixelSize = PixelSizeOf(style);
     if (style.isIcon) {
         return Fonts::Icons(pixelSize);
     }
@@ -232,7 +229,7 @@ int TextLayout::FirstOverflowingLine() const {
 }
 
 TextPiece TextLayout::PieceOf(const QTextLine& line, int start, int end, const TextStyle& style) const {
-    const qreal fontSize = FontOf(style).pixelSize();
+    const qreal fontSize = PixelSizeOf(style);
     const qreal shift = (style.isIcon ? IconDrop * fontSize : 0) - style.rise.For(float(fontSize));
     const QRectF bounds(QPointF(line.cursorToX(start), line.y()),
                         QPointF(line.cursorToX(end), line.y() + line.height()));

@@ -56,6 +56,7 @@ public:
     QList<TextPiece> Pieces() const;
 
 private:
+    int PixelSizeOf(const TextStyle& style) const;
     QFont FontOf(const TextStyle& style) const;
     QList<QTextLayout::FormatRange> Formats() const;
     void BreakLines();

@@ -8,6 +8,7 @@
 
 #include <QSemaphore>
 #include <QThread>
+#include <functional>
 #include <private/qquickitem_p.h>
 
 namespace Vexlin {
@@ -68,6 +69,41 @@ TEST_F(TextItemTest, ANewTextIsLaidOutOnceWhetherItsWidthFollowsItOrIsGiven) {
         EXPECT_GT(text->ContentWidth(), two) << qPrintable(width);
         EXPECT_EQ(text->width(), width.isEmpty() ? text->implicitWidth() : 600) << qPrintable(width);
         EXPECT_EQ(text->ContentRect().width(), text->ContentWidth()) << qPrintable(width);
+    }
+}
+
+// A text keeps the font that it lays out in from one layout to the next: each change must reach it at once,
+// as it reaches a text made with it.
+TEST_F(TextItemTest, AChangeOfFontOrOfTheStartingSizeIsLaidOutAtOnce) {
+    const std::vector<std::pair<QString, std::function<void(TextItem&)>>> changes{
+        {"fontSize: 60", [](TextItem& text) { text.SetFontSize(60); }},
+        {"font.weight: Font.Black",
+         [](TextItem& text) {
+             QFont font = text.Font();
+             font.setWeight(QFont::Black);
+             text.SetFont(font);
+         }},
+        {"font.letterSpacing: 6",
+         [](TextItem& text) {
+             QFont font = text.Font();
+             font.setLetterSpacing(QFont::AbsoluteSpacing, 6);
+             text.SetFont(font);
+         }},
+        {"autoSize: true; fontSizeMax: 30",
+         [](TextItem& text) {
+             text.SetAutoSize(true);
+             text.SetFontSizeMax(30);
+         }},
+    };
+    for (const auto& [properties, change] : changes) {
+        const Ref<TextItem> text = Make("");
+        const qreal before = text->ContentWidth();
+        change(*text);
+        const Ref<TextItem> madeSo = Make(properties);
+        EXPECT_NE(text->ContentWidth(), before) << qPrintable(properties);
+        EXPECT_EQ(text->ContentWidth(), madeSo->ContentWidth()) << qPrintable(properties);
+        EXPECT_EQ(text->FittedFontSize(), madeSo->FittedFontSize()) << qPrintable(properties);
+        EXPECT_EQ(text->implicitWidth(), madeSo->implicitWidth()) << qPrintable(properties);
     }
 }
 

@@ -6,6 +6,9 @@
 #include "ui/design/components/SliderPresenter.h"
 #include "ui/design/components/ToggleButtonPresenter.h"
 
+#include <QAccessible>
+#include <QQmlProperty>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -93,6 +96,30 @@ TEST_F(ComponentsTest, TextsFollowTheLanguageUnlessTheyAreRawOrCleared) {
     StringTables::Instance()->SetCurrentLanguage("German");
 
     EXPECT_EQ(ShownTexts(), "Abbrechen|Common/Ok");
+}
+
+// Qt asks for an item's accessible interface at every change of its name, whether or not a reader is there; a
+// label's name follows its text only while one is, and takes the text as a reader comes.
+TEST_F(ComponentsTest, ALabelNamesItsTextForAScreenReaderAndOnlyForOne) {
+    Show(
+        R"(Column { Label { objectName: "Count"; text: "1" } HeadingLabel { objectName: "Title"; text: "Cards" } })");
+    const auto name = [this](const QString& label) {
+        QObject* const item = Named<TextItem>(label).Get();
+        return QQmlProperty::read(item, "Accessible.name", qmlContext(item)).toString();
+    };
+    const auto count = Named<TextItem>("Count");
+    count->SetText("2");
+    EXPECT_EQ(name("Count"), "");
+
+    QAccessible::setActive(true);
+    EXPECT_EQ(name("Count"), "2");
+    EXPECT_EQ(name("Title"), "Cards");
+    count->SetText("<b>3</b>");
+    EXPECT_EQ(name("Count"), "<b>3</b>");
+
+    QAccessible::setActive(false);
+    count->SetText("4");
+    EXPECT_EQ(name("Count"), "");
 }
 
 TEST_F(ComponentsTest, ASliderReportsOnlyTheUsersChanges) {

@@ -25,5 +25,7 @@ GradientText {
     elide: singleLine ? Text.ElideRight : Text.ElideNone
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: text
+    // Without a reader the name follows nothing, so that a text that changes often (a count in a grid of cards)
+    // costs no accessibility update each time.
+    Accessible.name: Accessibility.active ? text : ""
 }
