@@ -21,15 +21,18 @@ struct TextureSlots : ServerTest {
     ~TextureSlots() override { Device::Override().memoryMegabytes = 0; }
 
     static QString Url(const QString& name) { return URLs::GetNewsThumbnailImageSqrUrl(name); }
-    std::size_t Asked(const QString& name) {
-        return sandbox.Requests("assets://images/news/" + name + "_t.jpg").size();
+    static QString Download(const QString& name) { return "assets://images/news/" + name + "_t.jpg"; }
+    std::size_t Asked(const QString& name) { return sandbox.Requests(Download(name)).size(); }
+    /// The sandbox holds the answers to these pictures' downloads until it is told to let them go.
+    void Hold(std::initializer_list<QString> names) {
+        for (const QString& name : names) {
+            sandbox.HoldNext(Download(name));
+        }
     }
 };
 
 TEST_F(TextureSlots, ADeviceWithLittleMemoryFetchesTwoAtATime) {
-    for (const char* name : {"first", "second"}) {
-        sandbox.HoldNext(QString("assets://images/news/") + name + "_t.jpg");
-    }
+    Hold({"first", "second"});
     TextureManager& textures = *TextureManager::Instance();
     const auto first = textures.FetchTextureAsync(Url("first"));
     const auto second = textures.FetchTextureAsync(Url("second"));
@@ -47,9 +50,7 @@ TEST_F(TextureSlots, ADeviceWithLittleMemoryFetchesTwoAtATime) {
 }
 
 TEST_F(TextureSlots, ASecondUseOfAPictureTakesNoSlot) {
-    for (const char* name : {"first", "second"}) {
-        sandbox.HoldNext(QString("assets://images/news/") + name + "_t.jpg");
-    }
+    Hold({"first", "second"});
     TextureManager& textures = *TextureManager::Instance();
     const auto first = textures.FetchTextureAsync(Url("first"));
     const auto again = textures.FetchTextureAsync(Url("first"));
@@ -65,9 +66,7 @@ TEST_F(TextureSlots, ASecondUseOfAPictureTakesNoSlot) {
     EXPECT_TRUE(Await(second).Texture);
 
     // While both slots wait on downloads of their own, a picture already held comes at once.
-    for (const char* name : {"third", "fourth"}) {
-        sandbox.HoldNext(QString("assets://images/news/") + name + "_t.jpg");
-    }
+    Hold({"third", "fourth"});
     const auto third = textures.FetchTextureAsync(Url("third"));
     const auto fourth = textures.FetchTextureAsync(Url("fourth"));
     StepUntilHeld(2);
@@ -88,9 +87,7 @@ TEST_F(TextureSlots, ACancelledUseLeavesItsSlotToTheDownloadOthersWaitFor) {
         SCOPED_TRACE(otherUseStays ? "the other use stays" : "the other use goes too");
         const QString name = otherUseStays ? "kept" : "dropped";
         const QString busyName = name + "_busy";
-        for (const QString& held : {name, busyName}) {
-            sandbox.HoldNext("assets://images/news/" + held + "_t.jpg");
-        }
+        Hold({name, busyName});
         const CancellationSource firstUse;
         const CancellationSource otherUse;
         const auto first = textures.FetchTextureAsync(Url(name), firstUse.Token());
@@ -120,9 +117,7 @@ TEST_F(TextureSlots, ACancelledUseLeavesItsSlotToTheDownloadOthersWaitFor) {
 // A fling gives up far more waiters than there are slots: each ends as it is given up, and the slot that a
 // download leaves goes past all of them to the next waiter still wanted, which asks for its picture alone.
 TEST_F(TextureSlots, WaitersGivenUpEndAtOnceAndArePassedOver) {
-    for (const char* name : {"first", "second"}) {
-        sandbox.HoldNext(QString("assets://images/news/") + name + "_t.jpg");
-    }
+    Hold({"first", "second"});
     TextureManager& textures = *TextureManager::Instance();
     const auto first = textures.FetchTextureAsync(Url("first"));
     const auto second = textures.FetchTextureAsync(Url("second"));
@@ -153,9 +148,7 @@ TEST_F(TextureSlots, WaitersGivenUpEndAtOnceAndArePassedOver) {
 // first gives back as the card goes passes over the second, given up by the same call, to a waiter still
 // wanted.
 TEST_F(TextureSlots, ASlotGivenBackAsACardGoesPassesOverItsOtherWaiter) {
-    for (const char* name : {"shown", "busy"}) {
-        sandbox.HoldNext(QString("assets://images/news/") + name + "_t.jpg");
-    }
+    Hold({"shown", "busy"});
     TextureManager& textures = *TextureManager::Instance();
     const CancellationSource card;
     const auto shown = textures.FetchTextureAsync(Url("shown"), card.Token());
@@ -178,9 +171,7 @@ TEST_F(TextureSlots, ASlotGivenBackAsACardGoesPassesOverItsOtherWaiter) {
 // asks for its new ones: the slot that the first old card gives up goes to a new card of the row, not to the
 // waiter of another old card of the row, which is given up a moment later, nor to an older waiter.
 TEST_F(TextureSlots, FetchesGivenUpInAFrameLeaveTheirSlotsToTheFetchesAskedInIt) {
-    for (const char* name : {"shown", "busy", "new"}) {
-        sandbox.HoldNext(QString("assets://images/news/") + name + "_t.jpg");
-    }
+    Hold({"shown", "busy", "new"});
     TextureManager& textures = *TextureManager::Instance();
     CancellationSource oldCard;
     CancellationSource oldNeighbour;
