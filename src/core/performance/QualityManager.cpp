@@ -112,9 +112,18 @@ int QualityManager::GetMinTextureMipmapLevel(const TexturePtr& texture) {
 }
 
 void QualityManager::SetTextureMipmaps(const TexturePtr& texture) {
+    if (!texture) {
+        return;
+    }
+    // A small picture keeps the mipmaps it has; a small live one is spared making them in every frame. So for
+    // a picture that is not live the rule can only turn them on: one that has them already, as every decoded
+    // picture does, is passed over without the setting being read, as each picture handed to a card was.
+    const bool live = qobject_cast<RenderTexture*>(texture.get()) != nullptr;
+    if (!live && texture->HasMipmaps()) {
+        return;
+    }
     const int level = GetMinTextureMipmapLevel(texture);
-    // A small picture keeps the mipmaps it has; a small live one is spared making them in every frame.
-    if (level > 0 || (level == 0 && dynamic_cast<RenderTexture*>(texture.get()))) {
+    if (level > 0 || (level == 0 && live)) {
         texture->SetMipmaps(level > 0);
     }
 }

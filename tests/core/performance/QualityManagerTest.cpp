@@ -1,4 +1,5 @@
 #include "core/performance/QualityManager.h"
+#include "engine/rendering/RenderTexture.h"
 #include "engine/time/FrameLoop.h"
 #include "tests/support/app/TestSettings.h"
 #include "tests/support/engine/EngineTest.h"
@@ -80,6 +81,33 @@ TEST_F(QualityManagerTest, TheMipmapFloorIsTheShorterSideDividedByTheMinimumSize
             << width << " x " << height << " over " << minimum.toStdString();
     }
     EXPECT_EQ(QualityManager::GetMinTextureMipmapLevel(nullptr), -1);
+}
+
+TEST_F(QualityManagerTest, TheMipmapRuleTurnsAPicturesMipmapsOnAndALiveOnesOffWhenSmall) {
+    UseSettings("[Performance]\nMinMipmapSize = 256");
+    struct Case {
+        bool live;
+        int side;
+        bool before;
+        bool after;
+    };
+    const std::vector<Case> cases{{false, 512, false, true}, {false, 128, false, false},
+                                  {false, 512, true, true},  {false, 128, true, true},
+                                  {true, 512, false, true},  {true, 128, true, false}};
+    for (const auto& [live, side, before, after] : cases) {
+        const TexturePtr texture =
+            live ? std::make_shared<RenderTexture>(QSize(side, side)) : Picture(side, side);
+        texture->SetMipmaps(before);
+        int changes = 0;
+        QObject::connect(texture.get(), &Texture::Changed, [&changes] { ++changes; });
+        QualityManager::SetTextureMipmaps(texture);
+        EXPECT_EQ(texture->HasMipmaps(), after) << (live ? "live " : "") << side << " with " << before;
+        // A picture that keeps what it has is not redrawn by those who show it.
+        if (!live && before) {
+            EXPECT_EQ(changes, 0) << side;
+        }
+    }
+    QualityManager::SetTextureMipmaps(nullptr);
 }
 
 } // namespace
