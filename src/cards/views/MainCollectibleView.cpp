@@ -202,7 +202,9 @@ Task<Templates::PhaseOutcome> MainCollectibleView::LoadSecondaryViewAsync(int in
     if (!result.success) {
         co_return result;
     }
-    if (const Ref<CollectibleSubView> cardFace = face.As<CollectibleSubView>()) {
+    // Most faces embed no effect: they are spared a coroutine of their own as their picture arrives.
+    if (const Ref<CollectibleSubView> cardFace = face.As<CollectibleSubView>();
+        cardFace && !cardFace->EmbeddedVfxList().Items().isEmpty()) {
         const Templates::PhaseOutcome effects = co_await RegisterEmbeddedVfx(index, cardFace);
         if (!effects.success) {
             co_return effects;
@@ -230,9 +232,6 @@ QList<VfxController*> MainCollectibleView::SecondaryVfxControllers() const {
 
 Task<Templates::PhaseOutcome> MainCollectibleView::RegisterEmbeddedVfx(int index,
                                                                        Ref<CollectibleSubView> face) {
-    if (face->EmbeddedVfxList().Items().isEmpty()) {
-        co_return Templates::PhaseOutcome{true, {}};
-    }
     VfxController& controller = SecondaryVfxController(index);
     for (const Ref<EmbeddedVfx>& embedded : face->EmbeddedVfxList()) {
         if (!embedded) {

@@ -130,6 +130,7 @@ private:
     Task<TaskOutcome> FetchUpgradeData(CollectibleModelPtr card, CancellationToken token);
     Task<TaskOutcome> FetchLayerDefinitions(QStringList ids, CancellationToken token);
     Task<TaskOutcome> FetchLevelDefinitions(QString variantId, int level, CancellationToken token);
+    /// For a face that embeds at least one effect.
     Task<Templates::PhaseOutcome> RegisterEmbeddedVfx(int index, Ref<CollectibleSubView> face);
     VfxController& SecondaryVfxController(int index);
     void SwitchChannelsOff();
