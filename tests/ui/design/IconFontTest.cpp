@@ -6,6 +6,7 @@
 #include "tests/ui/design/DesignTest.h"
 
 #include <QPainter>
+#include <QTextLayout>
 #include <QThread>
 
 #include <algorithm>
@@ -73,7 +74,7 @@ TEST_F(IconFontTest, AGlyphIsWhiteButForItsAlpha) {
 }
 
 // A program may end while the worker still paints what it was given: it ends cleanly all the same, at once
-// or a moment later, whether its main thread has drawn text by then, as the app's has, or not.
+// or a moment later, whether its main thread has laid text out by then, as the app's has, or not.
 TEST(IconFontDeathTest, TheProgramEndsWhileTheWorkerPaints) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // A few glyphs to keep, then names enough to keep the worker looking them up as the program ends.
@@ -83,13 +84,13 @@ TEST(IconFontDeathTest, TheProgramEndsWhileTheWorkerPaints) {
     }
     struct Ending {
         const char* name;
-        bool drawsFirst;
+        bool laysTextOutFirst;
         int pauseMilliseconds;
     };
     for (const Ending ending :
-         {Ending{"at once, after the main thread drew", true, 0},
-          Ending{"a moment later, after the main thread drew", true, 30},
-          Ending{"once the first glyphs are painted, with nothing drawn", false, 300}}) {
+         {Ending{"at once, after the main thread laid text out", true, 0},
+          Ending{"a moment later, after the main thread laid text out", true, 30},
+          Ending{"once the first glyphs are painted, with no text laid out", false, 300}}) {
         SCOPED_TRACE(ending.name);
         EXPECT_EXIT(
             {
@@ -98,8 +99,13 @@ TEST(IconFontDeathTest, TheProgramEndsWhileTheWorkerPaints) {
                 SharedContext::Await();
                 // Makes the pool, before what the worker paints into and looks the names up in.
                 SetWorkerPriority(GetWorkerPriority());
-                if (ending.drawsFirst) {
-                    PaintedHere("home");
+                // As the app's first screens do before their icons are painted: a line in the text font, laid
+                // out and not painted.
+                if (ending.laysTextOutFirst) {
+                    QTextLayout text("Collect them all", Fonts::Text(40));
+                    text.beginLayout();
+                    text.createLine();
+                    text.endLayout();
                 }
                 IconFont::PaintAhead(names);
                 QThread::msleep(ending.pauseMilliseconds);
