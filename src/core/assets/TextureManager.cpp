@@ -18,6 +18,10 @@ constexpr Seconds CleanUpPollInterval = 500ms;
 
 } // namespace
 
+TextureManager::~TextureManager() {
+    EndLifetime();
+}
+
 Task<bool> TextureManager::StartupAsync() {
     maxActiveRequests = std::max(DetermineMaxNumRequests(), 1);
     co_await Yield();

@@ -17,6 +17,10 @@ namespace Vexlin {
 /// passed over when a slot comes free.
 class TextureManager : public StartupSingleton<TextureManager>, public IStartupSystemAsync {
 public:
+    /// Ends its fetches first: its queue, as it goes, would wake each fetch waiting in it, and that fetch's
+    /// caller, inside a manager half gone.
+    ~TextureManager() override;
+
     Task<bool> StartupAsync() override;
 
     /// The texture is the caller's until it is given to `FreeTexture` with the same address.

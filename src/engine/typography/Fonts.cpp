@@ -60,7 +60,8 @@ QFont Shared(const QFont& font) {
 
 // The font holds each name as a ligature, so it is its own table of names.
 QString IconCharacter(const QString& name) {
-    static const QHash<quint32, QChar> characters = CharactersByGlyph();
+    // Never destroyed: a worker that paints icons ahead may still look a name up as the program ends.
+    static const auto* const characters = new QHash<quint32, QChar>(CharactersByGlyph());
     QTextLayout layout(name, Icons());
     layout.beginLayout();
     layout.createLine();
@@ -69,8 +70,8 @@ QString IconCharacter(const QString& name) {
     if (runs.size() != 1 || runs.first().glyphIndexes().size() != 1) {
         return {};
     }
-    const auto found = characters.constFind(runs.first().glyphIndexes().first());
-    return found == characters.cend() ? QString() : QString(*found);
+    const auto found = characters->constFind(runs.first().glyphIndexes().first());
+    return found == characters->cend() ? QString() : QString(*found);
 }
 
 } // namespace Vexlin::Fonts

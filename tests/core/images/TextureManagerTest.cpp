@@ -3,6 +3,7 @@
 #include "core/config/URLs.h"
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
+#include "engine/tasks/OperationCancelled.h"
 #include "engine/time/FrameLoop.h"
 #include "platform/device/Device.h"
 #include "tests/support/app/ServerTest.h"
@@ -30,6 +31,17 @@ struct TextureSlots : ServerTest {
         }
     }
 };
+
+/// Asks for a picture, and for the next one as soon as that fetch ends, however it ends, as a card does when
+/// its picture is taken away. The second fetch goes into `again`.
+Task<> FetchThenAskAgain(TextureManager* textures, QString url, QString next,
+                         std::shared_ptr<QList<Task<TextureResult>>> again) {
+    try {
+        co_await textures->FetchTextureAsync(url);
+    } catch (const OperationCancelled&) {
+    }
+    again->append(textures->FetchTextureAsync(next));
+}
 
 TEST_F(TextureSlots, ADeviceWithLittleMemoryFetchesTwoAtATime) {
     Hold({"first", "second"});
@@ -204,6 +216,39 @@ TEST_F(TextureSlots, FetchesGivenUpInAFrameLeaveTheirSlotsToTheFetchesAskedInIt)
     EXPECT_TRUE(Await(*newCard).Texture);
     EXPECT_TRUE(Await(busy).Texture);
     EXPECT_TRUE(Await(older).Texture);
+}
+
+// A manager that goes ends its fetches while it is still whole, those in a slot and those waiting for one,
+// before its queue goes: their callers, woken as they end, may ask it for more.
+TEST_F(TextureSlots, AManagerThatGoesEndsItsFetchesBeforeItsQueue) {
+    Hold({"first", "second"});
+    auto textures = std::make_unique<TextureManager>();
+    Await(textures->StartupAsync());
+    const auto first = textures->FetchTextureAsync(Url("first"));
+    const auto second = textures->FetchTextureAsync(Url("second"));
+    StepUntilHeld(2);
+    // A fling's worth of cards waits for a slot.
+    constexpr int Cards = 100;
+    const auto again = std::make_shared<QList<Task<TextureResult>>>();
+    QList<Task<>> cards;
+    for (int card = 0; card < Cards; ++card) {
+        cards.append(FetchThenAskAgain(textures.get(), Url(QString("waiting%1").arg(card)),
+                                       Url(QString("next%1").arg(card)), again));
+    }
+
+    textures.reset();
+    EXPECT_TRUE(first.IsCancelled());
+    EXPECT_TRUE(second.IsCancelled());
+    for (const Task<>& card : cards) {
+        EXPECT_TRUE(card.IsSucceeded());
+    }
+    ASSERT_EQ(again->size(), Cards);
+    for (const Task<TextureResult>& next : *again) {
+        EXPECT_TRUE(next.IsCancelled());
+    }
+    EXPECT_EQ(Asked("waiting0"), 0u);
+    sandbox.ReleaseAnswers();
+    StepTime(1s);
 }
 
 } // namespace

@@ -1,8 +1,13 @@
 #include "ui/design/tables/IconFont.h"
+
+#include "engine/rendering/SharedContext.h"
+#include "engine/tasks/Workers.h"
 #include "engine/typography/Fonts.h"
 #include "tests/ui/design/DesignTest.h"
 
 #include <QPainter>
+#include <QTextLayout>
+#include <QThread>
 
 #include <algorithm>
 
@@ -65,6 +70,48 @@ TEST_F(IconFontTest, AGlyphIsWhiteButForItsAlpha) {
             });
         }
         EXPECT_TRUE(white) << qPrintable(name);
+    }
+}
+
+// A program may end while the worker still paints what it was given: it ends cleanly all the same, at once
+// or a moment later, whether its main thread has laid text out by then, as the app's has, or not.
+TEST(IconFontDeathTest, TheProgramEndsWhileTheWorkerPaints) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A few glyphs to keep, then names enough to keep the worker looking them up as the program ends.
+    QStringList names{"anchor", "pets", "savings"};
+    for (int index = 0; index < 20000; ++index) {
+        names.append(QString("no_such_glyph_%1").arg(index));
+    }
+    struct Ending {
+        const char* name;
+        bool laysTextOutFirst;
+        int pauseMilliseconds;
+    };
+    for (const Ending ending :
+         {Ending{"at once, after the main thread laid text out", true, 0},
+          Ending{"a moment later, after the main thread laid text out", true, 30},
+          Ending{"once the first glyphs are painted, with no text laid out", false, 300}}) {
+        SCOPED_TRACE(ending.name);
+        EXPECT_EXIT(
+            {
+                // The graphics context that the process makes ahead as it starts loads the driver meanwhile,
+                // which an exit must not cut short either; that is not the glyphs' affair.
+                SharedContext::Await();
+                // Makes the pool, before what the worker paints into and looks the names up in.
+                SetWorkerPriority(GetWorkerPriority());
+                // As the app's first screens do before their icons are painted: a line in the text font, laid
+                // out and not painted.
+                if (ending.laysTextOutFirst) {
+                    QTextLayout text("Collect them all", Fonts::Text(40));
+                    text.beginLayout();
+                    text.createLine();
+                    text.endLayout();
+                }
+                IconFont::PaintAhead(names);
+                QThread::msleep(ending.pauseMilliseconds);
+                std::exit(0);
+            },
+            testing::ExitedWithCode(0), "");
     }
 }
 

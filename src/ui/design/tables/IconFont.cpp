@@ -8,6 +8,9 @@
 
 #include <QPainter>
 
+#include <cstdlib>
+#include <mutex>
+
 namespace Vexlin::IconFont {
 namespace {
 
@@ -29,6 +32,33 @@ QImage Paint(const QString& character) {
 MadeAhead<QString, QImage>& Ahead() {
     static auto* const ahead = new MadeAhead<QString, QImage>;
     return *ahead;
+}
+
+/// The worker's painting ahead: it holds `glyph` while it paints one, and paints no more once `stopped`.
+/// Never destroyed, like the table.
+struct Painting {
+    std::mutex glyph;
+    bool stopped = false;
+};
+
+Painting& Worker() {
+    static auto* const painting = new Painting;
+    return *painting;
+}
+
+/// Waits for the glyph that the worker paints now, and lets it paint no more.
+void StopPainting() {
+    const std::scoped_lock painting(Worker().glyph);
+    Worker().stopped = true;
+}
+
+// The engine's end waits for its workers before the application goes, and Qt's fonts with it. exit() passes
+// over the engine's end and takes Qt's statics down, the latest made first, while the pool, made before
+// them, waits for its jobs only once they have gone. So at exit the worker is stopped ahead of them: ahead of
+// those that were there as the glyphs were asked for, and, registered once more after the worker's first
+// glyph, of those that this glyph made.
+void StopPaintingAtExit() {
+    std::atexit(&StopPainting);
 }
 
 } // namespace
@@ -57,15 +87,26 @@ TexturePtr Glyph(const QString& name) {
 }
 
 Task<> PaintAhead(QStringList names) {
+    [[maybe_unused]] static const bool stopsAtExit = (StopPaintingAtExit(), true);
     return RunOnWorker([names] {
+        static std::once_flag paintedFirst;
         for (const QString& name : names) {
-            if (!Ahead().Wanted(name)) {
-                continue;
-            }
-            // An unknown name is left for the main thread, which logs it if it is ever shown.
-            if (const QString character = Fonts::IconCharacter(name); !character.isEmpty()) {
+            {
+                const std::scoped_lock painting(Worker().glyph);
+                if (Worker().stopped) {
+                    return;
+                }
+                if (!Ahead().Wanted(name)) {
+                    continue;
+                }
+                // An unknown name is left for the main thread, which logs it if it is ever shown.
+                const QString character = Fonts::IconCharacter(name);
+                if (character.isEmpty()) {
+                    continue;
+                }
                 Ahead().Put(name, Paint(character));
             }
+            std::call_once(paintedFirst, &StopPaintingAtExit);
         }
     });
 }
