@@ -148,8 +148,7 @@ DisplayableItemView::CreateSubView(const QString& subViewId, const QString& subT
     if (viewData->AttachType() == Templates::TemplateType::MeshTemplate) {
         TransformState::Place(node, Vector3::Zero(), Quaternion::Identity(), Vector3::One());
     } else if (const Ref<RectTransform> rect = RectTransform::Of(node)) {
-        RectTransformExtensions::ResetRect(rect);
-        rect->Stretch();
+        RectTransformExtensions::FillParent(rect);
     } else {
         EngineLog::Error("Creating a two sided sub template that isn't UI!");
     }
