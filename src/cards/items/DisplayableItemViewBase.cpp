@@ -263,8 +263,10 @@ void DisplayableItemViewBase::HandleLongPressed() {
 }
 
 void DisplayableItemViewBase::HandlePressedStateChanged(bool pressed) {
-    ExecuteAction(pressed ? DisplayableItemAction::INTERACTION_PRESSED
-                          : DisplayableItemAction::INTERACTION_NORMAL);
+    // Made once: every build ends in the normal look.
+    static const QString normal = DisplayableItemAction::INTERACTION_NORMAL;
+    static const QString pressedLook = DisplayableItemAction::INTERACTION_PRESSED;
+    ExecuteAction(pressed ? pressedLook : normal);
 }
 
 } // namespace Vexlin::DisplayableItems
