@@ -221,8 +221,16 @@ void RectTransform::SetSize(Vector2 size) {
 void RectTransform::Stretch() {
     // One write an axis: the anchors and offsets set one after the other would place the item three times.
     for (const Axis axis : BothAxes) {
-        Edit(axis,
-             [](Span& span) { span = {.anchorMin = 0, .anchorMax = 1, .position = 0, .sizeDelta = 0}; });
+        bool spanned = false;
+        Edit(axis, [&](Span& span) {
+            spanned = span.anchorMax - span.anchorMin == 1;
+            span = {.anchorMin = 0, .anchorMax = 1, .position = 0, .sizeDelta = 0};
+        });
+        // An item that did not span its parent takes the parent's size even where its content or binding gave
+        // it that size already, so that it goes on filling the parent when they change.
+        if (!spanned && ParentSize(axis) != 0) {
+            SetItemSize(item, axis, ItemSize(item, axis));
+        }
     }
 }
 

@@ -112,6 +112,25 @@ TEST_F(RectTransformTest, AStretchedItemFillsItsParentFromWhereverItStoodAndFoll
     }
 }
 
+TEST_F(RectTransformTest, AStretchedItemStopsFollowingItsContentEvenWhenTheContentWasTheParentsSize) {
+    // The content is the frame's size when the item is stretched, and changes after.
+    for (const QString properties : {"implicitWidth: 400; implicitHeight: 200",
+                                     "anchors.horizontalCenter: parent.horizontalCenter; implicitWidth: 400; "
+                                     "implicitHeight: 200",
+                                     "property real wide: 400; width: wide; height: 200"}) {
+        const Ref<RectTransform> box = Box(properties);
+        box->Stretch();
+        EXPECT_EQ(PlaceOf("box"), Rect(0, 0, 400, 200)) << qPrintable(properties);
+
+        box->Item()->setImplicitWidth(100);
+        box->Item()->setImplicitHeight(50);
+        box->Item()->setProperty("wide", 100);
+        EXPECT_EQ(PlaceOf("box"), Rect(0, 0, 400, 200)) << qPrintable(properties);
+        Named("frame")->Item()->setSize({800, 400});
+        EXPECT_EQ(PlaceOf("box"), Rect(0, 0, 800, 400)) << qPrintable(properties);
+    }
+}
+
 TEST_F(RectTransformTest, ATiltOrAStretchIsDrawnAsLastSetWhetherItChangedOrNot) {
     Show("Rectangle { objectName: 'box'; x: 100; y: 50; width: 100; height: 40; color: 'red' }");
     const Ref<RectTransform> box = Named<RectTransform>("box");
