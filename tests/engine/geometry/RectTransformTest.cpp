@@ -146,6 +146,8 @@ TEST_F(RectTransformTest, ATiltOrAStretchIsDrawnAsLastSetWhetherItChangedOrNot) 
         Step{{0, 60, 0}, {2, 1}, "black", "red", "red"},
         Step{{0, 60, 0}, {2, 1}, "black", "red", "red"},
         Step{{}, {2, 1}, "red", "red", "red"},
+        // Only the turn changes: the stretch goes with it, along the box's own length.
+        Step{{0, 0, 90}, {2, 1}, "black", "black", "red"},
         Step{{}, {1, 1}, "black", "red", "red"},
         Step{{}, {1, 1}, "black", "red", "red"},
     };
