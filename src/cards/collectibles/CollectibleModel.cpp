@@ -176,13 +176,16 @@ QString CollectibleModel::MeshTemplateId() const {
 }
 
 StringMap<Templates::SubTemplateRef> CollectibleModel::SubTemplates() const {
+    // Every build of a card asks for these, so their words are made once.
+    static const QString front = FRONT_VIEW_TEMPLATE_KEY;
+    static const QString back = BACK_VIEW_TEMPLATE_KEY;
+    static const QString frontGroup = QStringLiteral("UIFront");
+    static const QString backGroup = QStringLiteral("UIBack");
+    static const QString noDesign = QStringLiteral("0");
     const auto keyOf = [](const std::shared_ptr<const TemplateDTO>& design) {
-        return design ? QString::number(design->Key) : QString("0");
+        return design ? QString::number(design->Key) : noDesign;
     };
-    StringMap<Templates::SubTemplateRef> map;
-    map.Set(FRONT_VIEW_TEMPLATE_KEY, {"UIFront", keyOf(PrimaryTemplate())});
-    map.Set(BACK_VIEW_TEMPLATE_KEY, {"UIBack", keyOf(SecondaryTemplate())});
-    return map;
+    return {{front, {frontGroup, keyOf(PrimaryTemplate())}}, {back, {backGroup, keyOf(SecondaryTemplate())}}};
 }
 
 QString CollectibleModel::GetCustomizationData(const QString& key) const {

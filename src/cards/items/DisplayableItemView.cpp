@@ -148,8 +148,7 @@ DisplayableItemView::CreateSubView(const QString& subViewId, const QString& subT
     if (viewData->AttachType() == Templates::TemplateType::MeshTemplate) {
         TransformState::Place(node, Vector3::Zero(), Quaternion::Identity(), Vector3::One());
     } else if (const Ref<RectTransform> rect = RectTransform::Of(node)) {
-        RectTransformExtensions::ResetRect(rect);
-        rect->Stretch();
+        RectTransformExtensions::FillParent(rect);
     } else {
         EngineLog::Error("Creating a two sided sub template that isn't UI!");
     }
@@ -262,7 +261,7 @@ Task<bool> DisplayableItemView::ExecuteActionOnSubViews(Task<bool> baseTask, con
     if (baseTask) {
         tasks.append(baseTask);
     }
-    for (const auto& [subViewId, face] : subViews) {
+    for (const auto& [subViewId, face] : std::as_const(subViews)) {
         if (face.view) {
             tasks.append(face.view->ExecuteAction(id, parameters));
         }
@@ -337,7 +336,7 @@ void DisplayableItemView::EnableInteraction(InteractionLayer layer, bool enable)
             }
         }
     }
-    for (const auto& [id, face] : subViews) {
+    for (const auto& [id, face] : std::as_const(subViews)) {
         if (face.view) {
             face.view->EnableInteraction(layer, enable);
         }
@@ -351,7 +350,7 @@ bool DisplayableItemView::HasAlpha() {
     if (DisplayableItemViewBase::HasAlpha()) {
         return true;
     }
-    for (const auto& [id, face] : subViews) {
+    for (const auto& [id, face] : std::as_const(subViews)) {
         if (face.view && face.view->HasAlpha()) {
             foundAlpha = true;
             return true;
@@ -364,7 +363,7 @@ bool DisplayableItemView::HasMotion() {
     if (DisplayableItemViewBase::HasMotion()) {
         return true;
     }
-    for (const auto& [id, face] : subViews) {
+    for (const auto& [id, face] : std::as_const(subViews)) {
         if (face.view && face.view->HasMotion()) {
             foundMotion = true;
             return true;
@@ -379,7 +378,7 @@ void DisplayableItemView::InitRefresh(const DisplayableItemCreationDataPtr& crea
     }
     sceneCamera = creationData->SceneCamera;
     refreshFacing = !creationData->SubViewsAlwaysVisible && sceneCamera;
-    for (const auto& [id, face] : subViews) {
+    for (const auto& [id, face] : std::as_const(subViews)) {
         if (!face.view || !face.view->RequiresRefresh()) {
             continue;
         }
@@ -456,17 +455,17 @@ void DisplayableItemView::Cleanup() {
     refreshCamera = false;
     gyroData = nullptr;
     ReleaseKeptSubViews();
-    for (const auto& [id, face] : subViews) {
-        if (keepingSubViews && face.view) {
-            // The face keeps its build, and its subscriptions, until the next build, in the same call, builds
-            // it again or gives it back. A tap that it passed on meanwhile would lead nowhere: the controller
-            // has cleared its own listeners first.
-            keptSubViews.Set(id, face);
-        } else {
+    if (keepingSubViews) {
+        // Each face keeps its build, and its subscriptions, until the next build, in the same call, builds it
+        // again or gives it back. A tap that it passed on meanwhile would lead nowhere: the controller has
+        // cleared its own listeners first.
+        keptSubViews = std::exchange(subViews, {});
+    } else {
+        for (const auto& [id, face] : std::as_const(subViews)) {
             ReleaseSubView(face);
         }
+        subViews.Clear();
     }
-    subViews.Clear();
     DisplayableItemViewBase::Cleanup();
 }
 

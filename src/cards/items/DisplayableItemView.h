@@ -49,8 +49,9 @@ class DisplayableItemView : public DisplayableItemViewBase {
 public:
     using DisplayableItemViewBase::DisplayableItemViewBase;
 
-    static constexpr auto FRONT_VIEW_TEMPLATE_KEY = "front";
-    static constexpr auto BACK_VIEW_TEMPLATE_KEY = "back";
+    // Texts rather than literals, since every build looks its faces up by them.
+    static inline const QString FRONT_VIEW_TEMPLATE_KEY = QStringLiteral("front");
+    static inline const QString BACK_VIEW_TEMPLATE_KEY = QStringLiteral("back");
     static constexpr float FLIP_DURATION = 0.5F;
 
     struct Face {

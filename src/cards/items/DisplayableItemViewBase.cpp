@@ -4,8 +4,6 @@
 #include "engine/events/EngineLog.h"
 #include "engine/tasks/Tasks.h"
 
-#include <QVarLengthArray>
-
 namespace Vexlin::DisplayableItems {
 
 namespace {
@@ -132,6 +130,9 @@ Task<bool> DisplayableItemViewBase::ExecuteAction(const QString& id, ActionParam
     }
     CancelAction(id);
     entry->cts.emplace();
+    if (!runIds.contains(id)) {
+        runIds.append(id);
+    }
     const CancellationToken token = entry->cts->Token();
     QList<Task<bool>> tasks;
     // Copied, since an action may register another under the same id while it starts.
@@ -166,11 +167,13 @@ void DisplayableItemViewBase::CancelAction(const QString& id) {
 }
 
 void DisplayableItemViewBase::CancelAllActions() {
-    // Gathered first: a run that ends on its cancellation may start or register another.
+    // Gathered first: a run that ends on its cancellation may start or register another. Only the ids run
+    // since the last time are looked at, not every id the view has.
     QVarLengthArray<CancellationSource, 16> running;
-    for (const ActionData& entry : std::as_const(actionMap)) {
-        if (entry.cts && !entry.cts->IsCancelled()) {
-            running.append(*entry.cts);
+    for (const QString& id : std::exchange(runIds, {})) {
+        const auto entry = actionMap.constFind(id);
+        if (entry != actionMap.cend() && entry->cts && !entry->cts->IsCancelled()) {
+            running.append(*entry->cts);
         }
     }
     for (const CancellationSource& source : running) {
@@ -260,8 +263,10 @@ void DisplayableItemViewBase::HandleLongPressed() {
 }
 
 void DisplayableItemViewBase::HandlePressedStateChanged(bool pressed) {
-    ExecuteAction(pressed ? DisplayableItemAction::INTERACTION_PRESSED
-                          : DisplayableItemAction::INTERACTION_NORMAL);
+    // Made once: every build ends in the normal look.
+    static const QString normal = DisplayableItemAction::INTERACTION_NORMAL;
+    static const QString pressedLook = DisplayableItemAction::INTERACTION_PRESSED;
+    ExecuteAction(pressed ? pressedLook : normal);
 }
 
 } // namespace Vexlin::DisplayableItems

@@ -7,6 +7,8 @@
 #include "ui/fields/PropertyFieldEvaluatorGroup.h"
 #include "ui/templates/TemplateView.h"
 
+#include <QVarLengthArray>
+
 namespace Vexlin {
 class Selectable;
 } // namespace Vexlin
@@ -134,6 +136,8 @@ private:
     void CancelAllActions();
 
     QHash<QString, ActionData> actionMap;
+    /// The ids run since every run was last cancelled: the only ones whose latest run may still go on.
+    QVarLengthArray<QString, 4> runIds;
     bool keepingActions = false;
     bool actionsKept = false;
     /// Whether an action that the build did not give was registered since the actions were last cleared.

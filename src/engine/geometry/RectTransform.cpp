@@ -219,8 +219,19 @@ void RectTransform::SetSize(Vector2 size) {
 }
 
 void RectTransform::Stretch() {
-    SetAnchors(Vector2::Zero(), Vector2::One());
-    SetOffsets(Vector2::Zero(), Vector2::Zero());
+    // One write an axis: the anchors and offsets set one after the other would place the item three times.
+    for (const Axis axis : BothAxes) {
+        bool spanned = false;
+        Edit(axis, [&](Span& span) {
+            spanned = span.anchorMax - span.anchorMin == 1;
+            span = {.anchorMin = 0, .anchorMax = 1, .position = 0, .sizeDelta = 0};
+        });
+        // An item that did not span its parent takes the parent's size even where its content or binding gave
+        // it that size already, so that it goes on filling the parent when they change.
+        if (!spanned && ParentSize(axis) != 0) {
+            SetItemSize(item, axis, ItemSize(item, axis));
+        }
+    }
 }
 
 Vector2 RectTransform::LocalPosition() const {
@@ -265,8 +276,10 @@ Vector2 RectTransform::LocalScale() const {
 void RectTransform::SetLocalScale(Vector2 scale) {
     const bool even = scale.x == scale.y;
     item->setScale(even ? scale.x : 1);
-    if (!even || distortion) {
-        Distort().stretch = even ? Vector2::One() : scale;
+    // The distortion is drawn again only when it changes.
+    const Vector2 stretch = even ? Vector2::One() : scale;
+    if (distortion ? distortion->stretch != stretch : !even) {
+        Distort().stretch = stretch;
     }
 }
 
@@ -276,7 +289,7 @@ Vector3 RectTransform::LocalEulerAngles() const {
 
 void RectTransform::SetLocalEulerAngles(Vector3 degrees) {
     SetRotation(degrees.z);
-    if (degrees.XY() != Vector2() || distortion) {
+    if (distortion ? distortion->tilt != degrees.XY() : degrees.XY() != Vector2()) {
         Distort().tilt = degrees.XY();
     }
 }

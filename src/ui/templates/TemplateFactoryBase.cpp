@@ -20,8 +20,7 @@ void Place(const Ref<QObject>& component, TemplateType type) {
         return;
     }
     const Ref<RectTransform> rect = RectTransform::Of(component);
-    RectTransformExtensions::ResetRect(rect);
-    rect->Stretch();
+    RectTransformExtensions::FillParent(rect);
 }
 
 QString TextOf(const std::shared_ptr<ValueObject>& object) {

@@ -57,6 +57,13 @@ void ResetRect(const Ref<RectTransform>& rect) {
     rect->SetAnchoredPosition({});
 }
 
+void FillParent(const Ref<RectTransform>& rect) {
+    rect->SetLocalScale(Vector2::One());
+    rect->SetLocalEulerAngles({});
+    // Stretching leaves no size delta and no anchored position either.
+    rect->Stretch();
+}
+
 Vector2 GetPositionInsideLocalRect(const Ref<RectTransform>& rect, const Rect& bounds) {
     const Rect own = rect->GetRect();
     const Vector2 lowest = bounds.Min() - own.Min();

@@ -31,6 +31,9 @@ bool IsMoving(Vector3 previousPosition, Vector3 currentPosition);
 
 /// Puts the item on its anchors, with no size of its own, no scale and no rotation.
 void ResetRect(const Ref<RectTransform>& rect);
+/// Puts the item over the whole of its parent, now and after every resize, with no scale and no rotation:
+/// `ResetRect` and then `Stretch`, in fewer writes.
+void FillParent(const Ref<RectTransform>& rect);
 /// The nearest local position at which the item lies inside `bounds`.
 Vector2 GetPositionInsideLocalRect(const Ref<RectTransform>& rect, const Rect& bounds);
 void FitInsideLocalRect(const Ref<RectTransform>& rect, const Rect& bounds);

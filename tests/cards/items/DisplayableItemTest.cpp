@@ -450,6 +450,34 @@ TEST_F(DisplayableItemTest, AnItemRebuiltWhereItStandsKeepsItsOwnActionsOnceAndI
     }
 }
 
+TEST_F(DisplayableItemTest, ACleanUpCancelsTheLatestRunOfEachIdEvenOneThatEndedAtOnce) {
+    const Ref<ItemProbeController> item = Create("1");
+    const Ref<ItemProbeView> view = item->GetView();
+    // Each ends at once but keeps its token, as an action that starts some work of its own would.
+    QList<std::pair<QString, CancellationToken>> runs;
+    for (const QString id : {"sort", "glow", "never_run"}) {
+        view->RegisterAction(std::make_shared<DisplayableItemAction>(
+            id, [&runs, id](ActionParamsPtr, CancellationToken token) {
+                runs.append({id, token});
+                return Task<bool>::Completed(true);
+            }));
+    }
+    for (const char* id : {"sort", "glow", "sort"}) {
+        EXPECT_TRUE(item->ExecuteAction(id).Result());
+    }
+    ASSERT_EQ(runs.size(), 3);
+    // A second run of an id cancels the first.
+    EXPECT_TRUE(runs[0].second.IsCancelled());
+    EXPECT_FALSE(runs[1].second.IsCancelled());
+    EXPECT_FALSE(runs[2].second.IsCancelled());
+
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("2", 1), Turning(false)));
+    for (const auto& [id, token] : runs) {
+        EXPECT_TRUE(token.IsCancelled()) << qPrintable(id);
+    }
+    EXPECT_FALSE(view->HasAction("glow"));
+}
+
 TEST_F(DisplayableItemTest, ABuildLeavesTheNormalLookToEachFaceAndAReleaseReachesThemAll) {
     // Registered once each face has ended its build, in its normal look: it hears only the item's own runs.
     int faceRuns = 0;

@@ -1,4 +1,5 @@
 #include "engine/geometry/Canvas.h"
+#include "tests/support/engine/Pixels.h"
 #include "tests/support/engine/ToolkitTest.h"
 
 namespace Vexlin::Testing {
@@ -90,6 +91,76 @@ TEST_F(RectTransformTest, ASizeThatCodeLeavesAloneFollowsItsContentAroundThePivo
     EXPECT_EQ(PlaceOf("box"), Rect(150, 30, 100, 70));
     EXPECT_EQ(box->SizeDelta(), Vector2(100, 70));
     EXPECT_EQ(resizes, 1);
+}
+
+TEST_F(RectTransformTest, AStretchedItemFillsItsParentFromWhereverItStoodAndFollowsIt) {
+    for (const QString properties :
+         {"width: 7; height: 9", "x: 30; y: 40; width: 50; height: 60; transformOrigin: Item.TopLeft",
+          "anchors { left: parent.left; bottom: parent.bottom; margins: 10 } width: 30; height: 20"}) {
+        const Ref<RectTransform> box = Box(properties);
+        box->SetSizeDelta({15, -5});
+        box->SetAnchoredPosition({3, 4});
+        box->Stretch();
+        EXPECT_EQ(PlaceOf("box"), Rect(0, 0, 400, 200)) << qPrintable(properties);
+        EXPECT_EQ(box->AnchorMin(), Vector2(0, 0));
+        EXPECT_EQ(box->AnchorMax(), Vector2(1, 1));
+        EXPECT_EQ(box->AnchoredPosition(), Vector2());
+        EXPECT_EQ(box->SizeDelta(), Vector2());
+
+        Named("frame")->Item()->setSize({800, 400});
+        EXPECT_EQ(PlaceOf("box"), Rect(0, 0, 800, 400)) << qPrintable(properties);
+    }
+}
+
+TEST_F(RectTransformTest, AStretchedItemStopsFollowingItsContentEvenWhenTheContentWasTheParentsSize) {
+    // The content is the frame's size when the item is stretched, and changes after.
+    for (const QString properties : {"implicitWidth: 400; implicitHeight: 200",
+                                     "anchors.horizontalCenter: parent.horizontalCenter; implicitWidth: 400; "
+                                     "implicitHeight: 200",
+                                     "property real wide: 400; width: wide; height: 200"}) {
+        const Ref<RectTransform> box = Box(properties);
+        box->Stretch();
+        EXPECT_EQ(PlaceOf("box"), Rect(0, 0, 400, 200)) << qPrintable(properties);
+
+        box->Item()->setImplicitWidth(100);
+        box->Item()->setImplicitHeight(50);
+        box->Item()->setProperty("wide", 100);
+        EXPECT_EQ(PlaceOf("box"), Rect(0, 0, 400, 200)) << qPrintable(properties);
+        Named("frame")->Item()->setSize({800, 400});
+        EXPECT_EQ(PlaceOf("box"), Rect(0, 0, 800, 400)) << qPrintable(properties);
+    }
+}
+
+TEST_F(RectTransformTest, ATiltOrAStretchIsDrawnAsLastSetWhetherItChangedOrNot) {
+    Show("Rectangle { objectName: 'box'; x: 100; y: 50; width: 100; height: 40; color: 'red' }");
+    const Ref<RectTransform> box = Named<RectTransform>("box");
+    // Turned 60 degrees about y, the box is drawn half as wide about its middle.
+    struct Step {
+        Vector3 tilt;
+        Vector2 scale;
+        const char *at60, *at110, *at150;
+    };
+    const std::array steps{
+        Step{{0, 60, 0}, {1, 1}, "black", "black", "red"},
+        Step{{0, 60, 0}, {1, 1}, "black", "black", "red"},
+        Step{{0, 60, 0}, {2, 1}, "black", "red", "red"},
+        Step{{0, 60, 0}, {2, 1}, "black", "red", "red"},
+        Step{{}, {2, 1}, "red", "red", "red"},
+        // Only the turn changes: the stretch goes with it, along the box's own length.
+        Step{{0, 0, 90}, {2, 1}, "black", "black", "red"},
+        Step{{}, {1, 1}, "black", "red", "red"},
+        Step{{}, {1, 1}, "black", "red", "red"},
+    };
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const Step& step = steps[index];
+        box->SetLocalEulerAngles(step.tilt);
+        box->SetLocalScale(step.scale);
+        StepFrames();
+        const QImage drawn = Grab();
+        EXPECT_THAT(ColorAt(drawn, At(60, 70)), LooksLike(step.at60)) << "step " << index;
+        EXPECT_THAT(ColorAt(drawn, At(110, 70)), LooksLike(step.at110)) << "step " << index;
+        EXPECT_THAT(ColorAt(drawn, At(150, 70)), LooksLike(step.at150)) << "step " << index;
+    }
 }
 
 TEST_F(RectTransformTest, ConvertsBetweenSpacesWhateverTheWindowSize) {

@@ -22,8 +22,7 @@ Task<> PrefabContainer::ShowAsync(Ref<RectTransform> page, QString animationName
     rectTransformParent = parent ? RectTransform::Of(parent) : nullptr;
     if (page && root) {
         page->Object()->SetParent(root);
-        RectTransformExtensions::ResetRect(page);
-        page->Stretch();
+        RectTransformExtensions::FillParent(page);
     }
     co_await SetVisibleAsync(true, animationName);
 }

@@ -67,8 +67,7 @@ void LayeredScene::AttachLayer(const Ref<SceneLayer>& layer) {
             return;
         }
         layer->Object()->SetParent(overlayAttach);
-        RectTransformExtensions::ResetRect(rect);
-        rect->Stretch();
+        RectTransformExtensions::FillParent(rect);
         return;
     }
     layer->SetDepth(CalculateLayerDepth(layer));
