@@ -318,6 +318,110 @@ TEST_F(DisplayableItemLayerTest, ALayerHiddenInPlaceKeepsItsPlaceAmongThoseShown
     EXPECT_EQ(place(item, "RestrictedCount"), place(fresh, "RestrictedCount"));
 }
 
+TEST_F(DisplayableItemLayerTest, ATypeBadgeShowsTheMarkOfEachKindItsCardCarries) {
+    const QStringList names{"AwardType", "MotionType", "ParallaxType", "TiltType", "VideoType", "PaintType"};
+    const struct {
+        LayerTemplateTypes types;
+        QStringList shown;
+    } cases[] = {
+        {{LayerTemplateType::Award}, {"AwardType"}},
+        {{LayerTemplateType::Motion}, {"MotionType"}},
+        {{LayerTemplateType::Parallax}, {"ParallaxType"}},
+        {{LayerTemplateType::Tilt}, {"TiltType"}},
+        {{LayerTemplateType::Video}, {"VideoType"}},
+        {{LayerTemplateType::Paint}, {"PaintType"}},
+        {{LayerTemplateType::Paint, LayerTemplateType::Award, LayerTemplateType::Tilt},
+         {"AwardType", "TiltType", "PaintType"}},
+    };
+    auto data = std::make_shared<DisplayableItemCreationData>();
+    data->LayerTypes = {LayerType::Type};
+    const auto card = [](const LayerTemplateTypes& types) {
+        auto model = std::make_shared<ItemProbeModel>("c", 1);
+        model->types = types;
+        return model;
+    };
+    const Ref<ItemProbeController> kept = Create(card({LayerTemplateType::Video}), data->LayerTypes);
+    for (const auto& test : cases) {
+        // A badge kept from the card before shows what a badge made for the card shows.
+        ASSERT_TRUE(factory->Rebuild(kept, card(test.types), data));
+        const Ref<ItemProbeController> fresh = Create(card(test.types), data->LayerTypes);
+        for (const Ref<ItemProbeController>& item : {kept, fresh}) {
+            QStringList shown;
+            for (const QString& name : names) {
+                if (Shows(item, name)) {
+                    shown.append(name);
+                }
+            }
+            EXPECT_EQ(shown, test.shown);
+            const QQuickItem* mark = item->Object()->FindDescendant(test.shown.first())->Item();
+            EXPECT_EQ(mark->size(), QSizeF(40, 40)) << qPrintable(test.shown.first());
+        }
+        factory->Destroy(fresh);
+    }
+}
+
+TEST_F(DisplayableItemLayerTest, AStatusLayerShowsOneTagInTheLookOfTheCardsAvailability) {
+    auto data = std::make_shared<DisplayableItemCreationData>();
+    data->LayerTypes = {LayerType::Status};
+    const auto card = [](const QString& availability) {
+        auto model = std::make_shared<ItemProbeModel>("c", 1);
+        model->availability = availability;
+        return model;
+    };
+    const auto tag = [](const Ref<ItemProbeController>& item) {
+        struct {
+            QString name;
+            QString text;
+            QColor color;
+        } shown;
+        for (const QString& name : {"SoldOut", "ComingSoon"}) {
+            if (Shows(item, name)) {
+                const Ref<SceneObject> found = item->Object()->FindDescendant(name);
+                shown.name += name;
+                shown.color = found->Item()->property("color").value<QColor>();
+                for (const Ref<SceneObject>& part : found->Children()) {
+                    if (const Ref<TextItem> label = part->GetComponent<TextItem>()) {
+                        shown.text = label->Text();
+                    }
+                }
+            }
+        }
+        return shown;
+    };
+    const struct {
+        QString availability;
+        QString shown;
+        QString text;
+    } cases[] = {
+        {"sold_out", "SoldOut", "Sold out"},
+        {"coming_soon", "ComingSoon", "Coming soon"},
+        {"for_sale", "", ""},
+        {"sold_out", "SoldOut", "Sold out"},
+        {"", "", ""},
+        {"coming_soon", "ComingSoon", "Coming soon"},
+    };
+    const Ref<ItemProbeController> kept = Create(card("coming_soon"), data->LayerTypes);
+    QColor soldOutColor;
+    QColor comingSoonColor;
+    for (const auto& test : cases) {
+        ASSERT_TRUE(factory->Rebuild(kept, card(test.availability), data));
+        const Ref<ItemProbeController> fresh = Create(card(test.availability), data->LayerTypes);
+        for (const Ref<ItemProbeController>& item : {kept, fresh}) {
+            const auto shown = tag(item);
+            EXPECT_EQ(shown.name, test.shown) << qPrintable(test.availability);
+            EXPECT_EQ(shown.text, test.text) << qPrintable(test.availability);
+            QColor& color = test.shown == "SoldOut" ? soldOutColor : comingSoonColor;
+            if (!test.shown.isEmpty()) {
+                // Each look has its own colour, the same on a tag made for it and on one kept from another.
+                color = color.isValid() ? color : shown.color;
+                EXPECT_EQ(shown.color, color) << qPrintable(test.availability);
+            }
+        }
+        factory->Destroy(fresh);
+    }
+    EXPECT_NE(soldOutColor, comingSoonColor);
+}
+
 TEST_F(DisplayableItemLayerTest, AWidgetGroupShowsByItsLookItsRootsAndItsLayer) {
     const Ref<SceneObject> layerObject = Instantiate(R"(
         Item {
