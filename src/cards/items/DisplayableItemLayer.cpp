@@ -69,7 +69,7 @@ void DisplayableItemLayer::Init(const Ref<OrderedAttachPanel>& panel) {
     restrictLayer = false;
     for (const Ref<CollectibleLayerWidgetGroup>& group : widgetGroups) {
         if (group && group->widget && panel) {
-            panel->Attach({group->widget.Get()});
+            panel->Attach(group->widget.Get());
         }
     }
     layerIsEnabled = true;
