@@ -422,6 +422,26 @@ TEST_F(DisplayableItemLayerTest, AStatusLayerShowsOneTagInTheLookOfTheCardsAvail
     EXPECT_NE(soldOutColor, comingSoonColor);
 }
 
+TEST_F(DisplayableItemLayerTest, AStatusMarkThatStandsForTwoAvailabilitiesShowsForEither) {
+    const Ref<SceneObject> marks = Instantiate(R"(
+        Item {
+            DisplayableItemStatusView { forSaleRoot: forSale; soldOutRoot: unavailable; comingSoonRoot: unavailable }
+            Item { id: forSale; objectName: "ForSale" }
+            Item { id: unavailable; objectName: "Unavailable" }
+        })",
+                                               root);
+    const auto view = marks->GetComponent<DisplayableItemStatusView>();
+    const auto shown = [&](const char* name) { return marks->FindDescendant(name)->IsActive(); };
+    for (const auto& [availability, forSale, unavailable] :
+         {std::tuple("sold_out", false, true), std::tuple("for_sale", true, false),
+          std::tuple("coming_soon", false, true), std::tuple("", false, false)}) {
+        view->Init(availability);
+        EXPECT_EQ(view->Status(), availability);
+        EXPECT_EQ(shown("ForSale"), forSale) << availability;
+        EXPECT_EQ(shown("Unavailable"), unavailable) << availability;
+    }
+}
+
 TEST_F(DisplayableItemLayerTest, AWidgetGroupShowsByItsLookItsRootsAndItsLayer) {
     const Ref<SceneObject> layerObject = Instantiate(R"(
         Item {
