@@ -4,7 +4,7 @@ import Vexlin
 // A badge for each kind of animated art the item carries.
 Item {
     // A kind's mark, drawn as an `Icon` of size 40 would be. Its sizes and tint are given here once: an `Icon`'s
-    // own properties and bindings, six times over, cost a badge a third of its making.
+    // own properties and bindings, six times over, cost a badge a fifth of its making.
     component Mark: Image {
         width: 40
         height: 40
