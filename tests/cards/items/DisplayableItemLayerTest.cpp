@@ -1,5 +1,6 @@
 #include "engine/records/Json.h"
 #include "tests/cards/items/ItemProbeStage.h"
+#include "ui/design/theme/Theme.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -320,6 +321,15 @@ TEST_F(DisplayableItemLayerTest, ALayerHiddenInPlaceKeepsItsPlaceAmongThoseShown
 
 TEST_F(DisplayableItemLayerTest, ATypeBadgeShowsTheMarkOfEachKindItsCardCarries) {
     const QStringList names{"AwardType", "MotionType", "ParallaxType", "TiltType", "VideoType", "PaintType"};
+    struct Look {
+        QUrl source;
+        QString color;
+    };
+    QHash<QString, Look> looks{
+        {"AwardType", {QUrl("icon:award"), "gold"}},     {"MotionType", {QUrl("icon:sparkle"), "text"}},
+        {"ParallaxType", {QUrl("icon:layers"), "text"}}, {"TiltType", {QUrl("icon:vibration"), "text"}},
+        {"VideoType", {QUrl("icon:video"), "text"}},     {"PaintType", {QUrl("icon:palette"), "text"}},
+    };
     const struct {
         LayerTemplateTypes types;
         QStringList shown;
@@ -353,8 +363,14 @@ TEST_F(DisplayableItemLayerTest, ATypeBadgeShowsTheMarkOfEachKindItsCardCarries)
                 }
             }
             EXPECT_EQ(shown, test.shown);
-            const QQuickItem* mark = item->Object()->FindDescendant(test.shown.first())->Item();
-            EXPECT_EQ(mark->size(), QSizeF(40, 40)) << qPrintable(test.shown.first());
+            for (const QString& name : shown) {
+                // In the look of an icon of its kind: the award's in gold, the others' in the text's colour.
+                const QQuickItem* mark = item->Object()->FindDescendant(name)->Item();
+                EXPECT_EQ(mark->size(), QSizeF(40, 40)) << qPrintable(name);
+                EXPECT_EQ(mark->property("source").toUrl(), looks[name].source) << qPrintable(name);
+                EXPECT_EQ(mark->property("color").value<QColor>(), Theme::ColorOf(looks[name].color))
+                    << qPrintable(name);
+            }
         }
         factory->Destroy(fresh);
     }
@@ -401,8 +417,6 @@ TEST_F(DisplayableItemLayerTest, AStatusLayerShowsOneTagInTheLookOfTheCardsAvail
         {"coming_soon", "ComingSoon", "Coming soon"},
     };
     const Ref<ItemProbeController> kept = Create(card("coming_soon"), data->LayerTypes);
-    QColor soldOutColor;
-    QColor comingSoonColor;
     for (const auto& test : cases) {
         ASSERT_TRUE(factory->Rebuild(kept, card(test.availability), data));
         const Ref<ItemProbeController> fresh = Create(card(test.availability), data->LayerTypes);
@@ -410,16 +424,14 @@ TEST_F(DisplayableItemLayerTest, AStatusLayerShowsOneTagInTheLookOfTheCardsAvail
             const auto shown = tag(item);
             EXPECT_EQ(shown.name, test.shown) << qPrintable(test.availability);
             EXPECT_EQ(shown.text, test.text) << qPrintable(test.availability);
-            QColor& color = test.shown == "SoldOut" ? soldOutColor : comingSoonColor;
             if (!test.shown.isEmpty()) {
-                // Each look has its own colour, the same on a tag made for it and on one kept from another.
-                color = color.isValid() ? color : shown.color;
-                EXPECT_EQ(shown.color, color) << qPrintable(test.availability);
+                // Each look in its own colour, on a tag made for it and on one kept from another.
+                EXPECT_EQ(shown.color, Theme::ColorOf(test.shown == "SoldOut" ? "danger" : "warning"))
+                    << qPrintable(test.availability);
             }
         }
         factory->Destroy(fresh);
     }
-    EXPECT_NE(soldOutColor, comingSoonColor);
 }
 
 TEST_F(DisplayableItemLayerTest, AStatusMarkThatStandsForTwoAvailabilitiesShowsForEither) {
