@@ -29,15 +29,18 @@ bool DisplayableItemCreationData::Equals(const Templates::TemplateCreationData* 
            SelectionOverrideLimit == data->SelectionOverrideLimit && SelectionMode == data->SelectionMode;
 }
 
-void DisplayableItemStatusView::Init(const QString& status) {
-    const auto show = [&](const AuthoredRef<SceneObject>& root, const char* literal) {
-        if (root) {
-            root->SetActive(status == literal);
+void DisplayableItemStatusView::Init(const QString& availability) {
+    SetStatus(availability);
+    const SceneObject* const shown = availability == "for_sale"      ? forSaleRoot.Get()
+                                     : availability == "sold_out"    ? soldOutRoot.Get()
+                                     : availability == "coming_soon" ? comingSoonRoot.Get()
+                                                                     : nullptr;
+    // The others hide, but for a mark that stands for the one shown too.
+    for (const AuthoredRef<SceneObject>* root : {&forSaleRoot, &soldOutRoot, &comingSoonRoot}) {
+        if (*root) {
+            (*root)->SetActive(root->Get() == shown);
         }
-    };
-    show(forSaleRoot, "for_sale");
-    show(soldOutRoot, "sold_out");
-    show(comingSoonRoot, "coming_soon");
+    }
 }
 
 } // namespace Vexlin::DisplayableItems

@@ -59,7 +59,8 @@ public:
 
 using DisplayableItemCreationDataPtr = std::shared_ptr<DisplayableItemCreationData>;
 
-/// Shows the one of its three marks that names the item's availability.
+/// Shows the one of its three marks that names the item's availability. One mark may stand for two of them,
+/// and take the look of the one that `status` names.
 class DisplayableItemStatusView : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -67,7 +68,9 @@ class DisplayableItemStatusView : public Component {
 public:
     using Component::Component;
 
-    void Init(const QString& status);
+    void Init(const QString& availability);
+    /// The availability of the item that the view shows.
+    OBSERVABLE(QString, status, Status);
 
 private:
     AUTHORED_REF(SceneObject, forSaleRoot);

@@ -69,7 +69,7 @@ void DisplayableItemLayer::Init(const Ref<OrderedAttachPanel>& panel) {
     restrictLayer = false;
     for (const Ref<CollectibleLayerWidgetGroup>& group : widgetGroups) {
         if (group && group->widget && panel) {
-            panel->Attach({group->widget.Get()});
+            panel->Attach(group->widget.Get());
         }
     }
     layerIsEnabled = true;
@@ -139,15 +139,12 @@ void DisplayableItemCountLayer::Init(const Ref<OrderedAttachPanel>& panel, int c
 }
 
 void DisplayableItemTypeLayer::Init(const Ref<OrderedAttachPanel>& panel, const LayerTemplateTypes& types) {
-    for (const Ref<TypeGroup>& group : typeGroups) {
-        if (!group) {
-            continue;
+    int kind = 0;
+    for (const Ref<SceneObject>& mark : marks) {
+        if (mark) {
+            mark->SetActive(types.contains(static_cast<LayerTemplateType>(kind)));
         }
-        for (const Ref<SceneObject>& root : group->rootObjects) {
-            if (root) {
-                root->SetActive(types.contains(group->Type()));
-            }
-        }
+        ++kind;
     }
     DisplayableItemLayer::Init(panel);
 }

@@ -91,20 +91,6 @@ private:
     AUTHORED(QColor, otherUserCountBackgroundColor, Qt::white);
 };
 
-/// The objects shown for one kind of animated art.
-class TypeGroup : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    using QObject::QObject;
-    LayerTemplateType Type() const { return static_cast<LayerTemplateType>(type); }
-
-    /// A `LayerTemplateType` value: 0 award, 1 motion, 2 parallax, 3 tilt, 4 video, 5 paint.
-    AUTHORED(int, type, -1);
-    AUTHORED_LIST(SceneObject, rootObjects);
-};
-
 /// Badges for the kinds of animated art the item carries.
 class DisplayableItemTypeLayer : public DisplayableItemLayer {
     Q_OBJECT
@@ -115,7 +101,9 @@ public:
     void Init(const Ref<OrderedAttachPanel>& panel, const LayerTemplateTypes& types);
 
 private:
-    AUTHORED_LIST(TypeGroup, typeGroups);
+    /// The mark of each kind, in the order of `LayerTemplateType`: award, motion, parallax, tilt, video,
+    /// paint.
+    AUTHORED_LIST(SceneObject, marks);
 };
 
 /// The availability mark.

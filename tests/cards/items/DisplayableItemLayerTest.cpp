@@ -1,5 +1,6 @@
 #include "engine/records/Json.h"
 #include "tests/cards/items/ItemProbeStage.h"
+#include "ui/design/theme/Theme.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -316,6 +317,141 @@ TEST_F(DisplayableItemLayerTest, ALayerHiddenInPlaceKeepsItsPlaceAmongThoseShown
     };
     EXPECT_EQ(place(item, "CountText"), place(fresh, "CountText"));
     EXPECT_EQ(place(item, "RestrictedCount"), place(fresh, "RestrictedCount"));
+}
+
+TEST_F(DisplayableItemLayerTest, ATypeBadgeShowsTheMarkOfEachKindItsCardCarries) {
+    const QStringList names{"AwardType", "MotionType", "ParallaxType", "TiltType", "VideoType", "PaintType"};
+    struct Look {
+        QUrl source;
+        QString color;
+    };
+    QHash<QString, Look> looks{
+        {"AwardType", {QUrl("icon:award"), "gold"}},     {"MotionType", {QUrl("icon:sparkle"), "text"}},
+        {"ParallaxType", {QUrl("icon:layers"), "text"}}, {"TiltType", {QUrl("icon:vibration"), "text"}},
+        {"VideoType", {QUrl("icon:video"), "text"}},     {"PaintType", {QUrl("icon:palette"), "text"}},
+    };
+    const struct {
+        LayerTemplateTypes types;
+        QStringList shown;
+    } cases[] = {
+        {{LayerTemplateType::Award}, {"AwardType"}},
+        {{LayerTemplateType::Motion}, {"MotionType"}},
+        {{LayerTemplateType::Parallax}, {"ParallaxType"}},
+        {{LayerTemplateType::Tilt}, {"TiltType"}},
+        {{LayerTemplateType::Video}, {"VideoType"}},
+        {{LayerTemplateType::Paint}, {"PaintType"}},
+        {{LayerTemplateType::Paint, LayerTemplateType::Award, LayerTemplateType::Tilt},
+         {"AwardType", "TiltType", "PaintType"}},
+    };
+    auto data = std::make_shared<DisplayableItemCreationData>();
+    data->LayerTypes = {LayerType::Type};
+    const auto card = [](const LayerTemplateTypes& types) {
+        auto model = std::make_shared<ItemProbeModel>("c", 1);
+        model->types = types;
+        return model;
+    };
+    const Ref<ItemProbeController> kept = Create(card({LayerTemplateType::Video}), data->LayerTypes);
+    for (const auto& test : cases) {
+        // A badge kept from the card before shows what a badge made for the card shows.
+        ASSERT_TRUE(factory->Rebuild(kept, card(test.types), data));
+        const Ref<ItemProbeController> fresh = Create(card(test.types), data->LayerTypes);
+        for (const Ref<ItemProbeController>& item : {kept, fresh}) {
+            QStringList shown;
+            for (const QString& name : names) {
+                if (Shows(item, name)) {
+                    shown.append(name);
+                }
+            }
+            EXPECT_EQ(shown, test.shown);
+            for (const QString& name : shown) {
+                // In the look of an icon of its kind: the award's in gold, the others' in the text's colour.
+                const QQuickItem* mark = item->Object()->FindDescendant(name)->Item();
+                EXPECT_EQ(mark->size(), QSizeF(40, 40)) << qPrintable(name);
+                EXPECT_EQ(mark->property("source").toUrl(), looks[name].source) << qPrintable(name);
+                EXPECT_EQ(mark->property("color").value<QColor>(), Theme::ColorOf(looks[name].color))
+                    << qPrintable(name);
+            }
+        }
+        factory->Destroy(fresh);
+    }
+}
+
+TEST_F(DisplayableItemLayerTest, AStatusLayerShowsOneTagInTheLookOfTheCardsAvailability) {
+    auto data = std::make_shared<DisplayableItemCreationData>();
+    data->LayerTypes = {LayerType::Status};
+    const auto card = [](const QString& availability) {
+        auto model = std::make_shared<ItemProbeModel>("c", 1);
+        model->availability = availability;
+        return model;
+    };
+    const auto tag = [](const Ref<ItemProbeController>& item) {
+        struct {
+            QString name;
+            QString text;
+            QColor color;
+        } shown;
+        for (const QString& name : {"SoldOut", "ComingSoon"}) {
+            if (Shows(item, name)) {
+                const Ref<SceneObject> found = item->Object()->FindDescendant(name);
+                shown.name += name;
+                shown.color = found->Item()->property("color").value<QColor>();
+                for (const Ref<SceneObject>& part : found->Children()) {
+                    if (const Ref<TextItem> label = part->GetComponent<TextItem>()) {
+                        shown.text = label->Text();
+                    }
+                }
+            }
+        }
+        return shown;
+    };
+    const struct {
+        QString availability;
+        QString shown;
+        QString text;
+    } cases[] = {
+        {"sold_out", "SoldOut", "Sold out"},
+        {"coming_soon", "ComingSoon", "Coming soon"},
+        {"for_sale", "", ""},
+        {"sold_out", "SoldOut", "Sold out"},
+        {"", "", ""},
+        {"coming_soon", "ComingSoon", "Coming soon"},
+    };
+    const Ref<ItemProbeController> kept = Create(card("coming_soon"), data->LayerTypes);
+    for (const auto& test : cases) {
+        ASSERT_TRUE(factory->Rebuild(kept, card(test.availability), data));
+        const Ref<ItemProbeController> fresh = Create(card(test.availability), data->LayerTypes);
+        for (const Ref<ItemProbeController>& item : {kept, fresh}) {
+            const auto shown = tag(item);
+            EXPECT_EQ(shown.name, test.shown) << qPrintable(test.availability);
+            EXPECT_EQ(shown.text, test.text) << qPrintable(test.availability);
+            if (!test.shown.isEmpty()) {
+                // Each look in its own colour, on a tag made for it and on one kept from another.
+                EXPECT_EQ(shown.color, Theme::ColorOf(test.shown == "SoldOut" ? "danger" : "warning"))
+                    << qPrintable(test.availability);
+            }
+        }
+        factory->Destroy(fresh);
+    }
+}
+
+TEST_F(DisplayableItemLayerTest, AStatusMarkThatStandsForTwoAvailabilitiesShowsForEither) {
+    const Ref<SceneObject> marks = Instantiate(R"(
+        Item {
+            DisplayableItemStatusView { forSaleRoot: forSale; soldOutRoot: unavailable; comingSoonRoot: unavailable }
+            Item { id: forSale; objectName: "ForSale" }
+            Item { id: unavailable; objectName: "Unavailable" }
+        })",
+                                               root);
+    const auto view = marks->GetComponent<DisplayableItemStatusView>();
+    const auto shown = [&](const char* name) { return marks->FindDescendant(name)->IsActive(); };
+    for (const auto& [availability, forSale, unavailable] :
+         {std::tuple("sold_out", false, true), std::tuple("for_sale", true, false),
+          std::tuple("coming_soon", false, true), std::tuple("", false, false)}) {
+        view->Init(availability);
+        EXPECT_EQ(view->Status(), availability);
+        EXPECT_EQ(shown("ForSale"), forSale) << availability;
+        EXPECT_EQ(shown("Unavailable"), unavailable) << availability;
+    }
 }
 
 TEST_F(DisplayableItemLayerTest, AWidgetGroupShowsByItsLookItsRootsAndItsLayer) {

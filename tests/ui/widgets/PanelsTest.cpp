@@ -1,3 +1,4 @@
+#include "engine/geometry/RectTransform.h"
 #include "tests/support/engine/ToolkitTest.h"
 #include "ui/enhanceables/TransitionEnhanceable.h"
 #include "ui/widgets/attach/OrderedAttachPanel.h"
@@ -48,6 +49,55 @@ TEST_F(PanelsTest, AttachedWidgetsStandInPriorityOrderEvenAfterOneIsDestroyed) {
     ExpectProblem("Failed to find attach point [nowhere]");
     panel->Attach({widget("nowhere", 1)});
     EXPECT_EQ(Named("nowhere-1")->Parent(), root);
+}
+
+TEST_F(PanelsTest, AWidgetAttachedAgainStaysInPlaceAndOneBroughtBackIsPlacedAfresh) {
+    Show(R"(Item {
+        Item { objectName: "panel"
+            OrderedAttachPanel {
+                OrderedAttachPointData { key: "loose"; attach: loose }
+                OrderedAttachPointData { key: "fill"; attach: fill; stretch: true } } }
+        Item { id: loose; objectName: "loose"; width: 100; height: 100 }
+        Item { id: fill; objectName: "fill"; width: 100; height: 100 }
+        Item { objectName: "first"; width: 10; height: 10; OrderedAttachPanelWidget { key: "loose"; priority: 1 } }
+        Item { objectName: "second"; width: 10; height: 10; OrderedAttachPanelWidget { key: "loose"; priority: 2 } }
+        Item { objectName: "filler"; OrderedAttachPanelWidget { key: "fill" } } })");
+    const Ref<OrderedAttachPanel> panel = Named("panel")->GetComponent<OrderedAttachPanel>();
+    const auto widget = [this](const QString& name) {
+        return Named(name)->GetComponent<OrderedAttachPanelWidget>();
+    };
+    const auto order = [this] {
+        QStringList names;
+        for (const Ref<SceneObject>& child : Named("loose")->Children()) {
+            names << child->Name();
+        }
+        return names;
+    };
+    panel->Attach({widget("second"), widget("first"), widget("filler")});
+    // Attached again where it stands, a widget keeps its place among the others.
+    panel->Attach(widget("first"));
+    EXPECT_EQ(order(), QStringList({"first", "second"}));
+
+    // Moved, turned and scaled while it stood elsewhere, a widget comes back at its point as it first came.
+    const Ref<RectTransform> first = RectTransform::Of(Named("first"));
+    Named("first")->SetParent(root);
+    first->SetLocalScale({2, 2});
+    first->SetLocalEulerAngles({0, 0, 30});
+    first->SetAnchoredPosition({7, 9});
+    const Ref<RectTransform> filler = RectTransform::Of(Named("filler"));
+    Named("filler")->SetParent(root);
+    filler->SetSize({30, 40});
+    panel->Attach({widget("first"), widget("filler")});
+    EXPECT_EQ(order(), QStringList({"first", "second"}));
+    EXPECT_EQ(first->LocalScale(), Vector2::One());
+    EXPECT_EQ(first->LocalEulerAngles(), Vector3());
+    EXPECT_EQ(first->AnchoredPosition(), Vector2());
+    EXPECT_EQ(first->Size(), Vector2(10, 10));
+    // A stretched one fills its point, and goes on filling it.
+    EXPECT_EQ(filler->Object()->Parent(), Named("fill"));
+    EXPECT_EQ(filler->Size(), Vector2(100, 100));
+    Named("fill")->Item()->setWidth(160);
+    EXPECT_EQ(filler->Size(), Vector2(160, 100));
 }
 
 TEST_F(PanelsTest, APanelDestroyedWhileMaximizedAnnouncesNothingMore) {

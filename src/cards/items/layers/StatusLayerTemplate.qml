@@ -6,7 +6,7 @@ import Vexlin
 Item {
     anchors.fill: parent
     DisplayableItemStatusLayer {
-        widgetGroups: [CollectibleLayerWidgetGroup { widget: marks; rootObjects: [soldOut, comingSoon] }]
+        widgetGroups: [CollectibleLayerWidgetGroup { widget: marks; rootObjects: [tag] }]
         statusView: status
     }
     Item {
@@ -15,11 +15,18 @@ Item {
         height: implicitHeight
         // Measured by the corner's column of marks, which would otherwise take it for empty: the next mark
         // would crowd it, and the corner's width would leave it out.
-        implicitWidth: soldOut.visible ? soldOut.width : comingSoon.width
+        implicitWidth: tag.width
         implicitHeight: 60
         OrderedAttachPanelWidget { key: "top_left"; priority: 0 }
-        DisplayableItemStatusView { id: status; soldOutRoot: soldOut; comingSoonRoot: comingSoon }
-        StatusTag { id: soldOut; objectName: "SoldOut"; term: "Items/SOLD_OUT"; color: Theme.danger; filled: true }
-        StatusTag { id: comingSoon; objectName: "ComingSoon"; term: "Items/COMING_SOON"; color: Theme.warning; filled: true }
+        DisplayableItemStatusView { id: status; soldOutRoot: tag; comingSoonRoot: tag }
+        // One tag for both marks, in the look of the one shown: a card shows at most one, and a tag is most of
+        // what making the layer costs.
+        StatusTag {
+            id: tag
+            objectName: status.status === "coming_soon" ? "ComingSoon" : "SoldOut"
+            term: status.status === "coming_soon" ? "Items/COMING_SOON" : "Items/SOLD_OUT"
+            color: status.status === "coming_soon" ? Theme.warning : Theme.danger
+            filled: true
+        }
     }
 }

@@ -3,28 +3,32 @@ import Vexlin
 
 // A badge for each kind of animated art the item carries.
 Item {
+    // A kind's mark, drawn as an `Icon` of size 40 would be. Its sizes and tint are given here once: an `Icon`'s
+    // own properties and bindings, six times over, cost a badge a fifth of its making.
+    component Mark: Image {
+        width: 40
+        height: 40
+        fit: RawImage.Contain
+        color: Theme.text
+        opacity: hasTexture ? 1 : 0
+        raycastTarget: false
+    }
+
     anchors.fill: parent
     DisplayableItemTypeLayer {
         widgetGroups: [CollectibleLayerWidgetGroup { widget: badge; rootObjects: [award, motion, parallax, tilt, video, paint] }]
-        typeGroups: [
-            TypeGroup { type: 0; rootObjects: [award] },
-            TypeGroup { type: 1; rootObjects: [motion] },
-            TypeGroup { type: 2; rootObjects: [parallax] },
-            TypeGroup { type: 3; rootObjects: [tilt] },
-            TypeGroup { type: 4; rootObjects: [video] },
-            TypeGroup { type: 5; rootObjects: [paint] }
-        ]
+        marks: [award, motion, parallax, tilt, video, paint]
     }
     LayerPill {
         id: badge
         // Under the sale marks, clear of the name along the bottom of the art.
         attachKey: "top_left"
         priority: 10
-        Icon { id: award; objectName: "AwardType"; source: Icons.award; size: 40; tint: Theme.gold }
-        Icon { id: motion; objectName: "MotionType"; source: Icons.sparkle; size: 40; tint: Theme.text }
-        Icon { id: parallax; objectName: "ParallaxType"; source: Icons.layers; size: 40; tint: Theme.text }
-        Icon { id: tilt; objectName: "TiltType"; source: Icons.vibration; size: 40; tint: Theme.text }
-        Icon { id: video; objectName: "VideoType"; source: Icons.video; size: 40; tint: Theme.text }
-        Icon { id: paint; objectName: "PaintType"; source: Icons.palette; size: 40; tint: Theme.text }
+        Mark { id: award; objectName: "AwardType"; source: Icons.award; color: Theme.gold }
+        Mark { id: motion; objectName: "MotionType"; source: Icons.sparkle }
+        Mark { id: parallax; objectName: "ParallaxType"; source: Icons.layers }
+        Mark { id: tilt; objectName: "TiltType"; source: Icons.vibration }
+        Mark { id: video; objectName: "VideoType"; source: Icons.video }
+        Mark { id: paint; objectName: "PaintType"; source: Icons.palette }
     }
 }

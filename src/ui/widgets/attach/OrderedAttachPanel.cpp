@@ -6,11 +6,15 @@ namespace Vexlin {
 
 void OrderedAttachPanel::Attach(const QList<Ref<OrderedAttachPanelWidget>>& widgets) {
     for (const Ref<OrderedAttachPanelWidget>& widget : widgets) {
-        if (const Ref<OrderedAttachPointData> point = FindPoint(widget->Key())) {
-            point->Add(widget);
-        } else {
-            VELog::LogError("Failed to find attach point [" + widget->Key() + "]");
-        }
+        Attach(widget);
+    }
+}
+
+void OrderedAttachPanel::Attach(const Ref<OrderedAttachPanelWidget>& widget) {
+    if (const Ref<OrderedAttachPointData> point = FindPoint(widget->Key())) {
+        point->Add(widget);
+    } else {
+        VELog::LogError("Failed to find attach point [" + widget->Key() + "]");
     }
 }
 

@@ -12,6 +12,7 @@ class OrderedAttachPanel : public Component {
 
 public:
     void Attach(const QList<Ref<OrderedAttachPanelWidget>>& widgets);
+    void Attach(const Ref<OrderedAttachPanelWidget>& widget);
     /// Forgets the widgets, and leaves them where they are.
     void Clear();
 

@@ -12,17 +12,19 @@ void OrderedAttachPointData::Add(const Ref<OrderedAttachPanelWidget>& widget) {
     const auto standsHere = [place](const SceneObject& other) {
         return place ? other.Item()->parentItem() == place->Item() : !other.Parent();
     };
-    // A widget that still stands in its place, as those of a card rebuilt in place do, stays there.
+    // A widget that still stands in its place, as those of a card rebuilt in place do, stays there as its
+    // attach left it: in its order, unscaled and placed.
     const bool inPlace = standsHere(*object) && widgets.contains(widget);
     widgets.removeIf([&](const auto& other) {
         return !other || (other == widget && !inPlace) || !standsHere(*other->Object());
     });
+    if (inPlace) {
+        return;
+    }
 
     const Ref<RectTransform> rect = RectTransform::Of(object);
-    if (!inPlace) {
-        object->SetParent(attach);
-        object->SetAsLastSibling();
-    }
+    object->SetParent(attach);
+    object->SetAsLastSibling();
     rect->SetLocalScale(Vector2::One());
     rect->SetLocalEulerAngles({});
     // A widget that is not stretched keeps the size of its content.
@@ -30,9 +32,6 @@ void OrderedAttachPointData::Add(const Ref<OrderedAttachPanelWidget>& widget) {
         rect->Stretch();
     } else if (!LayoutGroup::IsArranged(object->Item())) {
         rect->SetAnchoredPosition({});
-    }
-    if (inPlace) {
-        return;
     }
 
     const auto next = std::ranges::find_if(widgets, [&](const auto& other) {
