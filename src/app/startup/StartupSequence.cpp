@@ -150,15 +150,19 @@ Task<> StartupSequence::Authorize() {
     co_await manager->DelayIfMaintenanceModeAsync();
     StartStep(Step::Authorization, configuredRetries);
     StartStep(Step::Profile, configuredRetries);
+    if (!ftue) {
+        // The first screen's frame is made in the gaps while the session is renewed and the profile read,
+        // after the frame that sends the renewal, which is asked for first. A first run makes it once
+        // somebody has signed in.
+        LoadPostInitializationScenes();
+    }
     co_await manager->AwaitTask(steps[Step::Authorization], "authorizationManagerTask");
     BackgroundLoading::SetStartupBackgroundLoadingPriority();
     StartupProgress::PreAuthStartupCompleted = true;
 }
 
 Task<> StartupSequence::StartWithSession() {
-    const auto postScenes = std::make_shared<StartupSceneGroup>(
-        manager, ConfiguredScenes(POST_STARTUP_SCENE_KEY, SceneShare, true));
-    const Task<> postStartupScenesTask = postScenes->LoadAsync({steps[Step::Bundles]});
+    LoadPostInitializationScenes();
     // From here on the main thread mostly waits for the server: the held scenes and then home are made in
     // the gaps, a slice at a time, so that the first screen only has to put them on the stage. The frame
     // that home opens in is compiled meanwhile too, so that the navigation finds it ready.
@@ -190,12 +194,13 @@ Task<> StartupSequence::StartWithSession() {
 
     StartStep(Step::Activity, configuredRetries);
     co_await manager->AwaitTask(
-        WhenAll(steps[Step::Bundles], preInitializationScenesTask, postStartupScenesTask, webViewSceneTask,
-                steps[Step::Activity]),
+        WhenAll(steps[Step::Bundles], preInitializationScenesTask, postInitializationScenesTask,
+                webViewSceneTask, steps[Step::Activity]),
         "[addressablesManagerTask, preInitializationScenesTask, postStartupScenesTask, "
         "webViewSceneTask, activityManagerTask, profileManagerTask]");
-    co_await manager->TryExecTaskAsync([postScenes] { return postScenes->ActivateAsync(); },
-                                       "PostInitializationStartupScenes Activation");
+    co_await manager->TryExecTaskAsync(
+        [scenes = postInitializationScenes] { return scenes->ActivateAsync(); },
+        "PostInitializationStartupScenes Activation");
 }
 
 void StartupSequence::ReportFailedSystems() {
@@ -262,6 +267,15 @@ void StartupSequence::RegisterStep(StartupStep step) {
 
 Task<bool> StartupSequence::LoadScenes(const StartupSceneGroup::Options& options) const {
     return std::make_shared<StartupSceneGroup>(manager, options)->LoadAsync();
+}
+
+void StartupSequence::LoadPostInitializationScenes() {
+    if (postInitializationScenes) {
+        return;
+    }
+    postInitializationScenes = std::make_shared<StartupSceneGroup>(
+        manager, ConfiguredScenes(POST_STARTUP_SCENE_KEY, SceneShare, true));
+    postInitializationScenesTask = postInitializationScenes->LoadAsync({steps[Step::Bundles]});
 }
 
 Task<> StartupSequence::LoadSplashScreen() {

@@ -37,6 +37,8 @@ private:
     Task<> AwaitStep(StartupStep step, StartupRetries retries = {});
     void RegisterStep(StartupStep step);
     Task<bool> LoadScenes(const StartupSceneGroup::Options& options) const;
+    /// Starts making the scenes of the first screen's frame, held asleep until their activation; once.
+    void LoadPostInitializationScenes();
 
     Task<> LoadSplashScreen();
     void InitLoadingBar();
@@ -56,6 +58,8 @@ private:
     Task<> immediateScenesTask;
     Task<> preInitializationScenesTask;
     Task<> webViewSceneTask;
+    std::shared_ptr<StartupSceneGroup> postInitializationScenes;
+    Task<> postInitializationScenesTask;
     Task<> baseInitializationScenesTask;
     Task<> notificationsTask;
 };

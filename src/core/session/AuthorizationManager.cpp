@@ -14,6 +14,8 @@
 #include "core/startup/StartupProgress.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/text/Format.h"
+#include "engine/time/Clock.h"
+#include "engine/time/FrameLoop.h"
 
 namespace Vexlin {
 namespace {
@@ -143,6 +145,10 @@ Task<bool> AuthorizationManager::StartupAsync() {
 
 Task<bool> AuthorizationManager::RestoreSession() {
     jwt = p_DrovelToken;
+    // The renewal leaves at the end of a frame, with any other renewal asked in that frame. At launch the
+    // main thread has nothing else to do until the pace's next frame, most of a frame later, so that frame
+    // comes now.
+    FrameLoop::RequestFrameBy(Clock::RealTime());
     const AuthResult relogin = co_await Relogin();
     if (!relogin.Error) {
         co_return relogin.Success;

@@ -4,9 +4,14 @@
 #include "core/localization/I2Loc.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "core/startup/StartupProgress.h"
+#include "engine/events/ScopeGuard.h"
+#include "engine/time/FrameLoop.h"
 #include "platform/device/Device.h"
 #include "platform/http/Reachability.h"
 #include "tests/core/session/SessionTest.h"
+
+#include <QEventLoop>
+#include <QTimer>
 
 #include <optional>
 
@@ -67,6 +72,45 @@ TEST_F(AuthorizationManagerTest, AFirstRunWaitsForASignInAndTheNextRenewsIt) {
          tokens + QStringList{AuthorizationManager::Jwt(), AuthorizationManager::RefreshJwt()}) {
         EXPECT_FALSE(WasLogged(token));
     }
+}
+
+TEST_F(AuthorizationManagerTest, ALaunchRenewsTheSessionWithoutWaitingForThePacesNextFrame) {
+    SignInAsGuest();
+    // On the system's clock at five frames a second, where the pace's next frame would come 200 ms after
+    // the one that the launch follows.
+    FrameLoop::SetTargetFrameRate(5);
+    const ScopeGuard defaultRate([] { FrameLoop::SetTargetFrameRate(0); });
+    const auto now = [] { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); };
+    std::vector<double> frames;
+    std::optional<double> launched;
+    Task<bool> startup;
+    QEventLoop loop;
+    auto watch = std::make_unique<QObject>();
+    FrameLoop::Started.Add(watch.get(), [&] { frames.push_back(now()); });
+    FrameLoop::Ended.Add(watch.get(), [&] {
+        if (!launched) {
+            launched = 0;
+            // Between two frames, as the maintenance check's answer comes.
+            QTimer::singleShot(0, watch.get(), [&] {
+                launched = now();
+                startup = Restart();
+                QTimer::singleShot(150ms, &loop, &QEventLoop::quit);
+            });
+        }
+    });
+    FrameLoop::Start();
+    QTimer::singleShot(2s, &loop, &QEventLoop::quit);
+    loop.exec();
+    FrameLoop::Stop();
+    watch.reset();
+
+    ASSERT_TRUE(launched && *launched > 0);
+    const auto next = std::ranges::find_if(frames, [&](double frame) { return frame > *launched; });
+    ASSERT_NE(next, frames.end()) << "no frame followed the launch within 150 ms";
+    EXPECT_LT(*next - *launched, 0.1) << "the renewal's frame came sooner than the pace's";
+    EXPECT_TRUE(WasLogged("Refreshing an expired session token"));
+    EXPECT_TRUE(Await(startup));
+    EXPECT_EQ(sandbox.Requests(Refresh).size(), 1u);
 }
 
 TEST_F(AuthorizationManagerTest, StartUpFailsQuietlyWithoutAnAnswerAndKeepsTheSession) {

@@ -1,5 +1,7 @@
+#include "core/session/AuthorizationService.h"
 #include "core/startup/StartupManager.h"
 #include "core/startup/StartupProgress.h"
+#include "core/startup/StartupSceneGroup.h"
 #include "engine/objects/Engine.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
@@ -66,6 +68,28 @@ TEST_F(Startup, WithAStoredSessionHoldsTheBarBelowTheTopUntilHomeOpens) {
     }
     EXPECT_TRUE(events.Metadata("startup.complete").contains("'ftue':'False'"))
         << qPrintable(events.Metadata("startup.complete"));
+}
+
+// The scenes of the first screen's frame are made, asleep, while the stored session is renewed: the main
+// thread has little else to do until the answer, and much once it has come.
+TEST_F(Startup, WithAStoredSessionTheFirstScreensFrameLoadsWhileTheSessionIsRenewed) {
+    EarlierRun([this] { LaunchSignedIn(); });
+    sandbox.HoldNext(AuthorizationService::RefreshJwtEndpoint);
+    const qsizetype earlierLines = LogLines().size();
+    Launch();
+    WaitUntilTrue("the renewal is asked", [this] { return sandbox.HeldAnswerCount() == 1; });
+    StepTime(1s);
+    const QStringList loaded = LogLines().mid(earlierLines).filter("Loaded scene");
+    const QStringList frame = StartupSceneGroup::Configured("PostInitializationStartupScenes");
+    ASSERT_FALSE(frame.isEmpty());
+    for (const QString& scene : frame) {
+        EXPECT_FALSE(loaded.filter("'" + scene + "'").isEmpty()) << qPrintable(scene);
+    }
+    EXPECT_FALSE(StartupProgress::PreAuthStartupCompleted);
+
+    sandbox.ReleaseAnswers();
+    WaitFor("ProfileHeader");
+    WaitUntilTrue("start-up has ended", [] { return StartupProgress::IsStarted; });
 }
 
 // A stored session that the back end no longer renews, as after a month away: the notice of it leads from the
