@@ -145,9 +145,8 @@ Task<bool> AuthorizationManager::StartupAsync() {
 
 Task<bool> AuthorizationManager::RestoreSession() {
     jwt = p_DrovelToken;
-    // The renewal leaves at the end of a frame, with any other renewal asked in that frame. At launch the
-    // main thread has nothing else to do until the pace's next frame, most of a frame later, so that frame
-    // comes now.
+    // The renewal leaves at the end of a frame, with any other renewal asked in that frame. At launch nothing
+    // else asks for a frame before the pace's next, most of a frame later, so that frame comes now.
     FrameLoop::RequestFrameBy(Clock::RealTime());
     const AuthResult relogin = co_await Relogin();
     if (!relogin.Error) {

@@ -91,28 +91,36 @@ TEST_F(Gates, MaintenanceAtLaunchHoldsStartUpUntilItEnds) {
 }
 
 // The session's renewal waits for the launch's maintenance check, however late its answer: asked first, it
-// would be answered with the gate's code, and the stored session would go on unrenewed.
+// would be answered with the gate's code, and the stored session would go on unrenewed. The first screen's
+// frame, made while the renewal is awaited, waits with it.
 TEST_F(Gates, ASignedInLaunchRenewsItsSessionOnlyOnceMaintenanceHasEnded) {
     constexpr auto Renewal = AuthorizationService::RefreshJwtEndpoint;
     EarlierRun([this] { LaunchSignedIn(); });
     const size_t earlier = sandbox.Requests(Renewal).size();
+    const qsizetype earlierLines = LogLines().size();
+    const auto frameStarted = [&] {
+        return !LogLines().mid(earlierLines).filter("'PostInitializationStartupScenes'").isEmpty();
+    };
     sandbox.SetMaintenance(true);
     sandbox.HoldNext(MaintenanceModeManager::MaintenanceModeEndpoint);
     Launch();
     WaitUntilTrue("the check is asked", [this] { return sandbox.HeldAnswerCount() == 1; });
     StepTime(2s);
     EXPECT_EQ(sandbox.Requests(Renewal).size(), earlier) << "not while the check waits for its answer";
+    EXPECT_FALSE(frameStarted()) << "not while the check waits for its answer";
 
     sandbox.ReleaseAnswers();
     WaitFor(Term("Common/MAINTENANCE_TITLE"));
     StepTime(5s);
     EXPECT_EQ(sandbox.Requests(Renewal).size(), earlier) << "nor under maintenance";
+    EXPECT_FALSE(frameStarted()) << "nor under maintenance";
 
     sandbox.SetMaintenance(false);
     StepTime(31s);
     WaitUntilGone(Term("Common/MAINTENANCE_TITLE"));
     WaitFor("ProfileHeader");
     EXPECT_EQ(sandbox.Requests(Renewal).size(), earlier + 1);
+    EXPECT_TRUE(frameStarted());
 }
 
 TEST_F(Gates, AnOutageOfAnOlderBackEndAsksTheMainOneOnce) {
