@@ -163,6 +163,9 @@ Task<> StartupSequence::Authorize() {
 
 Task<> StartupSequence::StartWithSession() {
     LoadPostInitializationScenes();
+    // The bar shows the first screen's frame from here on, wherever its making began: a renewal that is
+    // refused or unanswered leaves its notice over the bar as it stood before the frame.
+    postInitializationScenes->CountOnBar();
     // From here on the main thread mostly waits for the server: the held scenes and then home are made in
     // the gaps, a slice at a time, so that the first screen only has to put them on the stage. The frame
     // that home opens in is compiled meanwhile too, so that the navigation finds it ready.
@@ -273,8 +276,9 @@ void StartupSequence::LoadPostInitializationScenes() {
     if (postInitializationScenes) {
         return;
     }
-    postInitializationScenes = std::make_shared<StartupSceneGroup>(
-        manager, ConfiguredScenes(POST_STARTUP_SCENE_KEY, SceneShare, true));
+    StartupSceneGroup::Options frame = ConfiguredScenes(POST_STARTUP_SCENE_KEY, SceneShare, true);
+    frame.BarWaits = true;
+    postInitializationScenes = std::make_shared<StartupSceneGroup>(manager, frame);
     postInitializationScenesTask = postInitializationScenes->LoadAsync({steps[Step::Bundles]});
 }
 

@@ -37,7 +37,8 @@ private:
     Task<> AwaitStep(StartupStep step, StartupRetries retries = {});
     void RegisterStep(StartupStep step);
     Task<bool> LoadScenes(const StartupSceneGroup::Options& options) const;
-    /// Starts making the scenes of the first screen's frame, held asleep until their activation; once.
+    /// Starts making the scenes of the first screen's frame, held asleep until their activation, and their
+    /// shares held off the bar until the session is there; once.
     void LoadPostInitializationScenes();
 
     Task<> LoadSplashScreen();

@@ -7,6 +7,8 @@
 #include "engine/objects/Scenes.h"
 #include "engine/tasks/Tasks.h"
 
+#include <utility>
+
 namespace Vexlin {
 
 using StartupLog::Log;
@@ -76,9 +78,18 @@ Task<bool> StartupSceneGroup::LoadSceneAsync(QString scene) {
     co_return true;
 }
 
-void StartupSceneGroup::AdvanceBar(float fraction) const {
-    if (manager->LoadingBar().IsBound()) {
+void StartupSceneGroup::AdvanceBar(float fraction) {
+    if (options.BarWaits) {
+        waitingShares.append(fraction);
+    } else if (manager->LoadingBar().IsBound()) {
         manager->LoadingBar().IncrementLoadingBar(fraction * options.ProgressPerScene);
+    }
+}
+
+void StartupSceneGroup::CountOnBar() {
+    options.BarWaits = false;
+    for (const float fraction : std::exchange(waitingShares, {})) {
+        AdvanceBar(fraction);
     }
 }
 

@@ -18,6 +18,19 @@ namespace {
 
 using Startup = Journey;
 
+/// The whole percents that the loading bar reported among `lines`, from the first screen's frame having been
+/// made on: none while a stored session is not yet renewed, for the bar counts the frame only once it is.
+QStringList BarReportsSinceTheFrameWasMade(const QStringList& lines) {
+    const QStringList frame = StartupSceneGroup::Configured("PostInitializationStartupScenes");
+    const auto made = std::ranges::find_if(lines, [&](const QString& line) {
+        return line.contains("Loaded scene") && std::ranges::any_of(frame, [&](const QString& scene) {
+                   return line.contains("'" + scene + "'");
+               });
+    });
+    EXPECT_NE(made, lines.end()) << "the first screen's frame was made";
+    return QStringList(made, lines.end()).filter("startup.increment[metadata]");
+}
+
 bool ShowsSplash(const QQuickItem* item) {
     if (!item->isVisible()) {
         return false;
@@ -71,7 +84,8 @@ TEST_F(Startup, WithAStoredSessionHoldsTheBarBelowTheTopUntilHomeOpens) {
 }
 
 // The scenes of the first screen's frame are made, asleep, while the stored session is renewed: the main
-// thread has little else to do until the answer, and much once it has come.
+// thread has little else to do until the answer, and much once it has come. The bar counts them once the
+// session is there, as it would had they been made then.
 TEST_F(Startup, WithAStoredSessionTheFirstScreensFrameLoadsWhileTheSessionIsRenewed) {
     EarlierRun([this] { LaunchSignedIn(); });
     sandbox.HoldNext(AuthorizationService::RefreshJwtEndpoint);
@@ -86,6 +100,7 @@ TEST_F(Startup, WithAStoredSessionTheFirstScreensFrameLoadsWhileTheSessionIsRene
         EXPECT_FALSE(loaded.filter("'" + scene + "'").isEmpty()) << qPrintable(scene);
     }
     EXPECT_FALSE(StartupProgress::PreAuthStartupCompleted);
+    EXPECT_EQ(BarReportsSinceTheFrameWasMade(LogLines().mid(earlierLines)), QStringList());
 
     sandbox.ReleaseAnswers();
     WaitFor("ProfileHeader");
@@ -93,12 +108,15 @@ TEST_F(Startup, WithAStoredSessionTheFirstScreensFrameLoadsWhileTheSessionIsRene
 }
 
 // A stored session that the back end no longer renews, as after a month away: the notice of it leads from the
-// launch to the sign-in, and a sign-in ends start-up on home.
+// launch to the sign-in, and a sign-in ends start-up on home. The bar behind the notice has not counted the
+// first screen's frame, which was made meanwhile.
 TEST_F(Startup, AStoredSessionThatIsNoLongerRenewedLeadsToTheSignIn) {
     EarlierRun([this] { LaunchSignedIn(); });
     sandbox.ExpireRefreshToken();
+    const qsizetype earlierLines = LogLines().size();
     Launch();
     WaitFor(Term("Profiles/RELOGIN_DUE_TO_INACTIVITY"), 30s);
+    EXPECT_EQ(BarReportsSinceTheFrameWasMade(LogLines().mid(earlierLines)), QStringList());
     Screenshot("startup/session-not-renewed");
     Tap(Term("Common/Ok"));
     WaitFor(Term("Login/SIGN_IN_TITLE"));
@@ -146,6 +164,28 @@ TEST_F(Startup, AnOfflineFirstRunTriesFourTimesAsksToTryAgainAndThenWaitsForSign
         installs += TrackedEvents(service).Count("install");
     }
     EXPECT_EQ(installs, 1);
+}
+
+// A signed-in launch whose renewal goes unanswered tries it four times and asks to try again, over a bar that
+// has not counted the first screen's frame, made meanwhile. Once the back end answers again, start-up ends on
+// home.
+TEST_F(Startup, AStoredSessionWhoseRenewalGoesUnansweredAsksToTryAgain) {
+    EarlierRun([this] { LaunchSignedIn(); });
+    AllowProblem("to start system of type=AuthorizationManager");
+    AllowErrorLines(); // each unanswered renewal
+    sandbox.DropNext(AuthorizationService::RefreshJwtEndpoint, 8);
+    const qsizetype earlierLines = LogLines().size();
+    Launch();
+    WaitFor(Term("Error/Try Again"), 30s);
+    const QStringList launch = LogLines().mid(earlierLines);
+    EXPECT_EQ(launch.filter("system of type=AuthorizationManager at=").filter("STARTING").size(), 4);
+    EXPECT_EQ(BarReportsSinceTheFrameWasMade(launch), QStringList());
+
+    sandbox.ClearFaults();
+    Tap(Term("Error/Try Again"));
+    WaitFor("DemoCollector");
+    WaitUntilTrue("start-up has ended", [] { return StartupProgress::IsStarted; });
+    EXPECT_EQ(StartupManager::Instance()->LoadingBar().Percent(), 100);
 }
 
 // The graphics driver's contexts are made while the allocator may still reuse their blocks; the pictures that
