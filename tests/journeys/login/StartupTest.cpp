@@ -173,7 +173,7 @@ TEST_F(Startup, AStoredSessionWhoseRenewalGoesUnansweredAsksToTryAgain) {
     EarlierRun([this] { LaunchSignedIn(); });
     AllowProblem("to start system of type=AuthorizationManager");
     AllowErrorLines(); // each unanswered renewal
-    sandbox.DropNext(AuthorizationService::RefreshJwtEndpoint, 8);
+    sandbox.DropNext(AuthorizationService::RefreshJwtEndpoint, 4);
     const qsizetype earlierLines = LogLines().size();
     Launch();
     WaitFor(Term("Error/Try Again"), 30s);
@@ -181,7 +181,6 @@ TEST_F(Startup, AStoredSessionWhoseRenewalGoesUnansweredAsksToTryAgain) {
     EXPECT_EQ(launch.filter("system of type=AuthorizationManager at=").filter("STARTING").size(), 4);
     EXPECT_EQ(BarReportsSinceTheFrameWasMade(launch), QStringList());
 
-    sandbox.ClearFaults();
     Tap(Term("Error/Try Again"));
     WaitFor("DemoCollector");
     WaitUntilTrue("start-up has ended", [] { return StartupProgress::IsStarted; });
