@@ -374,13 +374,24 @@ void ConnectAheadOnceAnswered() {
     });
 }
 
+/// "HTTP GET https://...", made in one piece: every picture's transfer is labelled, most only to be stopped.
+QString WorkLabelOf(const HttpRequest& request) {
+    const QLatin1StringView prefix(HttpClient::WorkLabel);
+    // A method is a token of plain letters.
+    const QLatin1StringView method(request.Method);
+    QString label;
+    label.reserve(prefix.size() + method.size() + 1 + request.Url.size());
+    label.append(prefix).append(method).append(u' ').append(request.Url);
+    return label;
+}
+
 /// One request to `address`, the request's own, handed to the network thread: its answer is told to `waiter`.
 std::shared_ptr<Transfer> Hand(HttpRequest request, QUrl address, const std::shared_ptr<Waiter>& waiter) {
     const auto transfer = std::make_shared<Transfer>();
     transfer->route = RouteTo(address);
     transfer->address = std::move(address);
     transfer->url = request.Url;
-    transfer->work = PendingWork(HttpClient::WorkLabel + request.Method + ' ' + request.Url);
+    transfer->work = PendingWork(WorkLabelOf(request));
     waiter->onProgress = std::move(request.OnProgress);
     transfer->source = std::move(request);
     transfer->waiter = waiter;
