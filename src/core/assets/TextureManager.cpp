@@ -152,21 +152,34 @@ bool TextureManager::ReleaseNextWaiter() {
     return false;
 }
 
-Task<> TextureManager::GrabNextRequestFromQueue() {
-    while (MemoryManager::CleaningUp()) {
-        co_await Delay(CleanUpPollInterval);
+// A plain call, and a coroutine only where it waits: every card flung past frees a slot, most of them in a
+// frame whose end already releases waiters.
+void TextureManager::GrabNextRequestFromQueue() {
+    if (MemoryManager::CleaningUp()) {
+        GrabAfterCleanUp();
+        return;
     }
     if (!FrameLoop::RunsFrame()) {
         ReleaseNextWaiter();
-        co_return;
+        return;
     }
     // Cards rebuilt in a frame give up their fetches there, a row at a time, and the oldest waiter is then
     // often the fetch of a card of the same row, given up a moment later: released at once, it would start a
     // download only to cancel it. So within a frame, waiters are released once its builds are done, as many
     // as there are slots free then; a fetch that arrives meanwhile and finds a slot free goes ahead.
-    if (std::exchange(releaseAtEndOfFrame, true)) {
-        co_return;
+    if (!std::exchange(releaseAtEndOfFrame, true)) {
+        ReleaseAtEndOfFrame();
     }
+}
+
+Task<> TextureManager::GrabAfterCleanUp() {
+    while (MemoryManager::CleaningUp()) {
+        co_await Delay(CleanUpPollInterval);
+    }
+    GrabNextRequestFromQueue();
+}
+
+Task<> TextureManager::ReleaseAtEndOfFrame() {
     co_await EndOfFrame();
     while (currentRequestCount < maxActiveRequests) {
         if (!ReleaseNextWaiter()) {

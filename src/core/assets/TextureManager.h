@@ -43,7 +43,11 @@ private:
     Task<> KeepSlotUntilEnd(Task<> download);
     /// True when a slot is handed to the waiter, false when it is given up first.
     Task<bool> WaitForRequestAvailability(const CancellationToken& token);
-    Task<> GrabNextRequestFromQueue();
+    /// Hands a freed slot on: at once outside a frame, as the frame ends within one, and once the memory's
+    /// clean-up is done while one runs.
+    void GrabNextRequestFromQueue();
+    Task<> GrabAfterCleanUp();
+    Task<> ReleaseAtEndOfFrame();
     /// Lets the first waiter still wanted into a slot, passing over those given up; false when none waits.
     bool ReleaseNextWaiter();
 

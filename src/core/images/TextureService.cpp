@@ -98,7 +98,7 @@ void TextureService::FreeTexture(const QString& url, const TexturePtr& texture, 
         if (--active->refCount > 0) {
             return;
         }
-        Forget(url, active);
+        Forget(url, *active);
     }
     if (cacheTexture) {
         MemoryCacheManager::Instance()->SaveToCache(url, texture);
@@ -112,9 +112,8 @@ Task<TextureResult> TextureService::JoinSharedFetch(QString url, CancellationTok
         active = std::make_shared<ActiveTextureInfo>();
         activeTextures.insert(url, active);
     }
-    const Task<TextureResult> fetch = isFirst ? InitFetchingAsync(url, active, useHash) : active->fetch;
+    const Task<TextureResult> fetch = isFirst ? StartSharedFetch(url, *active, useHash) : active->fetch;
     if (fetch.IsRunning()) {
-        active->fetch = fetch;
         ++active->waiters;
         // Waited for as it ends or as the token is cancelled, whichever comes first: a picture given up
         // before it comes, as most cards flung past do, then costs no failure thrown through its waits. The
@@ -129,7 +128,7 @@ Task<TextureResult> TextureService::JoinSharedFetch(QString url, CancellationTok
 
     if (token.IsCancelled()) {
         if (active->waiters == 0 && fetch.IsRunning()) {
-            Forget(url, active);
+            Forget(url, *active);
             active->cancellationTokenSource.Cancel();
         }
         co_return TextureResult::Cancelled();
@@ -144,20 +143,29 @@ Task<TextureResult> TextureService::JoinSharedFetch(QString url, CancellationTok
     co_return result;
 }
 
-Task<TextureResult> TextureService::InitFetchingAsync(QString url, ActiveTexture active, bool useHash) {
-    const TextureResult result =
-        co_await InternalFetchTextureAsync(url, active->cancellationTokenSource.Token(), true, useHash);
-    active->texture = result.Texture;
-    active->fetch = {};
-    active->endedWithSeveralWaiters = active->waiters > 1;
-    if (!result.Texture) {
-        Forget(url, active);
-    }
-    co_return result;
+// The entry is settled by a callback on the fetch's own task, not in a coroutine that awaits it: each card
+// flung past would start, resume and end one more layer for its picture. The callback comes first among the
+// task's, so the entry is settled before any waiter resumes; the entry withdraws it if it goes first.
+Task<TextureResult> TextureService::StartSharedFetch(const QString& url, ActiveTextureInfo& active,
+                                                     bool useHash) {
+    active.fetch = InternalFetchTextureAsync(url, active.cancellationTokenSource.Token(), true, useHash);
+    const Task<TextureResult> fetch = active.fetch;
+    active.settling = fetch.State()->Add([this, url, &active] {
+        const Task<TextureResult> ended = std::exchange(active.fetch, {});
+        // A fetch that threw is no texture here; its waiters get the failure as they read it.
+        const TexturePtr texture = ended.IsSucceeded() ? ended.Result().Texture : nullptr;
+        active.texture = texture;
+        active.endedWithSeveralWaiters = active.waiters > 1;
+        if (!texture) {
+            Forget(url, active);
+        }
+    });
+    return fetch;
 }
 
-void TextureService::Forget(const QString& url, const ActiveTexture& active) {
-    if (activeTextures.value(url) == active) {
+void TextureService::Forget(const QString& url, const ActiveTextureInfo& active) {
+    if (const auto found = activeTextures.constFind(url);
+        found != activeTextures.cend() && found->get() == &active) {
         activeTextures.remove(url);
     }
 }

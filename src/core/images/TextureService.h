@@ -40,6 +40,8 @@ private:
         std::weak_ptr<Texture> texture;
         int refCount = 0;
         Task<TextureResult> fetch;
+        /// Settles the entry as the fetch ends, ahead of those who wait for it.
+        Registration settling;
         CancellationSource cancellationTokenSource;
         int waiters = 0;
         bool endedWithSeveralWaiters = false;
@@ -47,8 +49,9 @@ private:
     using ActiveTexture = std::shared_ptr<ActiveTextureInfo>;
 
     Task<TextureResult> JoinSharedFetch(QString url, CancellationToken token, bool useHash);
-    Task<TextureResult> InitFetchingAsync(QString url, ActiveTexture active, bool useHash);
-    void Forget(const QString& url, const ActiveTexture& active);
+    /// Starts the fetch that the callers of `url` share, and settles `active` as it ends.
+    Task<TextureResult> StartSharedFetch(const QString& url, ActiveTextureInfo& active, bool useHash);
+    void Forget(const QString& url, const ActiveTextureInfo& active);
 
     Task<TextureResult> InternalFetchTextureAsync(QString url, CancellationToken token, bool enableCaching,
                                                   bool useHash);

@@ -374,40 +374,30 @@ void ConnectAheadOnceAnswered() {
     });
 }
 
-/// One request to `address`, the request's own, and its answer; nothing if `stop` is cancelled first.
-Task<std::optional<HttpResponse>> Exchange(HttpRequest request, QUrl address, CancellationToken stop) {
-    const auto waiter = std::make_shared<Waiter>(Waiter{.onProgress = std::move(request.OnProgress)});
+/// "HTTP GET https://...", made in one piece: every picture's transfer is labelled, most only to be stopped.
+QString WorkLabelOf(const HttpRequest& request) {
+    const QLatin1StringView prefix(HttpClient::WorkLabel);
+    // A method is a token of plain letters.
+    const QLatin1StringView method(request.Method);
+    QString label;
+    label.reserve(prefix.size() + method.size() + 1 + request.Url.size());
+    label.append(prefix).append(method).append(u' ').append(request.Url);
+    return label;
+}
+
+/// One request to `address`, the request's own, handed to the network thread: its answer is told to `waiter`.
+std::shared_ptr<Transfer> Hand(HttpRequest request, QUrl address, const std::shared_ptr<Waiter>& waiter) {
     const auto transfer = std::make_shared<Transfer>();
     transfer->route = RouteTo(address);
     transfer->address = std::move(address);
     transfer->url = request.Url;
-    transfer->work = PendingWork(HttpClient::WorkLabel + request.Method + ' ' + request.Url);
+    transfer->work = PendingWork(WorkLabelOf(request));
+    waiter->onProgress = std::move(request.OnProgress);
     transfer->source = std::move(request);
     transfer->waiter = waiter;
     transfer->toldOfProgress = bool(waiter->onProgress);
     OnNetworkThread([transfer] { Begin(transfer); });
-    const ScopeGuard release([transfer, waiter] {
-        if (!waiter->answered) {
-            transfer->abandoned = true;
-            OnNetworkThread([transfer] { Abandon(transfer); }, true);
-        }
-    });
-
-    // The answer and the stop are watched directly, without a combinator's coroutines between them and this
-    // wait: most transfers of a fling's pictures are stopped before they end.
-    const Registration stopped = stop.Register([&waiter = *waiter] { waiter.woken.TrySetResult(); });
-    const int counted = IsDeployment(transfer->address.host()) ? 1 : 0;
-    deploymentTransfers += counted;
-    // Counted off however the wait ends, a task dropped while it waits included.
-    ScopeGuard waiting([counted] { deploymentTransfers -= counted; });
-    co_await waiter->woken.GetTask();
-    waiting.Reset();
-    if (counted > 0) {
-        // A connection refused, cut or not trusted is no answer: the back end is not there yet.
-        deploymentAnswered = deploymentAnswered || (waiter->answered && transfer->response->Status > 0);
-        ConnectAheadOnceAnswered();
-    }
-    co_return waiter->answered ? std::move(transfer->response) : std::nullopt;
+    return transfer;
 }
 
 bool IsWebAddress(const QUrl& url) {
@@ -502,15 +492,41 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token
             co_await UnlessCancelled(NextFrame(token));
             co_return Failure(request.Url, isAddressValid ? "No internet connection" : "Malformed URL");
         }
-        const std::optional<HttpResponse> response = co_await Exchange(request, std::move(address), stop);
-        if (!response) {
+        // Each exchange is awaited here, not in a coroutine of its own: every card flung past starts a
+        // picture's transfer and stops it again, and each layer between the card and the transfer resumes as
+        // it does.
+        const auto waiter = std::make_shared<Waiter>();
+        const std::shared_ptr<Transfer> transfer = Hand(request, std::move(address), waiter);
+        const ScopeGuard release([&transfer, &waiter] {
+            if (!waiter->answered) {
+                transfer->abandoned = true;
+                OnNetworkThread([transfer] { Abandon(transfer); }, true);
+            }
+        });
+        // The answer and the stop are watched directly, without a combinator's coroutines between them and
+        // this wait: most transfers of a fling's pictures are stopped before they end.
+        const Registration stopped = stop.Register([&waiter = *waiter] { waiter.woken.TrySetResult(); });
+        const int counted = IsDeployment(transfer->address.host()) ? 1 : 0;
+        deploymentTransfers += counted;
+        // Counted off however the wait ends, a task dropped while it waits included.
+        ScopeGuard waiting([counted] { deploymentTransfers -= counted; });
+        co_await waiter->woken.GetTask();
+        waiting.Reset();
+        if (counted > 0) {
+            // A connection refused, cut or not trusted is no answer: the back end is not there yet.
+            deploymentAnswered = deploymentAnswered || (waiter->answered && transfer->response->Status > 0);
+            ConnectAheadOnceAnswered();
+        }
+        if (!waiter->answered) {
             break;
         }
-        if (!IsRedirect(*response)) {
-            co_return *response;
+        // The network thread is done with the answer once it has told the waiter of it.
+        HttpResponse& response = *transfer->response;
+        if (!IsRedirect(response)) {
+            co_return std::move(response);
         }
-        if (redirects == MaxRedirects || !Redirect(request, *response)) {
-            co_return Failure(response->Url, "Redirect refused");
+        if (redirects == MaxRedirects || !Redirect(request, response)) {
+            co_return Failure(response.Url, "Redirect refused");
         }
     }
     co_return Failure(request.Url, token.IsCancelled() ? "Request aborted" : "Request timeout");

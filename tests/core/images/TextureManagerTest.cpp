@@ -3,6 +3,7 @@
 #include "core/config/URLs.h"
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
+#include "core/memory/MemoryManager.h"
 #include "engine/tasks/OperationCancelled.h"
 #include "engine/time/FrameLoop.h"
 #include "platform/device/Device.h"
@@ -158,25 +159,41 @@ TEST_F(TextureSlots, WaitersGivenUpEndAtOnceAndArePassedOver) {
 
 // A card that goes, outside a frame, with one picture downloading and another waiting: the slot that the
 // first gives back as the card goes passes over the second, given up by the same call, to a waiter still
-// wanted.
+// wanted. While the memory is being cleaned up, what that frees goes first, and the slot is handed on once
+// the clean-up is done.
 TEST_F(TextureSlots, ASlotGivenBackAsACardGoesPassesOverItsOtherWaiter) {
-    Hold({"shown", "busy"});
     TextureManager& textures = *TextureManager::Instance();
-    const CancellationSource card;
-    const auto shown = textures.FetchTextureAsync(Url("shown"), card.Token());
-    const auto busy = textures.FetchTextureAsync(Url("busy"));
-    StepUntilHeld(2);
-    const auto hidden = textures.FetchTextureAsync(Url("hidden"), card.Token());
-    const auto wanted = textures.FetchTextureAsync(Url("wanted"));
+    for (const bool cleaningUp : {false, true}) {
+        SCOPED_TRACE(cleaningUp ? "while the memory is cleaned up" : "with nothing else under way");
+        const QString of = cleaningUp ? "_later" : "";
+        Hold({"shown" + of, "busy" + of});
+        const CancellationSource card;
+        const auto shown = textures.FetchTextureAsync(Url("shown" + of), card.Token());
+        const auto busy = textures.FetchTextureAsync(Url("busy" + of));
+        StepUntilHeld(2);
+        const auto hidden = textures.FetchTextureAsync(Url("hidden" + of), card.Token());
+        const auto wanted = textures.FetchTextureAsync(Url("wanted" + of));
+        if (cleaningUp) {
+            Await(MemoryManager::Create()->StartupAsync());
+            ExpectProblem("Memory usage increased to high-dangerous level #1!");
+            SystemMemory::UsageChanged.Raise(MemoryUsage::High);
+            ASSERT_TRUE(MemoryManager::CleaningUp());
+        }
 
-    card.Cancel();
-    EXPECT_TRUE(StepUntil([&] { return Asked("wanted") == 1u; }));
-    EXPECT_EQ(Asked("hidden"), 0u);
-    EXPECT_EQ(Await(shown).Error, "Cancelled");
-    EXPECT_FALSE(Await(hidden).Texture);
-    EXPECT_TRUE(Await(wanted).Texture);
-    sandbox.ReleaseAnswers();
-    EXPECT_TRUE(Await(busy).Texture);
+        card.Cancel();
+        if (cleaningUp) {
+            StepFrames(2);
+            EXPECT_FALSE(MemoryManager::CleaningUp());
+            EXPECT_EQ(Asked("wanted" + of), 0u);
+        }
+        EXPECT_TRUE(StepUntil([&] { return Asked("wanted" + of) == 1u; }));
+        EXPECT_EQ(Asked("hidden" + of), 0u);
+        EXPECT_EQ(Await(shown).Error, "Cancelled");
+        EXPECT_FALSE(Await(hidden).Texture);
+        EXPECT_TRUE(Await(wanted).Texture);
+        sandbox.ReleaseAnswers();
+        EXPECT_TRUE(Await(busy).Texture);
+    }
 }
 
 // A row of cards rebuilt in a frame gives up the fetches of its old cards there, one card after another, and

@@ -86,6 +86,46 @@ TEST_F(TextureServiceTest, ThoseWhoJoinedAFailedFetchTryAgain) {
     EXPECT_FALSE(first.Result().Error.isEmpty());
 }
 
+/// Fetches the picture, and asks for it again as soon as that fetch ends, as a card shown anew at once does.
+Task<> FetchThenAskAgain(TextureService* service, QString url,
+                         std::shared_ptr<QList<Task<TextureResult>>> fetches) {
+    const Task<TextureResult> first = service->FetchTextureAsync(url, {}, true);
+    fetches->append(first);
+    co_await first;
+    fetches->append(service->FetchTextureAsync(url, {}, true));
+}
+
+// The download's callers resume only once its entry is settled: one who asks again as the picture comes
+// shares it, and one who asks again as the download fails starts another.
+TEST_F(TextureServiceTest, ACallerWhoAsksAgainAsTheDownloadEndsFindsItSettled) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the download fails" : "the picture comes");
+        const std::size_t asked = sandbox.Requests(Images).size();
+        if (fails) {
+            sandbox.FailNext(Images);
+        }
+        const auto fetches = std::make_shared<QList<Task<TextureResult>>>();
+        Await(FetchThenAskAgain(&service, url, fetches));
+        ASSERT_EQ(fetches->size(), 2);
+        const TexturePtr first = fetches->first().Result().Texture;
+        const Task<TextureResult> again = fetches->last();
+        EXPECT_EQ(bool(first), !fails);
+        EXPECT_EQ(again.IsRunning(), fails);
+        const TexturePtr second = Await(again).Texture;
+        ASSERT_TRUE(second);
+        if (!fails) {
+            EXPECT_EQ(second, first);
+            service.FreeTexture(url, first, false);
+        }
+        service.FreeTexture(url, second, false);
+        EXPECT_EQ(sandbox.Requests(Images).size() - asked, fails ? 2u : 1u);
+
+        MemoryCacheManager::Instance()->Clear(1);
+        Await(DiskCacheManager::Instance()->TextureDiskCache().Empty());
+        StepFrames(2);
+    }
+}
+
 TEST_F(TextureServiceTest, NeverKeepsWhatIsNoImage) {
     Caching::LRUDiskCache& disk = DiskCacheManager::Instance()->TextureDiskCache();
     disk.Add(url, "half a file");

@@ -92,6 +92,29 @@ TEST_F(HttpClientTest, ABodyNeverFollowsARedirectToAnotherHost) {
     EXPECT_EQ(heads.size(), 1);
 }
 
+TEST_F(HttpClientTest, TheLastAnswerOfARedirectedRequestTellsItsProgressAndTenRedirectsAreTheMost) {
+    answers = {Redirect("302", "/next"), "200 OK\r\nContent-Length: 2\r\n\r\nhi"};
+    QList<std::pair<qint64, qint64>> progress;
+    const HttpResponse followed =
+        Await(HttpClient::Send({.Url = "http://one.test/", .OnProgress = [&](qint64 received, qint64 total) {
+                                    progress.append({received, total});
+                                }}));
+    EXPECT_EQ(followed.Body, "hi");
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.last(), (std::pair<qint64, qint64>(2, 2)));
+
+    heads.clear();
+    answers.clear();
+    for (int redirect = 0; redirect <= 10; ++redirect) {
+        answers.append(Redirect("302", "/again"));
+    }
+    const HttpResponse endless = Await(HttpClient::Get("http://one.test/"));
+    EXPECT_EQ(endless.Result, HttpResponse::Outcome::NetworkError);
+    EXPECT_EQ(endless.Error, "Redirect refused");
+    EXPECT_EQ(endless.Url, "http://one.test/again");
+    EXPECT_EQ(heads.size(), 11);
+}
+
 TEST_F(HttpClientTest, WhatIsNotAWholeWebAnswerIsANetworkError) {
     answers = {"200 OK\r\nContent-Length: 100\r\n\r\nhalf"};
     const HttpResponse cutShort = Await(HttpClient::Get("http://one.test/"));
@@ -138,6 +161,28 @@ TEST_F(HttpClientTest, ACancelledTransferHangsUp) {
 
     EXPECT_TRUE(StepUntil([&] { return waiting->state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_EQ(Await(transfer).Error, "Request aborted");
+}
+
+/// Lets the engine's time pass while a transfer waits for an answer that never comes.
+struct HttpClientTimeLimits : HttpClientTest {
+    QStringList AwaitedWork() override {
+        QStringList work = HttpClientTest::AwaitedWork();
+        work.removeIf([](const QString& label) { return label.startsWith(HttpClient::WorkLabel); });
+        return work;
+    }
+};
+
+TEST_F(HttpClientTimeLimits, ARequestUnansweredWithinItsTimeEndsAsTimedOutAndHangsUp) {
+    const Task<HttpResponse> transfer = HttpClient::Get("http://one.test/", {}, 2s);
+    ASSERT_TRUE(ServeUntil([&] { return waiting != nullptr; }));
+    StepTime(1s);
+    EXPECT_TRUE(transfer.IsRunning());
+
+    StepTime(1.5s);
+    ASSERT_TRUE(transfer.IsCompleted());
+    EXPECT_EQ(transfer.Result().Result, HttpResponse::Outcome::NetworkError);
+    EXPECT_EQ(transfer.Result().Error, "Request timeout");
+    EXPECT_TRUE(ServeUntil([&] { return waiting->state() == QAbstractSocket::UnconnectedState; }));
 }
 
 TEST_F(HttpClientTest, AHangUpAskedInAFrameGoesWithTheNextRequestOrAsTheFrameEnds) {
