@@ -67,7 +67,10 @@ void LayoutGroup::SetDirty() {
 }
 
 LayoutSizes LayoutGroup::SizesOf(const QQuickItem* item, Axis axis) {
-    const LayoutSizes wishes = LayoutElement::WishesOf(item, axis);
+    return SizesOf(item, axis, LayoutElement::WishesOf(item, axis));
+}
+
+LayoutSizes LayoutGroup::SizesOf(const QQuickItem* item, Axis axis, const LayoutSizes& wishes) {
     const auto* group = qobject_cast<const LayoutGroup*>(item);
     const LayoutSizes inner = group ? group->Sizes(axis) : LayoutSizes{};
 
@@ -136,7 +139,8 @@ float LayoutGroup::AlignmentOn(Axis axis) const {
 
 std::optional<float> LayoutGroup::OwnAlignment(const QQuickItem* child, Axis axis) {
     const QObject* wishes = LayoutElement::QtWishesOf(child);
-    return wishes ? ShareFor(wishes->property("alignment").value<Qt::Alignment>(), axis) : std::nullopt;
+    return wishes ? ShareFor(LayoutElement::ReadQtWish(wishes, "alignment").value<Qt::Alignment>(), axis)
+                  : std::nullopt;
 }
 
 float LayoutGroup::StartOffset(Axis axis, float contentLength) const {
