@@ -96,6 +96,62 @@ TEST_F(LayoutTest, QtsWishesOfEachChildAreReadAndHeardPassAfterPassAlsoOfAChildT
     EXPECT_EQ(PlaceOf("late").x, 420);
 }
 
+TEST_F(LayoutTest, QtsWishesAreFoundHoweverTheChildCameByThem) {
+    struct Case {
+        const char* name;
+        /// The row's own settings, and its children before a filler that takes what is left.
+        const char* row;
+        const char* children;
+        float fillerX;
+    };
+    for (
+        const Case& example : {
+            Case{"among child items", "",
+                 "Item { height: 10; Item {} Layout.preferredWidth: 70; Rectangle {} }", 70},
+            Case{
+                "one animated, one not", "",
+                R"(Item { height: 10; Layout.preferredWidth: 70; Behavior on Layout.preferredWidth { NumberAnimation {} } }
+                     Item { height: 10; Layout.preferredWidth: 30 })",
+                100},
+            Case{"made by a repeater", "",
+                 "Repeater { model: 2; Item { height: 10; Layout.preferredWidth: 40 + 10 * index } }", 90},
+            Case{"an element over Qt's", "",
+                 "Item { height: 10; Layout.preferredWidth: 70; LayoutElement { preferredWidth: 20 } }", 20},
+            Case{"stretched by the row", "expandWidth: true",
+                 "Item { height: 10; Layout.preferredWidth: 100 } Item { height: 10; Layout.minimumWidth: "
+                 "100 }",
+                 400},
+        }) {
+        SCOPED_TRACE(example.name);
+        root = Instantiate(QString(R"(import QtQuick.Layouts
+        HorizontalLayoutGroup { width: 500; spacing: 0; %1
+            %2
+            Item { objectName: "filler"; height: 10; Layout.fillWidth: true } })")
+                               .arg(example.row, example.children));
+        StepFrames();
+        EXPECT_EQ(PlaceOf("filler").x, example.fillerX);
+    }
+}
+
+TEST_F(LayoutTest, AChildMovedToAnotherRowBringsItsWishesAndTheyAreHeardThere) {
+    root = Instantiate(R"(import QtQuick.Layouts
+    Item {
+        HorizontalLayoutGroup { objectName: "first"; width: 500; spacing: 0
+            Item { objectName: "moving"; height: 10; property real wish: 70; Layout.preferredWidth: wish } }
+        HorizontalLayoutGroup { objectName: "second"; width: 500; spacing: 0
+            Item { objectName: "filler"; height: 10; Layout.fillWidth: true } } })");
+    StepFrames();
+    Named("moving")->Item()->setParentItem(Named("second")->Item());
+    StepFrames();
+    EXPECT_EQ(PlaceOf("filler").x, 0);
+    EXPECT_EQ(PlaceOf("moving").x, 430);
+
+    Named("moving")->Item()->setProperty("wish", 120);
+    StepFrames();
+    EXPECT_EQ(PlaceOf("filler").width, 380);
+    EXPECT_EQ(PlaceOf("moving").x, 380);
+}
+
 TEST_F(LayoutTest, EveryWishAPassReadsLaysTheRowOutAgainWhenItChanges) {
     root = Instantiate(R"(import QtQuick.Layouts
     HorizontalLayoutGroup { objectName: "row"; width: 500; spacing: 0
