@@ -224,10 +224,12 @@ void LayoutGroup::HearWishes(QObject* wishes) {
     }
     std::erase_if(heardWishes, [](const QPointer<QObject>& heard) { return heard.isNull(); });
     heardWishes.emplace_back(wishes);
-    // Every wish that a pass reads, so that a change of any of them lays the group out again.
+    // Every wish that a pass reads, the child's own alignment among them, so that a change of any of them
+    // lays the group out again.
     for (const char* changed :
          {SIGNAL(minimumWidthChanged()), SIGNAL(preferredWidthChanged()), SIGNAL(fillWidthChanged()),
-          SIGNAL(minimumHeightChanged()), SIGNAL(preferredHeightChanged()), SIGNAL(fillHeightChanged())}) {
+          SIGNAL(minimumHeightChanged()), SIGNAL(preferredHeightChanged()), SIGNAL(fillHeightChanged()),
+          SIGNAL(alignmentChanged())}) {
         connect(wishes, changed, SLOT(OnChildChanged()), Qt::UniqueConnection);
     }
 }

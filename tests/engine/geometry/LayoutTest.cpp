@@ -49,6 +49,35 @@ TEST_F(LayoutTest, AColumnStretchesItsChildrenUnlessTheyPlaceThemselves) {
     EXPECT_EQ(PlaceOf("afterSquare"), Rect(80, 0, 10, 80));
 }
 
+TEST_F(LayoutTest, AChildsOwnAlignmentIsReadAgainAndLaysTheGroupOutAgainWhenItChanges) {
+    root = Instantiate(R"(import QtQuick.Layouts
+    Item { property int align: Qt.AlignLeft
+        VerticalLayoutGroup { width: 500
+            Item { objectName: "inColumn"; width: 100; height: 10; Layout.alignment: align } }
+        HorizontalLayoutGroup { height: 100
+            Item { objectName: "inRow"; width: 10; height: 20; Layout.alignment: align } } })");
+    StepFrames();
+    struct Case {
+        int alignment;
+        /// Where each child goes across its group, and the column's width: with none, a column stretches and
+        /// a row centres.
+        float columnX, columnWidth, rowY;
+    };
+    for (const Case& example : {
+             Case{Qt::AlignRight | Qt::AlignBottom, 400, 100, 80},
+             Case{Qt::AlignCenter, 200, 100, 40},
+             Case{Qt::AlignLeft | Qt::AlignTop, 0, 100, 0},
+             Case{Qt::AlignBottom, 0, 500, 80},
+             Case{0, 0, 500, 40},
+         }) {
+        SCOPED_TRACE(example.alignment);
+        root->Item()->setProperty("align", example.alignment);
+        StepFrames();
+        EXPECT_EQ(PlaceOf("inColumn"), Rect(example.columnX, 0, example.columnWidth, 10));
+        EXPECT_EQ(PlaceOf("inRow"), Rect(0, example.rowY, 10, 20));
+    }
+}
+
 TEST_F(LayoutTest, AGrowingChildPushesTheLayoutsAroundItWithinTheFrame) {
     root = Instantiate(R"(import QtQuick.Layouts
     VerticalLayoutGroup { width: 500
