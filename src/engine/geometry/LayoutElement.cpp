@@ -24,27 +24,6 @@ QtNames NamesFor(Axis axis) {
                                     : QtNames{"minimumHeight", "preferredHeight", "fillHeight"};
 }
 
-/// Reads one of Qt's wishes. A pass reads each child's at every measurement, so the property's index is
-/// found once for the wishes' class rather than by its name at each read.
-QVariant ReadWish(const QObject* wishes, const char* name) {
-    struct Known {
-        const QMetaObject* kind = nullptr;
-        const char* name = nullptr;
-        int index = -1;
-    };
-    static thread_local std::array<Known, 6> known;
-    const QMetaObject* kind = wishes->metaObject();
-    for (Known& entry : known) {
-        if (entry.name == name || !entry.name) {
-            if (entry.kind != kind) {
-                entry = {kind, name, kind->indexOfProperty(name)};
-            }
-            return entry.index < 0 ? wishes->property(name) : kind->property(entry.index).read(wishes);
-        }
-    }
-    return wishes->property(name);
-}
-
 /// Qt's layouts live in a plug-in, so their base class is found by its name.
 const QMetaObject* QtLayoutClassOf(const QQuickItem* item) {
     const QMetaObject* type = item ? item->metaObject() : nullptr;
@@ -88,15 +67,38 @@ LayoutSizes LayoutElement::WishesOf(const QQuickItem* item, Axis axis) {
         return {Unset, Unset, Unset};
     }
     const QtNames names = NamesFor(axis);
-    const float min = ReadWish(attached, names.min).toFloat();
-    return {min > 0 ? min : Unset, ReadWish(attached, names.preferred).toFloat(),
-            ReadWish(attached, names.fill).toBool() ? 1 : Unset};
+    const float min = ReadQtWish(attached, names.min).toFloat();
+    return {min > 0 ? min : Unset, ReadQtWish(attached, names.preferred).toFloat(),
+            ReadQtWish(attached, names.fill).toBool() ? 1 : Unset};
 }
 
 QObject* LayoutElement::QtWishesOf(const QQuickItem* item) {
-    const auto found = std::ranges::find_if(
-        item->children(), [](const QObject* child) { return child->inherits("QQuickLayoutAttached"); });
+    // Asked several times for each child at every pass: the item's children that are items, most of them,
+    // are passed over without a climb of their class's ancestry by name, since the wishes never are one.
+    const auto found = std::ranges::find_if(item->children(), [](const QObject* child) {
+        return !child->isQuickItemType() && child->inherits("QQuickLayoutAttached");
+    });
     return found == item->children().end() ? nullptr : *found;
+}
+
+QVariant LayoutElement::ReadQtWish(const QObject* wishes, const char* name) {
+    struct Known {
+        const QMetaObject* kind = nullptr;
+        const char* name = nullptr;
+        int index = -1;
+    };
+    // Room for each name that the groups read: three wishes on each axis, and the alignment.
+    static thread_local std::array<Known, 8> known;
+    const QMetaObject* kind = wishes->metaObject();
+    for (Known& entry : known) {
+        if (entry.name == name || !entry.name) {
+            if (entry.kind != kind) {
+                entry = {kind, name, kind->indexOfProperty(name)};
+            }
+            return entry.index < 0 ? wishes->property(name) : kind->property(entry.index).read(wishes);
+        }
+    }
+    return wishes->property(name);
 }
 
 void LayoutElement::OnEnable() {

@@ -41,6 +41,10 @@ public:
     /// The object that holds the `Layout.*` properties of `item`; null when none was ever set.
     static QObject* QtWishesOf(const QQuickItem* item);
 
+    /// Reads a property of such an object. A pass reads each child's at every measurement, so the property's
+    /// index is found once for the object's class rather than by its name at each read.
+    static QVariant ReadQtWish(const QObject* wishes, const char* name);
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

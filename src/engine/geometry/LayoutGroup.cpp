@@ -67,7 +67,10 @@ void LayoutGroup::SetDirty() {
 }
 
 LayoutSizes LayoutGroup::SizesOf(const QQuickItem* item, Axis axis) {
-    const LayoutSizes wishes = LayoutElement::WishesOf(item, axis);
+    return SizesOf(item, axis, LayoutElement::WishesOf(item, axis));
+}
+
+LayoutSizes LayoutGroup::SizesOf(const QQuickItem* item, Axis axis, const LayoutSizes& wishes) {
     const auto* group = qobject_cast<const LayoutGroup*>(item);
     const LayoutSizes inner = group ? group->Sizes(axis) : LayoutSizes{};
 
@@ -136,7 +139,8 @@ float LayoutGroup::AlignmentOn(Axis axis) const {
 
 std::optional<float> LayoutGroup::OwnAlignment(const QQuickItem* child, Axis axis) {
     const QObject* wishes = LayoutElement::QtWishesOf(child);
-    return wishes ? ShareFor(wishes->property("alignment").value<Qt::Alignment>(), axis) : std::nullopt;
+    return wishes ? ShareFor(LayoutElement::ReadQtWish(wishes, "alignment").value<Qt::Alignment>(), axis)
+                  : std::nullopt;
 }
 
 float LayoutGroup::StartOffset(Axis axis, float contentLength) const {
@@ -220,10 +224,12 @@ void LayoutGroup::HearWishes(QObject* wishes) {
     }
     std::erase_if(heardWishes, [](const QPointer<QObject>& heard) { return heard.isNull(); });
     heardWishes.emplace_back(wishes);
-    // Every wish that a pass reads, so that a change of any of them lays the group out again.
+    // Every wish that a pass reads, the child's own alignment among them, so that a change of any of them
+    // lays the group out again.
     for (const char* changed :
          {SIGNAL(minimumWidthChanged()), SIGNAL(preferredWidthChanged()), SIGNAL(fillWidthChanged()),
-          SIGNAL(minimumHeightChanged()), SIGNAL(preferredHeightChanged()), SIGNAL(fillHeightChanged())}) {
+          SIGNAL(minimumHeightChanged()), SIGNAL(preferredHeightChanged()), SIGNAL(fillHeightChanged()),
+          SIGNAL(alignmentChanged())}) {
         connect(wishes, changed, SLOT(OnChildChanged()), Qt::UniqueConnection);
     }
 }

@@ -49,6 +49,8 @@ public:
     /// What `item` asks for: its wishes, and where it has none its own size, or that of its content if it is
     /// flexible or has been sized by its group.
     static LayoutSizes SizesOf(const QQuickItem* item, Axis axis);
+    /// The same, for wishes of `item` that the caller has read already.
+    static LayoutSizes SizesOf(const QQuickItem* item, Axis axis, const LayoutSizes& wishes);
 
     /// Whether the parent of `item` places it: a layout group, or one of Qt's layouts or positioners.
     static bool IsArranged(QQuickItem* item);

@@ -28,8 +28,8 @@ void LinearLayoutGroup::Arrange(Axis axis) {
 }
 
 LayoutSizes LinearLayoutGroup::ChildSizes(const QQuickItem* child, Axis axis) const {
-    LayoutSizes sizes = SizesOf(child, axis);
     const LayoutSizes wishes = LayoutElement::WishesOf(child, axis);
+    LayoutSizes sizes = SizesOf(child, axis, wishes);
     if ((axis == Axis::Horizontal ? ExpandWidth() : ExpandHeight()) && wishes.flexible < 0) {
         sizes.flexible = 1;
         sizes.min = std::max(wishes.min, 0.0F);

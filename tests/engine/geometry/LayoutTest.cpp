@@ -49,6 +49,35 @@ TEST_F(LayoutTest, AColumnStretchesItsChildrenUnlessTheyPlaceThemselves) {
     EXPECT_EQ(PlaceOf("afterSquare"), Rect(80, 0, 10, 80));
 }
 
+TEST_F(LayoutTest, AChildsOwnAlignmentIsReadAgainAndLaysTheGroupOutAgainWhenItChanges) {
+    root = Instantiate(R"(import QtQuick.Layouts
+    Item { property int align: Qt.AlignLeft
+        VerticalLayoutGroup { width: 500
+            Item { objectName: "inColumn"; width: 100; height: 10; Layout.alignment: align } }
+        HorizontalLayoutGroup { height: 100
+            Item { objectName: "inRow"; width: 10; height: 20; Layout.alignment: align } } })");
+    StepFrames();
+    struct Case {
+        int alignment;
+        /// Where each child goes across its group, and the column's width: with none, a column stretches and
+        /// a row centres.
+        float columnX, columnWidth, rowY;
+    };
+    for (const Case& example : {
+             Case{Qt::AlignRight | Qt::AlignBottom, 400, 100, 80},
+             Case{Qt::AlignCenter, 200, 100, 40},
+             Case{Qt::AlignLeft | Qt::AlignTop, 0, 100, 0},
+             Case{Qt::AlignBottom, 0, 500, 80},
+             Case{0, 0, 500, 40},
+         }) {
+        SCOPED_TRACE(example.alignment);
+        root->Item()->setProperty("align", example.alignment);
+        StepFrames();
+        EXPECT_EQ(PlaceOf("inColumn"), Rect(example.columnX, 0, example.columnWidth, 10));
+        EXPECT_EQ(PlaceOf("inRow"), Rect(0, example.rowY, 10, 20));
+    }
+}
+
 TEST_F(LayoutTest, AGrowingChildPushesTheLayoutsAroundItWithinTheFrame) {
     root = Instantiate(R"(import QtQuick.Layouts
     VerticalLayoutGroup { width: 500
@@ -94,6 +123,62 @@ TEST_F(LayoutTest, QtsWishesOfEachChildAreReadAndHeardPassAfterPassAlsoOfAChildT
     StepFrames();
     EXPECT_EQ(PlaceOf("filler").width, 420);
     EXPECT_EQ(PlaceOf("late").x, 420);
+}
+
+TEST_F(LayoutTest, QtsWishesAreFoundHoweverTheChildCameByThem) {
+    struct Case {
+        const char* name;
+        /// The row's own settings, and its children before a filler that takes what is left.
+        const char* row;
+        const char* children;
+        float fillerX;
+    };
+    for (
+        const Case& example : {
+            Case{"among child items", "",
+                 "Item { height: 10; Item {} Layout.preferredWidth: 70; Rectangle {} }", 70},
+            Case{
+                "one animated, one not", "",
+                R"(Item { height: 10; Layout.preferredWidth: 70; Behavior on Layout.preferredWidth { NumberAnimation {} } }
+                     Item { height: 10; Layout.preferredWidth: 30 })",
+                100},
+            Case{"made by a repeater", "",
+                 "Repeater { model: 2; Item { height: 10; Layout.preferredWidth: 40 + 10 * index } }", 90},
+            Case{"an element over Qt's", "",
+                 "Item { height: 10; Layout.preferredWidth: 70; LayoutElement { preferredWidth: 20 } }", 20},
+            Case{"stretched by the row", "expandWidth: true",
+                 "Item { height: 10; Layout.preferredWidth: 100 } Item { height: 10; Layout.minimumWidth: "
+                 "100 }",
+                 400},
+        }) {
+        SCOPED_TRACE(example.name);
+        root = Instantiate(QString(R"(import QtQuick.Layouts
+        HorizontalLayoutGroup { width: 500; spacing: 0; %1
+            %2
+            Item { objectName: "filler"; height: 10; Layout.fillWidth: true } })")
+                               .arg(example.row, example.children));
+        StepFrames();
+        EXPECT_EQ(PlaceOf("filler").x, example.fillerX);
+    }
+}
+
+TEST_F(LayoutTest, AChildMovedToAnotherRowBringsItsWishesAndTheyAreHeardThere) {
+    root = Instantiate(R"(import QtQuick.Layouts
+    Item {
+        HorizontalLayoutGroup { objectName: "first"; width: 500; spacing: 0
+            Item { objectName: "moving"; height: 10; property real wish: 70; Layout.preferredWidth: wish } }
+        HorizontalLayoutGroup { objectName: "second"; width: 500; spacing: 0
+            Item { objectName: "filler"; height: 10; Layout.fillWidth: true } } })");
+    StepFrames();
+    Named("moving")->Item()->setParentItem(Named("second")->Item());
+    StepFrames();
+    EXPECT_EQ(PlaceOf("filler").x, 0);
+    EXPECT_EQ(PlaceOf("moving").x, 430);
+
+    Named("moving")->Item()->setProperty("wish", 120);
+    StepFrames();
+    EXPECT_EQ(PlaceOf("filler").width, 380);
+    EXPECT_EQ(PlaceOf("moving").x, 380);
 }
 
 TEST_F(LayoutTest, EveryWishAPassReadsLaysTheRowOutAgainWhenItChanges) {
