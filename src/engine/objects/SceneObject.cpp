@@ -47,6 +47,15 @@ QHash<const QQuickItem*, SceneObject*>& Handles() {
     return *handles;
 }
 
+/// The item whose `SetActive` is under way. That call refreshes the item's whole tree itself once the item
+/// shows or hides, so what changes visibility within that tree on the way is not also refreshed at the next
+/// phase: a card's loading look and its overlays go on and off at every card built in a fling.
+const QQuickItem* settingActive = nullptr;
+
+bool RefreshedBySetActive(const QQuickItem* item) {
+    return settingActive && (item == settingActive || settingActive->isAncestorOf(item));
+}
+
 Task<> DestroyLater(Ref<QObject> target, Seconds delay) {
     co_await DelayScaled(delay);
     Destroy(target);
@@ -65,7 +74,11 @@ SceneObject::SceneObject(QQuickItem* item)
     });
     // What QML changes takes effect at the next phase of the frame: no component runs inside a binding.
     const auto refreshSoon = [item] { Lifecycle::RefreshSoon(item); };
-    connect(item, &QQuickItem::visibleChanged, this, refreshSoon);
+    connect(item, &QQuickItem::visibleChanged, this, [item] {
+        if (!RefreshedBySetActive(item)) {
+            Lifecycle::RefreshSoon(item);
+        }
+    });
     connect(item, &QQuickItem::windowChanged, this, refreshSoon);
 }
 
@@ -114,7 +127,10 @@ bool SceneObject::IsActiveInTree() const {
 
 void SceneObject::SetActive(bool active) {
     if (active != IsActive()) {
+        // Nothing throws out of Qt's signals: every entry from Qt is guarded.
+        const QQuickItem* const outer = std::exchange(settingActive, item);
         item->setVisible(active);
+        settingActive = outer;
         Lifecycle::RefreshTree(item);
     }
 }

@@ -149,6 +149,29 @@ TEST_F(LifeCycle, AnInactiveParentDisablesChildrenAndStopsRoutinesButNotTasks) {
     EXPECT_EQ(Witness::TakeNotes(), "b.OnEnable");
 }
 
+TEST_F(LifeCycle,
+       SwitchingAnObjectRefreshesItsTreeInsideTheCallAndWhatItsBindingsSwitchElsewhereAtTheNextPhase) {
+    const Ref<SceneObject> root = Instantiate(R"(
+        SceneObject {
+            Item { id: shown; Witness { label: "a" } Item { Witness { label: "b" } } }
+            Item { visible: shown.visible; Witness { label: "mirror" } }
+        })");
+    StepFrames();
+    Witness::TakeNotes();
+    const Ref<SceneObject> shown = root->Child(0);
+
+    for (const bool active : {false, true}) {
+        SCOPED_TRACE(active);
+        const QString change = active ? "OnEnable" : "OnDisable";
+        shown->SetActive(active);
+        EXPECT_EQ(Witness::TakeNotes(), "a." + change + " b." + change);
+        StepFrames();
+        const QString later = Witness::TakeNotes();
+        EXPECT_TRUE(later.contains("mirror." + change)) << later.toStdString();
+        EXPECT_FALSE(later.contains("a." + change) || later.contains("b." + change)) << later.toStdString();
+    }
+}
+
 TEST_F(LifeCycle, FollowsWhatQmlShowsMakesAndDeletes) {
     const Ref<QQuickItem> root = Instantiate<QQuickItem>(R"(
         Item {
