@@ -134,9 +134,17 @@ Task<bool> DisplayableItemViewBase::ExecuteAction(const QString& id, ActionParam
         runIds.append(id);
     }
     const CancellationToken token = entry->cts->Token();
-    QList<Task<bool>> tasks;
     // Copied, since an action may register another under the same id while it starts.
     const QList<ActionPtr> actions = entry->actions;
+    if (actions.size() == 1) {
+        // Most ids hold one action, the view's own, whose run ends at once: that run is the outcome.
+        Task<bool> run = actions.front()->ExecuteAction(std::move(parameters), token);
+        if (run.IsSucceeded()) {
+            return run;
+        }
+        return AwaitRun({std::move(run)});
+    }
+    QList<Task<bool>> tasks;
     for (const ActionPtr& action : actions) {
         tasks.append(action->ExecuteAction(parameters, token));
     }

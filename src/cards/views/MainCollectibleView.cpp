@@ -138,12 +138,15 @@ Task<bool> MainCollectibleView::StopCelebrationFx(DisplayableItems::ActionParams
 
 Task<Templates::PhaseOutcome> MainCollectibleView::AwaitLoading() {
     const CancellationToken token = GetCancellationToken();
-    const auto [upgradeLoaded, upgradeError] = co_await AwaitFetchUpgradeDataTask();
-    if (token.IsCancelled()) {
-        co_return Templates::PhaseOutcome::Cancelled();
-    }
-    if (!upgradeLoaded) {
-        co_return Templates::PhaseOutcome{false, {upgradeError}};
+    // Only an upgradable card has a gate to wait for: every card built in a fling would wait through it.
+    if (fetchUpgradeDataTaskCompletionSource) {
+        const auto [upgradeLoaded, upgradeError] = co_await AwaitFetchUpgradeDataTask();
+        if (token.IsCancelled()) {
+            co_return Templates::PhaseOutcome::Cancelled();
+        }
+        if (!upgradeLoaded) {
+            co_return Templates::PhaseOutcome{false, {upgradeError}};
+        }
     }
 
     QList<Task<Templates::PhaseOutcome>> loads{LoadMainAsync(token), LoadSecondaryViewAsync(0, token),
@@ -193,8 +196,20 @@ Task<Templates::PhaseOutcome> MainCollectibleView::LoadSecondaryViewAsync(int in
         }
     }
     if (!face) {
-        co_return Templates::PhaseOutcome{true, {}};
+        return Task<Templates::PhaseOutcome>::Completed(Templates::PhaseOutcome{true, {}});
     }
+    // Most faces embed no effect: their own load is the whole of it, with no coroutine around it to start
+    // at each build and to resume as the picture arrives. A face's effects are authored in its template.
+    const Ref<CollectibleSubView> cardFace = face.As<CollectibleSubView>();
+    if (!cardFace || cardFace->EmbeddedVfxList().Items().isEmpty()) {
+        return face->AwaitLoading();
+    }
+    return LoadFaceWithEffectsAsync(index, cardFace, token);
+}
+
+Task<Templates::PhaseOutcome> MainCollectibleView::LoadFaceWithEffectsAsync(int index,
+                                                                            Ref<CollectibleSubView> face,
+                                                                            CancellationToken token) {
     const Templates::PhaseOutcome result = co_await face->AwaitLoading();
     if (token.IsCancelled()) {
         co_return Templates::PhaseOutcome::Cancelled();
@@ -202,13 +217,9 @@ Task<Templates::PhaseOutcome> MainCollectibleView::LoadSecondaryViewAsync(int in
     if (!result.success) {
         co_return result;
     }
-    // Most faces embed no effect: they are spared a coroutine of their own as their picture arrives.
-    if (const Ref<CollectibleSubView> cardFace = face.As<CollectibleSubView>();
-        cardFace && !cardFace->EmbeddedVfxList().Items().isEmpty()) {
-        const Templates::PhaseOutcome effects = co_await RegisterEmbeddedVfx(index, cardFace);
-        if (!effects.success) {
-            co_return effects;
-        }
+    const Templates::PhaseOutcome effects = co_await RegisterEmbeddedVfx(index, face);
+    if (!effects.success) {
+        co_return effects;
     }
     co_return result;
 }

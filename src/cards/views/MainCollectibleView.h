@@ -69,7 +69,8 @@ public:
 
     /// The card's own loading tasks, after the cameras are framed.
     virtual Task<Templates::PhaseOutcome> LoadMainAsync(CancellationToken token);
-    /// The face built `index`-th ("front" first); success when there is none.
+    /// The face built `index`-th ("front" first), and then the effects it embeds; success when there is none.
+    /// A face that embeds no effect gives its own load, which a cancelled build does not mark cancelled.
     Task<Templates::PhaseOutcome> LoadSecondaryViewAsync(int index, CancellationToken token);
     /// Layered cards load their layer faces here.
     virtual Task<Templates::PhaseOutcome> LoadAdditionalViewAsync(CancellationToken token);
@@ -130,6 +131,8 @@ private:
     Task<TaskOutcome> FetchUpgradeData(CollectibleModelPtr card, CancellationToken token);
     Task<TaskOutcome> FetchLayerDefinitions(QStringList ids, CancellationToken token);
     Task<TaskOutcome> FetchLevelDefinitions(QString variantId, int level, CancellationToken token);
+    Task<Templates::PhaseOutcome> LoadFaceWithEffectsAsync(int index, Ref<CollectibleSubView> face,
+                                                           CancellationToken token);
     /// For a face that embeds at least one effect.
     Task<Templates::PhaseOutcome> RegisterEmbeddedVfx(int index, Ref<CollectibleSubView> face);
     VfxController& SecondaryVfxController(int index);

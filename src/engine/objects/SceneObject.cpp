@@ -6,6 +6,7 @@
 #include "engine/objects/Scenes.h"
 #include "engine/tasks/Waits.h"
 
+#include <QVarLengthArray>
 #include <QtCore/private/qobject_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 
@@ -47,6 +48,31 @@ QHash<const QQuickItem*, SceneObject*>& Handles() {
     return *handles;
 }
 
+/// A `SetActive` under way. The call refreshes the item's whole tree itself once the item shows or hides, so
+/// what changes visibility within that tree on the way is only noted, not also refreshed at the next phase: a
+/// card's loading look and its overlays go on and off at every card built in a fling.
+struct Switching {
+    const QQuickItem* root;
+    /// Those under it that showed or hid on the way; a binding may have moved one out of the tree since.
+    QVarLengthArray<const QQuickItem*, 16> changed;
+};
+Switching* switching = nullptr;
+
+/// Whether the `SetActive` under way refreshes the item, noting it if so.
+bool NotedBySetActive(const QQuickItem* item) {
+    if (!switching) {
+        return false;
+    }
+    if (item == switching->root) {
+        return true;
+    }
+    if (!switching->root->isAncestorOf(item)) {
+        return false;
+    }
+    switching->changed.append(item);
+    return true;
+}
+
 Task<> DestroyLater(Ref<QObject> target, Seconds delay) {
     co_await DelayScaled(delay);
     Destroy(target);
@@ -65,7 +91,11 @@ SceneObject::SceneObject(QQuickItem* item)
     });
     // What QML changes takes effect at the next phase of the frame: no component runs inside a binding.
     const auto refreshSoon = [item] { Lifecycle::RefreshSoon(item); };
-    connect(item, &QQuickItem::visibleChanged, this, refreshSoon);
+    connect(item, &QQuickItem::visibleChanged, this, [item] {
+        if (!NotedBySetActive(item)) {
+            Lifecycle::RefreshSoon(item);
+        }
+    });
     connect(item, &QQuickItem::windowChanged, this, refreshSoon);
 }
 
@@ -114,8 +144,20 @@ bool SceneObject::IsActiveInTree() const {
 
 void SceneObject::SetActive(bool active) {
     if (active != IsActive()) {
+        Switching current{item, {}};
+        // Nothing throws out of Qt's signals: every entry from Qt is guarded.
+        Switching* const outer = std::exchange(switching, &current);
         item->setVisible(active);
+        switching = outer;
         Lifecycle::RefreshTree(item);
+        // One that the tree no longer holds waits for the next phase, as what QML changes does. The handles
+        // tell the ones still alive without touching those that are gone.
+        for (const QQuickItem* const changed : std::as_const(current.changed)) {
+            SceneObject* const object = Existing(changed);
+            if (object && !item->isAncestorOf(object->item)) {
+                Lifecycle::RefreshSoon(object->item);
+            }
+        }
     }
 }
 

@@ -149,6 +149,125 @@ TEST_F(LifeCycle, AnInactiveParentDisablesChildrenAndStopsRoutinesButNotTasks) {
     EXPECT_EQ(Witness::TakeNotes(), "b.OnEnable");
 }
 
+TEST_F(LifeCycle,
+       SwitchingAnObjectRefreshesItsTreeInsideTheCallAndWhatItsBindingsSwitchElsewhereAtTheNextPhase) {
+    const Ref<SceneObject> root = Instantiate(R"(
+        SceneObject {
+            Item { id: shown; Witness { label: "a" } Item { Witness { label: "b" } } }
+            Item { visible: shown.visible; Witness { label: "mirror" } }
+        })");
+    StepFrames();
+    Witness::TakeNotes();
+    const Ref<SceneObject> shown = root->Child(0);
+
+    for (const bool active : {false, true}) {
+        SCOPED_TRACE(active);
+        const QString change = active ? "OnEnable" : "OnDisable";
+        shown->SetActive(active);
+        EXPECT_EQ(Witness::TakeNotes(), "a." + change + " b." + change);
+        StepFrames();
+        const QString later = Witness::TakeNotes();
+        EXPECT_TRUE(later.contains("mirror." + change)) << later.toStdString();
+        EXPECT_FALSE(later.contains("a." + change) || later.contains("b." + change)) << later.toStdString();
+    }
+}
+
+/// What becomes of the behaviours around an object switched while QML reacts to it, once the call and then
+/// the next phase are over.
+TEST_F(LifeCycle, SwitchingAnObjectLeavesEachBehaviourAsItsItemEndsUp) {
+    using Act = std::function<void(const Ref<SceneObject>& root)>;
+    const auto named = [](const Ref<SceneObject>& root, const QString& name) {
+        return root->FindDescendant(name);
+    };
+    const auto setActive = [=](const QString& name, bool active) {
+        return [=](const Ref<SceneObject>& root) { named(root, name)->SetActive(active); };
+    };
+    const auto hideByQml = [=](const QString& name) {
+        return [=](const Ref<SceneObject>& root) { named(root, name)->Item()->setVisible(false); };
+    };
+    const auto steps = [](std::initializer_list<Act> acts) {
+        return [list = std::vector<Act>(acts)](const Ref<SceneObject>& root) {
+            for (const Act& act : list) {
+                act(root);
+            }
+        };
+    };
+    // Only the behaviours' turns on and off: the phases' own calls are the same in every case.
+    const auto lifeNotes = [] {
+        QStringList notes = Witness::TakeNotes().split(' ', Qt::SkipEmptyParts);
+        notes.removeIf([](const QString& note) {
+            return note.endsWith(".Start") || note.endsWith(".Update") || note.endsWith(".LateUpdate");
+        });
+        return notes.join(' ');
+    };
+    const QString family = R"(
+        Item { objectName: "switched"; Witness { label: "a" } Item { objectName: "part"; Witness { label: "b" } } })";
+    struct Case {
+        const char* what;
+        QString qml;
+        Act act;
+        QString inTheCall;
+        QString atTheNextPhase;
+    };
+    const Case cases[] = {
+        {"its tree", family, setActive("switched", false), "a.OnDisable b.OnDisable", ""},
+        {"off and on in one frame", family,
+         steps({setActive("switched", false), setActive("switched", true)}),
+         "a.OnDisable b.OnDisable a.OnEnable b.OnEnable", ""},
+        {"QML hides part of it after the call", family,
+         steps({setActive("switched", false), setActive("switched", true), hideByQml("part")}),
+         "a.OnDisable b.OnDisable a.OnEnable b.OnEnable", "b.OnDisable"},
+        {"under an inactive parent",
+         R"(Item { objectName: "shelf"; visible: false
+                   Item { objectName: "switched"; visible: false; Witness { label: "c" } } })",
+         steps({setActive("switched", true), hideByQml("switched")}), "", ""},
+        {"a binding within its tree",
+         R"(Item { objectName: "switched"; visible: false
+                   Item { id: lamp; Witness { label: "lamp" } }
+                   Item { visible: lamp.visible; Witness { label: "bound" } } })",
+         setActive("switched", true), "lamp.Awake lamp.OnEnable bound.Awake bound.OnEnable", ""},
+        {"a binding outside its tree",
+         R"(Item { id: shown; objectName: "switched"; Witness { label: "a" } }
+            Item { visible: !shown.visible; Witness { label: "spare" } })",
+         setActive("switched", false), "a.OnDisable", "spare.Awake spare.OnEnable"},
+        {"a binding that makes an object within its tree",
+         R"(Item { objectName: "switched"; visible: false
+                   Item { id: lamp }
+                   Loader { active: lamp.visible; sourceComponent: Item { Witness { label: "made" } } } })",
+         setActive("switched", true), "made.Awake made.OnEnable", ""},
+        {"a binding that moves a part of it to a hidden place",
+         R"(Item { id: shown; objectName: "switched"
+                   Item { parent: shown.visible ? shown : shelf; Witness { label: "moved" } } }
+            Item { id: shelf; visible: false })",
+         setActive("switched", false), "", "moved.OnDisable"},
+        {"another object switched on the way",
+         R"(Item { objectName: "switched"; Witness { label: "a" } }
+            Item { objectName: "other"; Witness { label: "o" } }
+            Item { objectName: "third"; Witness { label: "t" } })",
+         [=](const Ref<SceneObject>& root) {
+             const Ref<SceneObject> other = named(root, "other");
+             QObject::connect(named(root, "switched")->Item(), &QQuickItem::visibleChanged, other.Get(),
+                              [other] { other->SetActive(false); });
+             setActive("switched", false)(root);
+             hideByQml("third")(root);
+         },
+         "o.OnDisable a.OnDisable", "t.OnDisable"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const Ref<SceneObject> root = Instantiate("SceneObject { " + each.qml + " }");
+        StepFrames();
+        lifeNotes();
+        each.act(root);
+        EXPECT_EQ(lifeNotes(), each.inTheCall);
+        StepFrames();
+        EXPECT_EQ(lifeNotes(), each.atTheNextPhase);
+        Destroy(root);
+        StepFrames();
+        Witness::TakeNotes();
+    }
+}
+
 TEST_F(LifeCycle, FollowsWhatQmlShowsMakesAndDeletes) {
     const Ref<QQuickItem> root = Instantiate<QQuickItem>(R"(
         Item {
