@@ -93,7 +93,23 @@ void DisplayableItemLayer::SetConfiguration(LayerConfiguration value) {
     RefreshWidgetVisibility();
 }
 
+DisplayableItemLayer::RefreshBatch::~RefreshBatch() {
+    open = outer;
+    for (const Ref<DisplayableItemLayer>& layer : std::as_const(owed)) {
+        if (layer) {
+            layer->refreshOwed = false;
+            layer->RefreshWidgetVisibility();
+        }
+    }
+}
+
 void DisplayableItemLayer::RefreshWidgetVisibility() {
+    if (RefreshBatch* const batch = RefreshBatch::open) {
+        if (!std::exchange(refreshOwed, true)) {
+            batch->owed.append(Ref<DisplayableItemLayer>(this));
+        }
+        return;
+    }
     const bool visible = ShouldBeVisible();
     for (const Ref<CollectibleLayerWidgetGroup>& group : widgetGroups) {
         if (group) {

@@ -45,10 +45,31 @@ class DisplayableItemLayer : public Component {
 public:
     using Component::Component;
 
+    /// While one lives, layers put off showing and hiding their widgets, and as it ends each layer that was
+    /// to do so refreshes them once, as it stands then. An item's build sets its layers up one by one, and
+    /// what one shows can depend on layers set up after it (an upgrade layer gives them all the slab look,
+    /// and hides the parallel while its badge shows); refreshed at each step, a widget could be shown and
+    /// hidden again within one build, walking its tree each time. Batches nest: the outermost refreshes.
+    class RefreshBatch {
+    public:
+        RefreshBatch() : outer(std::exchange(open, this)) {}
+        ~RefreshBatch();
+        RefreshBatch(const RefreshBatch&) = delete;
+        RefreshBatch& operator=(const RefreshBatch&) = delete;
+
+    private:
+        friend class DisplayableItemLayer;
+        static inline RefreshBatch* open = nullptr;
+        RefreshBatch* outer;
+        QList<Ref<DisplayableItemLayer>> owed;
+    };
+
     void Init(const Ref<OrderedAttachPanel>& panel);
     void EnableLayer(bool isVisible);
     void RestrictLayer(bool isRestricted);
     void SetConfiguration(LayerConfiguration value);
+    /// Shows the widgets that the layer's state, look and roots call for, and hides the others; in a
+    /// `RefreshBatch`, when it ends.
     void RefreshWidgetVisibility();
 
     /// Readies the layer for another item, and gives its widgets back to it from the places they stood in.
@@ -72,6 +93,7 @@ private:
     bool restrictLayer = false;
     bool layerIsEnabled = true;
     bool cleaningInPlace = false;
+    bool refreshOwed = false;
     LayerConfiguration configuration = LayerConfiguration::Standard;
 };
 

@@ -224,6 +224,8 @@ void DisplayableItemLayerController::BuildLayers(
     const int count = data->AlwaysShowMyCount ? model->MyOwnedCount() : model->OwnedCount();
     const int limitedCount =
         data->SelectionInstanceLimit ? std::min(count, *data->SelectionInstanceLimit) : count;
+    // Each layer shows or hides its widgets once, as the whole build leaves it.
+    const DisplayableItemLayer::RefreshBatch refreshOnce;
     Ref<DisplayableItemUpgradeLayer> upgradeLayer;
     bool built = false;
     for (const LayerType type : data->LayerTypes) {

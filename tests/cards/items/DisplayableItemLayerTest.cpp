@@ -482,6 +482,52 @@ TEST_F(DisplayableItemLayerTest, AWidgetGroupShowsByItsLookItsRootsAndItsLayer) 
     EXPECT_FALSE(shown("Always"));
 }
 
+TEST_F(DisplayableItemLayerTest, ALayerInARefreshBatchShowsItsWidgetsOnceAsTheBatchLeavesIt) {
+    const Ref<SceneObject> layerObject = Instantiate(R"(
+        Item {
+            DisplayableItemLayer {
+                widgetGroups: [
+                    CollectibleLayerWidgetGroup { widget: slabOnly; configurations: [1] },
+                    CollectibleLayerWidgetGroup { widget: plain }
+                ]
+            }
+            Item { id: slabOnly; objectName: "SlabOnly"; OrderedAttachPanelWidget {} }
+            Item { id: plain; objectName: "Plain"; OrderedAttachPanelWidget {} }
+        })",
+                                                     root);
+    const auto layer = layerObject->GetComponent<DisplayableItemLayer>();
+    layer->Init({});
+    QStringList switches;
+    for (const QString name : {"SlabOnly", "Plain"}) {
+        QObject::connect(layerObject->FindDescendant(name)->Item(), &QQuickItem::visibleChanged,
+                         [&switches, name] { switches.append(name); });
+    }
+    const auto shown = [&](const char* name) { return layerObject->FindDescendant(name)->IsActive(); };
+    {
+        const DisplayableItemLayer::RefreshBatch batch;
+        // Restricted, then given the slab look, then let go: one step at a time, the plain widget would hide
+        // and show again, and the slab's would show only at the last.
+        layer->RestrictLayer(true);
+        layer->SetConfiguration(LayerConfiguration::Slab);
+        {
+            const DisplayableItemLayer::RefreshBatch inner;
+            layer->EnableLayer(false);
+            layer->EnableLayer(true);
+        }
+        layer->RestrictLayer(false);
+        EXPECT_FALSE(shown("SlabOnly"));
+        EXPECT_TRUE(shown("Plain"));
+        EXPECT_TRUE(switches.isEmpty());
+    }
+    EXPECT_TRUE(shown("SlabOnly"));
+    EXPECT_TRUE(shown("Plain"));
+    EXPECT_EQ(switches, QStringList({"SlabOnly"}));
+
+    // Outside a batch each step shows at once.
+    layer->RestrictLayer(true);
+    EXPECT_FALSE(shown("Plain"));
+}
+
 } // namespace
 } // namespace Vexlin::Testing
 
