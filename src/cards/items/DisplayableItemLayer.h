@@ -89,7 +89,17 @@ public:
     LayerConfiguration Configuration() const { return configuration; }
 
 private:
+    friend class DisplayableItemLayerFactory;
+    /// What the layer factory handed the layer out for, while it is out: the type, the key, and the factory's
+    /// lookup of the looks at the time.
+    struct HandedOut {
+        int lookup = -1;
+        LayerType type = LayerType::Count;
+        QString key;
+    };
+
     AUTHORED_LIST(CollectibleLayerWidgetGroup, widgetGroups);
+    HandedOut handedOut;
     bool restrictLayer = false;
     bool layerIsEnabled = true;
     bool cleaningInPlace = false;

@@ -33,5 +33,51 @@ TEST_F(DisplayableItemLayerFactoryTest, ReadsTheLooksAfterTheFirstFramesOrWhenAL
     StepFrames(3);
 }
 
+// Asked of every layer an item keeps, at each of its builds.
+TEST_F(DisplayableItemLayerFactoryTest, TellsWhetherALayerIsMadeFromTheLookThatItsTypeAndKeyNameNow) {
+    root = Instantiate(QString(R"(
+        Canvas {
+            DisplayableItemLayerFactory {
+                appTemplateGroups: [LayerAppTemplateGroup {
+                    app: "%1"
+                    templateGroup: DisplayableItemLayerTemplateGroup {
+                        countLayerTemplates: [
+                            LayerTemplatePair { key: "default"; value: "CountLayerTemplate" },
+                            LayerTemplatePair { key: "other"; value: "NeedLayerTemplate" }
+                        ]
+                    }
+                }]
+            }
+            DisplayableItemLayerTemplateGroup {
+                objectName: "Later"
+                countLayerTemplates: [LayerTemplatePair { key: "default"; value: "NeedLayerTemplate" }]
+            }
+        })")
+                           .arg(GameConfig::AppString()));
+    const Ref<DisplayableItemLayerFactory> factory = DisplayableItemLayerFactory::Instance();
+    const Ref<DisplayableItemLayer> count = factory->Create(LayerType::Count, "default", root);
+    ASSERT_TRUE(count);
+    EXPECT_TRUE(factory->Makes(count, LayerType::Count, "default"));
+    EXPECT_FALSE(factory->Makes(count, LayerType::Count, "other"));
+    EXPECT_FALSE(factory->Makes(count, LayerType::Status, "default"));
+
+    // Given back, a layer is no longer the factory's to vouch for, though the look is the same.
+    const Ref<DisplayableItemLayer> other = factory->Create(LayerType::Count, "default", root);
+    ASSERT_TRUE(other);
+    factory->DestroyLayer(other);
+    EXPECT_FALSE(factory->Makes(other, LayerType::Count, "default"));
+
+    // Once the key names another look, a layer made before is not made from it; one made after is.
+    const auto later = root->Item()->findChild<DisplayableItemLayerTemplateGroup*>("Later");
+    ASSERT_TRUE(later);
+    factory->ConfigAddAppTemplate(GameConfig::App(), Ref<DisplayableItemLayerTemplateGroup>(later));
+    factory->InitializeTemplates();
+    EXPECT_FALSE(factory->Makes(count, LayerType::Count, "default"));
+    const Ref<DisplayableItemLayer> need = factory->Create(LayerType::Count, "default", root);
+    ASSERT_TRUE(need);
+    EXPECT_NE(need, count);
+    EXPECT_TRUE(factory->Makes(need, LayerType::Count, "default"));
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -17,8 +17,8 @@ Item {
         // would crowd it, and the corner's width would leave it out.
         implicitWidth: tag.width
         implicitHeight: 60
-        // The tag's look follows this alone: a grid's next card, sold out where the last was for sale, changes
-        // the status but none of what the tag shows, and asks nothing more of it.
+        // The tag's look follows this alone: the next card of a grid, sold out where the last was for sale,
+        // changes the status but not the look, and asks nothing more of the tag.
         readonly property bool comingSoon: status.status === "coming_soon"
         OrderedAttachPanelWidget { key: "top_left"; priority: 0 }
         DisplayableItemStatusView { id: status; soldOutRoot: tag; comingSoonRoot: tag }
