@@ -5,25 +5,33 @@ namespace Vexlin::Testing {
 namespace {
 
 using namespace DisplayableItems;
-using DisplayableItemLayerFactoryTest = ToolkitTest;
+
+class DisplayableItemLayerFactoryTest : public ToolkitTest {
+protected:
+    /// A canvas with a layer factory whose looks for the running edition are `looks`, the body of a template
+    /// group, and `beside` after the factory.
+    Ref<DisplayableItemLayerFactory> MakeFactory(const QString& looks, const QString& beside = {}) {
+        root = Instantiate(QString(R"(
+            Canvas {
+                DisplayableItemLayerFactory {
+                    appTemplateGroups: [LayerAppTemplateGroup {
+                        app: "%1"
+                        templateGroup: DisplayableItemLayerTemplateGroup { %2 }
+                    }]
+                }
+                %3
+            })")
+                               .arg(GameConfig::AppString(), looks, beside));
+        return DisplayableItemLayerFactory::Instance();
+    }
+};
 
 // The factory wakes with the boot scene, before the first frame, which must not wait for the looks' files: a
 // broken look is reported once the first frames have gone, and a layer asked for sooner reads its own look.
 TEST_F(DisplayableItemLayerFactoryTest, ReadsTheLooksAfterTheFirstFramesOrWhenALayerIsAskedSooner) {
-    root = Instantiate(QString(R"(
-        Canvas {
-            DisplayableItemLayerFactory {
-                appTemplateGroups: [LayerAppTemplateGroup {
-                    app: "%1"
-                    templateGroup: DisplayableItemLayerTemplateGroup {
-                        countLayerTemplates: [LayerTemplatePair { key: "default"; value: "NoSuchLayerTemplate" }]
-                        statusLayerTemplates: [LayerTemplatePair { key: "default"; value: "StatusLayerTemplate" }]
-                    }
-                }]
-            }
-        })")
-                           .arg(GameConfig::AppString()));
-    const Ref<DisplayableItemLayerFactory> factory = DisplayableItemLayerFactory::Instance();
+    const Ref<DisplayableItemLayerFactory> factory = MakeFactory(R"(
+        countLayerTemplates: [LayerTemplatePair { key: "default"; value: "NoSuchLayerTemplate" }]
+        statusLayerTemplates: [LayerTemplatePair { key: "default"; value: "StatusLayerTemplate" }])");
     const Ref<DisplayableItemLayer> status = factory->Create(LayerType::Status, "default", root);
     ASSERT_TRUE(status);
     EXPECT_TRUE(status->GetComponent<DisplayableItemStatusLayer>());
@@ -35,26 +43,16 @@ TEST_F(DisplayableItemLayerFactoryTest, ReadsTheLooksAfterTheFirstFramesOrWhenAL
 
 // Asked of every layer an item keeps, at each of its builds.
 TEST_F(DisplayableItemLayerFactoryTest, TellsWhetherALayerIsMadeFromTheLookThatItsTypeAndKeyNameNow) {
-    root = Instantiate(QString(R"(
-        Canvas {
-            DisplayableItemLayerFactory {
-                appTemplateGroups: [LayerAppTemplateGroup {
-                    app: "%1"
-                    templateGroup: DisplayableItemLayerTemplateGroup {
-                        countLayerTemplates: [
-                            LayerTemplatePair { key: "default"; value: "CountLayerTemplate" },
-                            LayerTemplatePair { key: "other"; value: "NeedLayerTemplate" }
-                        ]
-                    }
-                }]
-            }
-            DisplayableItemLayerTemplateGroup {
-                objectName: "Later"
-                countLayerTemplates: [LayerTemplatePair { key: "default"; value: "NeedLayerTemplate" }]
-            }
-        })")
-                           .arg(GameConfig::AppString()));
-    const Ref<DisplayableItemLayerFactory> factory = DisplayableItemLayerFactory::Instance();
+    const Ref<DisplayableItemLayerFactory> factory = MakeFactory(R"(
+        countLayerTemplates: [
+            LayerTemplatePair { key: "default"; value: "CountLayerTemplate" },
+            LayerTemplatePair { key: "other"; value: "NeedLayerTemplate" }
+        ])",
+                                                                 R"(
+        DisplayableItemLayerTemplateGroup {
+            objectName: "Later"
+            countLayerTemplates: [LayerTemplatePair { key: "default"; value: "NeedLayerTemplate" }]
+        })");
     const Ref<DisplayableItemLayer> count = factory->Create(LayerType::Count, "default", root);
     ASSERT_TRUE(count);
     EXPECT_TRUE(factory->Makes(count, LayerType::Count, "default"));
