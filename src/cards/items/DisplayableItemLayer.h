@@ -8,6 +8,8 @@
 #include "engine/typography/TextItem.h"
 #include "ui/widgets/attach/OrderedAttachPanel.h"
 
+#include <exception>
+
 namespace Vexlin::Collectibles {
 class CollectibleModel;
 class ParallelModel;
@@ -50,10 +52,12 @@ public:
     /// what one shows can depend on layers set up after it (an upgrade layer gives them all the slab look,
     /// and hides the parallel while its badge shows); refreshed at each step, a widget could be shown and
     /// hidden again within one build, walking its tree each time. Batches nest: the outermost refreshes.
+    /// A refresh that fails reaches the code that ended the batch, as it would have reached the step that
+    /// asked for it; one that fails while a failed build unwinds is logged, and the others still refresh.
     class RefreshBatch {
     public:
         RefreshBatch() : outer(std::exchange(open, this)) {}
-        ~RefreshBatch();
+        ~RefreshBatch() noexcept(false);
         RefreshBatch(const RefreshBatch&) = delete;
         RefreshBatch& operator=(const RefreshBatch&) = delete;
 
@@ -62,6 +66,7 @@ public:
         static inline RefreshBatch* open = nullptr;
         RefreshBatch* outer;
         QList<Ref<DisplayableItemLayer>> owed;
+        int failuresBefore = std::uncaught_exceptions();
     };
 
     void Init(const Ref<OrderedAttachPanel>& panel);
