@@ -43,21 +43,43 @@ TEST_F(DisplayableItemLayerFactoryTest, ReadsTheLooksAfterTheFirstFramesOrWhenAL
 
 // Asked of every layer an item keeps, at each of its builds.
 TEST_F(DisplayableItemLayerFactoryTest, TellsWhetherALayerIsMadeFromTheLookThatItsTypeAndKeyNameNow) {
-    const Ref<DisplayableItemLayerFactory> factory = MakeFactory(R"(
+    const QString looks = R"(
         countLayerTemplates: [
             LayerTemplatePair { key: "default"; value: "CountLayerTemplate" },
             LayerTemplatePair { key: "other"; value: "NeedLayerTemplate" }
-        ])",
-                                                                 R"(
+        ])";
+    // Beside the factory, the looks that its edition reads later, and a second factory of the same looks.
+    const Ref<DisplayableItemLayerFactory> factory =
+        MakeFactory(looks, QString(R"(
         DisplayableItemLayerTemplateGroup {
             objectName: "Later"
             countLayerTemplates: [LayerTemplatePair { key: "default"; value: "NeedLayerTemplate" }]
-        })");
+        }
+        DisplayableItemLayerFactory {
+            appTemplateGroups: [LayerAppTemplateGroup {
+                app: "%1"
+                templateGroup: DisplayableItemLayerTemplateGroup { %2 }
+            }]
+        })")
+                               .arg(GameConfig::AppString(), looks));
     const Ref<DisplayableItemLayer> count = factory->Create(LayerType::Count, "default", root);
     ASSERT_TRUE(count);
     EXPECT_TRUE(factory->Makes(count, LayerType::Count, "default"));
     EXPECT_FALSE(factory->Makes(count, LayerType::Count, "other"));
     EXPECT_FALSE(factory->Makes(count, LayerType::Status, "default"));
+
+    // Nor does it vouch for a layer that another factory handed out, from a look of the same name.
+    Ref<DisplayableItemLayerFactory> another;
+    for (DisplayableItemLayerFactory* found : root->Item()->findChildren<DisplayableItemLayerFactory*>()) {
+        if (found != factory.Get()) {
+            another = found;
+        }
+    }
+    ASSERT_TRUE(another);
+    const Ref<DisplayableItemLayer> theirs = another->Create(LayerType::Count, "default", root);
+    ASSERT_TRUE(theirs);
+    EXPECT_TRUE(another->Makes(theirs, LayerType::Count, "default"));
+    EXPECT_FALSE(factory->Makes(theirs, LayerType::Count, "default"));
 
     // Given back, a layer is no longer the factory's to vouch for, though the look is the same.
     const Ref<DisplayableItemLayer> other = factory->Create(LayerType::Count, "default", root);
