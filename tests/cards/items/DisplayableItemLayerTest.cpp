@@ -505,15 +505,16 @@ TEST_F(DisplayableItemLayerTest, ALayerInARefreshBatchShowsItsWidgetsOnceAsTheBa
     const auto shown = [&](const char* name) { return layerObject->FindDescendant(name)->IsActive(); };
     {
         const DisplayableItemLayer::RefreshBatch batch;
-        // Restricted, then given the slab look, then let go: one step at a time, the plain widget would hide
-        // and show again, and the slab's would show only at the last.
-        layer->RestrictLayer(true);
-        layer->SetConfiguration(LayerConfiguration::Slab);
+        // Restricted and given the slab look in a batch within, then let go: one step at a time, the plain
+        // widget would hide and show again, and the slab's would show only at the last. The batch within
+        // leaves the refresh to this one.
         {
             const DisplayableItemLayer::RefreshBatch inner;
-            layer->EnableLayer(false);
-            layer->EnableLayer(true);
+            layer->RestrictLayer(true);
+            layer->SetConfiguration(LayerConfiguration::Slab);
         }
+        layer->EnableLayer(false);
+        layer->EnableLayer(true);
         layer->RestrictLayer(false);
         EXPECT_FALSE(shown("SlabOnly"));
         EXPECT_TRUE(shown("Plain"));
