@@ -2,7 +2,9 @@
 
 #include "cards/collectibles/CollectibleModel.h"
 #include "cards/views/UpgradableBadgePanel.h"
+#include "engine/events/EngineLog.h"
 #include "engine/text/Culture.h"
+#include "engine/text/Format.h"
 #include "ui/utility/UIUtility.h"
 
 #include <QHash>
@@ -93,7 +95,42 @@ void DisplayableItemLayer::SetConfiguration(LayerConfiguration value) {
     RefreshWidgetVisibility();
 }
 
+DisplayableItemLayer::RefreshBatch::~RefreshBatch() noexcept(false) {
+    open = outer;
+    // Every layer is let off first: one still owing after a refresh failed would never be noted again.
+    const QList<Ref<DisplayableItemLayer>> due = std::exchange(owed, {});
+    for (const Ref<DisplayableItemLayer>& layer : due) {
+        if (layer) {
+            layer->refreshOwed = false;
+        }
+    }
+    const bool unwinding = std::uncaught_exceptions() > failuresBefore;
+    for (const Ref<DisplayableItemLayer>& layer : due) {
+        if (!layer) {
+            continue;
+        }
+        if (!unwinding) {
+            layer->RefreshWidgetVisibility();
+            continue;
+        }
+        // A build that fails leaves its layers as far as it set them up; a second failure here would end the
+        // program.
+        try {
+            layer->RefreshWidgetVisibility();
+        } catch (const std::exception& error) {
+            EngineLog::Error(Format("A layer could not show its widgets after its item's build failed: {0}",
+                                    QString::fromUtf8(error.what())));
+        }
+    }
+}
+
 void DisplayableItemLayer::RefreshWidgetVisibility() {
+    if (RefreshBatch* const batch = RefreshBatch::open) {
+        if (!std::exchange(refreshOwed, true)) {
+            batch->owed.append(Ref<DisplayableItemLayer>(this));
+        }
+        return;
+    }
     const bool visible = ShouldBeVisible();
     for (const Ref<CollectibleLayerWidgetGroup>& group : widgetGroups) {
         if (group) {

@@ -8,6 +8,8 @@
 #include "engine/typography/TextItem.h"
 #include "ui/widgets/attach/OrderedAttachPanel.h"
 
+#include <exception>
+
 namespace Vexlin::Collectibles {
 class CollectibleModel;
 class ParallelModel;
@@ -45,10 +47,34 @@ class DisplayableItemLayer : public Component {
 public:
     using Component::Component;
 
+    /// While one lives, layers put off showing and hiding their widgets, and as it ends each layer that was
+    /// to do so refreshes them once, as it stands then. An item's build sets its layers up one by one, and
+    /// what one shows can depend on layers set up after it (an upgrade layer gives them all the slab look,
+    /// and hides the parallel while its badge shows); refreshed at each step, a widget could be shown and
+    /// hidden again within one build, walking its tree each time. Batches nest: the outermost refreshes.
+    /// A refresh that fails reaches the code that ended the batch, as it would have reached the step that
+    /// asked for it; one that fails while a failed build unwinds is logged, and the others still refresh.
+    class RefreshBatch {
+    public:
+        RefreshBatch() : outer(std::exchange(open, this)) {}
+        ~RefreshBatch() noexcept(false);
+        RefreshBatch(const RefreshBatch&) = delete;
+        RefreshBatch& operator=(const RefreshBatch&) = delete;
+
+    private:
+        friend class DisplayableItemLayer;
+        static inline RefreshBatch* open = nullptr;
+        RefreshBatch* outer;
+        QList<Ref<DisplayableItemLayer>> owed;
+        int failuresBefore = std::uncaught_exceptions();
+    };
+
     void Init(const Ref<OrderedAttachPanel>& panel);
     void EnableLayer(bool isVisible);
     void RestrictLayer(bool isRestricted);
     void SetConfiguration(LayerConfiguration value);
+    /// Shows the widgets that the layer's state, look and roots call for, and hides the others; in a
+    /// `RefreshBatch`, when it ends.
     void RefreshWidgetVisibility();
 
     /// Readies the layer for another item, and gives its widgets back to it from the places they stood in.
@@ -68,10 +94,21 @@ public:
     LayerConfiguration Configuration() const { return configuration; }
 
 private:
+    friend class DisplayableItemLayerFactory;
+    /// What the layer factory handed the layer out for, while it is out: the type, the key, and the factory's
+    /// lookup of the looks at the time.
+    struct HandedOut {
+        int lookup = -1;
+        LayerType type = LayerType::Count;
+        QString key;
+    };
+
     AUTHORED_LIST(CollectibleLayerWidgetGroup, widgetGroups);
+    HandedOut handedOut;
     bool restrictLayer = false;
     bool layerIsEnabled = true;
     bool cleaningInPlace = false;
+    bool refreshOwed = false;
     LayerConfiguration configuration = LayerConfiguration::Standard;
 };
 

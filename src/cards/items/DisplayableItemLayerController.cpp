@@ -96,6 +96,7 @@ void DisplayableItemLayerFactory::OnDestroy() {
 }
 
 void DisplayableItemLayerFactory::InitializeTemplates() {
+    lookup = ++lookupsMade;
     templates.clear();
     GenerateTemplateLookup();
     if (objectPool) {
@@ -151,6 +152,7 @@ Ref<DisplayableItemLayer> DisplayableItemLayerFactory::GetOrCreateLayer(LayerTyp
     }
     const int tag = templateTags.Of(layerTemplate);
     Ref<DisplayableItemLayer> layer = objectPool->TryAcquireObject(parent, tag);
+    bool pooled = bool(layer);
     if (!layer) {
         const Ref<SceneObject> copy = layerTemplate.Instantiate(parent);
         layer = copy ? copy->GetComponent<DisplayableItemLayer>() : Ref<DisplayableItemLayer>();
@@ -162,9 +164,12 @@ Ref<DisplayableItemLayer> DisplayableItemLayerFactory::GetOrCreateLayer(LayerTyp
             }
             return {};
         }
-        objectPool->AddAndAcquireObject(layer, tag);
+        pooled = objectPool->AddAndAcquireObject(layer, tag);
         copy->SetActive(true);
     }
+    // `Makes` vouches only for a layer that the pool holds as handed out.
+    layer->handedOut =
+        pooled ? DisplayableItemLayer::HandedOut{lookup, type, key} : DisplayableItemLayer::HandedOut{};
     Fill(layer);
     return layer;
 }
@@ -174,6 +179,7 @@ void DisplayableItemLayerFactory::DestroyLayer(const Ref<DisplayableItemLayer>& 
         return;
     }
     layer->Cleanup();
+    layer->handedOut = {};
     if (!objectPool || !objectPool->ReleaseObject(layer)) {
         layer->SetActive(false);
         Vexlin::Destroy(layer->Object());
@@ -182,6 +188,11 @@ void DisplayableItemLayerFactory::DestroyLayer(const Ref<DisplayableItemLayer>& 
 
 bool DisplayableItemLayerFactory::Makes(const Ref<DisplayableItemLayer>& layer, LayerType type,
                                         const QString& key) {
+    // An item asks this of each layer it keeps, at every build.
+    if (layer && layer->handedOut.lookup == lookup && layer->handedOut.type == type &&
+        layer->handedOut.key == key) {
+        return true;
+    }
     const ObjectTemplate layerTemplate = TemplateOf(type, key);
     return layerTemplate && objectPool && objectPool->IsAcquired(layer, templateTags.Of(layerTemplate));
 }
@@ -224,6 +235,8 @@ void DisplayableItemLayerController::BuildLayers(
     const int count = data->AlwaysShowMyCount ? model->MyOwnedCount() : model->OwnedCount();
     const int limitedCount =
         data->SelectionInstanceLimit ? std::min(count, *data->SelectionInstanceLimit) : count;
+    // Each layer shows or hides its widgets once, as the whole build leaves it.
+    const DisplayableItemLayer::RefreshBatch refreshOnce;
     Ref<DisplayableItemUpgradeLayer> upgradeLayer;
     bool built = false;
     for (const LayerType type : data->LayerTypes) {

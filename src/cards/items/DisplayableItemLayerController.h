@@ -100,6 +100,10 @@ private:
     AUTHORED_LIST(LayerAppTemplateGroup, appTemplateGroups);
 
     QHash<LayerType, DisplayableItemLayerTemplateGroup::TemplateMap> templates;
+    /// The number of the current lookup, counted over every factory of the run: a layer handed out for a type
+    /// and key under it is made from the look that they name, without asking the lookup again.
+    int lookup = 0;
+    static inline int lookupsMade = 0;
     std::optional<MonoBehaviourPool<DisplayableItemLayer, int>> objectPool;
     TemplateTags templateTags;
 };

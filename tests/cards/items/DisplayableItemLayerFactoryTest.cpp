@@ -5,25 +5,33 @@ namespace Vexlin::Testing {
 namespace {
 
 using namespace DisplayableItems;
-using DisplayableItemLayerFactoryTest = ToolkitTest;
+
+class DisplayableItemLayerFactoryTest : public ToolkitTest {
+protected:
+    /// A canvas with a layer factory whose looks for the running edition are `looks`, the body of a template
+    /// group, and `beside` after the factory.
+    Ref<DisplayableItemLayerFactory> MakeFactory(const QString& looks, const QString& beside = {}) {
+        root = Instantiate(QString(R"(
+            Canvas {
+                DisplayableItemLayerFactory {
+                    appTemplateGroups: [LayerAppTemplateGroup {
+                        app: "%1"
+                        templateGroup: DisplayableItemLayerTemplateGroup { %2 }
+                    }]
+                }
+                %3
+            })")
+                               .arg(GameConfig::AppString(), looks, beside));
+        return DisplayableItemLayerFactory::Instance();
+    }
+};
 
 // The factory wakes with the boot scene, before the first frame, which must not wait for the looks' files: a
 // broken look is reported once the first frames have gone, and a layer asked for sooner reads its own look.
 TEST_F(DisplayableItemLayerFactoryTest, ReadsTheLooksAfterTheFirstFramesOrWhenALayerIsAskedSooner) {
-    root = Instantiate(QString(R"(
-        Canvas {
-            DisplayableItemLayerFactory {
-                appTemplateGroups: [LayerAppTemplateGroup {
-                    app: "%1"
-                    templateGroup: DisplayableItemLayerTemplateGroup {
-                        countLayerTemplates: [LayerTemplatePair { key: "default"; value: "NoSuchLayerTemplate" }]
-                        statusLayerTemplates: [LayerTemplatePair { key: "default"; value: "StatusLayerTemplate" }]
-                    }
-                }]
-            }
-        })")
-                           .arg(GameConfig::AppString()));
-    const Ref<DisplayableItemLayerFactory> factory = DisplayableItemLayerFactory::Instance();
+    const Ref<DisplayableItemLayerFactory> factory = MakeFactory(R"(
+        countLayerTemplates: [LayerTemplatePair { key: "default"; value: "NoSuchLayerTemplate" }]
+        statusLayerTemplates: [LayerTemplatePair { key: "default"; value: "StatusLayerTemplate" }])");
     const Ref<DisplayableItemLayer> status = factory->Create(LayerType::Status, "default", root);
     ASSERT_TRUE(status);
     EXPECT_TRUE(status->GetComponent<DisplayableItemStatusLayer>());
@@ -31,6 +39,64 @@ TEST_F(DisplayableItemLayerFactoryTest, ReadsTheLooksAfterTheFirstFramesOrWhenAL
 
     ExpectProblem("NoSuchLayerTemplate");
     StepFrames(3);
+}
+
+// Asked of every layer an item keeps, at each of its builds.
+TEST_F(DisplayableItemLayerFactoryTest, TellsWhetherALayerIsMadeFromTheLookThatItsTypeAndKeyNameNow) {
+    const QString looks = R"(
+        countLayerTemplates: [
+            LayerTemplatePair { key: "default"; value: "CountLayerTemplate" },
+            LayerTemplatePair { key: "other"; value: "NeedLayerTemplate" }
+        ])";
+    // Beside the factory, the looks that its edition reads later, and a second factory of the same looks.
+    const Ref<DisplayableItemLayerFactory> factory =
+        MakeFactory(looks, QString(R"(
+        DisplayableItemLayerTemplateGroup {
+            objectName: "Later"
+            countLayerTemplates: [LayerTemplatePair { key: "default"; value: "NeedLayerTemplate" }]
+        }
+        DisplayableItemLayerFactory {
+            appTemplateGroups: [LayerAppTemplateGroup {
+                app: "%1"
+                templateGroup: DisplayableItemLayerTemplateGroup { %2 }
+            }]
+        })")
+                               .arg(GameConfig::AppString(), looks));
+    const Ref<DisplayableItemLayer> count = factory->Create(LayerType::Count, "default", root);
+    ASSERT_TRUE(count);
+    EXPECT_TRUE(factory->Makes(count, LayerType::Count, "default"));
+    EXPECT_FALSE(factory->Makes(count, LayerType::Count, "other"));
+    EXPECT_FALSE(factory->Makes(count, LayerType::Status, "default"));
+
+    // Nor does it vouch for a layer that another factory handed out, from a look of the same name.
+    Ref<DisplayableItemLayerFactory> another;
+    for (DisplayableItemLayerFactory* found : root->Item()->findChildren<DisplayableItemLayerFactory*>()) {
+        if (found != factory.Get()) {
+            another = found;
+        }
+    }
+    ASSERT_TRUE(another);
+    const Ref<DisplayableItemLayer> theirs = another->Create(LayerType::Count, "default", root);
+    ASSERT_TRUE(theirs);
+    EXPECT_TRUE(another->Makes(theirs, LayerType::Count, "default"));
+    EXPECT_FALSE(factory->Makes(theirs, LayerType::Count, "default"));
+
+    // Given back, a layer is no longer the factory's to vouch for, though the look is the same.
+    const Ref<DisplayableItemLayer> other = factory->Create(LayerType::Count, "default", root);
+    ASSERT_TRUE(other);
+    factory->DestroyLayer(other);
+    EXPECT_FALSE(factory->Makes(other, LayerType::Count, "default"));
+
+    // Once the key names another look, a layer made before is not made from it; one made after is.
+    const auto later = root->Item()->findChild<DisplayableItemLayerTemplateGroup*>("Later");
+    ASSERT_TRUE(later);
+    factory->ConfigAddAppTemplate(GameConfig::App(), Ref<DisplayableItemLayerTemplateGroup>(later));
+    factory->InitializeTemplates();
+    EXPECT_FALSE(factory->Makes(count, LayerType::Count, "default"));
+    const Ref<DisplayableItemLayer> need = factory->Create(LayerType::Count, "default", root);
+    ASSERT_TRUE(need);
+    EXPECT_NE(need, count);
+    EXPECT_TRUE(factory->Makes(need, LayerType::Count, "default"));
 }
 
 } // namespace

@@ -482,6 +482,98 @@ TEST_F(DisplayableItemLayerTest, AWidgetGroupShowsByItsLookItsRootsAndItsLayer) 
     EXPECT_FALSE(shown("Always"));
 }
 
+TEST_F(DisplayableItemLayerTest, ALayerInARefreshBatchShowsItsWidgetsOnceAsTheBatchLeavesIt) {
+    const Ref<SceneObject> layerObject = Instantiate(R"(
+        Item {
+            DisplayableItemLayer {
+                widgetGroups: [
+                    CollectibleLayerWidgetGroup { widget: slabOnly; configurations: [1] },
+                    CollectibleLayerWidgetGroup { widget: plain }
+                ]
+            }
+            Item { id: slabOnly; objectName: "SlabOnly"; OrderedAttachPanelWidget {} }
+            Item { id: plain; objectName: "Plain"; OrderedAttachPanelWidget {} }
+        })",
+                                                     root);
+    const auto layer = layerObject->GetComponent<DisplayableItemLayer>();
+    layer->Init({});
+    QStringList switches;
+    for (const QString name : {"SlabOnly", "Plain"}) {
+        QObject::connect(layerObject->FindDescendant(name)->Item(), &QQuickItem::visibleChanged,
+                         [&switches, name] { switches.append(name); });
+    }
+    const auto shown = [&](const char* name) { return layerObject->FindDescendant(name)->IsActive(); };
+    {
+        const DisplayableItemLayer::RefreshBatch batch;
+        // Restricted and given the slab look in a batch within, then let go: one step at a time, the plain
+        // widget would hide and show again, and the slab's would show only at the last. The batch within
+        // leaves the refresh to this one.
+        {
+            const DisplayableItemLayer::RefreshBatch inner;
+            layer->RestrictLayer(true);
+            layer->SetConfiguration(LayerConfiguration::Slab);
+        }
+        layer->EnableLayer(false);
+        layer->EnableLayer(true);
+        layer->RestrictLayer(false);
+        EXPECT_FALSE(shown("SlabOnly"));
+        EXPECT_TRUE(shown("Plain"));
+        EXPECT_TRUE(switches.isEmpty());
+    }
+    EXPECT_TRUE(shown("SlabOnly"));
+    EXPECT_TRUE(shown("Plain"));
+    EXPECT_EQ(switches, QStringList({"SlabOnly"}));
+
+    // Outside a batch each step shows at once.
+    layer->RestrictLayer(true);
+    EXPECT_FALSE(shown("Plain"));
+}
+
+// A layer's refresh can fail, as a widget's own set-up meeting a missing part would. Then the failure reaches
+// the code that ended the batch, as it reached the step that asked before; a build that fails leaves the
+// layers it set up as they stood; and no layer is left owing a refresh to a batch that has gone.
+TEST_F(DisplayableItemLayerTest, AFailedRefreshInABatchReachesItsCallerAndLeavesNoLayerOwing) {
+    const Ref<SceneObject> layerObject = Instantiate(R"(
+        Item {
+            DisplayableItemLayer { widgetGroups: [CollectibleLayerWidgetGroup { widget: plain }] }
+            Item { id: plain; objectName: "Plain"; OrderedAttachPanelWidget {} }
+        })",
+                                                     root);
+    const auto layer = layerObject->GetComponent<DisplayableItemLayer>();
+    const auto upgrade =
+        Instantiate("UpgradeLayerTemplate {}", root)->GetComponent<DisplayableItemUpgradeLayer>();
+    ASSERT_TRUE(layer && upgrade);
+    layer->Init({});
+    const auto shown = [&] { return layerObject->FindDescendant("Plain")->IsActive(); };
+    const DisplayableItemUpgradeLayer::Callback failing(Lifetime::Forever(),
+                                                        [](bool) { throw EmptyReference(typeid(QObject*)); });
+
+    EXPECT_THROW(
+        {
+            const DisplayableItemLayer::RefreshBatch batch;
+            upgrade->Init({}, nullptr, {}, failing);
+            layer->RestrictLayer(true);
+        },
+        EmptyReference);
+
+    ExpectProblem("A layer could not show its widgets after its item's build failed");
+    EXPECT_THROW(
+        {
+            const DisplayableItemLayer::RefreshBatch batch;
+            upgrade->RestrictLayer(false);
+            layer->RestrictLayer(true);
+            throw std::runtime_error("The build failed");
+        },
+        std::runtime_error);
+    EXPECT_FALSE(shown());
+
+    {
+        const DisplayableItemLayer::RefreshBatch batch;
+        layer->RestrictLayer(false);
+    }
+    EXPECT_TRUE(shown());
+}
+
 } // namespace
 } // namespace Vexlin::Testing
 

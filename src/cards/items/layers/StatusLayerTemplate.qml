@@ -17,15 +17,18 @@ Item {
         // would crowd it, and the corner's width would leave it out.
         implicitWidth: tag.width
         implicitHeight: 60
+        // The tag's look follows this alone: the next card of a grid, sold out where the last was for sale,
+        // changes the status but not the look, and asks nothing more of the tag.
+        readonly property bool comingSoon: status.status === "coming_soon"
         OrderedAttachPanelWidget { key: "top_left"; priority: 0 }
         DisplayableItemStatusView { id: status; soldOutRoot: tag; comingSoonRoot: tag }
         // One tag for both marks, in the look of the one shown: a card shows at most one, and a tag is most of
         // what making the layer costs.
         StatusTag {
             id: tag
-            objectName: status.status === "coming_soon" ? "ComingSoon" : "SoldOut"
-            term: status.status === "coming_soon" ? "Items/COMING_SOON" : "Items/SOLD_OUT"
-            color: status.status === "coming_soon" ? Theme.warning : Theme.danger
+            objectName: marks.comingSoon ? "ComingSoon" : "SoldOut"
+            term: marks.comingSoon ? "Items/COMING_SOON" : "Items/SOLD_OUT"
+            color: marks.comingSoon ? Theme.warning : Theme.danger
             filled: true
         }
     }
