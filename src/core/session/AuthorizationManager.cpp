@@ -16,6 +16,7 @@
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
+#include "platform/storage/ProtectedStorage.h"
 
 namespace Vexlin {
 namespace {
@@ -119,8 +120,13 @@ bool AuthorizationManager::UpdateJwt(const std::optional<JwtData>& jwtData, bool
     refreshJwt = jwtData->JwtRefreshToken;
     if (updatePlayerPrefs) {
         StoreUnlessEmpty(p_DrovelProfileId, jwtData->ProfileId);
-        StoreUnlessEmpty(p_DrovelToken, jwt);
-        StoreUnlessEmpty(p_DrovelRefreshToken, refreshJwt);
+        {
+            // The pair reaches the protected storage in one write: each write of its file waits for the
+            // disk, and at launch the requests that follow the renewal wait for them.
+            const ProtectedStorage::Together pair;
+            StoreUnlessEmpty(p_DrovelToken, jwt);
+            StoreUnlessEmpty(p_DrovelRefreshToken, refreshJwt);
+        }
         PlayerPrefs::Save();
     }
     return true;

@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <utility>
+
 #include <qt6keychain/keychain.h>
 
 namespace Vexlin {
@@ -28,6 +30,9 @@ struct State {
 };
 
 State state;
+/// The `Together` scopes alive, and whether a change waits for the outermost to end.
+int togetherDepth = 0;
+bool writeWaits = false;
 
 QString FilePath() {
     return state.folder + "/secrets.json";
@@ -99,6 +104,10 @@ void WriteKeyring() {
 }
 
 void Write() {
+    if (togetherDepth > 0) {
+        writeWaits = true;
+        return;
+    }
     if (state.usesKeyring) {
         WriteKeyring();
     } else {
@@ -137,6 +146,16 @@ void ProtectedStorage::SetString(const QString& key, const QString& value) {
 
 void ProtectedStorage::DeleteKey(const QString& key) {
     if (Loaded().Remove(key)) {
+        Write();
+    }
+}
+
+ProtectedStorage::Together::Together() {
+    ++togetherDepth;
+}
+
+ProtectedStorage::Together::~Together() {
+    if (--togetherDepth == 0 && std::exchange(writeWaits, false)) {
         Write();
     }
 }

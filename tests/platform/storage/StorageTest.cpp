@@ -115,4 +115,37 @@ TEST_F(Storage, WithoutAKeyringSecretsGoToAFileThatOnlyTheUserReads) {
     EXPECT_FALSE(PlayerPrefs::HasKey("token"));
 }
 
+TEST_F(Storage, SecretsSetTogetherReachTheFileInOneWriteAsTheOutermostScopeEnds) {
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+    ProtectedStorage::Open(ProtectedStorage::Store::Keyring);
+    ProtectedStorage::SetString("token", "old-token");
+    ProtectedStorage::SetString("refresh", "old-refresh");
+    const auto stored = [] {
+        QFile file(DataFolder::File("secrets.json"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    {
+        const ProtectedStorage::Together pair;
+        ProtectedStorage::SetString("token", "new-token");
+        {
+            const ProtectedStorage::Together inner;
+            ProtectedStorage::SetString("refresh", "new-refresh");
+            ProtectedStorage::DeleteKey("absent");
+        }
+        // Read at once, and written only once the whole pair is there.
+        EXPECT_EQ(ProtectedStorage::GetString("refresh"), "new-refresh");
+        EXPECT_TRUE(stored().contains("old-token") && stored().contains("old-refresh"))
+            << qPrintable(stored());
+    }
+    EXPECT_TRUE(stored().contains("new-token") && stored().contains("new-refresh")) << qPrintable(stored());
+
+    // Without a scope, each change is written through again.
+    ProtectedStorage::DeleteKey("refresh");
+    EXPECT_FALSE(stored().contains("new-refresh"));
+    ProtectedStorage::Close();
+    Restart();
+    EXPECT_EQ(ProtectedStorage::GetString("token"), "new-token");
+    EXPECT_FALSE(ProtectedStorage::HasKey("refresh"));
+}
+
 } // namespace Vexlin::Testing
