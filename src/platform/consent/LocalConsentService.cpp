@@ -134,18 +134,34 @@ void LocalConsentService::ReadFile() {
         consent[id] = given;
     }
     askedBefore = stored->AskedBefore;
+    kept = Stored();
+    keptIn = file.fileName();
 }
 
-void LocalConsentService::WriteFile() const {
+QByteArray LocalConsentService::Stored() const {
     StoredConsent stored;
     for (const auto& [id, given] : consent) {
         stored.Consent.Set(id, given);
     }
     stored.AskedBefore = askedBefore;
-    QSaveFile file(DataFolder::File(FileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(ToJsonBytes(stored)) < 0 || !file.commit()) {
-        EngineLog::Warning(QString("The consent could not be kept in ") + FileName);
+    return ToJsonBytes(stored);
+}
+
+void LocalConsentService::WriteFile() {
+    // Each launch loads the preference centre and saves the choice it finds again, in the middle of
+    // start-up's answers, and every write waits for the disk: a file that holds the same is left alone.
+    const QByteArray bytes = Stored();
+    const QString path = DataFolder::File(FileName);
+    if (bytes == kept && path == keptIn) {
+        return;
     }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
+        EngineLog::Warning(QString("The consent could not be kept in ") + FileName);
+        return;
+    }
+    kept = bytes;
+    keptIn = path;
 }
 
 } // namespace Vexlin

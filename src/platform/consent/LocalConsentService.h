@@ -3,6 +3,9 @@
 #include "engine/events/Lifetime.h"
 #include "platform/consent/ConsentService.h"
 
+#include <QByteArray>
+#include <QString>
+
 #include <map>
 
 namespace Vexlin {
@@ -36,13 +39,18 @@ private:
     /// The ids of the groups of the preference centre, with whether each is always given.
     std::map<QString, bool> Groups() const;
     void ReadFile();
-    void WriteFile() const;
+    /// Writes the consent unless the file holds it already.
+    void WriteFile();
+    QByteArray Stored() const;
 
     QString preferenceCenter;
     QString subject;
     std::map<QString, bool> consent;
     std::map<QString, bool> unsaved;
     bool askedBefore = false;
+    /// What the file holds as this run knows it, read or written, and where.
+    QByteArray kept;
+    QString keptIn;
 };
 
 } // namespace Vexlin
