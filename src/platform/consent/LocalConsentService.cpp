@@ -134,34 +134,26 @@ void LocalConsentService::ReadFile() {
         consent[id] = given;
     }
     askedBefore = stored->AskedBefore;
-    kept = Stored();
-    keptIn = file.fileName();
 }
 
-QByteArray LocalConsentService::Stored() const {
+void LocalConsentService::WriteFile() const {
     StoredConsent stored;
     for (const auto& [id, given] : consent) {
         stored.Consent.Set(id, given);
     }
     stored.AskedBefore = askedBefore;
-    return ToJsonBytes(stored);
-}
-
-void LocalConsentService::WriteFile() {
+    const QByteArray bytes = ToJsonBytes(stored);
     // Each launch loads the preference centre and saves the choice it finds again, in the middle of
-    // start-up's answers, and every write waits for the disk: a file that holds the same is left alone.
-    const QByteArray bytes = Stored();
-    const QString path = DataFolder::File(FileName);
-    if (bytes == kept && path == keptIn) {
+    // start-up's answers, and every write waits for the disk: a file that holds the same already is left
+    // alone. It is read rather than remembered, as it may have been changed or removed meanwhile.
+    QFile kept(DataFolder::File(FileName));
+    if (kept.size() == bytes.size() && kept.open(QIODevice::ReadOnly) && kept.readAll() == bytes) {
         return;
     }
-    QSaveFile file(path);
+    QSaveFile file(kept.fileName());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
         EngineLog::Warning(QString("The consent could not be kept in ") + FileName);
-        return;
     }
-    kept = bytes;
-    keptIn = path;
 }
 
 } // namespace Vexlin

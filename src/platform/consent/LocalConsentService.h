@@ -3,9 +3,6 @@
 #include "engine/events/Lifetime.h"
 #include "platform/consent/ConsentService.h"
 
-#include <QByteArray>
-#include <QString>
-
 #include <map>
 
 namespace Vexlin {
@@ -40,17 +37,13 @@ private:
     std::map<QString, bool> Groups() const;
     void ReadFile();
     /// Writes the consent unless the file holds it already.
-    void WriteFile();
-    QByteArray Stored() const;
+    void WriteFile() const;
 
     QString preferenceCenter;
     QString subject;
     std::map<QString, bool> consent;
     std::map<QString, bool> unsaved;
     bool askedBefore = false;
-    /// What the file holds as this run knows it, read or written, and where.
-    QByteArray kept;
-    QString keptIn;
 };
 
 } // namespace Vexlin
