@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -138,13 +139,21 @@ TEST_F(Storage, SecretsSetTogetherReachTheFileInOneWriteAsTheOutermostScopeEnds)
             << qPrintable(stored());
     }
     EXPECT_TRUE(stored().contains("new-token") && stored().contains("new-refresh")) << qPrintable(stored());
+    // A scope left early still writes what was set in it.
+    try {
+        const ProtectedStorage::Together pair;
+        ProtectedStorage::SetString("token", "newer-token");
+        throw std::runtime_error("left early");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_TRUE(stored().contains("newer-token")) << qPrintable(stored());
 
     // Without a scope, each change is written through again.
     ProtectedStorage::DeleteKey("refresh");
     EXPECT_FALSE(stored().contains("new-refresh"));
     ProtectedStorage::Close();
     Restart();
-    EXPECT_EQ(ProtectedStorage::GetString("token"), "new-token");
+    EXPECT_EQ(ProtectedStorage::GetString("token"), "newer-token");
     EXPECT_FALSE(ProtectedStorage::HasKey("refresh"));
 }
 
