@@ -172,8 +172,8 @@ TEST_F(LifeCycle,
     }
 }
 
-/// What becomes of the behaviours around an object switched while QML reacts to it, once the call and then
-/// the next phase are over.
+/// What becomes of the behaviours around an object switched or moved while QML and other behaviours react to
+/// it, once the call and then the next phase are over.
 TEST_F(LifeCycle, SwitchingAnObjectLeavesEachBehaviourAsItsItemEndsUp) {
     using Act = std::function<void(const Ref<SceneObject>& root)>;
     const auto named = [](const Ref<SceneObject>& root, const QString& name) {
@@ -252,6 +252,46 @@ TEST_F(LifeCycle, SwitchingAnObjectLeavesEachBehaviourAsItsItemEndsUp) {
              hideByQml("third")(root);
          },
          "o.OnDisable a.OnDisable", "t.OnDisable"},
+        {"under a parent that QML hid, whose refresh still waits",
+         R"(Item { objectName: "shelf"
+                   Item { objectName: "switched"; Witness { label: "c" } } })",
+         steps({hideByQml("shelf"), setActive("switched", false)}), "c.OnDisable", ""},
+        {"a part of it under a hidden item, switched from a behaviour's turn",
+         R"(Item { objectName: "switched"; Witness { label: "a" }
+                   Item { objectName: "part"; Witness { label: "b" } } }
+            Item { objectName: "other"; Witness { label: "o" } })",
+         [=](const Ref<SceneObject>& root) {
+             // The part is hidden with its parent: switching it off still refreshes what the call
+             // under way has yet to reach.
+             named(root, "switched")
+                 ->GetComponent<Witness>()
+                 ->Noted.Add(root.Get(), [=](const QString& what) {
+                     if (what == "OnDisable") {
+                         setActive("part", false)(root);
+                         setActive("other", false)(root);
+                     }
+                 });
+             setActive("switched", false)(root);
+         },
+         "a.OnDisable b.OnDisable o.OnDisable", ""},
+        {"a part of it under a hidden item, switched from QML on the way",
+         R"(Item { objectName: "switched"; Witness { label: "a" }
+                   Item { objectName: "part"; Witness { label: "b" } } })",
+         [=](const Ref<SceneObject>& root) {
+             const Ref<SceneObject> part = named(root, "part");
+             QObject::connect(named(root, "switched")->Item(), &QQuickItem::visibleChanged, part.Get(),
+                              [part] { part->SetActive(false); });
+             setActive("switched", false)(root);
+         },
+         "b.OnDisable a.OnDisable", ""},
+        {"moved while hidden, with a refresh that still waits",
+         R"(Item { objectName: "switched"; Witness { label: "c" } }
+            Item { objectName: "box"; visible: false })",
+         [=](const Ref<SceneObject>& root) {
+             hideByQml("switched")(root);
+             named(root, "switched")->SetParent(named(root, "box"));
+         },
+         "c.OnDisable", ""},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
