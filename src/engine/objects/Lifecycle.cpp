@@ -152,7 +152,9 @@ void Lifecycle::RefreshTree(QQuickItem* root) {
 }
 
 bool Lifecycle::MayBeBehind(const QQuickItem* root) {
-    if (refreshesUnderWay > 0) {
+    // A long list, as a scene made between frames leaves, is not searched: the tree is walked as before.
+    constexpr qsizetype Searched = 32;
+    if (refreshesUnderWay > 0 || waitingForRefresh.size() > Searched) {
         return true;
     }
     // The item that the behaviour's refresh reads, found as its scene object would be, without making one.
