@@ -16,8 +16,10 @@ std::shared_ptr<T> ModelCast(const std::shared_ptr<U>& object) {
         T* cast = nullptr;
     };
     thread_local Last last;
-    if (!object) {
-        return nullptr;
+    // One that nothing owns, as an alias of an empty pointer, has no owner to tell it from a later object
+    // at its address: it is cast each time.
+    if (object.use_count() == 0) {
+        return std::dynamic_pointer_cast<T>(object);
     }
     const bool same =
         object.get() == last.object && !last.owner.owner_before(object) && !object.owner_before(last.owner);

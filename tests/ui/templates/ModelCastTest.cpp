@@ -40,19 +40,28 @@ TEST(ModelCast, CastsEachObjectAsDynamicCastDoesWhateverCameBefore) {
 }
 
 TEST(ModelCast, AnotherObjectWhereTheLastOneWasIsCastAnew) {
-    alignas(std::max_align_t) std::byte place[std::max(sizeof(Card), sizeof(Pack))];
-    const auto ownedAt = [](auto* made) {
-        return std::shared_ptr<Shown>(made, [](auto* gone) { std::destroy_at(gone); });
+    using Own = std::shared_ptr<Shown> (*)(Shown* made);
+    const struct {
+        const char* what;
+        Own own;
+    } ways[] = {
+        // Owned, but left to be destroyed here, in the one place.
+        {"owned", [](Shown* made) { return std::shared_ptr<Shown>(made, [](Shown*) {}); }},
+        // Nothing owns it, so nothing but the address is there to tell one object from the next.
+        {"owned by nothing",
+         [](Shown* made) { return std::shared_ptr<Shown>(std::shared_ptr<Shown>(), made); }},
     };
-    const Shown* cardAt = nullptr;
-    {
-        const std::shared_ptr<Shown> card = ownedAt(new (place) Card);
-        cardAt = card.get();
-        ASSERT_NE(ModelCast<Priced>(card), nullptr);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        alignas(std::max_align_t) std::byte place[std::max(sizeof(Card), sizeof(Pack))];
+        Shown* const card = new (place) Card;
+        ASSERT_NE(ModelCast<Priced>(way.own(card)), nullptr);
+        std::destroy_at(card);
+        Shown* const pack = new (place) Pack;
+        ASSERT_EQ(pack, card);
+        EXPECT_EQ(ModelCast<Priced>(way.own(pack)), nullptr);
+        std::destroy_at(pack);
     }
-    const std::shared_ptr<Shown> pack = ownedAt(new (place) Pack);
-    ASSERT_EQ(pack.get(), cardAt);
-    EXPECT_EQ(ModelCast<Priced>(pack), nullptr);
 }
 
 } // namespace
