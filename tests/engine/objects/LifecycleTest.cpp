@@ -182,9 +182,10 @@ TEST_F(LifeCycle, SwitchingAnObjectLeavesEachBehaviourAsItsItemEndsUp) {
     const auto setActive = [=](const QString& name, bool active) {
         return [=](const Ref<SceneObject>& root) { named(root, name)->SetActive(active); };
     };
-    const auto hideByQml = [=](const QString& name) {
-        return [=](const Ref<SceneObject>& root) { named(root, name)->Item()->setVisible(false); };
+    const auto showByQml = [=](const QString& name, bool shown) {
+        return [=](const Ref<SceneObject>& root) { named(root, name)->Item()->setVisible(shown); };
     };
+    const auto hideByQml = [=](const QString& name) { return showByQml(name, false); };
     const auto steps = [](std::initializer_list<Act> acts) {
         return [list = std::vector<Act>(acts)](const Ref<SceneObject>& root) {
             for (const Act& act : list) {
@@ -284,6 +285,39 @@ TEST_F(LifeCycle, SwitchingAnObjectLeavesEachBehaviourAsItsItemEndsUp) {
              setActive("switched", false)(root);
          },
          "b.OnDisable a.OnDisable", ""},
+        // Switched or moved where it stays hidden, and then shown: each behaviour follows its item.
+        {"switched on under a hidden parent that QML then shows",
+         R"(Item { objectName: "shelf"; visible: false
+                   Item { objectName: "switched"; visible: false; Witness { label: "c" } } })",
+         steps({setActive("switched", true), showByQml("shelf", true)}), "", "c.Awake c.OnEnable"},
+        {"switched on under a hidden parent that is then switched on",
+         R"(Item { objectName: "shelf"; visible: false
+                   Item { objectName: "switched"; visible: false; Witness { label: "c" } } })",
+         steps({setActive("switched", true), setActive("shelf", true)}), "c.Awake c.OnEnable", ""},
+        {"switched off and on again under a hidden parent, which QML then shows",
+         R"(Item { objectName: "shelf"
+                   Item { objectName: "switched"; Witness { label: "c" } } })",
+         steps({setActive("shelf", false), setActive("switched", false), setActive("switched", true),
+                showByQml("shelf", true)}),
+         "c.OnDisable", "c.OnEnable"},
+        {"switched off under a hidden parent, which QML then shows",
+         R"(Item { objectName: "shelf"
+                   Item { objectName: "switched"; Witness { label: "c" } } })",
+         steps({setActive("shelf", false), setActive("switched", false), showByQml("shelf", true)}),
+         "c.OnDisable", ""},
+        {"under a hidden parent, while a refresh elsewhere waits",
+         R"(Item { objectName: "shelf"; visible: false
+                   Item { objectName: "switched"; Witness { label: "c" } } }
+            Item { objectName: "other"; Witness { label: "o" } })",
+         steps({hideByQml("other"), setActive("switched", false)}), "", "o.OnDisable"},
+        {"moved while hidden to a shown place, and then switched on",
+         R"(Item { objectName: "switched"; visible: false; Witness { label: "c" } }
+            Item { objectName: "box" })",
+         [=](const Ref<SceneObject>& root) {
+             named(root, "switched")->SetParent(named(root, "box"));
+             setActive("switched", true)(root);
+         },
+         "c.Awake c.OnEnable", ""},
         {"moved while hidden, with a refresh that still waits",
          R"(Item { objectName: "switched"; Witness { label: "c" } }
             Item { objectName: "box"; visible: false })",
