@@ -12,7 +12,7 @@ DisplayableItemController::DisplayableItemController(QObject* parent)
 void DisplayableItemController::Setup() {
     TemplateControllerBase::Setup();
     if (layerController) {
-        layerController->Initialize(std::dynamic_pointer_cast<const IDisplayableItemModel>(GetModel()),
+        layerController->Initialize(Templates::ModelCast<IDisplayableItemModel>(GetModel()),
                                     ItemCreationData());
     }
     Listen();

@@ -4,6 +4,7 @@
 #include "cards/items/DisplayableItemSelectionController.h"
 #include "cards/items/DisplayableItemView.h"
 #include "engine/events/OwnedCallback.h"
+#include "ui/templates/ModelCast.h"
 #include "ui/templates/TemplateController.h"
 
 #include <QUuid>
@@ -38,9 +39,9 @@ public:
     void RemoveLongPressListener(Subscription subscription);
 
     Ref<DisplayableItemLayerController> LayerController() const { return layerController.Get(); }
-    Ref<DisplayableItemView> ItemView() const { return GetView().As<DisplayableItemView>(); }
+    Ref<DisplayableItemView> ItemView() const { return qobject_cast<DisplayableItemView*>(GetView().Get()); }
     std::shared_ptr<DisplayableItemCreationData> ItemCreationData() const {
-        return std::dynamic_pointer_cast<DisplayableItemCreationData>(GetCreationData());
+        return Templates::ModelCast<DisplayableItemCreationData>(GetCreationData());
     }
 
     /// Leaves the selection it took part in, and joins this one when it is given.

@@ -9,6 +9,7 @@
 #include "engine/space/Transform.h"
 #include "engine/tasks/Tasks.h"
 #include "ui/pools/TransformState.h"
+#include "ui/templates/ModelCast.h"
 #include "ui/templates/TemplateFactoryBase.h"
 #include "ui/utility/RectTransformExtensions.h"
 #include "ui/utility/TransformExtensions.h"
@@ -27,7 +28,7 @@ void DisplayableItemView::Awake() {
 
 void DisplayableItemView::Build(const Templates::TemplatableModelPtr& model,
                                 const Templates::CreationDataPtr& creationData) {
-    const auto itemData = std::dynamic_pointer_cast<DisplayableItemCreationData>(creationData);
+    const auto itemData = Templates::ModelCast<DisplayableItemCreationData>(creationData);
     allowRotation = itemData && itemData->AllowRotation;
     // The actions kept from the item before hold only while the item turns as it did.
     if (ActionsKept() && rotationRegistered != allowRotation) {

@@ -3,6 +3,7 @@
 #include "engine/controls/Selectable.h"
 #include "engine/events/EngineLog.h"
 #include "engine/tasks/Tasks.h"
+#include "ui/templates/ModelCast.h"
 
 namespace Vexlin::DisplayableItems {
 
@@ -27,8 +28,8 @@ private:
 void DisplayableItemViewBase::Build(const Templates::TemplatableModelPtr& model,
                                     const Templates::CreationDataPtr& creationData) {
     TemplateView::Build(model, creationData);
-    const auto itemModel = std::dynamic_pointer_cast<IDisplayableItemModel>(model);
-    const auto itemData = std::dynamic_pointer_cast<DisplayableItemCreationData>(creationData);
+    const auto itemModel = Templates::ModelCast<IDisplayableItemModel>(model);
+    const auto itemData = Templates::ModelCast<DisplayableItemCreationData>(creationData);
     SetOwned(itemModel && itemModel->MyOwnedCount() > 0);
     SetDisabled(itemData && itemData->ShowNotOwned && !isOwned);
     for (const InteractionLayer layer : InteractionLayers) {
@@ -52,7 +53,7 @@ void DisplayableItemViewBase::Build(const Templates::TemplatableModelPtr& model,
         }
     }
 
-    const auto fieldModel = std::dynamic_pointer_cast<Fields::IPropertyFieldModel>(model);
+    const auto fieldModel = Templates::ModelCast<Fields::IPropertyFieldModel>(model);
     if (propertyGroup) {
         AddLoadingTasks(propertyGroup->Evaluate(fieldModel));
     }

@@ -2,6 +2,7 @@
 
 #include "cards/effects/creation/VfxController.h"
 #include "cards/effects/embedded/EmbeddedVfx.h"
+#include "ui/templates/ModelCast.h"
 
 namespace Vexlin::Collectibles {
 
@@ -13,8 +14,8 @@ void CollectibleSubView::Build(const Templates::TemplatableModelPtr& model,
     if (GetVfxController() || embeddedVfxList.Items().isEmpty()) {
         return;
     }
-    const auto card = std::dynamic_pointer_cast<CollectibleModel>(model);
-    const auto cardData = std::dynamic_pointer_cast<CollectibleCreationData>(creationData);
+    const auto card = Templates::ModelCast<CollectibleModel>(model);
+    const auto cardData = Templates::ModelCast<CollectibleCreationData>(creationData);
     for (const Ref<EmbeddedVfx>& embedded : embeddedVfxList) {
         if (embedded) {
             AddLoadingTasks(embedded->Initialize(card, cardData, GetCancellationToken()));

@@ -15,6 +15,7 @@
 #include "engine/space/Transform.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/text/Format.h"
+#include "ui/templates/ModelCast.h"
 
 #include <QtMath>
 
@@ -53,7 +54,7 @@ void MainCollectibleView::PreBuild(const Templates::TemplatableModelPtr& newMode
         fetchUpgradeDataTaskCompletionSource->TrySetResult(TaskOutcome::Cancelled());
         fetchUpgradeDataTaskCompletionSource.reset();
     }
-    const auto card = std::dynamic_pointer_cast<CollectibleModel>(newModel);
+    const auto card = Templates::ModelCast<CollectibleModel>(newModel);
     if (card && card->GetUpgradeAssociation()) {
         AddLoadingTasks(FetchUpgradeData(card, GetCancellationToken()));
     }
@@ -61,7 +62,7 @@ void MainCollectibleView::PreBuild(const Templates::TemplatableModelPtr& newMode
 
 void MainCollectibleView::Build(const Templates::TemplatableModelPtr& newModel,
                                 const Templates::CreationDataPtr& creationData) {
-    model = std::dynamic_pointer_cast<CollectibleModel>(newModel);
+    model = Templates::ModelCast<CollectibleModel>(newModel);
     CollectibleView::Build(newModel, creationData);
     for (const Ref<DisplayableItems::SubView>& face : {FrontData(), BackData()}) {
         if (face && face->loadingRoot) {
@@ -71,8 +72,8 @@ void MainCollectibleView::Build(const Templates::TemplatableModelPtr& newModel,
     if (!ActionsKept()) {
         RegisterCardActions();
     }
-    AddLoadingTasks(InitializeObjectVfxAsync(
-        vfxViewData.Get(), model, std::dynamic_pointer_cast<CollectibleCreationData>(creationData)));
+    AddLoadingTasks(InitializeObjectVfxAsync(vfxViewData.Get(), model,
+                                             Templates::ModelCast<CollectibleCreationData>(creationData)));
     InitializeRenderQueue(true);
     SwitchChannelsOff();
 }
@@ -200,7 +201,7 @@ Task<Templates::PhaseOutcome> MainCollectibleView::LoadSecondaryViewAsync(int in
     }
     // Most faces embed no effect: their own load is the whole of it, with no coroutine around it to start
     // at each build and to resume as the picture arrives. A face's effects are authored in its template.
-    const Ref<CollectibleSubView> cardFace = face.As<CollectibleSubView>();
+    const Ref<CollectibleSubView> cardFace = qobject_cast<CollectibleSubView*>(face.Get());
     if (!cardFace || cardFace->EmbeddedVfxList().Items().isEmpty()) {
         return face->AwaitLoading();
     }

@@ -8,6 +8,7 @@
 
 #include <QQuickItem>
 #include <QtQml/private/qqmldata_p.h>
+#include <QtQuick/private/qquickitem_p.h>
 
 #include <algorithm>
 #include <limits>
@@ -35,6 +36,17 @@ std::size_t firstNewcomer = NoNewcomer;
 
 QList<Ref<Behaviour>> waitingForRefresh;
 QList<Ref<QObject>> doomed;
+/// The refreshes of several behaviours in a row under way (`RefreshTree`, `RefreshWaiting`): those they have
+/// yet to reach may be behind their items without waiting in the list.
+int refreshesUnderWay = 0;
+
+/// Counts a refresh of several behaviours for as long as it runs.
+struct RefreshUnderWay {
+    RefreshUnderWay() { ++refreshesUnderWay; }
+    ~RefreshUnderWay() { --refreshesUnderWay; }
+    RefreshUnderWay(const RefreshUnderWay&) = delete;
+    RefreshUnderWay& operator=(const RefreshUnderWay&) = delete;
+};
 
 /// Calls `found` with each component of an object, in the order of `Lifecycle::ComponentsOf`. An item is
 /// never a component, and what lies under a child item is its own, so items are passed over without a cast.
@@ -72,7 +84,8 @@ QList<Ref<Behaviour>> BehavioursOf(QQuickItem* item) {
 
 void CollectTree(QQuickItem* item, QList<Ref<Behaviour>>& behaviours) {
     AddBehavioursOf(item, behaviours);
-    for (QQuickItem* child : item->childItems()) {
+    // Read in place: nothing here changes the tree, and a copy of the list would be detached to be read.
+    for (QQuickItem* child : std::as_const(QQuickItemPrivate::get(item)->childItems)) {
         CollectTree(child, behaviours);
     }
 }
@@ -130,11 +143,36 @@ void Lifecycle::Refresh(Behaviour& behaviour) {
 void Lifecycle::RefreshTree(QQuickItem* root) {
     QList<Ref<Behaviour>> behaviours;
     CollectTree(root, behaviours);
+    const RefreshUnderWay underWay;
     for (const Ref<Behaviour>& behaviour : behaviours) {
         if (behaviour) {
             Refresh(*behaviour);
         }
     }
+}
+
+bool Lifecycle::MayBeBehind(const QQuickItem* root) {
+    // A long list, as a scene made between frames leaves, is not searched: the tree is walked as before.
+    constexpr qsizetype Searched = 32;
+    if (refreshesUnderWay > 0 || waitingForRefresh.size() > Searched) {
+        return true;
+    }
+    // The item that the behaviour's refresh reads, found as its scene object would be, without making one.
+    const auto holder = [](const Behaviour& behaviour) -> const QQuickItem* {
+        if (behaviour.sceneObject) {
+            return behaviour.sceneObject->Item();
+        }
+        for (const QObject* step = behaviour.asObject; step; step = step->parent()) {
+            if (step->isQuickItemType()) {
+                return static_cast<const QQuickItem*>(step);
+            }
+        }
+        return nullptr;
+    };
+    return std::ranges::any_of(waitingForRefresh, [&](const Ref<Behaviour>& behaviour) {
+        const QQuickItem* const item = behaviour ? holder(*behaviour) : nullptr;
+        return item && (item == root || root->isAncestorOf(item));
+    });
 }
 
 void Lifecycle::RefreshSoon(Behaviour& behaviour) {
@@ -157,6 +195,7 @@ void Lifecycle::SetEnabledSoon(Behaviour& behaviour, bool enabled) {
 }
 
 void Lifecycle::RefreshWaiting() {
+    const RefreshUnderWay underWay;
     while (!waitingForRefresh.isEmpty()) {
         QList<Ref<Behaviour>> batch = std::exchange(waitingForRefresh, {});
         batch.removeIf([](const Ref<Behaviour>& behaviour) { return !behaviour; });

@@ -26,6 +26,10 @@ public:
     /// Wakes, enables or disables behaviours to match their flags, now.
     static void Refresh(Behaviour& behaviour);
     static void RefreshTree(QQuickItem* root);
+    /// Whether a behaviour of the tree may be behind its item's state: one waits for a refresh, or a refresh
+    /// of several is under way, which may not have reached it yet. True as well while too many wait to be
+    /// searched. A tree whose items have not changed since needs no refresh otherwise.
+    static bool MayBeBehind(const QQuickItem* root);
 
     /// The same, at the next phase of the frame.
     static void RefreshSoon(Behaviour& behaviour);

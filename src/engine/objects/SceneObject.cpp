@@ -53,6 +53,9 @@ QHash<const QQuickItem*, SceneObject*>& Handles() {
 /// card's loading look and its overlays go on and off at every card built in a fling.
 struct Switching {
     const QQuickItem* root;
+    /// Whether the item itself showed or hid. One under a hidden item does neither, and then neither does
+    /// anything in its tree.
+    bool shownOrHidden = false;
     /// Those under it that showed or hid on the way; a binding may have moved one out of the tree since.
     QVarLengthArray<const QQuickItem*, 16> changed;
 };
@@ -64,6 +67,7 @@ bool NotedBySetActive(const QQuickItem* item) {
         return false;
     }
     if (item == switching->root) {
+        switching->shownOrHidden = true;
         return true;
     }
     if (!switching->root->isAncestorOf(item)) {
@@ -144,11 +148,19 @@ bool SceneObject::IsActiveInTree() const {
 
 void SceneObject::SetActive(bool active) {
     if (active != IsActive()) {
-        Switching current{item, {}};
+        Switching current{item};
+        const bool wasShown = item->isVisible();
         // Nothing throws out of Qt's signals: every entry from Qt is guarded.
         Switching* const outer = std::exchange(switching, &current);
         item->setVisible(active);
         switching = outer;
+        // Under a hidden item the tree stays hidden and nothing in it changes: only a behaviour that was
+        // already behind its item has anything to refresh. A card's build so switches the parts of layers
+        // that it keeps hidden.
+        const bool treeChanged = current.shownOrHidden || item->isVisible() != wasShown;
+        if (!treeChanged && !outer && !Lifecycle::MayBeBehind(item)) {
+            return;
+        }
         Lifecycle::RefreshTree(item);
         // One that the tree no longer holds waits for the next phase, as what QML changes does. The handles
         // tell the ones still alive without touching those that are gone.
@@ -187,8 +199,14 @@ void SceneObject::SetParent(const Ref<QObject>& parent) {
 }
 
 void SceneObject::MoveTo(QQuickItem* parentItem, QObject* owner) {
+    const bool wasShown = item->isVisible();
     item->setParent(owner);
     item->setParentItem(parentItem);
+    // A tree hidden where it was and where it goes has nothing to refresh, but for a behaviour that was
+    // already behind its item: a pool takes back and hands out its objects so.
+    if (!wasShown && !item->isVisible() && !switching && !Lifecycle::MayBeBehind(item)) {
+        return;
+    }
     Lifecycle::RefreshTree(item);
 }
 

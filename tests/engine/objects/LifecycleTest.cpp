@@ -172,8 +172,8 @@ TEST_F(LifeCycle,
     }
 }
 
-/// What becomes of the behaviours around an object switched while QML reacts to it, once the call and then
-/// the next phase are over.
+/// What becomes of the behaviours around an object switched or moved while QML and other behaviours react to
+/// it, once the call and then the next phase are over.
 TEST_F(LifeCycle, SwitchingAnObjectLeavesEachBehaviourAsItsItemEndsUp) {
     using Act = std::function<void(const Ref<SceneObject>& root)>;
     const auto named = [](const Ref<SceneObject>& root, const QString& name) {
@@ -182,9 +182,10 @@ TEST_F(LifeCycle, SwitchingAnObjectLeavesEachBehaviourAsItsItemEndsUp) {
     const auto setActive = [=](const QString& name, bool active) {
         return [=](const Ref<SceneObject>& root) { named(root, name)->SetActive(active); };
     };
-    const auto hideByQml = [=](const QString& name) {
-        return [=](const Ref<SceneObject>& root) { named(root, name)->Item()->setVisible(false); };
+    const auto showByQml = [=](const QString& name, bool shown) {
+        return [=](const Ref<SceneObject>& root) { named(root, name)->Item()->setVisible(shown); };
     };
+    const auto hideByQml = [=](const QString& name) { return showByQml(name, false); };
     const auto steps = [](std::initializer_list<Act> acts) {
         return [list = std::vector<Act>(acts)](const Ref<SceneObject>& root) {
             for (const Act& act : list) {
@@ -252,6 +253,79 @@ TEST_F(LifeCycle, SwitchingAnObjectLeavesEachBehaviourAsItsItemEndsUp) {
              hideByQml("third")(root);
          },
          "o.OnDisable a.OnDisable", "t.OnDisable"},
+        {"under a parent that QML hid, whose refresh still waits",
+         R"(Item { objectName: "shelf"
+                   Item { objectName: "switched"; Witness { label: "c" } } })",
+         steps({hideByQml("shelf"), setActive("switched", false)}), "c.OnDisable", ""},
+        {"a part of it under a hidden item, switched from a behaviour's turn",
+         R"(Item { objectName: "switched"; Witness { label: "a" }
+                   Item { objectName: "part"; Witness { label: "b" } } }
+            Item { objectName: "other"; Witness { label: "o" } })",
+         [=](const Ref<SceneObject>& root) {
+             // The part is hidden with its parent: switching it off still refreshes what the call
+             // under way has yet to reach.
+             named(root, "switched")
+                 ->GetComponent<Witness>()
+                 ->Noted.Add(root.Get(), [=](const QString& what) {
+                     if (what == "OnDisable") {
+                         setActive("part", false)(root);
+                         setActive("other", false)(root);
+                     }
+                 });
+             setActive("switched", false)(root);
+         },
+         "a.OnDisable b.OnDisable o.OnDisable", ""},
+        {"a part of it under a hidden item, switched from QML on the way",
+         R"(Item { objectName: "switched"; Witness { label: "a" }
+                   Item { objectName: "part"; Witness { label: "b" } } })",
+         [=](const Ref<SceneObject>& root) {
+             const Ref<SceneObject> part = named(root, "part");
+             QObject::connect(named(root, "switched")->Item(), &QQuickItem::visibleChanged, part.Get(),
+                              [part] { part->SetActive(false); });
+             setActive("switched", false)(root);
+         },
+         "b.OnDisable a.OnDisable", ""},
+        // Switched or moved where it stays hidden, and then shown: each behaviour follows its item.
+        {"switched on under a hidden parent that QML then shows",
+         R"(Item { objectName: "shelf"; visible: false
+                   Item { objectName: "switched"; visible: false; Witness { label: "c" } } })",
+         steps({setActive("switched", true), showByQml("shelf", true)}), "", "c.Awake c.OnEnable"},
+        {"switched on under a hidden parent that is then switched on",
+         R"(Item { objectName: "shelf"; visible: false
+                   Item { objectName: "switched"; visible: false; Witness { label: "c" } } })",
+         steps({setActive("switched", true), setActive("shelf", true)}), "c.Awake c.OnEnable", ""},
+        {"switched off and on again under a hidden parent, which QML then shows",
+         R"(Item { objectName: "shelf"
+                   Item { objectName: "switched"; Witness { label: "c" } } })",
+         steps({setActive("shelf", false), setActive("switched", false), setActive("switched", true),
+                showByQml("shelf", true)}),
+         "c.OnDisable", "c.OnEnable"},
+        {"switched off under a hidden parent, which QML then shows",
+         R"(Item { objectName: "shelf"
+                   Item { objectName: "switched"; Witness { label: "c" } } })",
+         steps({setActive("shelf", false), setActive("switched", false), showByQml("shelf", true)}),
+         "c.OnDisable", ""},
+        {"under a hidden parent, while a refresh elsewhere waits",
+         R"(Item { objectName: "shelf"; visible: false
+                   Item { objectName: "switched"; Witness { label: "c" } } }
+            Item { objectName: "other"; Witness { label: "o" } })",
+         steps({hideByQml("other"), setActive("switched", false)}), "", "o.OnDisable"},
+        {"moved while hidden to a shown place, and then switched on",
+         R"(Item { objectName: "switched"; visible: false; Witness { label: "c" } }
+            Item { objectName: "box" })",
+         [=](const Ref<SceneObject>& root) {
+             named(root, "switched")->SetParent(named(root, "box"));
+             setActive("switched", true)(root);
+         },
+         "c.Awake c.OnEnable", ""},
+        {"moved while hidden, with a refresh that still waits",
+         R"(Item { objectName: "switched"; Witness { label: "c" } }
+            Item { objectName: "box"; visible: false })",
+         [=](const Ref<SceneObject>& root) {
+             hideByQml("switched")(root);
+             named(root, "switched")->SetParent(named(root, "box"));
+         },
+         "c.OnDisable", ""},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
