@@ -171,6 +171,29 @@ TEST_F(CollectionPageTest, ACellThatMovesOnBeforeItsTurnGivesBackTheCardItKeptAn
     EXPECT_EQ(cards(), made) << "the kept cards went back to the pool and came out of it again";
 }
 
+TEST_F(CollectionPageTest, CellsWaitingForTheirPageGiveItUpAsTheyMoveOnOrThePageCloses) {
+    root->FindDescendant("Shown")->SetActive(true);
+    const Ref<CollectionListController> page = Page("Shown");
+    Load(page);
+    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+
+    sandbox.HoldNext(CollectibleService::BinderFindEndpoint);
+    page->ListView()->ScrollToIndex(600);
+    StepUntilHeld();
+    page->ListView()->ScrollToIndex(0);
+    EXPECT_TRUE(StepUntil([&] { return sandbox.HeldAnswerCount() == 0; }, 5s))
+        << "nobody waits for the page any more, and its transfer is aborted";
+    EXPECT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s)) << "the cards at hand show";
+
+    sandbox.HoldNext(CollectibleService::BinderFindEndpoint);
+    page->ListView()->ScrollToIndex(600);
+    StepUntilHeld();
+    Destroy(root->FindDescendant("Shown"));
+    StepFrames();
+    EXPECT_TRUE(StepUntil([&] { return sandbox.HeldAnswerCount() == 0; }, 5s))
+        << "the closed page's transfer too";
+}
+
 TEST_F(CollectionPageTest, APageClosedWhileItsCardsLoadCancelsTheLoadAndTheLateAnswerBuildsNothing) {
     sandbox.HoldNext(CollectibleService::BinderFindEndpoint);
     Load(Page("Closed"));

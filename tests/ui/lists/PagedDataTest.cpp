@@ -82,6 +82,30 @@ TEST_F(PagedLists, ShowingAnItemPrefetchesHalfAPageAheadOnceAndBehind) {
     EXPECT_EQ(server.Pages().size(), 3);
 }
 
+TEST_F(PagedLists, AnItemAtHandIsGivenAtOnceWithItsPrefetchAndOneToPullIsLeftToGetData) {
+    // 400 items, pages of 150, 12 visible: half-window 69.
+    CountSource server;
+    PagedListDataWithCount<PagedRequest, Model> data(server.Source(), Template(150));
+    data.SetVisibleItemCount(12);
+    EXPECT_FALSE(data.GetDataAtOnce(3)) << "its page must come";
+    EXPECT_TRUE(server.calls.isEmpty()) << "and is not asked for";
+    const Task<Model> first = data.GetData(0);
+    server.Answer(1, ModelsWithCount<Model>{MakeModels(0, 150), 400});
+    Await(first);
+
+    EXPECT_EQ(Text(data.GetDataAtOnce(80).value()), "80");
+    EXPECT_EQ(server.Pages(), QList<int>{1});
+    CancellationSource cell;
+    EXPECT_EQ(Text(data.GetDataAtOnce(81, cell.Token()).value()), "81");
+    ASSERT_EQ(server.Pages(), (QList<int>{1, 2})) << "81 + 69 lies on page 2";
+    cell.Cancel();
+    EXPECT_TRUE(server.calls[1].request->GetCancellationToken().IsCancelled())
+        << "the prefetch's one caller left";
+    EXPECT_EQ(Text(data.GetDataAtOnce(400).value()), "-") << "beyond the total";
+    EXPECT_EQ(Text(PagedListData<PagedRequest, Model>().GetDataAtOnce(0).value()), "-")
+        << "local data never waits";
+}
+
 TEST_F(PagedLists, APullEndsEarlyOnlyWhenEveryCallerHasGivenUp) {
     ListSource server;
     PagedListData<PagedRequest, Model> data(server.Source(), Template(150));
