@@ -293,6 +293,16 @@ TEST_F(Tasks, RacesAndTimeOuts) {
     EXPECT_THROW(Await(WithCancellation(GiveAfter(5s, 4), source.Token())), OperationCancelled);
 }
 
+TEST_F(Tasks, UnlessCancelledTellsACancellationAtOnceAndPassesAFailureOn) {
+    EXPECT_TRUE(Await(UnlessCancelled(GiveAfter(1s, 0))));
+    EXPECT_TRUE(Await(UnlessCancelled(Task<>()))) << "no task counts as completed";
+    const CancellationSource source;
+    const Task<bool> waited = UnlessCancelled(Delay(1h, source.Token()));
+    source.Cancel();
+    EXPECT_FALSE(waited.Result());
+    EXPECT_THROW(Await(UnlessCancelled(FailAfter(1s))), std::runtime_error);
+}
+
 TEST_F(Tasks, ALinkedTokenEndsADelayAtOnce) {
     CancellationSource parent;
     const CancellationToken middle = CancellationSource::Linked({parent.Token(), {}}).Token();
