@@ -58,8 +58,32 @@ Task<> WhenCancelled(const CancellationToken& token) {
     return Task<>(state);
 }
 
+namespace {
+
+/// Waits for a task to end, however it ends, and reads nothing of it: the waiter looks at the task itself.
+struct Ending {
+    struct Awaiter {
+        bool await_ready() const { return task.IsCompleted() && !coroutine.MustStop(); }
+        void await_suspend(std::coroutine_handle<> self) const {
+            coroutine.Suspend(self, task.State().get());
+        }
+        void await_resume() const {}
+
+        Task<> task;
+        Detail::Coroutine& coroutine;
+    };
+
+    Awaiter AwaitIn(Detail::Coroutine& coroutine) && { return {std::move(task), coroutine}; }
+
+    Task<> task;
+};
+
+} // namespace
+
+// Awaited on its own rather than through `WhenAny`: loops that wait a frame at a time go through this every
+// frame.
 Task<bool> UnlessCancelled(Task<> task) {
-    co_await WhenAny({task});
+    co_await Ending{task};
     if (task.IsCancelled()) {
         co_return false;
     }

@@ -130,6 +130,22 @@ public:
         return GetDataTask(index, cancellationToken);
     }
 
+    /// What `GetData` gives when it needs no pull, with the same prefetch of the neighbouring pages: the
+    /// cached model, or none beyond the end of the list or of local data; no value while the page must come.
+    std::optional<TModel> GetDataAtOnce(int index, CancellationToken cancellationToken = {}) {
+        if (!IsIndexWithinDataBounds(index)) {
+            return TModel{};
+        }
+        if (HasDataAtIndex(index)) {
+            CheckIfShouldAutoPullNextPage(index, IsFullPageLoaded(), cancellationToken);
+            return models.at(index);
+        }
+        if (IsUsingLocalDataOnly()) {
+            return TModel{};
+        }
+        return std::nullopt;
+    }
+
     /// The cached models by index.
     QList<TModel> GetAllData() const {
         QList<TModel> all;
@@ -293,15 +309,8 @@ protected:
 
 private:
     Task<TModel> GetDataTask(int index, CancellationToken cancellationToken) {
-        if (!IsIndexWithinDataBounds(index)) {
-            co_return TModel{};
-        }
-        if (HasDataAtIndex(index)) {
-            CheckIfShouldAutoPullNextPage(index, IsFullPageLoaded(), cancellationToken);
-            co_return models.at(index);
-        }
-        if (IsUsingLocalDataOnly()) {
-            co_return TModel{};
+        if (std::optional<TModel> atOnce = GetDataAtOnce(index, cancellationToken)) {
+            co_return std::move(*atOnce);
         }
         const auto [pulled, fullPage] = co_await GetDataFromDataSource(index, cancellationToken);
         if (cancellationToken.IsCancelled()) {

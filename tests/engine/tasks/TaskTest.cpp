@@ -77,6 +77,25 @@ public:
     std::unique_ptr<bool> ready = std::make_unique<bool>(false);
 };
 
+/// Notes what `UnlessCancelled` gave it: true, false or the failure's message.
+class Listener : public LifetimeOwner {
+public:
+    Listener(QStringList* notes, QString name) : notes(notes), name(std::move(name)) {}
+
+    Task<> Unless(Task<> task) {
+        QString outcome;
+        try {
+            outcome = co_await UnlessCancelled(task) ? "true" : "false";
+        } catch (const std::runtime_error& error) {
+            outcome = error.what();
+        }
+        *notes << name + " " + outcome;
+    }
+
+    QStringList* notes;
+    QString name;
+};
+
 /// Coroutines of one owner that note as they end.
 class Crowd : public LifetimeOwner {
 public:
@@ -291,6 +310,84 @@ TEST_F(Tasks, RacesAndTimeOuts) {
     source.CancelAfter(2s);
     EXPECT_EQ(Await(WithCancellation(GiveAfter(1s, 4), source.Token())), 4);
     EXPECT_THROW(Await(WithCancellation(GiveAfter(5s, 4), source.Token())), OperationCancelled);
+}
+
+TEST_F(Tasks, UnlessCancelledTellsACancellationAtOnceAndPassesAFailureOn) {
+    EXPECT_TRUE(Await(UnlessCancelled(GiveAfter(1s, 0))));
+    EXPECT_TRUE(Await(UnlessCancelled(Task<>()))) << "no task counts as completed";
+    const CancellationSource source;
+    const Task<bool> waited = UnlessCancelled(Delay(1h, source.Token()));
+    source.Cancel();
+    EXPECT_FALSE(waited.Result());
+    EXPECT_THROW(Await(UnlessCancelled(FailAfter(1s))), std::runtime_error);
+}
+
+// However the task ends, before the wait or during it, the waiter learns it inside the ending call, in its
+// place among the task's waiters, and a waiter whose owner has gone is not resumed.
+TEST_F(Tasks, UnlessCancelledEndsWithItsTaskHoweverAndWheneverThatEnds) {
+    using End = std::function<void(const TaskCompletionSource<>&)>;
+    const End succeed = [](const TaskCompletionSource<>& task) { task.TrySetResult(); };
+    const End fail = [](const TaskCompletionSource<>& task) {
+        task.TrySetException(std::make_exception_ptr(std::runtime_error("went wrong")));
+    };
+    const End cancel = [](const TaskCompletionSource<>& task) { task.TrySetCancelled(); };
+    const struct {
+        const char* name;
+        End end;
+        bool endedBefore;
+        QString outcome;
+    } cases[] = {
+        {"succeeded", succeed, true, "true"}, {"succeeded", succeed, false, "true"},
+        {"failed", fail, true, "went wrong"}, {"failed", fail, false, "went wrong"},
+        {"cancelled", cancel, true, "false"}, {"cancelled", cancel, false, "false"},
+    };
+    // The waiter whose owner went leaves its wait's failure to the log.
+    ExpectProblem("went wrong");
+    for (const auto& row : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(row.name, row.endedBefore ? "before" : "during").toStdString());
+        notes.clear();
+        const TaskCompletionSource<> task;
+        const auto noteEnd = [&](const QString& name) {
+            return task.GetTask().State()->Add([this, name] { notes << name; });
+        };
+        auto gone = std::make_unique<Listener>(&notes, "gone");
+        Listener listener(&notes, "unless");
+        Registration first;
+        Registration last;
+        if (row.endedBefore) {
+            row.end(task);
+        } else {
+            first = noteEnd("first");
+            gone->Unless(task.GetTask());
+        }
+        const Task<> waiter = listener.Unless(task.GetTask());
+        if (!row.endedBefore) {
+            last = noteEnd("last");
+            gone.reset();
+            EXPECT_TRUE(notes.isEmpty());
+            row.end(task);
+        }
+        const QStringList inTurn = row.endedBefore ? QStringList{"unless " + row.outcome}
+                                                   : QStringList{"first", "unless " + row.outcome, "last"};
+        EXPECT_EQ(notes, inTurn);
+        EXPECT_TRUE(waiter.IsSucceeded());
+    }
+
+    // A frame's wait ended by its token: before, during, or after the frame.
+    for (const int cancelledAfterFrames : {-1, 0, 1}) {
+        SCOPED_TRACE(cancelledAfterFrames);
+        const CancellationSource token;
+        if (cancelledAfterFrames < 0) {
+            token.Cancel();
+        }
+        const Task<bool> waited = UnlessCancelled(NextFrame(token.Token()));
+        if (cancelledAfterFrames > 0) {
+            StepFrames(cancelledAfterFrames);
+        }
+        token.Cancel();
+        ASSERT_TRUE(waited.IsCompleted());
+        EXPECT_EQ(waited.Result(), cancelledAfterFrames > 0);
+    }
 }
 
 TEST_F(Tasks, ALinkedTokenEndsADelayAtOnce) {

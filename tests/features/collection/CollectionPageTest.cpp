@@ -171,6 +171,59 @@ TEST_F(CollectionPageTest, ACellThatMovesOnBeforeItsTurnGivesBackTheCardItKeptAn
     EXPECT_EQ(cards(), made) << "the kept cards went back to the pool and came out of it again";
 }
 
+TEST_F(CollectionPageTest, CellsWaitingForTheirPageGiveItUpAsTheyMoveOnOrThePageCloses) {
+    root->FindDescendant("Shown")->SetActive(true);
+    const Ref<CollectionListController> page = Page("Shown");
+    Load(page);
+    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+
+    sandbox.HoldNext(CollectibleService::BinderFindEndpoint);
+    page->ListView()->ScrollToIndex(600);
+    StepUntilHeld();
+    page->ListView()->ScrollToIndex(0);
+    EXPECT_TRUE(StepUntil([&] { return sandbox.HeldAnswerCount() == 0; }, 5s))
+        << "nobody waits for the page any more, and its transfer is aborted";
+    EXPECT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s)) << "the cards at hand show";
+
+    sandbox.HoldNext(CollectibleService::BinderFindEndpoint);
+    page->ListView()->ScrollToIndex(600);
+    StepUntilHeld();
+    Destroy(root->FindDescendant("Shown"));
+    StepFrames();
+    EXPECT_TRUE(StepUntil([&] { return sandbox.HeldAnswerCount() == 0; }, 5s))
+        << "the closed page's transfer too";
+}
+
+TEST_F(CollectionPageTest, ACellAskedAgainWhileItWaitsForItsPageKeepsItsNewCardWhenThePageComes) {
+    root->FindDescendant("Shown")->SetActive(true);
+    const Ref<CollectionListController> page = Page("Shown");
+    Load(page);
+    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+    const int atHand = CardsByIndex(page).keys().first();
+
+    sandbox.HoldNext(CollectibleService::BinderFindEndpoint);
+    page->ListView()->ScrollToIndex(600);
+    StepUntilHeld();
+    // A cell of its own, beside the grid's, so that only the helper fills it.
+    const Ref<SceneObject> cell = Instantiate("Item {}", Ref<QObject>(root));
+    page->Helper()->CollectibleReadyToDisplay(cell, 601, std::nullopt);
+    StepFrames();
+    EXPECT_FALSE(cell->GetComponentInChildren<CollectibleController>()) << "it waits for the held page";
+    page->Helper()->CollectibleReadyToDisplay(cell, atHand, std::nullopt);
+    ASSERT_TRUE(StepUntil([&] { return bool(cell->GetComponentInChildren<CollectibleController>()); }, 5s));
+    const Ref<CollectibleController> card = cell->GetComponentInChildren<CollectibleController>();
+
+    sandbox.ReleaseAnswers();
+    EXPECT_TRUE(
+        StepUntil([&] { return sandbox.HeldAnswerCount() == 0 && AllLoaded(CardsByIndex(page)); }, 20s))
+        << "the grid's cells still wanted the page";
+    StepFrames(3);
+    EXPECT_EQ(cell->GetComponentsInChildren<CollectibleController>().size(), 1);
+    EXPECT_EQ(cell->GetComponentInChildren<CollectibleController>().Get(), card.Get())
+        << "the wait that the cell gave up builds nothing over its new card";
+    EXPECT_EQ(page->Helper()->GetIndexFromController(card), atHand);
+}
+
 TEST_F(CollectionPageTest, APageClosedWhileItsCardsLoadCancelsTheLoadAndTheLateAnswerBuildsNothing) {
     sandbox.HoldNext(CollectibleService::BinderFindEndpoint);
     Load(Page("Closed"));

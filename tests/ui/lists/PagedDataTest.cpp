@@ -82,6 +82,75 @@ TEST_F(PagedLists, ShowingAnItemPrefetchesHalfAPageAheadOnceAndBehind) {
     EXPECT_EQ(server.Pages().size(), 3);
 }
 
+TEST_F(PagedLists, AnItemAtHandIsGivenAtOnceWithItsPrefetchAndOneToPullIsLeftToGetData) {
+    // 400 items, pages of 150, 12 visible: half-window 69.
+    CountSource server;
+    PagedListDataWithCount<PagedRequest, Model> data(server.Source(), Template(150));
+    data.SetVisibleItemCount(12);
+    EXPECT_FALSE(data.GetDataAtOnce(3)) << "its page must come";
+    EXPECT_TRUE(server.calls.isEmpty()) << "and is not asked for";
+    const Task<Model> first = data.GetData(0);
+    server.Answer(1, ModelsWithCount<Model>{MakeModels(0, 150), 400});
+    Await(first);
+
+    EXPECT_EQ(Text(data.GetDataAtOnce(80).value()), "80");
+    EXPECT_EQ(server.Pages(), QList<int>{1});
+    CancellationSource cell;
+    EXPECT_EQ(Text(data.GetDataAtOnce(81, cell.Token()).value()), "81");
+    ASSERT_EQ(server.Pages(), (QList<int>{1, 2})) << "81 + 69 lies on page 2";
+    cell.Cancel();
+    EXPECT_TRUE(server.calls[1].request->GetCancellationToken().IsCancelled())
+        << "the prefetch's one caller left";
+    EXPECT_EQ(Text(data.GetDataAtOnce(400).value()), "-") << "beyond the total";
+    EXPECT_EQ(Text(PagedListData<PagedRequest, Model>().GetDataAtOnce(0).value()), "-")
+        << "local data never waits";
+}
+
+// At hand is exactly what `GetData` gives without a pull, and it is the same answer.
+TEST_F(PagedLists, AnItemIsAtHandExactlyWhenGetDataNeedsNoPull) {
+    CountSource server;
+    PagedListDataWithCount<PagedRequest, Model> data(server.Source(), Template(150));
+    data.SetVisibleItemCount(150); // no prefetch beyond the item's own page
+    const auto atHand = [&](auto& list, int index) {
+        const qsizetype asked = server.calls.size();
+        const std::optional<Model> atOnce = list.GetDataAtOnce(index);
+        EXPECT_EQ(server.calls.size(), asked) << index << ": nothing is asked for it";
+        const Task<Model> got = list.GetData(index);
+        EXPECT_EQ(got.IsRunning(), !atOnce) << index;
+        return !atOnce ? QString("waits") : got.IsSucceeded() ? Text(got.Result()) : QString("?");
+    };
+    const struct {
+        const char* state;
+        int index;
+        QString answer;
+        QList<int> pages;
+    } before[] = {
+        {"nothing pulled", 3, "waits", {1}},
+        {"its page being pulled", 5, "waits", {1}},
+    };
+    for (const auto& row : before) {
+        EXPECT_EQ(atHand(data, row.index), row.answer) << row.state;
+        EXPECT_EQ(server.Pages(), row.pages) << row.state;
+    }
+    server.Answer(1, ModelsWithCount<Model>{MakeModels(0, 150), 400});
+    StepFrames();
+    EXPECT_EQ(atHand(data, 5), "5");
+    EXPECT_EQ(atHand(data, 149), "149");
+    EXPECT_EQ(atHand(data, 150), "waits");
+    EXPECT_EQ(atHand(data, 400), "-") << "beyond the total";
+    EXPECT_EQ(server.Pages(), (QList<int>{1, 2}));
+
+    EXPECT_EQ(data.Clear(IndexRange{150, 160}, 1), 150);
+    EXPECT_EQ(atHand(data, 5), "waits") << "its page was given back";
+    EXPECT_EQ(server.Pages(), (QList<int>{1, 2, 1}));
+    data.SetTotalCount(0);
+    EXPECT_EQ(atHand(data, 0), "-") << "a list known to be empty";
+
+    PagedListData<PagedRequest, Model> local(MakeModels(0, 3));
+    EXPECT_EQ(atHand(local, 2), "2");
+    EXPECT_EQ(atHand(local, 3), "-") << "local data never waits";
+}
+
 TEST_F(PagedLists, APullEndsEarlyOnlyWhenEveryCallerHasGivenUp) {
     ListSource server;
     PagedListData<PagedRequest, Model> data(server.Source(), Template(150));

@@ -200,16 +200,20 @@ void CollectionHelper::CollectibleReadyToDisplay(const Ref<SceneObject>& cell, i
                                                  int collectibleIndex, std::optional<int> maxVisibleItemCount,
                                                  ICollectionHelperInvoker* invoker,
                                                  CollectibleCreationDataPtr overrideCreationData) {
-    ShowWhenReady(cell, attachmentIndex, collectibleIndex, maxVisibleItemCount, invoker,
-                  std::move(overrideCreationData));
+    Q_UNUSED(attachmentIndex);
+    if (pagedData) {
+        Ask(cell, collectibleIndex, maxVisibleItemCount, invoker, std::move(overrideCreationData));
+    } else {
+        AwaitCacheThenAsk(cell, collectibleIndex, maxVisibleItemCount, invoker,
+                          std::move(overrideCreationData));
+    }
 }
 
-Task<> CollectionHelper::ShowWhenReady(Ref<SceneObject> cell, int attachmentIndex, int collectibleIndex,
-                                       std::optional<int> maxVisibleItemCount,
-                                       ICollectionHelperInvoker* invoker,
-                                       CollectibleCreationDataPtr overrideCreationData) {
-    Q_UNUSED(attachmentIndex);
-    // A cell may ask before the owner's query has started; the wait ends with the cell or with the helper.
+Task<> CollectionHelper::AwaitCacheThenAsk(Ref<SceneObject> cell, int collectibleIndex,
+                                           std::optional<int> maxVisibleItemCount,
+                                           ICollectionHelperInvoker* invoker,
+                                           CollectibleCreationDataPtr overrideCreationData) {
+    // The wait ends with the cell or with the helper.
     while (!pagedData) {
         if (cell) {
             ReleaseKeptCard(cell->InstanceId());
@@ -219,30 +223,75 @@ Task<> CollectionHelper::ShowWhenReady(Ref<SceneObject> cell, int attachmentInde
             co_return;
         }
     }
+    Ask(cell, collectibleIndex, maxVisibleItemCount, invoker, std::move(overrideCreationData));
+}
+
+// An ask whose model is at hand, in a frame with a turn left, shows its card without a coroutine: only a
+// wait for a page or for a later frame's turn makes one.
+void CollectionHelper::Ask(const Ref<SceneObject>& cell, int collectibleIndex,
+                           std::optional<int> maxVisibleItemCount, ICollectionHelperInvoker* invoker,
+                           CollectibleCreationDataPtr overrideCreationData) {
     if (!cell) {
-        co_return;
+        return;
     }
     const int cellKey = cell->InstanceId();
     const CancellationToken token = AddCancellationTokenForKey(cellKey);
+    const CellAsk ask{cell, cellKey, collectibleIndex, token, invoker, std::move(overrideCreationData)};
     pagedData->SetVisibleItemCount(maxVisibleItemCount.value_or(0));
     // The card that left the cell is built again only for a card at hand now: one that is waited for
     // comes into the cell's stand-by look, never over the card before.
     if (!pagedData->TryGetCachedData(collectibleIndex)) {
         ReleaseKeptCard(cellKey);
     }
-    const CollectibleModelPtr model = co_await GetCollectibleModelAtIndex(collectibleIndex, token);
-    if (token.IsCancelled() || !cell) {
+    const CancellationToken modelToken = ModelTokenOfCell(token);
+    if (std::optional<CollectibleModelPtr> model = pagedData->GetDataAtOnce(collectibleIndex, modelToken)) {
+        ShowAtBuildTurn(ask, CheckedModel(collectibleIndex, modelToken, std::move(*model)));
+    } else {
+        ShowWhenModelComes(ask, modelToken, pagedData->GetData(collectibleIndex, modelToken));
+    }
+}
+
+Task<> CollectionHelper::ShowWhenModelComes(CellAsk ask, CancellationToken modelToken,
+                                            Task<CollectibleModelPtr> model) {
+    ShowAtBuildTurn(ask, CheckedModel(ask.collectibleIndex, modelToken, co_await model));
+}
+
+void CollectionHelper::ShowAtBuildTurn(const CellAsk& ask, const CollectibleModelPtr& model) {
+    if (ask.token.IsCancelled() || !ask.cell) {
+        return;
+    }
+    // A missing model needs no turn: nothing is built for it.
+    if (model && !buildTurns.Take()) {
+        ShowAtLaterBuildTurn(ask, model);
+        return;
+    }
+    Show(ask, model);
+}
+
+Task<> CollectionHelper::ShowAtLaterBuildTurn(CellAsk ask, CollectibleModelPtr model) {
+    ++cellsAwaitingTurn[ask.key];
+    bool turn = false;
+    while (!turn && co_await UnlessCancelled(NextFrame(ask.token))) {
+        turn = buildTurns.Take();
+    }
+    if (--cellsAwaitingTurn[ask.key] == 0) {
+        cellsAwaitingTurn.remove(ask.key);
+    }
+    if (!turn) {
+        // The cell moved on before its turn: the card it kept goes unless its next one takes it.
+        ReleaseKeptCardsLater();
         co_return;
     }
-    if (model && !co_await AwaitBuildTurn(cellKey, token)) {
-        co_return;
-    }
-    if (!cell) {
-        co_return;
+    Show(ask, model);
+}
+
+void CollectionHelper::Show(const CellAsk& ask, const CollectibleModelPtr& model) {
+    if (!ask.cell) {
+        return;
     }
     NoteFetched(model != nullptr);
-    DisplayCollectibleAtIndex(cellKey, cell, collectibleIndex, collectibleIndex, model, invoker,
-                              std::move(overrideCreationData));
+    DisplayCollectibleAtIndex(ask.key, ask.cell, ask.collectibleIndex, ask.collectibleIndex, model,
+                              ask.invoker, ask.overrideCreationData);
 }
 
 void CollectionHelper::NoteFetched(bool found) {
@@ -359,25 +408,6 @@ Task<> CollectionHelper::ReleaseKeptCardsAtEndOfFrame() {
     }
 }
 
-Task<bool> CollectionHelper::AwaitBuildTurn(int cellKey, CancellationToken token) {
-    if (buildTurns.Take()) {
-        co_return true;
-    }
-    ++cellsAwaitingTurn[cellKey];
-    bool turn = false;
-    while (!turn && co_await UnlessCancelled(NextFrame(token))) {
-        turn = buildTurns.Take();
-    }
-    if (--cellsAwaitingTurn[cellKey] == 0) {
-        cellsAwaitingTurn.remove(cellKey);
-    }
-    if (!turn) {
-        // The cell moved on before its turn: the card it kept goes unless its next one takes it.
-        ReleaseKeptCardsLater();
-    }
-    co_return turn;
-}
-
 void CollectionHelper::DestroyCollectibleControllerByKey(int key, int index,
                                                          ICollectionHelperInvoker* invoker, bool keepInCell) {
     const auto cancel = [this](int sourceKey) {
@@ -475,15 +505,28 @@ CollectionHelper::GetCollectibleModelAtIndex(int index, std::optional<Cancellati
     } else if (mainCancellationTokenSource) {
         token = mainCancellationTokenSource->Token();
     }
-    const CollectibleModelPtr model = co_await pagedData->GetData(index, token);
+    co_return CheckedModel(index, token, co_await pagedData->GetData(index, token));
+}
+
+CollectionHelper::CollectibleModelPtr
+CollectionHelper::CheckedModel(int index, const CancellationToken& token, CollectibleModelPtr model) const {
     if (token.IsCancelled()) {
-        co_return nullptr;
+        return nullptr;
     }
     if (!model) {
         VELog::LogError("No Collectible found at index " + QString::number(index));
-        co_return nullptr;
     }
-    co_return model;
+    return model;
+}
+
+// What `GetCollectibleModelAtIndex` would link from the cell's token and the helper's, without a source of
+// its own: the helper cancels every cell's source before its own (`ClearCancellationTokenSources`), so while
+// the helper's stands, the cell's alone ends with either.
+CancellationToken CollectionHelper::ModelTokenOfCell(const CancellationToken& cellToken) const {
+    if (mainCancellationTokenSource && mainCancellationTokenSource->IsCancelled()) {
+        return mainCancellationTokenSource->Token();
+    }
+    return cellToken;
 }
 
 QList<CollectionHelper::CollectibleModelPtr> CollectionHelper::GetCollectibleModelsAsList() const {

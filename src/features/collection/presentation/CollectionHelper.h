@@ -140,11 +140,38 @@ public:
     CancellationToken AddCancellationTokenForKey(int key);
 
 private:
+    /// A cell's ask for the card of an item, under the token that the cell's next ask or its end cancels.
+    struct CellAsk {
+        Ref<SceneObject> cell;
+        int key = 0;
+        int collectibleIndex = 0;
+        CancellationToken token;
+        ICollectionHelperInvoker* invoker = nullptr;
+        Collectibles::CollectibleCreationDataPtr overrideCreationData;
+    };
+
     Task<> InitAsync(CollectionHelperInitializationData initializationData,
                      std::optional<CancellationToken> cancellationToken);
-    Task<> ShowWhenReady(Ref<SceneObject> cell, int attachmentIndex, int collectibleIndex,
-                         std::optional<int> maxVisibleItemCount, ICollectionHelperInvoker* invoker,
-                         Collectibles::CollectibleCreationDataPtr overrideCreationData);
+    /// For a cell that asks before the list's query has started.
+    Task<> AwaitCacheThenAsk(Ref<SceneObject> cell, int collectibleIndex,
+                             std::optional<int> maxVisibleItemCount, ICollectionHelperInvoker* invoker,
+                             Collectibles::CollectibleCreationDataPtr overrideCreationData);
+    /// Shows the cell's card at once when its model is at hand and the frame has a turn left, and otherwise
+    /// once they are.
+    void Ask(const Ref<SceneObject>& cell, int collectibleIndex, std::optional<int> maxVisibleItemCount,
+             ICollectionHelperInvoker* invoker,
+             Collectibles::CollectibleCreationDataPtr overrideCreationData);
+    Task<> ShowWhenModelComes(CellAsk ask, CancellationToken modelToken, Task<CollectibleModelPtr> model);
+    void ShowAtBuildTurn(const CellAsk& ask, const CollectibleModelPtr& model);
+    /// Waits for a later frame that may build one more card. A cell that moves on meanwhile lets the card it
+    /// kept go at the frame's end, unless its next card takes it.
+    Task<> ShowAtLaterBuildTurn(CellAsk ask, CollectibleModelPtr model);
+    void Show(const CellAsk& ask, const CollectibleModelPtr& model);
+    /// The token that a cell's wait for its model ends with: the cell's own or the helper's.
+    CancellationToken ModelTokenOfCell(const CancellationToken& cellToken) const;
+    /// What the cache gave under the token, as `GetCollectibleModelAtIndex` answers it.
+    CollectibleModelPtr CheckedModel(int index, const CancellationToken& token,
+                                     CollectibleModelPtr model) const;
     Task<std::optional<Lists::ModelsWithCount<CollectibleModelPtr>>>
     FetchPage(std::shared_ptr<FindRequest> request);
     Task<> FetchFirst(CancellationToken token);
@@ -158,8 +185,6 @@ private:
     /// At the end of this frame, gives back the kept cards whose cells do not wait for their turn.
     void ReleaseKeptCardsLater();
     Task<> ReleaseKeptCardsAtEndOfFrame();
-    /// Waits for a frame that may build one more card, and gives false if the cell's wait was cancelled.
-    Task<bool> AwaitBuildTurn(int cellKey, CancellationToken token);
     Collectibles::CollectibleSelectionController* SelectionController() const;
 
     ValueMap filters;
