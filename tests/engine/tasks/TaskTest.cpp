@@ -282,6 +282,65 @@ TEST_F(Tasks, WhenAllWaitsForEveryTaskBeforeItFails) {
     EXPECT_TRUE(slow.IsSucceeded());
 }
 
+TEST_F(Tasks, WhenAllOfResultsEndsAsItsLastTaskEndsWithTheFirstFailureInItsOrder) {
+    const auto failure = [](const char* text) { return std::make_exception_ptr(std::runtime_error(text)); };
+    struct Case {
+        const char* name;
+        /// How each of three tasks ends, in the order they end: a value, "cancel" or a failure's text.
+        QList<std::pair<int, QString>> endings;
+        /// The failure that the whole throws, "cancelled", or empty when it gives the values.
+        QString outcome;
+    };
+    const QList<Case> cases{
+        {"in any order", {{2, "2"}, {0, "0"}, {1, "1"}}, {}},
+        {"a failure over a cancellation", {{1, "cancel"}, {2, "late"}, {0, "0"}}, "late"},
+        {"the first failure in the list, not the first to come",
+         {{2, "third"}, {0, "first"}, {1, "1"}},
+         "first"},
+        {"cancelled", {{0, "0"}, {2, "cancel"}, {1, "1"}}, "cancelled"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QList<TaskCompletionSource<int>> sources(3);
+        QList<Task<int>> tasks;
+        for (const TaskCompletionSource<int>& source : sources) {
+            tasks.append(source.GetTask());
+        }
+        const Task<QList<int>> all = WhenAll(tasks);
+        for (const auto& [index, ending] : test.endings) {
+            EXPECT_TRUE(all.IsRunning());
+            bool isNumber = false;
+            const int value = ending.toInt(&isNumber);
+            if (isNumber) {
+                sources[index].TrySetResult(value);
+            } else if (ending == "cancel") {
+                sources[index].TrySetCancelled();
+            } else {
+                sources[index].TrySetException(failure(qPrintable(ending)));
+            }
+        }
+        if (test.outcome.isEmpty()) {
+            EXPECT_EQ(all.Result(), (QList{0, 1, 2}));
+        } else if (test.outcome == "cancelled") {
+            EXPECT_TRUE(all.IsCancelled());
+        } else {
+            try {
+                all.Result();
+                ADD_FAILURE() << "no failure";
+            } catch (const std::runtime_error& error) {
+                EXPECT_EQ(QString(error.what()), test.outcome);
+            }
+        }
+        // A failure that the whole passed over is read here, so that it is not reported as unseen.
+        for (const Task<int>& task : tasks) {
+            if (task.IsFaulted()) {
+                EXPECT_ANY_THROW(task.Result());
+            }
+        }
+    }
+    EXPECT_EQ(Await(WhenAll(QList{Task<int>::Completed(4)})), QList{4});
+}
+
 TEST_F(Tasks, RacesAndTimeOuts) {
     EXPECT_EQ(Await(WhenAny(Delay(2s), GiveAfter(1s, 0))), 1);
     EXPECT_TRUE(Await(CompletesWithin(Delay(1s), 2s)));
