@@ -10,8 +10,13 @@ Task<TaskOutcome> TaskUtility::WhenAll(QList<Task<TaskOutcome>> tasks, Cancellat
     if (tasks.isEmpty()) {
         co_return TaskOutcome::Success();
     }
-    // The outcomes are read from the tasks themselves, without a list of them made by one more coroutine.
-    co_await Vexlin::WhenAll(QList<Task<>>(tasks.cbegin(), tasks.cend()));
+    // Waited for here, and the outcomes read from the tasks themselves, without one more coroutine between:
+    // each card face's fields are waited for so, and a card's picture resumes through every such layer.
+    {
+        const AllEnded all(tasks);
+        co_await all.Ended();
+    }
+    ThrowFirstFailure(tasks);
     if (token.IsCancelled()) {
         co_return TaskOutcome::Cancelled();
     }

@@ -201,7 +201,7 @@ Task<TextureResult> TextureService::FetchPastMemory(const QString& url, const Ca
 
 Task<TextureResult> TextureService::DecodeKeptAsync(QString url, QByteArray bytes, CancellationToken token,
                                                     bool useHash) {
-    const TexturePtr texture = co_await Texture::DecodeAsync(std::move(bytes));
+    const TexturePtr texture = Texture::FromDecoded(co_await Texture::DecodeOnWorker(std::move(bytes)));
     if (token.IsCancelled()) {
         co_return TextureResult::Cancelled();
     }
@@ -249,7 +249,7 @@ Task<TexturePtr> TextureService::ReadFromDisk(QString url) {
         co_return nullptr;
     }
     const QByteArray bytes = co_await DiskCache().Read(url);
-    const TexturePtr texture = co_await Texture::DecodeAsync(bytes);
+    const TexturePtr texture = Texture::FromDecoded(co_await Texture::DecodeOnWorker(bytes));
     if (!texture) {
         co_await DiskCache().Remove(url);
     }
@@ -266,8 +266,10 @@ Task<TextureResult> TextureService::DownloadFromServer(QString url, Cancellation
         // arrives wakes one worker, not one to decode it and then another to write it.
         file = cacheResult ? DiskCache().BeginAdding(url, response.Body) : std::nullopt;
         try {
-            texture = co_await Texture::DecodeAsync(response.Body, file ? std::function<void()>(*file)
-                                                                        : std::function<void()>());
+            // Decoded in its two halves here, without a coroutine of the decoding's own between the worker
+            // and this fetch: each picture that arrives would resume through it.
+            texture = Texture::FromDecoded(co_await Texture::DecodeOnWorker(
+                response.Body, file ? std::function<void()>(*file) : std::function<void()>()));
         } catch (...) {
             if (file) {
                 DiskCache().EndAdding(*file);

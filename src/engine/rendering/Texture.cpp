@@ -42,11 +42,6 @@ std::vector<QImage> SmallerLevels(const QImage& picture) {
     return levels;
 }
 
-struct Decoded {
-    QImage picture;
-    std::vector<QImage> smallerLevels;
-};
-
 TexturePtr TextureOrNull(const QImage& image) {
     return image.isNull() ? nullptr : Texture::FromImage(image);
 }
@@ -167,7 +162,11 @@ TexturePtr Texture::Decode(const QByteArray& bytes) {
 }
 
 Task<TexturePtr> Texture::DecodeAsync(QByteArray bytes, std::function<void()> thenOnWorker) {
-    Decoded decoded = co_await RunOnWorker([bytes, then = std::move(thenOnWorker)] {
+    co_return FromDecoded(co_await DecodeOnWorker(std::move(bytes), std::move(thenOnWorker)));
+}
+
+Task<Texture::Decoded> Texture::DecodeOnWorker(QByteArray bytes, std::function<void()> thenOnWorker) {
+    return RunOnWorker([bytes = std::move(bytes), then = std::move(thenOnWorker)] {
         QImage picture = DecodeImage(bytes);
         std::vector<QImage> smaller = SmallerLevels(picture);
         if (!picture.isNull() && then) {
@@ -175,12 +174,15 @@ Task<TexturePtr> Texture::DecodeAsync(QByteArray bytes, std::function<void()> th
         }
         return Decoded{std::move(picture), std::move(smaller)};
     });
+}
+
+TexturePtr Texture::FromDecoded(Decoded decoded) {
     const TexturePtr texture = TextureOrNull(decoded.picture);
     if (texture) {
         texture->smallerLevels = std::move(decoded.smallerLevels);
         texture->decodedPixels = true;
     }
-    co_return texture;
+    return texture;
 }
 
 TexturePtr Texture::Load(const QUrl& resource) {

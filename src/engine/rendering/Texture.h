@@ -41,6 +41,16 @@ public:
     /// that would otherwise wake a worker of its own; like any worker's job, it touches no task, event or
     /// scene object.
     static Task<TexturePtr> DecodeAsync(QByteArray bytes, std::function<void()> thenOnWorker = {});
+    /// What the worker of `DecodeAsync` makes: the picture, null where the bytes held none, and its smaller
+    /// copies.
+    struct Decoded {
+        QImage picture;
+        std::vector<QImage> smallerLevels;
+    };
+    /// `DecodeAsync` in its two halves, for a caller that waits in a coroutine of its own and would otherwise
+    /// resume through one more: the worker's part, then on the main thread the texture, null for no picture.
+    static Task<Decoded> DecodeOnWorker(QByteArray bytes, std::function<void()> thenOnWorker = {});
+    static TexturePtr FromDecoded(Decoded decoded);
     /// A picture that ships with the app, shared by all who ask. A broken one is logged and gives the
     /// placeholder; an empty address gives null.
     static TexturePtr Load(const QUrl& resource);

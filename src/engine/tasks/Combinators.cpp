@@ -8,33 +8,28 @@
 
 namespace Vexlin {
 
+void AllEnded::Begin(qsizetype count) {
+    ended.emplace();
+    watches.reserve(count);
+}
+
+void AllEnded::Watch(const Task<>& task) {
+    if (!task.IsRunning()) {
+        return;
+    }
+    ++running;
+    watches.push_back(task.State()->Add([this] {
+        if (--running == 0) {
+            ended->TrySetResult();
+        }
+    }));
+}
+
 Task<> WhenAll(QList<Task<>> tasks) {
-    // One wait for all that still run, which each wakes as it ends, rather than a wait of its own for each in
-    // turn: a card's faces wait for all of their fields, and their pictures end in any order.
-    qsizetype running = std::ranges::count_if(tasks, &Task<>::IsRunning);
-    if (running > 0) {
-        const TaskCompletionSource<> ended;
-        std::vector<Registration> watches;
-        watches.reserve(running);
-        for (const Task<>& task : tasks) {
-            if (task.IsRunning()) {
-                watches.push_back(task.State()->Add([&ended, &running] {
-                    if (--running == 0) {
-                        ended.TrySetResult();
-                    }
-                }));
-            }
-        }
-        co_await ended.GetTask();
+    if (const AllEnded all(tasks); all.Waits()) {
+        co_await all.Ended();
     }
-    for (const Task<>& task : tasks) {
-        if (task.IsFaulted()) {
-            task.Result();
-        }
-    }
-    for (const Task<>& task : tasks) {
-        task.Result();
-    }
+    ThrowFirstFailure(tasks);
 }
 
 Task<int> WhenAny(QList<Task<>> tasks) {

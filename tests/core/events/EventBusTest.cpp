@@ -118,5 +118,65 @@ TEST_F(Bus, WhenAllWaitsForEveryStepEvenWhenCancelled) {
     EXPECT_TRUE(TaskUtility::WhenAll(QList<Task<bool>>(), source.Token()).Result());
 }
 
+TEST_F(Bus, AStepThatThrowsOrIsCancelledEndsTheWholeOnceAllHaveEnded) {
+    using Step = Task<TaskOutcome>;
+    /// How an ended step or whole ended: "cancelled", "threw " and the failure, or its outcome's error.
+    const auto ending = [](const Step& step) -> QString {
+        if (step.IsCancelled()) {
+            return "cancelled";
+        }
+        try {
+            return step.Result().error;
+        } catch (const std::runtime_error& error) {
+            return QString("threw ") + error.what();
+        }
+    };
+    struct Case {
+        const char* name;
+        /// How each of three steps ends, in the order they end: "ok", "failed", "cancel" or a thrown text.
+        QList<std::pair<int, QString>> endings;
+        QString outcome;
+        bool tokenCancelled = false;
+    };
+    const QList<Case> cases{
+        {"a throw over a failed step", {{0, "failed"}, {2, "broken"}, {1, "ok"}}, "threw broken"},
+        {"the first throw in the list", {{2, "late"}, {1, "early"}, {0, "ok"}}, "threw early"},
+        {"a throw over a cancelled step", {{0, "cancel"}, {1, "broken"}, {2, "ok"}}, "threw broken"},
+        {"a throw over the token", {{1, "broken"}, {0, "ok"}, {2, "ok"}}, "threw broken", true},
+        {"a cancelled step over a failed one", {{1, "ok"}, {2, "cancel"}, {0, "failed"}}, "cancelled"},
+        {"failed steps, in their order", {{2, "failed"}, {0, "failed"}, {1, "ok"}}, "0, 2"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QList<TaskCompletionSource<TaskOutcome>> sources(3);
+        QList<Step> steps;
+        for (const TaskCompletionSource<TaskOutcome>& source : sources) {
+            steps.append(source.GetTask());
+        }
+        const CancellationSource token;
+        const Step all = TaskUtility::WhenAll(steps, token.Token());
+        if (test.tokenCancelled) {
+            token.Cancel();
+        }
+        for (const auto& [index, how] : test.endings) {
+            EXPECT_TRUE(all.IsRunning());
+            if (how == "ok") {
+                sources[index].TrySetResult(TaskOutcome::Success());
+            } else if (how == "failed") {
+                sources[index].TrySetResult(TaskOutcome::Failure(QString::number(index)));
+            } else if (how == "cancel") {
+                sources[index].TrySetCancelled();
+            } else {
+                sources[index].TrySetException(std::make_exception_ptr(std::runtime_error(qPrintable(how))));
+            }
+        }
+        EXPECT_EQ(ending(all), test.outcome);
+        // A throw that the whole passed over is read here, so that it is not reported as unseen.
+        for (const Step& step : steps) {
+            ending(step);
+        }
+    }
+}
+
 } // namespace
 } // namespace Vexlin

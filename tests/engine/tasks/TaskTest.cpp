@@ -109,6 +109,20 @@ public:
     QStringList* notes;
 };
 
+/// Waits for a list of tasks in its own frame, as a combinator does.
+class Gatherer : public LifetimeOwner {
+public:
+    Task<> Gather(QList<Task<int>> tasks) {
+        {
+            const AllEnded all(tasks);
+            co_await all.Ended();
+        }
+        ++*gathered;
+    }
+
+    std::unique_ptr<int> gathered = std::make_unique<int>(0);
+};
+
 /// The threads that the holders of one note ended on.
 struct EndNote {
     QMutex mutex;
@@ -299,6 +313,99 @@ TEST_F(Tasks, WhenAllWaitsForEveryTaskBeforeItFails) {
     const Task<int> slow = GiveAfter(3s, 1);
     EXPECT_THROW(Await(WhenAll(FailAfter(1s), slow, NextFrame())), std::runtime_error);
     EXPECT_TRUE(slow.IsSucceeded());
+}
+
+TEST_F(Tasks, WhenAllOfResultsEndsAsItsLastTaskEndsWithTheFirstFailureInItsOrder) {
+    const auto failure = [](const char* text) { return std::make_exception_ptr(std::runtime_error(text)); };
+    struct Case {
+        const char* name;
+        /// How each of three tasks ends, in the order they end: a value, "cancel" or a failure's text.
+        QList<std::pair<int, QString>> endings;
+        /// The failure that the whole throws, "cancelled", or empty when it gives the values.
+        QString outcome;
+        /// How many of the endings come before the whole is made.
+        qsizetype before = 0;
+    };
+    const QList<Case> cases{
+        {"in any order", {{2, "2"}, {0, "0"}, {1, "1"}}, {}},
+        {"a failure over a cancellation", {{1, "cancel"}, {2, "late"}, {0, "0"}}, "late"},
+        {"the first failure in the list, not the first to come",
+         {{2, "third"}, {0, "first"}, {1, "1"}},
+         "first"},
+        {"cancelled", {{0, "0"}, {2, "cancel"}, {1, "1"}}, "cancelled"},
+        {"a failure already there, after the rest", {{1, "early"}, {0, "0"}, {2, "2"}}, "early", 1},
+        {"a cancellation already there, under a later failure",
+         {{0, "cancel"}, {2, "late"}, {1, "1"}},
+         "late",
+         1},
+        {"a later failure ahead of one already there", {{2, "early"}, {0, "first"}, {1, "1"}}, "first", 1},
+        {"all ended already", {{1, "1"}, {2, "2"}, {0, "0"}}, {}, 3},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const QList<TaskCompletionSource<int>> sources(3);
+        QList<Task<int>> tasks;
+        for (const TaskCompletionSource<int>& source : sources) {
+            tasks.append(source.GetTask());
+        }
+        Task<QList<int>> all;
+        for (qsizetype step = 0; step < test.endings.size(); ++step) {
+            if (step == test.before) {
+                all = WhenAll(tasks);
+            }
+            EXPECT_TRUE(!all || all.IsRunning());
+            const auto& [index, ending] = test.endings[step];
+            bool isNumber = false;
+            const int value = ending.toInt(&isNumber);
+            if (isNumber) {
+                sources[index].TrySetResult(value);
+            } else if (ending == "cancel") {
+                sources[index].TrySetCancelled();
+            } else {
+                sources[index].TrySetException(failure(qPrintable(ending)));
+            }
+        }
+        if (!all) {
+            all = WhenAll(tasks);
+        }
+        if (test.outcome.isEmpty()) {
+            EXPECT_EQ(all.Result(), (QList{0, 1, 2}));
+        } else if (test.outcome == "cancelled") {
+            EXPECT_TRUE(all.IsCancelled());
+        } else {
+            try {
+                all.Result();
+                ADD_FAILURE() << "no failure";
+            } catch (const std::runtime_error& error) {
+                EXPECT_EQ(QString(error.what()), test.outcome);
+            }
+        }
+        // A failure that the whole passed over is read here, so that it is not reported as unseen.
+        for (const Task<int>& task : tasks) {
+            if (task.IsFaulted()) {
+                EXPECT_ANY_THROW(task.Result());
+            }
+        }
+    }
+    EXPECT_EQ(Await(WhenAll(QList{Task<int>::Completed(4)})), QList{4});
+    EXPECT_EQ(Await(WhenAll(QList<Task<int>>())), QList<int>());
+}
+
+TEST_F(Tasks, AWaitForAllEndedGoesWithItsCoroutine) {
+    const QList<TaskCompletionSource<int>> sources(2);
+    auto gatherer = std::make_unique<Gatherer>();
+    const Task<> gathering = gatherer->Gather({sources[0].GetTask(), sources[1].GetTask()});
+    sources[0].TrySetResult(1);
+    EXPECT_TRUE(gathering.IsRunning());
+    gatherer.reset();
+    EXPECT_TRUE(gathering.IsCancelled());
+    // Its watch on the task still running went with it: the task ends into nothing.
+    EXPECT_FALSE(sources[1].GetTask().State()->HasCallbacks());
+    sources[1].TrySetResult(2);
+
+    gatherer = std::make_unique<Gatherer>();
+    EXPECT_TRUE(gatherer->Gather({sources[0].GetTask(), sources[1].GetTask()}).IsSucceeded());
+    EXPECT_EQ(*gatherer->gathered, 1);
 }
 
 TEST_F(Tasks, RacesAndTimeOuts) {
