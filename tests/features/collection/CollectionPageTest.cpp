@@ -3,7 +3,9 @@
 #include "engine/controls/RawImage.h"
 #include "features/collection/presentation/CollectionListController.h"
 #include "tests/cards/CatalogueCardTest.h"
+#include "tests/support/engine/Hands.h"
 #include "ui/scroll/AutoScrollView.h"
+#include "ui/widgets/pointer/InteractableTrigger.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -65,6 +67,7 @@ protected:
     }
 
     Ref<SceneObject> root;
+    Hands hands{*this};
 };
 
 TEST_F(CollectionPageTest, ACellThatShowsAnotherCardBuildsItIntoTheCardItHadAndNeverShowsTheOneBefore) {
@@ -222,6 +225,125 @@ TEST_F(CollectionPageTest, ACellAskedAgainWhileItWaitsForItsPageKeepsItsNewCardW
     EXPECT_EQ(cell->GetComponentInChildren<CollectibleController>().Get(), card.Get())
         << "the wait that the cell gave up builds nothing over its new card";
     EXPECT_EQ(page->Helper()->GetIndexFromController(card), atHand);
+}
+
+TEST_F(CollectionPageTest, TapsReachOnlyTheCardACellShowsAndACellWithoutOneShowsItsStandByLook) {
+    root->FindDescendant("Shown")->SetActive(true);
+    const Ref<CollectionListController> page = Page("Shown");
+    Load(page);
+    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+    const auto grid = page->Object()->FindDescendant("CollectionGrid")->GetComponent<AutoScrollView>();
+    QList<Ref<CollectibleController>> tapped;
+    page->SetCollectibleTappedHandler({Lifetime::Forever(), [&](Ref<CollectibleController> card) {
+                                           tapped << card;
+                                           return Task<bool>::Completed(true);
+                                       }});
+    int flips = 0;
+    page->FlipEvent.Add(Lifetime::Forever(), [&] { ++flips; });
+
+    const auto shownIn = [&](const Ref<SceneObject>& attach) -> Ref<CollectibleController> {
+        for (const Ref<CollectibleController>& card : page->Helper()->GetCollectiblesWithIndex()) {
+            if (card && card->Object()->IsChildOf(attach)) {
+                return card;
+            }
+        }
+        return {};
+    };
+    const auto nameOf = [](const Ref<CollectibleController>& card) {
+        return card->GetModel() ? card->GetModel()->Id().toStdString() : std::string("a pooled card");
+    };
+    const auto listens = [](const Ref<CollectibleController>& card) {
+        const Ref<DisplayableItems::DisplayableItemView> view = card->ItemView();
+        const Ref<InteractableTrigger> trigger = view ? view->Trigger() : Ref<InteractableTrigger>();
+        return trigger ? std::pair(trigger->property("doubleClick").toBool(),
+                                   trigger->property("longPress").toBool())
+                       : std::pair(false, false);
+    };
+    // Each cell of the grid shows its stand-by look exactly while no card is shown in it, a card kept for the
+    // cell's next one included; the cards shown take taps and listen for double taps and long presses, and no
+    // other card does.
+    const auto checkCells = [&](const std::string& when) {
+        QSet<CollectibleController*> shown;
+        for (const Ref<AutoScrollCell>& cell : grid->Cells()) {
+            if (!cell->IsActive() || cell->Index() == AutoScrollCell::NoItem) {
+                continue;
+            }
+            const Ref<SceneObject> attach = cell->GetAttachPoint()->Object();
+            const Ref<CollectibleController> card = shownIn(attach);
+            EXPECT_EQ(attach->Child(0)->IsActive(), !card)
+                << "the stand-by look of " << cell->Index() << when;
+            shown.insert(card.Get());
+        }
+        for (const Ref<CollectibleController>& card :
+             root->GetComponentsInChildren<CollectibleController>(Inactive::Include)) {
+            const bool expected = shown.contains(card.Get());
+            EXPECT_EQ(listens(card), std::pair(expected, expected)) << nameOf(card) << when;
+            EXPECT_EQ(bool(card->OnTap), expected) << nameOf(card) << when;
+        }
+    };
+    // A tap, a long press and a double tap on the card in the middle of the grid.
+    const auto touchMiddle = [&](const std::string& when) {
+        const Vector2 middle = Hands::CentreOf(grid->Object());
+        const Ref<AutoScrollCell> cell = *std::ranges::min_element(grid->Cells(), {}, [&](const auto& each) {
+            return each->IsActive() && each->Index() != AutoScrollCell::NoItem
+                       ? (Hands::CentreOf(each->Object()) - middle).Magnitude()
+                       : std::numeric_limits<float>::max();
+        });
+        const Ref<CollectibleController> card = shownIn(cell->GetAttachPoint()->Object());
+        ASSERT_TRUE(card) << when;
+        const Vector2 centre = Hands::CentreOf(card->ItemView()->Object());
+        tapped.clear();
+        hands.Tap(centre);
+        StepTime(0.5s);
+        const int flipsBefore = flips;
+        hands.Press(centre);
+        StepTime(0.7s);
+        hands.Release();
+        StepTime(0.5s);
+        hands.Tap(centre);
+        hands.Tap(centre);
+        StepTime(0.5s);
+        ASSERT_EQ(tapped.size(), 1) << "one tap; the long press and the double tap are none" << when;
+        EXPECT_EQ(tapped.first().Get(), card.Get()) << when;
+        EXPECT_EQ(card->GetModel()->Id(), Await(page->GetCollectibleModelAtIndex(cell->Index()))->Id())
+            << when;
+        EXPECT_EQ(flips, flipsBefore + 1) << when;
+    };
+    checkCells(" before");
+    touchMiddle(" before");
+
+    struct Case {
+        std::string what;
+        std::function<void()> move;
+    };
+    const QList<Case> cases{
+        {"a row on", [&] { page->ListView()->ScrollToIndex(3); }},
+        {"a jump within the page at hand", [&] { page->ListView()->ScrollToIndex(36); }},
+        {"two jumps in one frame",
+         [&] {
+             page->ListView()->ScrollToIndex(12);
+             page->ListView()->ScrollToIndex(48);
+         }},
+        {"a jump past the pages at hand", [&] { page->ListView()->ScrollToIndex(600); }},
+        {"a jump past the pages at hand and back while the cells wait for their page",
+         [&] {
+             page->ListView()->ScrollToIndex(900);
+             page->ListView()->ScrollToIndex(0);
+         }},
+    };
+    for (const Case& step : cases) {
+        const std::string when = " in " + step.what;
+        step.move();
+        checkCells(when + ", at once");
+        for (int frame = 0; frame < 3; ++frame) {
+            StepFrames();
+            checkCells(when + ", after " + std::to_string(frame + 1) + " frames");
+        }
+        ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s)) << when;
+        checkCells(when + ", once loaded");
+        touchMiddle(when);
+        checkCells(when + ", after the touches");
+    }
 }
 
 TEST_F(CollectionPageTest, APageClosedWhileItsCardsLoadCancelsTheLoadAndTheLateAnswerBuildsNothing) {

@@ -469,6 +469,10 @@ QList<Ref<CollectionHelper::CollectibleController>> CollectionHelper::GetCollect
     return shown;
 }
 
+bool CollectionHelper::HoldsCollectibleIn(const Ref<SceneObject>& cell) const {
+    return cell && collectibleControllers && collectibleControllers->contains(cell->InstanceId());
+}
+
 void CollectionHelper::FlipAllCollectibles(float randomRange) {
     auto parameters = std::make_shared<DisplayableItemActionParams>(false);
     parameters->SetParam(DisplayableItemActionParams::ROTATE_FRONT, IsRotatedFront());

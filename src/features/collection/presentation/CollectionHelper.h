@@ -114,6 +114,8 @@ public:
                                            bool keepInCell = false);
     void DestroyCollectibles(ICollectionHelperInvoker* invoker = nullptr);
     QList<Ref<CollectibleController>> GetCollectiblesWithIndex() const;
+    /// Whether a card is shown in the cell, rather than asked for or kept there for the next one.
+    bool HoldsCollectibleIn(const Ref<SceneObject>& cell) const;
 
     /// Turns every shown card to the list's current side; the owner has turned the shared state first.
     void FlipAllCollectibles(float randomRange);

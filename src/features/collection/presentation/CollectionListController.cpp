@@ -204,12 +204,32 @@ void CollectionListController::OnCellAdded(const Ref<SceneObject>& cell, int ind
     cellsByIndex.insert(index, cell);
     collectionHelper->CollectibleReadyToDisplay(
         cell, index, collectionListView ? collectionListView->MaxVisibleItemCount() : std::nullopt);
+    SettleStandByOfCellMovedOn();
 }
 
+// A shown cell gives up its card only to take the next one, which the grid asks for right after
+// (`OnCellAdded`), and which is built into the card that left when it is at hand. The cell's stand-by look
+// waits for that ask, so that it is not shown and hidden again in between; a hidden cell takes no card now.
 void CollectionListController::OnCellRemoved(const Ref<SceneObject>& cell, int index) {
+    SettleStandByOfCellMovedOn();
+    if (cell && cell->IsActiveInTree()) {
+        cellMovedOn = cell;
+    }
     collectionHelper->RecycleCollectibleWithParent(cell, index);
     if (cellsByIndex.value(index).Get() == cell.Get()) {
         cellsByIndex.remove(index);
+    }
+}
+
+void CollectionListController::SettleStandByOfCellMovedOn() {
+    if (const Ref<SceneObject> cell = std::exchange(cellMovedOn, {})) {
+        ShowStandBy(cell, !collectionHelper->HoldsCollectibleIn(cell));
+    }
+}
+
+void CollectionListController::ShowStandBy(const Ref<SceneObject>& attach, bool shown) {
+    if (attach && attach->ChildCount() > 0) {
+        attach->Child(0)->SetActive(shown);
     }
 }
 
@@ -221,9 +241,7 @@ void CollectionListController::OnCardCreated(const Ref<CollectibleController>& c
     if (!card) {
         return;
     }
-    if (const Ref<SceneObject> attach = AttachOf(index); attach && attach->ChildCount() > 0) {
-        attach->Child(0)->SetActive(false);
-    }
+    ShowStandBy(AttachOf(index), false);
     card->OnTap = {this, [this](Ref<DisplayableItems::DisplayableItemController> tapped) {
                        OnTapped(tapped.As<CollectibleController>());
                    }};
@@ -241,8 +259,8 @@ void CollectionListController::OnCardDestroyed(const Ref<CollectibleController>&
     if (!card) {
         return;
     }
-    if (const Ref<SceneObject> attach = AttachOf(index); attach && attach->ChildCount() > 0) {
-        attach->Child(0)->SetActive(true);
+    if (const Ref<SceneObject> attach = AttachOf(index); attach.Get() != cellMovedOn.Get()) {
+        ShowStandBy(attach, true);
     }
     card->OnTap = {};
     if (const auto found = gestureSubscriptions.constFind(card.Get()); found != gestureSubscriptions.cend()) {

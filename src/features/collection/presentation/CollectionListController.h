@@ -77,6 +77,10 @@ private:
     void OnCardDestroyed(const Ref<Collectibles::CollectibleController>& card, int index);
     void OnCellAdded(const Ref<SceneObject>& cell, int index);
     void OnCellRemoved(const Ref<SceneObject>& cell, int index);
+    /// Shows the stand-by look of the cell that gave up its card for another, unless a card has come to it.
+    void SettleStandByOfCellMovedOn();
+    /// The look that a cell shows while no card is in it, its attach point's first child.
+    static void ShowStandBy(const Ref<SceneObject>& attach, bool shown);
     void OnScrolled(float value) { PositionUpdated.Raise(value); }
     Task<> OnTapped(Ref<Collectibles::CollectibleController> card);
     /// Opens the card detail screen on this list's cards, starting at the tapped one.
@@ -99,6 +103,8 @@ private:
     CollectibleTappedHandler onCollectibleTappedHandler;
     QHash<const void*, std::pair<Subscription, Subscription>> gestureSubscriptions;
     QHash<int, Ref<SceneObject>> cellsByIndex;
+    /// The cell between giving up its card and being asked for the next one.
+    Ref<SceneObject> cellMovedOn;
 };
 
 } // namespace Vexlin::Collection
