@@ -344,10 +344,13 @@ DisplayableItemLayerController::Build(LayerType type,
     return layer;
 }
 
+// A layer already switched so is left as it stands: every change of its state shows its widgets as that state
+// calls for, and an upgrade layer that is on has given the item its slab look. A grid switches the layers of
+// each card it builds, which its build has left on.
 void DisplayableItemLayerController::SetEnabledLayers(const QList<LayerType>& types) {
     for (const auto& [type, layer] : layers) {
-        if (layer) {
-            layer->EnableLayer(types.contains(type));
+        if (const bool enabled = types.contains(type); layer && layer->IsEnabled() != enabled) {
+            layer->EnableLayer(enabled);
         }
     }
 }

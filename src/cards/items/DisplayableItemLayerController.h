@@ -174,6 +174,7 @@ public:
     }
     QList<LayerType> LayerTypes() const { return layers.Keys(); }
 
+    /// Switches on the layers of these types and off the others, leaving alone those already so.
     void SetEnabledLayers(const QList<LayerType>& types);
     void EnableLayer(LayerType type, bool isEnabled);
     void SetConfiguration(LayerConfiguration configuration);

@@ -19,6 +19,14 @@ protected:
         return item;
     }
 
+    /// A card of that many copies with a parallel, "Ruby".
+    static std::shared_ptr<ItemProbeModel> RubyCard(const QString& id, int owned) {
+        auto card = std::make_shared<ItemProbeModel>(id, owned);
+        card->parallel = std::make_shared<Collectibles::ParallelModel>(
+            FromJson<Collectibles::ParallelDTO>(R"({"id": "p1", "name": "Ruby", "abbr": "RBY"})"), 0);
+        return card;
+    }
+
     static bool Shows(const Ref<ItemProbeController>& item, const QString& name) {
         const Ref<SceneObject> found = item->Object()->FindDescendant(name);
         return found && found->IsActiveInTree();
@@ -158,10 +166,47 @@ TEST_F(DisplayableItemLayerTest, TheUpgradeLayerSwitchesTheLookAndHidesTheParall
     }
 }
 
+TEST_F(DisplayableItemLayerTest, SwitchedLayersShowAsTheListNamesThemWhateverTheyWereBefore) {
+    const QList<LayerType> all{LayerType::Count, LayerType::Parallel, LayerType::Upgrade};
+    const auto card = RubyCard("c1", 2);
+    const Ref<ItemProbeController> item = Create(card, all);
+    const auto data = item->ItemCreationData();
+    const bool improved = GameConfig::HasCollectionImprovementsFor(GameConfig::Bundle());
+    const auto expectShown = [&](const QList<LayerType>& on, const QString& when) {
+        const auto layers = item->LayerController();
+        for (const LayerType type : layers->LayerTypes()) {
+            EXPECT_EQ(layers->GetLayer(type)->IsEnabled(), on.contains(type)) << qPrintable(when);
+        }
+        EXPECT_EQ(Shows(item, "CountText"), on.contains(LayerType::Count)) << qPrintable(when);
+        EXPECT_EQ(Shows(item, "Slab"), on.contains(LayerType::Upgrade)) << qPrintable(when);
+        EXPECT_EQ(Shows(item, "ParallelBadge"), improved && on.contains(LayerType::Parallel))
+            << qPrintable(when);
+    };
+    // Each list after the one before, and again after a rebuild in place, as a grid switches the layers of
+    // every card it builds.
+    const QList<QList<LayerType>> lists{all,
+                                        {},
+                                        {},
+                                        {LayerType::Count},
+                                        {LayerType::Upgrade, LayerType::Parallel},
+                                        {LayerType::Upgrade, LayerType::Parallel},
+                                        all};
+    for (qsizetype step = 0; step < lists.size(); ++step) {
+        const QString when = QString("list %1").arg(step);
+        item->LayerController()->SetEnabledLayers(lists[step]);
+        StepFrames();
+        expectShown(lists[step], when);
+        ASSERT_TRUE(factory->Rebuild(item, card, data));
+        StepFrames();
+        expectShown(all, when + ", rebuilt");
+        item->LayerController()->SetEnabledLayers(lists[step]);
+        StepFrames();
+        expectShown(lists[step], when + ", rebuilt and switched");
+    }
+}
+
 TEST_F(DisplayableItemLayerTest, PooledLayersKeepNothingOfTheirLastItem) {
-    auto first = std::make_shared<ItemProbeModel>("c1", 2);
-    first->parallel = std::make_shared<Collectibles::ParallelModel>(
-        FromJson<Collectibles::ParallelDTO>(R"({"id": "p1", "name": "Ruby", "abbr": "RBY"})"), 0);
+    const auto first = RubyCard("c1", 2);
     const QList<LayerType> layers{LayerType::Count, LayerType::Remove, LayerType::Parallel};
     const Ref<ItemProbeController> item = Create(first, layers);
     int removes = 0;
@@ -179,9 +224,7 @@ TEST_F(DisplayableItemLayerTest, PooledLayersKeepNothingOfTheirLastItem) {
 }
 
 TEST_F(DisplayableItemLayerTest, AnItemRebuiltInPlaceKeepsTheLayersItStillShowsAndNothingOfItsLastItem) {
-    auto first = std::make_shared<ItemProbeModel>("c1", 2);
-    first->parallel = std::make_shared<Collectibles::ParallelModel>(
-        FromJson<Collectibles::ParallelDTO>(R"({"id": "p1", "name": "Ruby", "abbr": "RBY"})"), 0);
+    const auto first = RubyCard("c1", 2);
     const QList<LayerType> layers{LayerType::Count, LayerType::Remove, LayerType::Parallel};
     auto data = std::make_shared<DisplayableItemCreationData>();
     data->LayerTypes = layers;
