@@ -316,8 +316,18 @@ TEST_F(CollectionPageTest, TapsReachOnlyTheCardACellShowsAndACellWithoutOneShows
         std::string what;
         std::function<void()> move;
     };
+    // The grid keeps a row of cells above the viewport's top one: with the third row at the top, its cells
+    // are a row on from the first. A row moved on takes cards at hand, built into the cards its cells had.
+    const Ref<SceneObject> shownPage = root->FindDescendant("Shown");
     const QList<Case> cases{
-        {"a row on", [&] { page->ListView()->ScrollToIndex(3); }},
+        {"a row on", [&] { page->ListView()->ScrollToIndex(6); }},
+        {"a row back", [&] { page->ListView()->ScrollToIndex(3); }},
+        {"a row on while the page is hidden",
+         [&] {
+             shownPage->SetActive(false);
+             page->ListView()->ScrollToIndex(6);
+             shownPage->SetActive(true);
+         }},
         {"a jump within the page at hand", [&] { page->ListView()->ScrollToIndex(36); }},
         {"two jumps in one frame",
          [&] {
@@ -331,9 +341,20 @@ TEST_F(CollectionPageTest, TapsReachOnlyTheCardACellShowsAndACellWithoutOneShows
              page->ListView()->ScrollToIndex(0);
          }},
     };
+    const auto indices = [&] {
+        QList<int> shown;
+        for (const Ref<AutoScrollCell>& cell : grid->Cells()) {
+            if (cell->IsActive() && cell->Index() != AutoScrollCell::NoItem) {
+                shown << cell->Index();
+            }
+        }
+        return shown;
+    };
     for (const Case& step : cases) {
         const std::string when = " in " + step.what;
+        const QList<int> before = indices();
         step.move();
+        ASSERT_NE(indices(), before) << "the move moves cells on" << when;
         checkCells(when + ", at once");
         for (int frame = 0; frame < 3; ++frame) {
             StepFrames();
