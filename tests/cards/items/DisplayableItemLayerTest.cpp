@@ -168,22 +168,39 @@ TEST_F(DisplayableItemLayerTest, TheUpgradeLayerSwitchesTheLookAndHidesTheParall
 
 TEST_F(DisplayableItemLayerTest, SwitchedLayersShowAsTheListNamesThemWhateverTheyWereBefore) {
     const QList<LayerType> all{LayerType::Count, LayerType::Parallel, LayerType::Upgrade};
-    const auto card = RubyCard("c1", 2);
-    const Ref<ItemProbeController> item = Create(card, all);
-    const auto data = item->ItemCreationData();
+    const auto ruby = RubyCard("c1", 2);
+    const auto plain = std::make_shared<ItemProbeModel>("c2", 5);
+    const Ref<ItemProbeController> item = Create(ruby, all);
     const bool improved = GameConfig::HasCollectionImprovementsFor(GameConfig::Bundle());
-    const auto expectShown = [&](const QList<LayerType>& on, const QString& when) {
+    // A layer shows when its item's last build made it and the last list names it, with what the card calls
+    // for.
+    const auto expectShown = [&](const ItemProbeModel& card, const QList<LayerType>& built,
+                                 const QList<LayerType>& on, const QString& when) {
         const auto layers = item->LayerController();
         for (const LayerType type : layers->LayerTypes()) {
             EXPECT_EQ(layers->GetLayer(type)->IsEnabled(), on.contains(type)) << qPrintable(when);
         }
-        EXPECT_EQ(Shows(item, "CountText"), on.contains(LayerType::Count)) << qPrintable(when);
-        EXPECT_EQ(Shows(item, "Slab"), on.contains(LayerType::Upgrade)) << qPrintable(when);
-        EXPECT_EQ(Shows(item, "ParallelBadge"), improved && on.contains(LayerType::Parallel))
+        const auto shows = [&](LayerType type) { return built.contains(type) && on.contains(type); };
+        EXPECT_EQ(Shows(item, "CountText"), shows(LayerType::Count)) << qPrintable(when);
+        if (shows(LayerType::Count)) {
+            EXPECT_EQ(TextOf(item, "CountText"), QString::number(card.owned)) << qPrintable(when);
+        }
+        EXPECT_EQ(Shows(item, "Slab"), shows(LayerType::Upgrade)) << qPrintable(when);
+        EXPECT_EQ(Shows(item, "ParallelBadge"), improved && card.parallel && shows(LayerType::Parallel))
             << qPrintable(when);
     };
     // Each list after the one before, and again after a rebuild in place, as a grid switches the layers of
-    // every card it builds.
+    // every card it builds: the rebuilds take the same card, another, and other flags, as a card that moves
+    // between grids does, some of them right after a list that had the upgrade layer on.
+    struct Build {
+        std::shared_ptr<ItemProbeModel> card;
+        QList<LayerType> layers;
+    };
+    const QList<Build> rebuilds{{ruby, {LayerType::Count, LayerType::Parallel}},
+                                {plain, all},
+                                {ruby, all},
+                                {plain, {LayerType::Upgrade, LayerType::Count}},
+                                {plain, {LayerType::Count}}};
     const QList<QList<LayerType>> lists{all,
                                         {},
                                         {},
@@ -191,17 +208,21 @@ TEST_F(DisplayableItemLayerTest, SwitchedLayersShowAsTheListNamesThemWhateverThe
                                         {LayerType::Upgrade, LayerType::Parallel},
                                         {LayerType::Upgrade, LayerType::Parallel},
                                         all};
+    Build last{ruby, all};
     for (qsizetype step = 0; step < lists.size(); ++step) {
         const QString when = QString("list %1").arg(step);
         item->LayerController()->SetEnabledLayers(lists[step]);
         StepFrames();
-        expectShown(lists[step], when);
-        ASSERT_TRUE(factory->Rebuild(item, card, data));
+        expectShown(*last.card, last.layers, lists[step], when);
+        last = rebuilds[step % rebuilds.size()];
+        auto data = std::make_shared<DisplayableItemCreationData>();
+        data->LayerTypes = last.layers;
+        ASSERT_TRUE(factory->Rebuild(item, last.card, data));
         StepFrames();
-        expectShown(all, when + ", rebuilt");
+        expectShown(*last.card, last.layers, all, when + ", rebuilt");
         item->LayerController()->SetEnabledLayers(lists[step]);
         StepFrames();
-        expectShown(lists[step], when + ", rebuilt and switched");
+        expectShown(*last.card, last.layers, lists[step], when + ", rebuilt and switched");
     }
 }
 
