@@ -209,7 +209,8 @@ void CollectionListController::OnCellAdded(const Ref<SceneObject>& cell, int ind
 
 // A shown cell gives up its card only to take the next one, which the grid asks for right after
 // (`OnCellAdded`), and which is built into the card that left when it is at hand. The cell's stand-by look
-// waits for that ask, so that it is not shown and hidden again in between; a hidden cell takes no card now.
+// waits for that ask, so that it is not shown and hidden again in between. A cell hidden first, one that the
+// grid leaves empty or one under a hidden page, shows its look at once as its card leaves.
 void CollectionListController::OnCellRemoved(const Ref<SceneObject>& cell, int index) {
     SettleStandByOfCellMovedOn();
     if (cell && cell->IsActiveInTree()) {
