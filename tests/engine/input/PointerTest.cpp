@@ -215,6 +215,7 @@ TEST_F(PointerTest, ALookFindsItemsWhereTheyAreNowHoweverTheyOrThoseAboveThemCha
                Item { id: inner; objectName: 'inner'; width: 10; height: 10
                       Item { width: 1; height: 1 }
                       Button { objectName: 'target'; x: 500; y: 500; width: 200; height: 200 } } }
+        Rectangle { objectName: 'cover'; x: 500; y: 500; width: 200; height: 200; visible: false }
         Item { objectName: 'elsewhere'; x: 900; y: 1200; width: 10; height: 10; Item { width: 1; height: 1 } })";
     const auto item = [this](const char* name) { return Named(name)->Item(); };
     struct Change {
@@ -226,8 +227,17 @@ TEST_F(PointerTest, ALookFindsItemsWhereTheyAreNowHoweverTheyOrThoseAboveThemCha
     const std::vector<Change> changes{
         {"the target moves away", [&] { item("target")->setX(800); }, "target", "button"},
         {"the item that holds it moves", [&] { item("inner")->setY(600); }, "target", "button"},
+        {"the target moves under the point", [&] { item("target")->setX(500); }, "button", "target",
+         [&] { item("target")->setX(800); }},
+        {"the item that holds it moves it under the point", [&] { item("inner")->setY(0); }, "button",
+         "target", [&] { item("inner")->setY(600); }},
         {"the target grows under the point", [&] { item("target")->setWidth(200); }, "button", "target",
          [&] { item("target")->setWidth(50); }},
+        // Hidden, an item still counts where it lies, so showing it changes no bounds.
+        {"the hidden target is shown", [&] { item("target")->setVisible(true); }, "button", "target",
+         [&] { item("target")->setVisible(false); }},
+        {"it rises over what covers it", [&] { item("holder")->setZ(1); }, "cover", "target",
+         [&] { item("cover")->setVisible(true); }},
         {"the item that holds it turns it under the point", [&] { item("inner")->setRotation(180); },
          "button", "target", [&] { item("target")->setPosition({-690, -690}); }},
         {"the item that holds it is scaled", [&] { item("inner")->setScale(2); }, "target", "button"},
