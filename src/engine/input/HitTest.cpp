@@ -7,6 +7,7 @@
 #include "engine/input/GraphicRaycaster.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/input/Raycaster.h"
+#include "engine/input/ReceiversByClass.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/SafeCast.h"
 #include "engine/space/Transform.h"
@@ -570,6 +571,10 @@ RaycastResults Within(QQuickItem* root, Vector2 screenPoint) {
     Walk walk(nullptr);
     walk.Visit(root, ScreenSpace::ToItem(root, screenPoint));
     return std::move(walk.results);
+}
+
+const std::vector<std::pair<QPointer<QObject>, const Behaviour*>>& ReceiversByClass(QQuickItem* item) {
+    return PartsOnRecord::Instance().Of(item).receivers;
 }
 
 bool UsesQtInput(const Ref<SceneObject>& object) {

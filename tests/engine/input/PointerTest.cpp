@@ -88,6 +88,29 @@ TEST_F(PointerTest, EventsBubbleToTheNearestHandlerAndADragCancelsTheClick) {
     EXPECT_EQ(Heard(), "begin list, drag list, end list 0");
 }
 
+TEST_F(PointerTest, AHandlerHearsItsObjectFromTheTapAfterItComesUntilItIsTurnedOffOrGoes) {
+    // The first tap makes the walk note what the row holds; what comes and goes after must be heard at once.
+    Show("Item { objectName: 'row'; width: 500; height: 200; Rectangle { anchors.fill: parent } }");
+    hands.Tap(At(100, 100));
+    const Ref<TapRecorder> first = Named("row")->AddComponent<TapRecorder>(log);
+    hands.Tap(At(100, 100));
+    EXPECT_EQ(Heard(), "enter, down, up, click, exit");
+
+    const Ref<TapRecorder> second = Named("row")->AddComponent<TapRecorder>(log);
+    hands.Tap(At(100, 100));
+    EXPECT_EQ(Heard(), "enter, enter, down, down, up, up, click, click, exit, exit");
+
+    first->SetEnabled(false);
+    hands.Tap(At(100, 100));
+    EXPECT_EQ(Heard(), "enter, down, up, click, exit");
+
+    first->SetEnabled(true);
+    Destroy(second);
+    StepFrames();
+    hands.Tap(At(100, 100));
+    EXPECT_EQ(Heard(), "enter, down, up, click, exit");
+}
+
 TEST_F(PointerTest, ADragCanBeHandedOver) {
     Show("Item { objectName: 'first'; anchors.fill: parent } Item { objectName: 'second' }");
     Named("second")->AddComponent<DragRecorder>(log);
