@@ -229,7 +229,7 @@ TEST_F(PointerTest, EachMoveFindsWhatLiesUnderThePointerNow) {
 TEST_F(PointerTest, ALookFindsItemsWhereTheyAreNowHoweverTheyOrThoseAboveThemChanged) {
     // The target lies far outside the small items that hold it, so only what lies under them tells whether a
     // look must go in. Each change is looked at at once and, again from the start, after a frame has been
-    // drawn.
+    // drawn. A preparation that ends in a drawn frame leaves the change alone to tell what it alters.
     const QString scene = R"(Button { objectName: 'button'; anchors.fill: parent }
         Item { id: holder; objectName: 'holder'; width: 10; height: 10; transform: Translate { id: shift }
                function shiftBy(distance) { shift.x = distance }
@@ -246,6 +246,10 @@ TEST_F(PointerTest, ALookFindsItemsWhereTheyAreNowHoweverTheyOrThoseAboveThemCha
         std::function<void()> change;
         QString before, after;
         std::function<void()> prepare = [] {};
+    };
+    const auto hit = [] {
+        const Ref<SceneObject> found = HitTest::Topmost(At(600, 600));
+        return found ? found->Name() : QString();
     };
     const std::vector<Change> changes{
         {"the target moves away", [&] { item("target")->setX(800); }, "target", "button"},
@@ -264,6 +268,39 @@ TEST_F(PointerTest, ALookFindsItemsWhereTheyAreNowHoweverTheyOrThoseAboveThemCha
         {"the item that holds it turns it under the point", [&] { item("inner")->setRotation(180); },
          "button", "target", [&] { item("target")->setPosition({-690, -690}); }},
         {"the item that holds it is scaled", [&] { item("inner")->setScale(2); }, "target", "button"},
+        {"the turned holder turns about another point",
+         [&] { item("inner")->setTransformOrigin(QQuickItem::BottomRight); }, "button", "target",
+         [&] {
+             item("inner")->setRotation(180);
+             item("target")->setPosition({-585, -585});
+             Grab();
+         }},
+        {"the target moves under the point while its holder is hidden, shown after a frame",
+         [&] {
+             item("target")->setPosition({500, 500});
+             EXPECT_EQ(hit(), "button");
+             Grab();
+             item("inner")->setVisible(true);
+         },
+         "button", "target",
+         [&] {
+             item("inner")->setVisible(false);
+             item("target")->setPosition({-300, -300});
+             Grab();
+         }},
+        {"the target leaves the window, is moved there and comes back",
+         [&] {
+             QQuickItem* const target = item("target");
+             target->setParentItem(nullptr);
+             target->setPosition({500, 500});
+             EXPECT_EQ(hit(), "button");
+             target->setParentItem(item("inner"));
+         },
+         "button", "target",
+         [&] {
+             item("target")->setPosition({-300, -300});
+             Grab();
+         }},
         {"a transform shifts the holder",
          [&] { QMetaObject::invokeMethod(item("holder"), "shiftBy", Q_ARG(QVariant, 300)); }, "target",
          "button"},
@@ -273,10 +310,6 @@ TEST_F(PointerTest, ALookFindsItemsWhereTheyAreNowHoweverTheyOrThoseAboveThemCha
          [&] { item("target")->setParentItem(item("elsewhere")); }},
         {"QML makes a button under the point", [&] { QMetaObject::invokeMethod(item("holder"), "make"); },
          "button", "made", [&] { item("target")->setX(800); }},
-    };
-    const auto hit = [] {
-        const Ref<SceneObject> found = HitTest::Topmost(At(600, 600));
-        return found ? found->Name() : QString();
     };
     for (const bool drawn : {false, true}) {
         for (const Change& change : changes) {
