@@ -109,6 +109,13 @@ TEST_F(PointerTest, AHandlerHearsItsObjectFromTheTapAfterItComesUntilItIsTurnedO
     StepFrames();
     hands.Tap(At(100, 100));
     EXPECT_EQ(Heard(), "enter, down, up, click, exit");
+
+    // One put on and another taken off leave the row with as many children as before.
+    Named("row")->AddComponent<TapRecorder>(log);
+    Destroy(first);
+    StepFrames();
+    hands.Tap(At(100, 100));
+    EXPECT_EQ(Heard(), "enter, down, up, click, exit");
 }
 
 TEST_F(PointerTest, ADragCanBeHandedOver) {
