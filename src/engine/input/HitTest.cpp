@@ -7,6 +7,7 @@
 #include "engine/input/GraphicRaycaster.h"
 #include "engine/input/PointerEvents.h"
 #include "engine/input/Raycaster.h"
+#include "engine/input/ReceiversByClass.h"
 #include "engine/objects/Engine.h"
 #include "engine/objects/SafeCast.h"
 #include "engine/space/Transform.h"
@@ -179,10 +180,15 @@ private:
 /// point misses without a look at anything inside it. Hidden and set-apart items count too: they may come
 /// back without a change to the items above them.
 ///
-/// Qt lists each item of a window whose place, size, transform, content, children or parent changes, or that
-/// comes to the window, until the next frame syncs. Every listed item and all above it are worked out again
-/// when next asked. The list is read as each walk begins and as each frame syncs, before the sync empties
-/// it: under the threaded loop that is on the thread that draws, while the main thread waits.
+/// Qt lists each item of a window that changes in any way, or that comes to the window, with what changed,
+/// until the next frame syncs. The list is read as each walk begins and as each frame syncs, before the sync
+/// empties it: under the threaded loop that is on the thread that draws, while the main thread waits. An item
+/// whose size, content (the text of a `Text` reaches past its size), children or parent changed is worked out
+/// again when next asked, with all above it; one that only moved, turned or was scaled in its parent, only
+/// what lies above it; one that was only shown, hidden, faded, clipped or stacked anew, nothing.
+///
+/// Every box that a walk meets is kept known, those of the items under the point too: a box left unknown
+/// there would be worked out whole, all that lies under it, at the first look that passes beside it.
 class SubtreeBounds final : public QObject {
 public:
     static SubtreeBounds& Instance() {
@@ -201,7 +207,12 @@ public:
         }
         for (QQuickItem* item = QQuickWindowPrivate::get(window)->dirtyItemList; item;
              item = QQuickItemPrivate::get(item)->nextDirtyItem) {
-            Forget(item);
+            const quint32 changed = QQuickItemPrivate::get(item)->dirtyAttributes;
+            if (changed == 0 || (changed & ~(LeavesEveryBox | MovesInParent)) != 0) {
+                Forget(item);
+            } else if ((changed & MovesInParent) != 0) {
+                Forget(item->parentItem());
+            }
         }
     }
 
@@ -217,6 +228,18 @@ public:
     }
 
 private:
+    /// What changes nothing that a box counts: boxes hold hidden items, whatever their opacity, order or
+    /// clip.
+    static constexpr quint32 LeavesEveryBox =
+        QQuickItemPrivate::Visible | QQuickItemPrivate::OpacityValue | QQuickItemPrivate::ZValue |
+        QQuickItemPrivate::ChildrenStackingChanged | QQuickItemPrivate::Clip | QQuickItemPrivate::Smooth |
+        QQuickItemPrivate::Antialiasing | QQuickItemPrivate::EffectReference |
+        QQuickItemPrivate::HideReference;
+    /// What places an item in its parent and leaves what it covers in its own coordinates.
+    static constexpr quint32 MovesInParent = QQuickItemPrivate::Position | QQuickItemPrivate::BasicTransform |
+                                             QQuickItemPrivate::Transform |
+                                             QQuickItemPrivate::TransformOrigin;
+
     /// An upright box; empty while its minimum lies past its maximum.
     struct Box {
         static constexpr double Far = std::numeric_limits<double>::infinity();
@@ -548,6 +571,10 @@ RaycastResults Within(QQuickItem* root, Vector2 screenPoint) {
     Walk walk(nullptr);
     walk.Visit(root, ScreenSpace::ToItem(root, screenPoint));
     return std::move(walk.results);
+}
+
+const std::vector<std::pair<QPointer<QObject>, const Behaviour*>>& ReceiversByClass(QQuickItem* item) {
+    return PartsOnRecord::Instance().Of(item).receivers;
 }
 
 bool UsesQtInput(const Ref<SceneObject>& object) {

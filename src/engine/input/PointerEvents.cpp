@@ -1,42 +1,31 @@
 #include "engine/input/PointerEvents.h"
 
+#include "engine/input/ReceiversByClass.h"
 #include "engine/objects/SafeCast.h"
 
 namespace Vexlin::PointerEvents {
-namespace {
-
-bool IsReceiver(QObject* candidate) {
-    const Behaviour* const behaviour = AsReceiver(candidate);
-    return behaviour && behaviour->IsActiveAndEnabled();
-}
-
-} // namespace
 
 const Behaviour* AsReceiver(QObject* candidate) {
     const auto* behaviour = SafeCast<const Behaviour>(candidate);
     return behaviour && SafeCast<IEventHandler>(candidate) ? behaviour : nullptr;
 }
 
+// An event reaches every object on its way, and the classes of an item's components are known from the walk
+// that found it: what each is is not asked again at every event.
 std::vector<QPointer<QObject>> ReceiversOn(QQuickItem* item) {
     std::vector<QPointer<QObject>> receivers;
-    if (IsReceiver(item)) {
-        receivers.emplace_back(item);
-    }
-    for (QObject* child : item->children()) {
-        if (!child->isQuickItemType() && IsReceiver(child)) {
-            receivers.emplace_back(child);
+    for (const auto& [receiver, behaviour] : HitTest::ReceiversByClass(item)) {
+        if (receiver && behaviour->IsActiveAndEnabled()) {
+            receivers.push_back(receiver);
         }
     }
     return receivers;
 }
 
 bool HasReceiverOn(QQuickItem* item) {
-    if (IsReceiver(item)) {
-        return true;
-    }
-    const QObjectList& children = item->children();
-    return std::ranges::any_of(children,
-                               [](QObject* child) { return !child->isQuickItemType() && IsReceiver(child); });
+    return std::ranges::any_of(HitTest::ReceiversByClass(item), [](const auto& receiver) {
+        return receiver.first && receiver.second->IsActiveAndEnabled();
+    });
 }
 
 std::vector<QPointer<QObject>> Receivers(const Ref<QObject>& object) {

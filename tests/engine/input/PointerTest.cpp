@@ -88,6 +88,36 @@ TEST_F(PointerTest, EventsBubbleToTheNearestHandlerAndADragCancelsTheClick) {
     EXPECT_EQ(Heard(), "begin list, drag list, end list 0");
 }
 
+TEST_F(PointerTest, AHandlerHearsItsObjectFromTheTapAfterItComesUntilItIsTurnedOffOrGoes) {
+    // The first tap makes the walk note what the row holds; what comes and goes after must be heard at once.
+    Show("Item { objectName: 'row'; width: 500; height: 200; Rectangle { anchors.fill: parent } }");
+    hands.Tap(At(100, 100));
+    const Ref<TapRecorder> first = Named("row")->AddComponent<TapRecorder>(log);
+    hands.Tap(At(100, 100));
+    EXPECT_EQ(Heard(), "enter, down, up, click, exit");
+
+    const Ref<TapRecorder> second = Named("row")->AddComponent<TapRecorder>(log);
+    hands.Tap(At(100, 100));
+    EXPECT_EQ(Heard(), "enter, enter, down, down, up, up, click, click, exit, exit");
+
+    first->SetEnabled(false);
+    hands.Tap(At(100, 100));
+    EXPECT_EQ(Heard(), "enter, down, up, click, exit");
+
+    first->SetEnabled(true);
+    Destroy(second);
+    StepFrames();
+    hands.Tap(At(100, 100));
+    EXPECT_EQ(Heard(), "enter, down, up, click, exit");
+
+    // One put on and another taken off leave the row with as many children as before.
+    Named("row")->AddComponent<TapRecorder>(log);
+    Destroy(first);
+    StepFrames();
+    hands.Tap(At(100, 100));
+    EXPECT_EQ(Heard(), "enter, down, up, click, exit");
+}
+
 TEST_F(PointerTest, ADragCanBeHandedOver) {
     Show("Item { objectName: 'first'; anchors.fill: parent } Item { objectName: 'second' }");
     Named("second")->AddComponent<DragRecorder>(log);
@@ -206,7 +236,7 @@ TEST_F(PointerTest, EachMoveFindsWhatLiesUnderThePointerNow) {
 TEST_F(PointerTest, ALookFindsItemsWhereTheyAreNowHoweverTheyOrThoseAboveThemChanged) {
     // The target lies far outside the small items that hold it, so only what lies under them tells whether a
     // look must go in. Each change is looked at at once and, again from the start, after a frame has been
-    // drawn.
+    // drawn. A preparation that ends in a drawn frame leaves the change alone to tell what it alters.
     const QString scene = R"(Button { objectName: 'button'; anchors.fill: parent }
         Item { id: holder; objectName: 'holder'; width: 10; height: 10; transform: Translate { id: shift }
                function shiftBy(distance) { shift.x = distance }
@@ -215,6 +245,7 @@ TEST_F(PointerTest, ALookFindsItemsWhereTheyAreNowHoweverTheyOrThoseAboveThemCha
                Item { id: inner; objectName: 'inner'; width: 10; height: 10
                       Item { width: 1; height: 1 }
                       Button { objectName: 'target'; x: 500; y: 500; width: 200; height: 200 } } }
+        Rectangle { objectName: 'cover'; x: 500; y: 500; width: 200; height: 200; visible: false }
         Item { objectName: 'elsewhere'; x: 900; y: 1200; width: 10; height: 10; Item { width: 1; height: 1 } })";
     const auto item = [this](const char* name) { return Named(name)->Item(); };
     struct Change {
@@ -223,14 +254,60 @@ TEST_F(PointerTest, ALookFindsItemsWhereTheyAreNowHoweverTheyOrThoseAboveThemCha
         QString before, after;
         std::function<void()> prepare = [] {};
     };
+    const auto hit = [] {
+        const Ref<SceneObject> found = HitTest::Topmost(At(600, 600));
+        return found ? found->Name() : QString();
+    };
     const std::vector<Change> changes{
         {"the target moves away", [&] { item("target")->setX(800); }, "target", "button"},
         {"the item that holds it moves", [&] { item("inner")->setY(600); }, "target", "button"},
+        {"the target moves under the point", [&] { item("target")->setX(500); }, "button", "target",
+         [&] { item("target")->setX(800); }},
+        {"the item that holds it moves it under the point", [&] { item("inner")->setY(0); }, "button",
+         "target", [&] { item("inner")->setY(600); }},
         {"the target grows under the point", [&] { item("target")->setWidth(200); }, "button", "target",
          [&] { item("target")->setWidth(50); }},
+        // Hidden, an item still counts where it lies, so showing it changes no bounds.
+        {"the hidden target is shown", [&] { item("target")->setVisible(true); }, "button", "target",
+         [&] { item("target")->setVisible(false); }},
+        {"it rises over what covers it", [&] { item("holder")->setZ(1); }, "cover", "target",
+         [&] { item("cover")->setVisible(true); }},
         {"the item that holds it turns it under the point", [&] { item("inner")->setRotation(180); },
          "button", "target", [&] { item("target")->setPosition({-690, -690}); }},
         {"the item that holds it is scaled", [&] { item("inner")->setScale(2); }, "target", "button"},
+        {"the turned holder turns about another point",
+         [&] { item("inner")->setTransformOrigin(QQuickItem::BottomRight); }, "button", "target",
+         [&] {
+             item("inner")->setRotation(180);
+             item("target")->setPosition({-585, -585});
+             Grab();
+         }},
+        {"the target moves under the point while its holder is hidden, shown after a frame",
+         [&] {
+             item("target")->setPosition({500, 500});
+             EXPECT_EQ(hit(), "button");
+             Grab();
+             item("inner")->setVisible(true);
+         },
+         "button", "target",
+         [&] {
+             item("inner")->setVisible(false);
+             item("target")->setPosition({-300, -300});
+             Grab();
+         }},
+        {"the target leaves the window, is moved there and comes back",
+         [&] {
+             QQuickItem* const target = item("target");
+             target->setParentItem(nullptr);
+             target->setPosition({500, 500});
+             EXPECT_EQ(hit(), "button");
+             target->setParentItem(item("inner"));
+         },
+         "button", "target",
+         [&] {
+             item("target")->setPosition({-300, -300});
+             Grab();
+         }},
         {"a transform shifts the holder",
          [&] { QMetaObject::invokeMethod(item("holder"), "shiftBy", Q_ARG(QVariant, 300)); }, "target",
          "button"},
@@ -240,10 +317,6 @@ TEST_F(PointerTest, ALookFindsItemsWhereTheyAreNowHoweverTheyOrThoseAboveThemCha
          [&] { item("target")->setParentItem(item("elsewhere")); }},
         {"QML makes a button under the point", [&] { QMetaObject::invokeMethod(item("holder"), "make"); },
          "button", "made", [&] { item("target")->setX(800); }},
-    };
-    const auto hit = [] {
-        const Ref<SceneObject> found = HitTest::Topmost(At(600, 600));
-        return found ? found->Name() : QString();
     };
     for (const bool drawn : {false, true}) {
         for (const Change& change : changes) {
