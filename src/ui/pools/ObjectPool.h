@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace Vexlin {
 
@@ -144,8 +145,13 @@ private:
 
     /// A user gives back or deletes what it was handed, and hears of one destroyed meanwhile from its
     /// `OnDestroy`. One that never woke ends without it, deleted with its screen before it showed: that one
-    /// is dropped here.
+    /// is dropped here. This runs at every addition and such a loss is rare, so a look through comes first;
+    /// only when it finds one does the pool walk a copy, as an `OnRemove` may change what it holds.
     void ForgetDestroyedHandedOut() {
+        if (std::ranges::all_of(std::as_const(acquired),
+                                [](const Ref<TObject>& object) { return bool(object); })) {
+            return;
+        }
         for (const Ref<TObject>& object : QList<Ref<TObject>>(acquired.cbegin(), acquired.cend())) {
             if (!object) {
                 acquired.remove(object);
