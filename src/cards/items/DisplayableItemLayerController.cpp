@@ -438,13 +438,30 @@ void DisplayableItemLayerController::CleanupForRebuild() {
     // next build takes them up there, and those of a layer that it does not show go back with their layer.
     // Moving a badge out and in again would cost the card's rebuild, and the renderer a rebuild of its whole
     // scene, for nothing.
+    bool allThere = true;
     for (const auto& [type, layer] : layers) {
         if (layer) {
             layer->CleanupInPlace();
+        } else {
+            allThere = false;
+        }
+    }
+    // A grid rebuilds each card in place as it scrolls, and the two lists trade their entries at every build:
+    // they keep their storage for it. With no layer waiting and none gone, the item's layers become the kept
+    // ones as they stand.
+    if (keptLayers.IsEmpty() && allThere) {
+        std::swap(layers, keptLayers);
+        return;
+    }
+    for (const auto& [type, layer] : layers) {
+        if (layer) {
             keptLayers.Set(type, layer);
         }
     }
-    layers.Clear();
+    while (!layers.IsEmpty()) {
+        const LayerType first = layers.begin()->first;
+        layers.Remove(first);
+    }
 }
 
 void DisplayableItemLayerController::Cleanup() {

@@ -383,6 +383,89 @@ TEST_F(DisplayableItemLayerTest, ALayerHiddenInPlaceKeepsItsPlaceAmongThoseShown
     EXPECT_EQ(place(item, "RestrictedCount"), place(fresh, "RestrictedCount"));
 }
 
+TEST_F(DisplayableItemLayerTest, AnItemRebuiltInPlaceShowsEachCardsLayersAsAFreshItemDoes) {
+    ShowWindow();
+    const QList<LayerType> standard{LayerType::Count, LayerType::Restricted, LayerType::Status,
+                                    LayerType::Remove};
+    const QList<LayerType> reordered{LayerType::Remove, LayerType::Status, LayerType::Restricted,
+                                     LayerType::Count};
+    struct Step {
+        const char* name;
+        int owned;
+        int restricted;
+        QString availability;
+        QList<LayerType> list;
+        QList<LayerType> built;
+    };
+    // Each card after the one before, on one item rebuilt in place.
+    const QList<Step> steps{
+        {"first", 3, 1, "", standard, standard},
+        {"same layers, another state", 4, 2, "sold_out", standard, standard},
+        {"one fewer",
+         1,
+         1,
+         "sold_out",
+         standard,
+         {LayerType::Restricted, LayerType::Status, LayerType::Remove}},
+        {"two fewer", 1, 0, "", standard, {LayerType::Status, LayerType::Remove}},
+        {"two more", 5, 2, "", standard, standard},
+        {"another order", 2, 3, "sold_out", reordered, reordered},
+        {"emptied", 2, 3, "", {}, {}},
+        {"again", 6, 1, "", standard, standard},
+    };
+    const auto card = [](const Step& step) {
+        auto model = std::make_shared<ItemProbeModel>(step.name, step.owned);
+        model->restricted = step.restricted;
+        model->availability = step.availability;
+        return model;
+    };
+    // What the item shows of its layers: each shown badge in the tree's order, with its text and its place.
+    const auto shown = [](const Ref<ItemProbeController>& item) {
+        QStringList badges;
+        const std::function<void(const Ref<SceneObject>&)> walk = [&](const Ref<SceneObject>& object) {
+            const QString name = object->Name();
+            if (object->IsActiveInTree() &&
+                QStringList({"CountText", "RestrictedCount", "SoldOut", "RemoveThumb"}).contains(name)) {
+                const Ref<TextItem> label = object->GetComponent<TextItem>();
+                const QRectF place =
+                    object->Item()->mapRectToItem(item->Item(), object->Item()->boundingRect());
+                badges.append(QString("%1 '%2' at %3,%4")
+                                  .arg(name, label ? label->Text() : QString())
+                                  .arg(place.x())
+                                  .arg(place.y()));
+            }
+            for (const Ref<SceneObject>& child : object->Children()) {
+                walk(child);
+            }
+        };
+        walk(item->Object());
+        return badges;
+    };
+    const Ref<ItemProbeController> item = Create(card(steps[0]), steps[0].list);
+    QHash<LayerType, Ref<DisplayableItemLayer>> madeFor;
+    for (const Step& step : steps) {
+        auto data = std::make_shared<DisplayableItemCreationData>();
+        data->LayerTypes = step.list;
+        if (&step != &steps[0]) {
+            ASSERT_TRUE(factory->Rebuild(item, card(step), data));
+        }
+        StepFrames(2);
+        const Ref<DisplayableItemLayerController> controller = item->LayerController();
+        EXPECT_EQ(controller->LayerTypes(), step.built) << step.name;
+        // A layer of a type that the item showed before is the same layer again.
+        for (const LayerType type : step.built) {
+            const Ref<DisplayableItemLayer> layer = controller->GetLayer(type);
+            ASSERT_TRUE(layer) << step.name;
+            EXPECT_EQ(layer, madeFor.value(type, layer)) << step.name << " " << qPrintable(EnumName(type));
+            madeFor.insert(type, layer);
+        }
+        const Ref<ItemProbeController> fresh = Create(card(step), step.list);
+        EXPECT_EQ(shown(item), shown(fresh)) << step.name;
+        factory->Destroy(fresh);
+        StepFrames();
+    }
+}
+
 TEST_F(DisplayableItemLayerTest, ATypeBadgeShowsTheMarkOfEachKindItsCardCarries) {
     const QStringList names{"AwardType", "MotionType", "ParallaxType", "TiltType", "VideoType", "PaintType"};
     struct Look {
