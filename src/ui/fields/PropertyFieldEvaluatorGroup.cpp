@@ -43,7 +43,10 @@ Task<TaskOutcome> PropertyFieldEvaluatorGroup::Evaluate(PropertyFieldModelPtr mo
     const QList<Task<TaskOutcome>> tasks = loadingTasks;
     const CancellationToken token =
         cancellationTokenSource ? cancellationTokenSource->Token() : CancellationToken();
-    if (const AllEnded all(tasks); all.Waits()) {
+    // Awaited even when every field has answered at once, as the combinator's task was: a group whose life
+    // ended during the fields' calls stops here rather than report an outcome.
+    {
+        const AllEnded all(tasks);
         co_await all.Ended();
     }
     const TaskOutcome outcome = TaskUtility::Combine(tasks, token);

@@ -117,6 +117,14 @@ TEST_F(EvaluatorGroupTest, OnlyTheCurrentEvaluationFinishesTheGroup) {
     EXPECT_TRUE(group->FinishedLoading());
 }
 
+TEST_F(EvaluatorGroupTest, AGroupWhoseLifeEndsWhileItsFieldsAreSetStopsAndReportsNothing) {
+    // Every field answers at once, so the evaluation has nothing to wait for: it still stops with its group.
+    Field("Title")->onSet = [this] { Lifetime::End(group.Get()); };
+    const Task<TaskOutcome> evaluation = group->Evaluate(card);
+    EXPECT_TRUE(evaluation.IsCancelled());
+    EXPECT_FALSE(group->FinishedLoading());
+}
+
 TEST_F(EvaluatorGroupTest, ABindingWithoutAFieldOrWithAWrongKeyFailsAlone) {
     const Ref<PropertyFieldEvaluatorGroup> loose = Instantiate<PropertyFieldEvaluatorGroup>(R"(
         Item {
