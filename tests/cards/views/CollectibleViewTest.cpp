@@ -238,17 +238,14 @@ TEST_F(CollectibleViewTest, ACardRebuiltWhilePicturesComeShowsOnlyItsLastCardsAn
     // The pictures a card showed before its rebuild, where the case can see them.
     TexturePtr shownBefore;
     const auto showsItsCard = [&](const Ref<CollectibleController>& card) {
+        ASSERT_TRUE(StepUntil([&] { return card->FinishedLoading(); }));
+        // Read once it has loaded: a case may build it for another card while its pictures come.
         const auto model = card->GetModel();
         ASSERT_TRUE(model);
-        ASSERT_TRUE(StepUntil([&] { return card->FinishedLoading(); }));
         EXPECT_TRUE(card->LoadedSuccessfully());
         EXPECT_TRUE(shown(card, "CollectibleThumbnail"));
         if (shownBefore) {
-            // Built again from inside the arrival of the pictures before, the card's pictures are not the
-            // ones that the service hands a later asker of their addresses: only their being new is checked.
             EXPECT_NE(shown(card, "CollectibleThumbnail"), std::exchange(shownBefore, {}));
-            EXPECT_TRUE(shown(card, "BackPicture"));
-            return;
         }
         EXPECT_EQ(shown(card, "CollectibleThumbnail"), heldFor(picture(model, true)));
         EXPECT_EQ(shown(card, "BackPicture"), heldFor(picture(model, false)));
