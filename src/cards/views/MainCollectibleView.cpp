@@ -150,12 +150,23 @@ Task<Templates::PhaseOutcome> MainCollectibleView::AwaitLoading() {
         }
     }
 
-    QList<Task<Templates::PhaseOutcome>> loads{LoadMainAsync(token), LoadSecondaryViewAsync(0, token),
-                                               LoadSecondaryViewAsync(1, token),
-                                               LoadAdditionalViewAsync(token)};
-    const QList<Templates::PhaseOutcome> results = co_await WhenAll(loads);
+    const QList<Task<Templates::PhaseOutcome>> loads{LoadMainAsync(token), LoadSecondaryViewAsync(0, token),
+                                                     LoadSecondaryViewAsync(1, token),
+                                                     LoadAdditionalViewAsync(token)};
+    // Waited for here, not through a combinator's coroutine: the card resumes through this wait as its last
+    // picture arrives or as the card is given up, and would resume through that one too.
+    {
+        const AllEnded all(loads);
+        co_await all.Ended();
+    }
+    ThrowFirstFailure(loads);
     if (token.IsCancelled()) {
         co_return Templates::PhaseOutcome::Cancelled();
+    }
+    QList<Templates::PhaseOutcome> results;
+    results.reserve(loads.size());
+    for (const Task<Templates::PhaseOutcome>& load : loads) {
+        results.append(load.Result());
     }
     const bool allSucceeded =
         std::ranges::all_of(results, [](const Templates::PhaseOutcome& result) { return result.success; });

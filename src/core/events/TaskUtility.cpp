@@ -10,15 +10,23 @@ Task<TaskOutcome> TaskUtility::WhenAll(QList<Task<TaskOutcome>> tasks, Cancellat
     if (tasks.isEmpty()) {
         co_return TaskOutcome::Success();
     }
-    // Waited for here, and the outcomes read from the tasks themselves, without one more coroutine between:
-    // each card face's fields are waited for so, and a card's picture resumes through every such layer.
+    // Waited for here, and the outcomes read from the tasks themselves, without one more coroutine between.
     {
         const AllEnded all(tasks);
         co_await all.Ended();
     }
+    co_return Combine(tasks, token);
+}
+
+TaskOutcome TaskUtility::Combine(const QList<Task<TaskOutcome>>& tasks, const CancellationToken& token) {
+    if (tasks.isEmpty()) {
+        return TaskOutcome::Success();
+    }
     ThrowFirstFailure(tasks);
     if (token.IsCancelled()) {
-        co_return TaskOutcome::Cancelled();
+        // Made once: every card flung past ends the evaluations of its faces so.
+        static const TaskOutcome cancelled = TaskOutcome::Cancelled();
+        return cancelled;
     }
     QStringList errors;
     for (const Task<TaskOutcome>& task : tasks) {
@@ -26,7 +34,7 @@ Task<TaskOutcome> TaskUtility::WhenAll(QList<Task<TaskOutcome>> tasks, Cancellat
             errors.append(error);
         }
     }
-    co_return errors.isEmpty() ? TaskOutcome::Success() : TaskOutcome::Failure(errors.join(", "));
+    return errors.isEmpty() ? TaskOutcome::Success() : TaskOutcome::Failure(errors.join(", "));
 }
 
 Task<bool> TaskUtility::WhenAll(QList<Task<bool>> tasks, CancellationToken token) {

@@ -14,6 +14,8 @@ class TaskUtility {
 public:
     /// The error is that of each failed step, joined by ", ".
     static Task<TaskOutcome> WhenAll(QList<Task<TaskOutcome>> tasks, CancellationToken token = {});
+    /// What `WhenAll` gives once every step has ended, for a caller that waits for them in its own coroutine.
+    static TaskOutcome Combine(const QList<Task<TaskOutcome>>& tasks, const CancellationToken& token = {});
     static Task<bool> WhenAll(QList<Task<bool>> tasks, CancellationToken token = {});
 };
 

@@ -38,7 +38,18 @@ Task<TaskOutcome> PropertyFieldEvaluatorGroup::Evaluate(PropertyFieldModelPtr mo
             loadingTasks.append(task);
         }
     }
-    const TaskOutcome outcome = co_await AwaitLoading();
+    // Waited for in this coroutine rather than through `AwaitLoading`'s: each face of a card is evaluated at
+    // every build, and resumes through this wait as its picture arrives or is given up.
+    const QList<Task<TaskOutcome>> tasks = loadingTasks;
+    const CancellationToken token =
+        cancellationTokenSource ? cancellationTokenSource->Token() : CancellationToken();
+    // Awaited even when every field has answered at once, as the combinator's task was: a group whose life
+    // ended during the fields' calls stops here rather than report an outcome.
+    {
+        const AllEnded all(tasks);
+        co_await all.Ended();
+    }
+    const TaskOutcome outcome = TaskUtility::Combine(tasks, token);
     // A cleaned-up or superseded evaluation reports its outcome, but only the current one is the group's.
     if (cancellationTokenSource == evaluation && !evaluation.IsCancelled()) {
         finishedLoading = true;

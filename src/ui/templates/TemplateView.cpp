@@ -99,11 +99,16 @@ void TemplateView::OnDestroy() {
 }
 
 Task<PhaseOutcome> AwaitPhase(QList<Task<TaskOutcome>> tasks) {
+    // Waited for all at once, not one after another: a card's phase holds the fields of both of its faces,
+    // and each of them that ends after the one before would resume the phase once more.
+    if (const AllEnded all(tasks); all.Waits()) {
+        co_await all.Ended();
+    }
     PhaseOutcome phase{true, {}};
     for (const Task<TaskOutcome>& task : tasks) {
         TaskOutcome outcome;
         try {
-            outcome = co_await task;
+            outcome = task.Result();
         } catch (const OperationCancelled&) {
             outcome = TaskOutcome::Cancelled();
         } catch (const std::exception& error) {

@@ -1,12 +1,15 @@
 #include "cards/views/CollectibleTypeOverlay.h"
 #include "cards/views/TwoSidedUICollectibleView.h"
+#include "core/config/URLs.h"
 #include "engine/animation/Animator.h"
 #include "engine/controls/Graphic.h"
 #include "engine/controls/RawImage.h"
+#include "engine/events/ScopeGuard.h"
 #include "engine/geometry/RectTransform.h"
 #include "engine/rendering/Material.h"
 #include "engine/space/Renderer.h"
 #include "engine/typography/TextItem.h"
+#include "platform/device/Device.h"
 #include "tests/cards/CatalogueCardTest.h"
 #include "tests/cards/views/CardProbes.h"
 #include "tests/support/engine/Hands.h"
@@ -184,6 +187,201 @@ TEST_F(CollectibleViewTest, OnlyACoveredCardHasItsPictureUnderTheCover) {
     EXPECT_FALSE(cover->IsActive());
     EXPECT_FALSE(picture()) << "the picture of the card before is given back";
     factory->Destroy(card);
+}
+
+// A grid's cell rebuilds its card for the next one wherever the card's pictures are on their way. The card
+// must show only the pictures of the card it was last built for, nothing given up may stay held or keep a
+// download slot, and a picture that another card still wants still comes to that card.
+TEST_F(CollectibleViewTest, ACardRebuiltWhilePicturesComeShowsOnlyItsLastCardsAndHoldsNoOther) {
+    // Two download slots, which one card's faces fill: a slot left taken would hold up the next cases.
+    Device::Override().memoryMegabytes = 1900;
+    const ScopeGuard everyday([] { Device::Override().memoryMegabytes = 0; });
+    Await(TextureManager::Instance()->StartupAsync());
+    const CollectibleCreationDataPtr data = Turning();
+    data->Size = Templates::TemplateSize::Small;
+    const Ref<SceneObject> slot = root->FindDescendant("Slot");
+
+    // Each picture is shown once, so that it comes from the server, not from a cache. Parallels of a card
+    // share its pictures.
+    int nextNumber = 8;
+    QSet<QString> pictured;
+    const auto fresh = [&] {
+        CollectibleModelPtr card;
+        while (!card || pictured.contains(card->Image())) {
+            card = Card(QString("card-%1").arg(nextNumber++));
+        }
+        pictured.insert(card->Image());
+        return card;
+    };
+    const auto picture = [](const CollectibleModelPtr& card, bool front) {
+        return URLs::ENTITY_IMAGE_URL() + card->Image() + (front ? "_head.jpg" : "_head_b.jpg");
+    };
+    const auto download = [&](const CollectibleModelPtr& card, bool front) {
+        return "assets://" + QUrl(picture(card, front)).path().mid(1);
+    };
+    const auto asked = [&](const CollectibleModelPtr& card) {
+        return sandbox.Requests(download(card, true)).size() + sandbox.Requests(download(card, false)).size();
+    };
+    const auto hold = [&](const CollectibleModelPtr& card) {
+        sandbox.HoldNext(download(card, true));
+        sandbox.HoldNext(download(card, false));
+    };
+    const auto shown = [](const Ref<CollectibleController>& card, const char* name) {
+        return card->Object()->FindDescendant(name)->GetComponent<RawImage>()->GetTexture();
+    };
+    // The picture that the texture service holds for the address, which a card showing it shares.
+    const auto heldFor = [this](const QString& url) {
+        const TextureResult result = Await(TextureManager::Instance()->FetchTextureAsync(url));
+        TextureManager::Instance()->FreeTexture(url, result.Texture);
+        return result.Texture;
+    };
+    // The pictures a card showed before its rebuild, where the case can see them.
+    TexturePtr shownBefore;
+    const auto showsItsCard = [&](const Ref<CollectibleController>& card) {
+        ASSERT_TRUE(StepUntil([&] { return card->FinishedLoading(); }));
+        // Read once it has loaded: a case may build it for another card while its pictures come.
+        const auto model = card->GetModel();
+        ASSERT_TRUE(model);
+        EXPECT_TRUE(card->LoadedSuccessfully());
+        EXPECT_TRUE(shown(card, "CollectibleThumbnail"));
+        if (shownBefore) {
+            EXPECT_NE(shown(card, "CollectibleThumbnail"), std::exchange(shownBefore, {}));
+        }
+        EXPECT_EQ(shown(card, "CollectibleThumbnail"), heldFor(picture(model, true)));
+        EXPECT_EQ(shown(card, "BackPicture"), heldFor(picture(model, false)));
+    };
+    const auto activePictures = [] { return MemoryCacheManager::Instance()->L1Cache().ActiveCount(); };
+    // Rebuilds the card for the next one, then lets every download held back answer.
+    const auto moveOn = [&](const Ref<CollectibleController>& card, const CollectibleModelPtr& next) {
+        ASSERT_TRUE(factory->Rebuild(card, next, data, nullptr));
+        sandbox.ReleaseAnswers();
+    };
+
+    struct Case {
+        const char* name;
+        /// Builds `previous` into the card, gives it up for `next` at its point, and lets everything come.
+        std::function<void(Ref<CollectibleController>& card, const CollectibleModelPtr& previous,
+                           const CollectibleModelPtr& next)>
+            run;
+        /// How often the previous card's two pictures may be downloaded.
+        std::size_t previousAsked;
+        /// Whether `other` is left showing a card of its own.
+        bool otherShown = false;
+    };
+    Ref<CollectibleController> other;
+    const QList<Case> cases{
+        {"before its downloads go out",
+         [&](auto& card, const auto& previous, const auto& next) {
+             card = factory->Create(previous, data, slot);
+             ASSERT_TRUE(factory->Rebuild(card, next, data, nullptr));
+         },
+         2},
+        {"while it waits for a slot",
+         [&](auto& card, const auto& previous, const auto& next) {
+             const CollectibleModelPtr filling = fresh();
+             hold(filling);
+             other = factory->Create(filling, data, slot);
+             StepUntilHeld(2);
+             card = factory->Create(previous, data, slot);
+             StepFrames(2);
+             moveOn(card, next);
+         },
+         0, true},
+        {"while it downloads",
+         [&](auto& card, const auto& previous, const auto& next) {
+             hold(previous);
+             card = factory->Create(previous, data, slot);
+             StepUntilHeld(2);
+             moveOn(card, next);
+         },
+         2},
+        {"while it reads what the disk keeps",
+         [&](auto& card, const auto& previous, const auto& next) {
+             showsItsCard(card = factory->Create(previous, data, slot));
+             factory->Destroy(card);
+             StepFrames(2);
+             MemoryCacheManager::Instance()->Clear(1);
+             StepFrames(2);
+             card = factory->Create(previous, data, slot);
+             ASSERT_TRUE(factory->Rebuild(card, next, data, nullptr));
+         },
+         2},
+        {"as its pictures arrive, before a frame shows them",
+         [&](auto& card, const auto& previous, const auto& next) {
+             hold(previous);
+             card = factory->Create(previous, data, slot);
+             card->OnLoadComplete(root.Get(), [&, next](bool, auto) {
+                 shownBefore = shown(card, "CollectibleThumbnail");
+                 EXPECT_TRUE(shownBefore);
+                 EXPECT_TRUE(factory->Rebuild(card, next, data, nullptr));
+                 EXPECT_NE(shown(card, "CollectibleThumbnail"), shownBefore) << "taken off as the card goes";
+             });
+             StepUntilHeld(2);
+             sandbox.ReleaseAnswers();
+         },
+         2},
+        {"while another card waits for the same pictures",
+         [&](auto& card, const auto& previous, const auto& next) {
+             hold(previous);
+             other = factory->Create(previous, data, slot);
+             card = factory->Create(previous, data, slot);
+             StepUntilHeld(2);
+             moveOn(card, next);
+         },
+         2, true},
+        {"while a rebuild that it wakes rebuilds another card",
+         [&](auto& card, const auto& previous, const auto& next) {
+             other = factory->Create(fresh(), data, slot);
+             ASSERT_TRUE(StepUntil([&] { return other->FinishedLoading(); }));
+             hold(previous);
+             card = factory->Create(previous, data, slot);
+             StepUntilHeld(2);
+             // Whoever waits for the card's load hears inside the rebuild that it was given up, and moves
+             // another card on there.
+             const Registration abandoned = card->LoadingTask().State()->Add(
+                 [&, moved = fresh()] { EXPECT_TRUE(factory->Rebuild(other, moved, data, nullptr)); });
+             moveOn(card, next);
+         },
+         2, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const CollectibleModelPtr previous = fresh();
+        const CollectibleModelPtr next = fresh();
+        ASSERT_TRUE(previous && next);
+        Ref<CollectibleController> card;
+        test.run(card, previous, next);
+        ASSERT_TRUE(card);
+        showsItsCard(card);
+        EXPECT_NE(card->GetModel()->Id(), previous->Id());
+        EXPECT_LE(asked(previous), test.previousAsked);
+        if (test.otherShown) {
+            showsItsCard(other);
+        }
+        factory->Destroy(card);
+        if (other) {
+            factory->Destroy(std::exchange(other, {}));
+        }
+        StepFrames(2);
+        EXPECT_EQ(activePictures(), 0);
+    }
+
+    // Given back from inside the call that brings its pictures, it holds none of them.
+    const CollectibleModelPtr last = fresh();
+    hold(last);
+    Ref<CollectibleController> card = factory->Create(last, data, slot);
+    bool givenBack = false;
+    card->OnLoadComplete(root.Get(), [&](bool, auto) {
+        factory->Destroy(card);
+        givenBack = true;
+    });
+    StepUntilHeld(2);
+    sandbox.ReleaseAnswers();
+    ASSERT_TRUE(StepUntil([&] { return givenBack; }));
+    StepFrames(2);
+    EXPECT_EQ(activePictures(), 0);
+    // No slot is left taken: a card shown now loads.
+    showsItsCard(factory->Create(fresh(), data, slot));
 }
 
 TEST_F(CollectibleViewTest, TheTypeOverlayAnnouncesOnlyTheLatestCardAfterItLoads) {

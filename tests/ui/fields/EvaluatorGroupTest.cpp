@@ -117,6 +117,27 @@ TEST_F(EvaluatorGroupTest, OnlyTheCurrentEvaluationFinishesTheGroup) {
     EXPECT_TRUE(group->FinishedLoading());
 }
 
+TEST_F(EvaluatorGroupTest, AnEvaluationStopsWithItsGroupsLifeWhetherOrNotItWaits) {
+    // Every field answers at once, so the evaluation has nothing to wait for: it still stops with its group.
+    Field("Title")->onSet = [this] { Lifetime::End(group.Get()); };
+    const Task<TaskOutcome> evaluation = group->Evaluate(card);
+    EXPECT_TRUE(evaluation.IsCancelled());
+    EXPECT_FALSE(group->FinishedLoading());
+}
+
+TEST_F(EvaluatorGroupTest, AnEvaluationStoppedWhileAFieldLoadsIsNotWokenByItsAnswer) {
+    Field("Title")->pending.emplace();
+    const TaskCompletionSource<TaskOutcome> title = *Field("Title")->pending;
+    const Task<TaskOutcome> evaluation = group->Evaluate(card);
+    EXPECT_TRUE(evaluation.IsRunning());
+    Lifetime::End(group.Get());
+    EXPECT_TRUE(evaluation.IsCancelled());
+    // The field answers after its evaluation has gone: nothing of that wait is left to wake.
+    title.TrySetResult(TaskOutcome::Success());
+    EXPECT_TRUE(evaluation.IsCancelled());
+    EXPECT_FALSE(group->FinishedLoading());
+}
+
 TEST_F(EvaluatorGroupTest, ABindingWithoutAFieldOrWithAWrongKeyFailsAlone) {
     const Ref<PropertyFieldEvaluatorGroup> loose = Instantiate<PropertyFieldEvaluatorGroup>(R"(
         Item {

@@ -31,6 +31,9 @@ public:
         shown = value;
         ++calls;
         metaSeen = GetMeta();
+        if (onSet) {
+            onSet();
+        }
         if (throws) {
             throw std::runtime_error("cannot show it");
         }
@@ -44,6 +47,8 @@ public:
     int calls = 0;
     QString metaSeen;
     std::optional<TaskCompletionSource<TaskOutcome>> pending;
+    /// Called as the value is given, before it answers.
+    std::function<void()> onSet;
     AUTHORED(bool, succeed, true);
     AUTHORED(QString, error);
     AUTHORED(bool, throws, false);

@@ -85,6 +85,28 @@ TEST_F(TemplateControllerTest, JudgesEachPhaseByItsFlagsAndTexts) {
     }
 }
 
+TEST_F(TemplateControllerTest, APhaseEndsWithItsLastTaskAndGivesTheirOutcomesInTheOrderTheyWereAdded) {
+    // They end in the reverse order: a cancelled one, one that throws, a failure, and a success last.
+    const TaskCompletionSource<TaskOutcome> art;
+    const TaskCompletionSource<TaskOutcome> name;
+    const TaskCompletionSource<TaskOutcome> foil;
+    const TaskCompletionSource<TaskOutcome> stamp;
+    ExpectProblem("view because of the following errors");
+    const Ref<ProbeController> item =
+        Load("5", {art.GetTask(), name.GetTask(), foil.GetTask(), stamp.GetTask()});
+    stamp.TrySetCancelled();
+    foil.TrySetException(std::make_exception_ptr(std::runtime_error("texture decoder crashed")));
+    name.TrySetResult(TaskOutcome::Failure("no name"));
+    EXPECT_TRUE(item->LoadingTask().IsRunning());
+    EXPECT_TRUE(reports.isEmpty());
+    art.TrySetResult(TaskOutcome{true, "stale art"});
+    EXPECT_EQ(item->LoadingTask().Result(),
+              (PhaseOutcome{false, {"stale art", "no name", "texture decoder crashed", "Cancelled"}}));
+    EXPECT_EQ(reports, QList<bool>{false});
+    StepFrames();
+    factory->Destroy(item);
+}
+
 TEST_F(TemplateControllerTest, ALoadAbandonedByANewOneReportsNothing) {
     TaskCompletionSource<TaskOutcome> first;
     const Ref<ProbeController> item = Load("1", {first.GetTask()});
