@@ -19,6 +19,8 @@ namespace Vexlin::Caching {
 namespace {
 
 constexpr qint64 MiB = 1024 * 1024;
+/// The pictures of some hundreds of cards: many screens of a grid.
+constexpr qsizetype KeptNames = 512;
 /// A purge goes down to this share of the limit, so that the next few files fit.
 constexpr double PurgeTarget = 0.9;
 
@@ -95,6 +97,7 @@ LRUDiskCache::Writing LRUDiskCache::Begin(const QString& key, const QByteArray& 
     writing.key = key;
     writing.folder = directoryPath;
     writing.data = data;
+    writing.name = keptNames.value(key);
     return writing;
 }
 
@@ -102,7 +105,7 @@ LRUDiskCache::Writing LRUDiskCache::Begin(const QString& key, const QByteArray& 
 // added as it arrives, often in a frame that builds a row of cards, and a look-up on the disk can take longer
 // than the rest of that frame.
 void LRUDiskCache::Writing::operator()() const {
-    outcome->name = FileName(key);
+    outcome->name = name.isEmpty() ? FileName(key) : name;
     const QString path = folder + '/' + outcome->name;
     outcome->written = !QFile::exists(path) && WriteFile(path, data);
 }
@@ -113,6 +116,10 @@ Task<> LRUDiskCache::Write(Writing writing) {
 }
 
 void LRUDiskCache::EndAdding(const Writing& writing) {
+    // A name that the worker worked out: one it was given is kept already.
+    if (writing.name.isEmpty() && !writing.outcome->name.isEmpty()) {
+        KeepName(writing.key, writing.outcome->name);
+    }
     if (writing.outcome->written) {
         fileNames.insert(writing.outcome->name);
     } else {
@@ -151,11 +158,27 @@ Task<> LRUDiskCache::Empty() {
 }
 
 bool LRUDiskCache::IsFileInCache(const QString& key) const {
-    return fileNames.contains(FileName(key));
+    return fileNames.contains(NameOf(key));
 }
 
 QString LRUDiskCache::GetPath(const QString& key) const {
-    return directoryPath + '/' + FileName(key);
+    return directoryPath + '/' + NameOf(key);
+}
+
+QString LRUDiskCache::NameOf(const QString& key) const {
+    if (const auto kept = keptNames.constFind(key); kept != keptNames.cend()) {
+        return *kept;
+    }
+    QString name = FileName(key);
+    KeepName(key, name);
+    return name;
+}
+
+void LRUDiskCache::KeepName(const QString& key, const QString& name) const {
+    if (keptNames.size() >= KeptNames) {
+        keptNames.clear();
+    }
+    keptNames.insert(key, name);
 }
 
 QString LRUDiskCache::FileName(const QString& key) {
