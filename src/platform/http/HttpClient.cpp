@@ -19,6 +19,7 @@
 #include <atomic>
 #include <future>
 #include <memory>
+#include <mutex>
 
 namespace Vexlin {
 namespace {
@@ -73,27 +74,44 @@ std::vector<std::function<void()>> heldBack;
 std::int64_t handedOverFrame = -1;
 bool handsOverAtFrameEnd = false;
 
-void Post(std::function<void()> action) {
-    QMetaObject::invokeMethod(
-        networkContext, [action = std::move(action)] { Guarded(action); }, Qt::QueuedConnection);
+/// What the main thread has handed over and the network thread has yet to take, in order, and whether the
+/// wake-up that takes it is on its way. Each wake-up costs the main thread a system call that wakes a
+/// sleeping thread, and a row of cards built in a frame asks for several pictures: what is handed over before
+/// the thread has woken goes with that wake-up rather than one of its own.
+std::mutex handedMutex;
+std::vector<std::function<void()>> handed;
+bool wakeUpOnItsWay = false;
+
+/// On the network thread: runs all that has been handed over.
+void TakeHanded() {
+    std::vector<std::function<void()>> taken;
+    {
+        const std::scoped_lock lock(handedMutex);
+        taken = std::exchange(handed, {});
+        wakeUpOnItsWay = false;
+    }
+    for (const std::function<void()>& each : taken) {
+        Guarded(each);
+    }
 }
 
-/// What was held back, and then `action`, with one wake-up. Main thread alone.
+/// What was held back, and then `action`, with one wake-up at most. Main thread alone.
 void HandOver(std::function<void()> action = {}) {
-    if (heldBack.empty()) {
-        if (action) {
-            Post(std::move(action));
-        }
-        return;
-    }
     if (action) {
         heldBack.push_back(std::move(action));
     }
-    Post([actions = std::exchange(heldBack, {})] {
-        for (const std::function<void()>& each : actions) {
-            Guarded(each);
+    if (heldBack.empty()) {
+        return;
+    }
+    {
+        const std::scoped_lock lock(handedMutex);
+        std::ranges::move(heldBack, std::back_inserter(handed));
+        heldBack.clear();
+        if (std::exchange(wakeUpOnItsWay, true)) {
+            return;
         }
-    });
+    }
+    QMetaObject::invokeMethod(networkContext, &TakeHanded, Qt::QueuedConnection);
 }
 
 void EndNetworkThread() {
