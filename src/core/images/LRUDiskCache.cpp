@@ -15,6 +15,10 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include <openssl/evp.h>
+
+#include <array>
+
 namespace Vexlin::Caching {
 namespace {
 
@@ -182,7 +186,18 @@ void LRUDiskCache::KeepName(const QString& key, const QString& name) const {
 }
 
 QString LRUDiskCache::FileName(const QString& key) {
-    return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex());
+    // The TLS library's digest, fetched once, takes about a third of the time of Qt's own, which every
+    // picture's first look-up would spend on its main thread. Qt's serves if the library cannot.
+    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    const QByteArray bytes = key.toUtf8();
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int size = 0;
+    if (sha256 == nullptr ||
+        EVP_Digest(bytes.constData(), bytes.size(), digest.data(), &size, sha256, nullptr) != 1) {
+        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    }
+    return QString::fromLatin1(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(digest.data()), qsizetype(size)).toHex());
 }
 
 void LRUDiskCache::ClearSpace() {
