@@ -87,6 +87,13 @@ TEST_F(ImageDiskCache, NamesEachFileByTheDigestOfItsKeyHoweverOftenItIsAskedAbou
         }
     }
     EXPECT_EQ(misnamed, 0);
+    // Keys that are empty, of many blocks of the digest, or not ASCII (a pair of halves and a lone half of
+    // one).
+    const QString oddKeys[] = {"", QString(100'003, 'k'), "https://a.test/\u00e9\U0001F0A1",
+                               QString(QChar(0xd800))};
+    for (const QString& key : oddKeys) {
+        EXPECT_EQ(cache.GetPath(key), digested(key)) << key.size();
+    }
 
     // A key asked about, then written, and one written first, then asked about.
     const QString asked = "https://a.test/card-7_lg.jpg";
