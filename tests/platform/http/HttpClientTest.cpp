@@ -197,6 +197,27 @@ TEST_F(HttpClientTest, RequestsAndHangUpsHandedOverBackToBackEachReachTheirOwnTr
               Bursts * Requests);
 }
 
+// A request handed over while the network thread begins what it took before still wakes it: row after row of
+// requests made back to back are each sent, with no later request needed to carry them.
+TEST_F(HttpClientTest, EveryRequestOfARowMadeWhileTheNetworkThreadIsBusyIsSent) {
+    constexpr int Rows = 40;
+    constexpr int Requests = 4;
+    for (int row = 0; row < Rows; ++row) {
+        std::vector<Task<HttpResponse>> made;
+        for (int request = 0; request < Requests; ++request) {
+            answers.append("200 OK\r\nContent-Length: 2\r\n\r\nhi");
+            made.push_back(
+                HttpClient::Get("http://one.test/" + QString::number(row) + '-' + QString::number(request)));
+        }
+        const auto ended = [&made] { return std::ranges::all_of(made, &Task<HttpResponse>::IsCompleted); };
+        ASSERT_TRUE(StepUntil(ended)) << "row " << row;
+        for (const Task<HttpResponse>& each : made) {
+            EXPECT_EQ(Await(each).Body, "hi");
+        }
+    }
+    EXPECT_EQ(heads.size(), Rows * Requests);
+}
+
 /// Lets the engine's time pass while a transfer waits for an answer that never comes.
 struct HttpClientTimeLimits : HttpClientTest {
     QStringList AwaitedWork() override {
