@@ -10,22 +10,35 @@ namespace {
 
 QList<const IConfig*> configs;
 bool initialized = false;
+int sourceChanges = 0;
 
 } // namespace
 
 void ConfigManager::Initialize(const IConfig* remote) {
     if (remote && !configs.contains(remote)) {
         configs.append(remote);
+        ++sourceChanges;
     }
     initialized = true;
 }
 
 void ConfigManager::Remove(const IConfig* remote) {
-    configs.removeAll(remote);
+    if (configs.removeAll(remote) > 0) {
+        ++sourceChanges;
+    }
 }
 
 bool ConfigManager::Initialized() {
     return initialized;
+}
+
+void ConfigManager::SourceChanged() {
+    ++sourceChanges;
+}
+
+int ConfigManager::Generation() {
+    // Both only ever grow, so their sum changes whenever either does.
+    return sourceChanges + IniSettings::Generation();
 }
 
 std::optional<Color> ConfigManager::TryGetColor(ConfigSection section, const QString& key) {

@@ -25,6 +25,13 @@ public:
     static void Remove(const IConfig* remote);
     static bool Initialized();
 
+    /// A remote source tells of new answers, as they arrive.
+    static void SourceChanged();
+    /// Counts what may change an answer: each remote source added, removed or telling of new answers, and
+    /// each load of the edition's settings. A value read, or worked out from settings, may be kept for as
+    /// long as this stays the same.
+    static int Generation();
+
     template <class T>
     static std::optional<T> TryGet(ConfigSection section, const QString& key) {
         T value{};

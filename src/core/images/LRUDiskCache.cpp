@@ -15,10 +15,16 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include <openssl/evp.h>
+
+#include <array>
+
 namespace Vexlin::Caching {
 namespace {
 
 constexpr qint64 MiB = 1024 * 1024;
+/// The pictures of some hundreds of cards: many screens of a grid.
+constexpr qsizetype KeptNames = 512;
 /// A purge goes down to this share of the limit, so that the next few files fit.
 constexpr double PurgeTarget = 0.9;
 
@@ -95,6 +101,7 @@ LRUDiskCache::Writing LRUDiskCache::Begin(const QString& key, const QByteArray& 
     writing.key = key;
     writing.folder = directoryPath;
     writing.data = data;
+    writing.name = keptNames.value(key);
     return writing;
 }
 
@@ -102,7 +109,7 @@ LRUDiskCache::Writing LRUDiskCache::Begin(const QString& key, const QByteArray& 
 // added as it arrives, often in a frame that builds a row of cards, and a look-up on the disk can take longer
 // than the rest of that frame.
 void LRUDiskCache::Writing::operator()() const {
-    outcome->name = FileName(key);
+    outcome->name = name.isEmpty() ? FileName(key) : name;
     const QString path = folder + '/' + outcome->name;
     outcome->written = !QFile::exists(path) && WriteFile(path, data);
 }
@@ -113,6 +120,10 @@ Task<> LRUDiskCache::Write(Writing writing) {
 }
 
 void LRUDiskCache::EndAdding(const Writing& writing) {
+    // A name that the worker worked out: one it was given is kept already.
+    if (writing.name.isEmpty() && !writing.outcome->name.isEmpty()) {
+        KeepName(writing.key, writing.outcome->name);
+    }
     if (writing.outcome->written) {
         fileNames.insert(writing.outcome->name);
     } else {
@@ -151,15 +162,42 @@ Task<> LRUDiskCache::Empty() {
 }
 
 bool LRUDiskCache::IsFileInCache(const QString& key) const {
-    return fileNames.contains(FileName(key));
+    return fileNames.contains(NameOf(key));
 }
 
 QString LRUDiskCache::GetPath(const QString& key) const {
-    return directoryPath + '/' + FileName(key);
+    return directoryPath + '/' + NameOf(key);
+}
+
+QString LRUDiskCache::NameOf(const QString& key) const {
+    if (const auto kept = keptNames.constFind(key); kept != keptNames.cend()) {
+        return *kept;
+    }
+    QString name = FileName(key);
+    KeepName(key, name);
+    return name;
+}
+
+void LRUDiskCache::KeepName(const QString& key, const QString& name) const {
+    if (keptNames.size() >= KeptNames) {
+        keptNames.clear();
+    }
+    keptNames.insert(key, name);
 }
 
 QString LRUDiskCache::FileName(const QString& key) {
-    return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex());
+    // The TLS library's digest, fetched once, takes about a third of the time of Qt's own, which every
+    // picture's first look-up would spend on its main thread. Qt's serves if the library cannot.
+    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    const QByteArray bytes = key.toUtf8();
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int size = 0;
+    if (sha256 == nullptr ||
+        EVP_Digest(bytes.constData(), bytes.size(), digest.data(), &size, sha256, nullptr) != 1) {
+        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    }
+    return QString::fromLatin1(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(digest.data()), qsizetype(size)).toHex());
 }
 
 void LRUDiskCache::ClearSpace() {

@@ -44,6 +44,8 @@ public:
         QString key;
         QString folder;
         QByteArray data;
+        /// The file's name where the cache knew it already; the worker works it out otherwise.
+        QString name;
         std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
     };
 
@@ -86,6 +88,9 @@ private:
     void AdjustTotalSize(qint64 bytes);
     void Measure();
     static QString FileName(const QString& key);
+    /// The name of the key's file, worked out only if it is not among the names kept.
+    QString NameOf(const QString& key) const;
+    void KeepName(const QString& key, const QString& name) const;
 
     QString directoryPath;
     qint64 maxSize = 0;
@@ -95,6 +100,10 @@ private:
     /// The names of the files in the folder: those found when it was measured, then each one written or
     /// deleted. A file that goes behind the cache's back reads as empty, and is forgotten once it is removed.
     QSet<QString> fileNames;
+    /// The names of the files of the keys looked up or written lately. A name is a digest of its key, and a
+    /// card flung past and back looks its picture up again, each time a download of it starts; a name never
+    /// changes, and they are forgotten all at once when there are `KeptNames`.
+    mutable QHash<QString, QString> keptNames;
     CancellationSource purgeCancellationTokenSource;
     Task<> purge;
 };

@@ -28,6 +28,18 @@ QString HashOf(const HttpResponse& response) {
     return tag.mid(first, end - first);
 }
 
+/// Whether one address's callers share its download and its texture. Every picture's fetch asks, a row of
+/// cards' at a time while a grid is flung, so it is read anew only once the settings may answer otherwise.
+bool ReusesTextures() {
+    static int readIn = -1;
+    static bool reuses = true;
+    if (readIn != ConfigManager::Generation()) {
+        reuses = ConfigManager::Get(ConfigSection::UI, "ReuseTextures", true);
+        readIn = ConfigManager::Generation();
+    }
+    return reuses;
+}
+
 Caching::LRUDiskCache& DiskCache() {
     return DiskCacheManager::Instance()->TextureDiskCache();
 }
@@ -57,7 +69,7 @@ Task<TextureResult> TextureService::FetchTextureAsync(QString url, CancellationT
     if (cancellationToken.IsCancelled()) {
         return Task<TextureResult>::Completed(TextureResult::Cancelled());
     }
-    if (!enableCaching || !ConfigManager::Get(ConfigSection::UI, "ReuseTextures", true)) {
+    if (!enableCaching || !ReusesTextures()) {
         return InternalFetchTextureAsync(url, cancellationToken, enableCaching, useHash);
     }
     if (const ActiveTexture active = activeTextures.value(url)) {
@@ -76,8 +88,7 @@ bool TextureService::SharesFetch(const QString& url, bool enableCaching) const {
     // The setting is read only for an address that has something to share: the first fetch of a picture, as
     // most of a fling's are, has nothing.
     const ActiveTexture active = activeTextures.value(url);
-    return active && (active->fetch.IsRunning() || !active->texture.expired()) &&
-           ConfigManager::Get(ConfigSection::UI, "ReuseTextures", true);
+    return active && (active->fetch.IsRunning() || !active->texture.expired()) && ReusesTextures();
 }
 
 Task<> TextureService::SharedFetch(const QString& url) const {

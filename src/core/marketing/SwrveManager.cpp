@@ -124,8 +124,12 @@ void SwrveManager::StartClient() {
 }
 
 void SwrveManager::OnResourcesUpdated() {
-    client->ResourcesUpdated.Remove(this, &SwrveManager::OnResourcesUpdated);
     isSwrveReady = true;
+    // Every arrival may change the configuration's answers, the first from none.
+    ConfigManager::SourceChanged();
+    if (std::exchange(resourcesCame, true)) {
+        return;
+    }
     OnSwrveReady.Raise();
     // Start-up goes on inside this call, after those that wait for the configuration have taken it in.
     resourcesArrived.TrySetResult();

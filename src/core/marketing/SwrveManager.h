@@ -62,6 +62,7 @@ private:
     std::unique_ptr<MarketingClient> client;
     /// Ends a pause of the wait for the resources as soon as they arrive.
     TaskCompletionSource<> resourcesArrived;
+    bool resourcesCame = false;
 };
 
 } // namespace Vexlin

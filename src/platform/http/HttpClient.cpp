@@ -7,6 +7,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/FrameLoop.h"
 #include "platform/http/Reachability.h"
+#include "platform/http/WebAddress.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <atomic>
 #include <future>
 #include <memory>
+#include <mutex>
 
 namespace Vexlin {
 namespace {
@@ -73,27 +75,44 @@ std::vector<std::function<void()>> heldBack;
 std::int64_t handedOverFrame = -1;
 bool handsOverAtFrameEnd = false;
 
-void Post(std::function<void()> action) {
-    QMetaObject::invokeMethod(
-        networkContext, [action = std::move(action)] { Guarded(action); }, Qt::QueuedConnection);
+/// What the main thread has handed over and the network thread has yet to take, in order, and whether the
+/// wake-up that takes it is on its way. Each wake-up costs the main thread a system call that wakes a
+/// sleeping thread, and a row of cards built in a frame asks for several pictures: what is handed over before
+/// the thread has woken goes with that wake-up rather than one of its own.
+std::mutex handedMutex;
+std::vector<std::function<void()>> handed;
+bool wakeUpOnItsWay = false;
+
+/// On the network thread: runs all that has been handed over.
+void TakeHanded() {
+    std::vector<std::function<void()>> taken;
+    {
+        const std::scoped_lock lock(handedMutex);
+        taken = std::exchange(handed, {});
+        wakeUpOnItsWay = false;
+    }
+    for (const std::function<void()>& each : taken) {
+        Guarded(each);
+    }
 }
 
-/// What was held back, and then `action`, with one wake-up. Main thread alone.
+/// What was held back, and then `action`, with one wake-up at most. Main thread alone.
 void HandOver(std::function<void()> action = {}) {
-    if (heldBack.empty()) {
-        if (action) {
-            Post(std::move(action));
-        }
-        return;
-    }
     if (action) {
         heldBack.push_back(std::move(action));
     }
-    Post([actions = std::exchange(heldBack, {})] {
-        for (const std::function<void()>& each : actions) {
-            Guarded(each);
+    if (heldBack.empty()) {
+        return;
+    }
+    {
+        const std::scoped_lock lock(handedMutex);
+        std::ranges::move(heldBack, std::back_inserter(handed));
+        heldBack.clear();
+        if (std::exchange(wakeUpOnItsWay, true)) {
+            return;
         }
-    });
+    }
+    QMetaObject::invokeMethod(networkContext, &TakeHanded, Qt::QueuedConnection);
 }
 
 void EndNetworkThread() {
@@ -213,13 +232,13 @@ struct Route {
     QUrl connectAt;
 };
 
-Route RouteTo(const QUrl& url) {
-    const QString host = url.host();
+Route RouteTo(const QString& host) {
     return {HttpClient::SslConfiguration(host), IsMapped(host) ? mappedAddress : QUrl()};
 }
 
-QNetworkRequest Translate(const HttpRequest& source, const QUrl& url, const Route& route) {
-    QNetworkRequest request{url};
+/// On the network thread, which parses the address: the main thread reads only its host.
+QNetworkRequest Translate(const HttpRequest& source, const Route& route) {
+    QNetworkRequest request{QUrl(source.Url)};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
@@ -285,7 +304,6 @@ struct Waiter {
 struct Transfer {
     /// Made into Qt's request on the network thread, which alone reads these then.
     HttpRequest source;
-    QUrl address;
     Route route;
     QString url;
     PendingWork work;
@@ -303,8 +321,8 @@ void Begin(const std::shared_ptr<Transfer>& transfer) {
     if (transfer->abandoned) {
         return;
     }
-    QNetworkReply* reply = Start(Translate(transfer->source, transfer->address, transfer->route),
-                                 transfer->source.Method, transfer->source.Body);
+    QNetworkReply* reply =
+        Start(Translate(transfer->source, transfer->route), transfer->source.Method, transfer->source.Body);
     transfer->reply = reply;
     Connect(reply, &QNetworkReply::finished, reply, [transfer, reply] {
         transfer->response = Read(*reply, transfer->url);
@@ -354,7 +372,7 @@ void ConnectAheadOnceAnswered() {
         const QUrl url(address);
         // Only the deployment's hosts, which it maps to its address, and only over TLS, as its requests go.
         if (url.scheme() == "https" && IsMapped(url.host())) {
-            routes.emplace_back(url.host(), RouteTo(url));
+            routes.emplace_back(url.host(), RouteTo(url.host()));
         }
     }
     OnNetworkThread([routes = std::move(routes)] {
@@ -385,11 +403,12 @@ QString WorkLabelOf(const HttpRequest& request) {
     return label;
 }
 
-/// One request to `address`, the request's own, handed to the network thread: its answer is told to `waiter`.
-std::shared_ptr<Transfer> Hand(HttpRequest request, QUrl address, const std::shared_ptr<Waiter>& waiter) {
+/// One request, to an address whose host is `host`, handed to the network thread: its answer is told to
+/// `waiter`.
+std::shared_ptr<Transfer> Hand(HttpRequest request, const QString& host,
+                               const std::shared_ptr<Waiter>& waiter) {
     const auto transfer = std::make_shared<Transfer>();
-    transfer->route = RouteTo(address);
-    transfer->address = std::move(address);
+    transfer->route = RouteTo(host);
     transfer->url = request.Url;
     transfer->work = PendingWork(WorkLabelOf(request));
     waiter->onProgress = std::move(request.OnProgress);
@@ -398,10 +417,6 @@ std::shared_ptr<Transfer> Hand(HttpRequest request, QUrl address, const std::sha
     transfer->toldOfProgress = bool(waiter->onProgress);
     OnNetworkThread([transfer] { Begin(transfer); });
     return transfer;
-}
-
-bool IsWebAddress(const QUrl& url) {
-    return url.isValid() && !url.host().isEmpty() && (url.scheme() == "https" || url.scheme() == "http");
 }
 
 bool IsAmong(int status, const auto& statuses) {
@@ -478,25 +493,24 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token
     }
     const CancellationToken stop = limit ? limit->Token() : token;
     for (int redirects = 0; !stop.IsCancelled(); ++redirects) {
-        QUrl address(request.Url);
+        const WebAddress address = WebAddress::Of(request.Url);
         // Reading the certificates takes longer than a launch takes to its first request, which waits for
         // them frame by frame, leaving the main thread to start up meanwhile.
-        while (!IsTrustRead(address.host()) && !stop.IsCancelled()) {
+        while (!IsTrustRead(address.Host) && !stop.IsCancelled()) {
             co_await UnlessCancelled(NextFrame(stop));
         }
         if (stop.IsCancelled()) {
             break;
         }
-        const bool isAddressValid = IsWebAddress(address);
-        if (!isAddressValid || Reachability::IsCutOff()) {
+        if (!address.IsWeb || Reachability::IsCutOff()) {
             co_await UnlessCancelled(NextFrame(token));
-            co_return Failure(request.Url, isAddressValid ? "No internet connection" : "Malformed URL");
+            co_return Failure(request.Url, address.IsWeb ? "No internet connection" : "Malformed URL");
         }
         // Each exchange is awaited here, not in a coroutine of its own: every card flung past starts a
         // picture's transfer and stops it again, and each layer between the card and the transfer resumes as
         // it does.
         const auto waiter = std::make_shared<Waiter>();
-        const std::shared_ptr<Transfer> transfer = Hand(request, std::move(address), waiter);
+        const std::shared_ptr<Transfer> transfer = Hand(request, address.Host, waiter);
         const ScopeGuard release([&transfer, &waiter] {
             if (!waiter->answered) {
                 transfer->abandoned = true;
@@ -506,7 +520,7 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token
         // The answer and the stop are watched directly, without a combinator's coroutines between them and
         // this wait: most transfers of a fling's pictures are stopped before they end.
         const Registration stopped = stop.Register([&waiter = *waiter] { waiter.woken.TrySetResult(); });
-        const int counted = IsDeployment(transfer->address.host()) ? 1 : 0;
+        const int counted = IsDeployment(address.Host) ? 1 : 0;
         deploymentTransfers += counted;
         // Counted off however the wait ends, a task dropped while it waits included.
         ScopeGuard waiting([counted] { deploymentTransfers -= counted; });

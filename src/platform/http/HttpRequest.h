@@ -16,7 +16,8 @@ using HttpHeaders = StringMap<QString>;
 /// All that the HTTP client needs for one transfer. It is a plain value, and can be sent any number of times.
 struct HttpRequest {
     QString Url;
-    QByteArray Method = "GET";
+    /// A literal, so that the requests made for each picture's download allocate nothing for it.
+    QByteArray Method = QByteArrayLiteral("GET");
     HttpHeaders Headers;
     QByteArray Body;
 

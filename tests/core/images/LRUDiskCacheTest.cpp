@@ -5,6 +5,7 @@
 #include "tests/support/app/TestSettings.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -68,6 +69,46 @@ TEST_F(ImageDiskCache, KeepsEveryKeyApartAndInsideItsFolder) {
     Await(cache.Empty());
     EXPECT_EQ(cache.TotalSize(), 0);
     EXPECT_FALSE(cache.IsFileInCache(keys[0]));
+}
+
+// Files are named by the SHA-256 of their keys, as earlier runs named them, however many keys the cache has
+// been asked about and however often: it keeps the names of those asked about lately.
+TEST_F(ImageDiskCache, NamesEachFileByTheDigestOfItsKeyHoweverOftenItIsAskedAbout) {
+    Caching::LRUDiskCache cache("Images", CacheMode::Medium);
+    const QString folder = DataFolder::File("Images") + '/';
+    const auto digested = [&](const QString& key) {
+        return folder + QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex();
+    };
+    int misnamed = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (int card = 0; card < 1500; ++card) {
+            const QString key = "https://a.test/card-" + QString::number(card) + "_lg.jpg";
+            misnamed += cache.IsFileInCache(key) || cache.GetPath(key) != digested(key) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(misnamed, 0);
+    // Keys that are empty, of many blocks of the digest, or not ASCII (a pair of halves and a lone half of
+    // one).
+    const QString oddKeys[] = {"", QString(100'003, 'k'), "https://a.test/\u00e9\U0001F0A1",
+                               QString(QChar(0xd800))};
+    for (const QString& key : oddKeys) {
+        EXPECT_EQ(cache.GetPath(key), digested(key)) << key.size();
+    }
+
+    // A key asked about, then written, and one written first, then asked about.
+    const QString asked = "https://a.test/card-7_lg.jpg";
+    ASSERT_FALSE(cache.IsFileInCache(asked));
+    cache.Add(asked, "asked");
+    const std::optional<Caching::LRUDiskCache::Writing> written =
+        cache.BeginAdding("https://a.test/é", "new");
+    ASSERT_TRUE(written);
+    Await(RunOnWorker([writing = *written] { writing(); }));
+    cache.EndAdding(*written);
+    StepFrames(2);
+    EXPECT_TRUE(QFile::exists(digested(asked)));
+    EXPECT_TRUE(QFile::exists(digested("https://a.test/é")));
+    EXPECT_TRUE(cache.IsFileInCache(asked));
+    EXPECT_TRUE(cache.IsFileInCache("https://a.test/é"));
 }
 
 TEST_F(ImageDiskCache, ASmallerModePurgesWhatWasReadLongestAgo) {

@@ -1,9 +1,11 @@
 #include "core/images/TextureService.h"
 
+#include "core/config/ConfigManager.h"
 #include "core/config/URLs.h"
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
 #include "tests/support/app/ServerTest.h"
+#include "tests/support/app/TestSettings.h"
 
 namespace Vexlin {
 namespace {
@@ -53,6 +55,37 @@ TEST_F(TextureServiceTest, SharesOneDownloadAndCachesItAfterTheLastHolder) {
     StepFrames(2);
     MemoryCacheManager::Instance()->Clear(1);
     EXPECT_TRUE(Await(Fetch()).Texture);
+    EXPECT_EQ(Methods(), "GET");
+}
+
+// The setting is read only once the settings may answer otherwise: it follows each change as it comes, of the
+// edition's settings and of a remote source, which wins over them.
+TEST_F(TextureServiceTest, CallersShareATextureOnlyWhileTheSettingSaysSo) {
+    struct Remote : IConfig {
+        std::optional<QString> reuse;
+        std::optional<QString> TryGetConfigValue(ConfigSection section, const QString& key) const override {
+            return section == ConfigSection::UI && key == "ReuseTextures" ? reuse : std::nullopt;
+        }
+        QStringList GetConfigKeys(ConfigSection) const override { return {}; }
+    } remote;
+    const TexturePtr held = Await(Fetch()).Texture;
+    ASSERT_TRUE(held);
+    const auto shared = [&] { return Await(Fetch()).Texture == held; };
+    EXPECT_TRUE(shared());
+
+    Testing::UseSettings("[UI]\nReuseTextures = false");
+    EXPECT_FALSE(shared());
+    remote.reuse = "true";
+    ConfigManager::Initialize(&remote);
+    EXPECT_TRUE(shared());
+    remote.reuse = "false";
+    ConfigManager::SourceChanged();
+    EXPECT_FALSE(shared());
+    remote.reuse = "true";
+    ConfigManager::SourceChanged();
+    EXPECT_TRUE(shared());
+    ConfigManager::Remove(&remote);
+    EXPECT_FALSE(shared());
     EXPECT_EQ(Methods(), "GET");
 }
 

@@ -96,7 +96,10 @@ TEST_F(RemoteConfiguration, ALaterLaunchStartsAtOnceWithTheLastResourcesThenTake
     startup = manager->StartupAsync();
     EXPECT_TRUE(startup.IsCompleted() && startup.Result());
     EXPECT_EQ(Patience(), 5);
+    // The fresh ones are told of, so that what was kept from the last ones is read again.
+    const int generation = ConfigManager::Generation();
     EXPECT_TRUE(StepUntil([] { return Patience() == 7; }));
+    EXPECT_NE(ConfigManager::Generation(), generation);
 }
 
 TEST_F(RemoteConfiguration, TheUserIsNamedOnceAProfileIsKnown) {

@@ -163,6 +163,61 @@ TEST_F(HttpClientTest, ACancelledTransferHangsUp) {
     EXPECT_EQ(Await(transfer).Error, "Request aborted");
 }
 
+// What is handed to the network thread before it has woken for what came before goes with that, and what is
+// handed over once it has taken that wakes it again: every request still begins, once, and every hang-up
+// still reaches its own transfer.
+TEST_F(HttpClientTest, RequestsAndHangUpsHandedOverBackToBackEachReachTheirOwnTransfer) {
+    constexpr int Bursts = 2;
+    constexpr int Requests = 3;
+    // One for each, since a transfer hung up as the network thread begins it may still be sent.
+    for (int answer = 0; answer < 2 * Bursts * Requests; ++answer) {
+        answers.append("200 OK\r\nContent-Length: 2\r\n\r\nhi");
+    }
+    std::vector<Task<HttpResponse>> kept;
+    std::vector<Task<HttpResponse>> stopped;
+    for (int burst = 0; burst < Bursts; ++burst) {
+        for (int request = 0; request < Requests; ++request) {
+            const QString name = QString::number(burst) + '-' + QString::number(request);
+            kept.push_back(HttpClient::Get("http://one.test/kept/" + name));
+            const CancellationSource stop;
+            stopped.push_back(HttpClient::Get("http://one.test/stopped/" + name, stop.Token()));
+            stop.Cancel();
+        }
+        // Time enough for the network thread to take the burst.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+
+    for (const Task<HttpResponse>& each : kept) {
+        EXPECT_EQ(Await(each).Body, "hi");
+    }
+    for (const Task<HttpResponse>& each : stopped) {
+        EXPECT_EQ(Await(each).Error, "Request aborted");
+    }
+    EXPECT_EQ(std::ranges::count_if(heads, [](const QByteArray& head) { return head.contains("/kept/"); }),
+              Bursts * Requests);
+}
+
+// A request handed over while the network thread begins what it took before still wakes it: row after row of
+// requests made back to back are each sent, with no later request needed to carry them.
+TEST_F(HttpClientTest, EveryRequestOfARowMadeWhileTheNetworkThreadIsBusyIsSent) {
+    constexpr int Rows = 40;
+    constexpr int Requests = 4;
+    for (int row = 0; row < Rows; ++row) {
+        std::vector<Task<HttpResponse>> made;
+        for (int request = 0; request < Requests; ++request) {
+            answers.append("200 OK\r\nContent-Length: 2\r\n\r\nhi");
+            made.push_back(
+                HttpClient::Get("http://one.test/" + QString::number(row) + '-' + QString::number(request)));
+        }
+        const auto ended = [&made] { return std::ranges::all_of(made, &Task<HttpResponse>::IsCompleted); };
+        ASSERT_TRUE(StepUntil(ended)) << "row " << row;
+        for (const Task<HttpResponse>& each : made) {
+            EXPECT_EQ(Await(each).Body, "hi");
+        }
+    }
+    EXPECT_EQ(heads.size(), Rows * Requests);
+}
+
 /// Lets the engine's time pass while a transfer waits for an answer that never comes.
 struct HttpClientTimeLimits : HttpClientTest {
     QStringList AwaitedWork() override {
