@@ -149,6 +149,19 @@ TEST_F(LifeCycle, AnInactiveParentDisablesChildrenAndStopsRoutinesButNotTasks) {
     EXPECT_EQ(Witness::TakeNotes(), "b.OnEnable");
 }
 
+TEST_F(LifeCycle, ARoutineThatShowsItsObjectAgainAsItStopsLeavesItsBehaviourRunning) {
+    MakeFamily();
+    const Routine routine = child->Tick();
+    const Registration showAgain = routine.State()->Add([this] { parent->Object()->SetActive(true); });
+
+    parent->SetActive(false);
+    EXPECT_EQ(Witness::TakeNotes(), "a.OnDisable a.OnEnable");
+    EXPECT_TRUE(routine.IsCancelled());
+    EXPECT_TRUE(child->IsActiveAndEnabled());
+    StepFrames();
+    EXPECT_TRUE(Witness::TakeNotes().contains("b.Update"));
+}
+
 TEST_F(LifeCycle,
        SwitchingAnObjectRefreshesItsTreeInsideTheCallAndWhatItsBindingsSwitchElsewhereAtTheNextPhase) {
     const Ref<SceneObject> root = Instantiate(R"(
@@ -275,6 +288,21 @@ TEST_F(LifeCycle, SwitchingAnObjectLeavesEachBehaviourAsItsItemEndsUp) {
              setActive("switched", false)(root);
          },
          "a.OnDisable b.OnDisable o.OnDisable", ""},
+        {"another tree switched from a behaviour's turn, ahead of the rest of this one",
+         R"(Item { objectName: "switched"; Witness { label: "a" }
+                   Item { Witness { label: "b" } } Item { Witness { label: "c" } } }
+            Item { objectName: "other"; Witness { label: "o" } Item { Witness { label: "p" } } })",
+         [=](const Ref<SceneObject>& root) {
+             named(root, "switched")
+                 ->GetComponent<Witness>()
+                 ->Noted.Add(root.Get(), [=](const QString& what) {
+                     if (what == "OnDisable") {
+                         setActive("other", false)(root);
+                     }
+                 });
+             setActive("switched", false)(root);
+         },
+         "a.OnDisable o.OnDisable p.OnDisable b.OnDisable c.OnDisable", ""},
         {"a part of it under a hidden item, switched from QML on the way",
          R"(Item { objectName: "switched"; Witness { label: "a" }
                    Item { objectName: "part"; Witness { label: "b" } } })",
