@@ -206,6 +206,17 @@ TEST_F(LifeCycle, SwitchingAnObjectLeavesEachBehaviourAsItsItemEndsUp) {
             }
         };
     };
+    // Switches "switched" off, and does more as its behaviour turns off.
+    const auto offWithinItsTurn = [=](const Act& act) {
+        return [=](const Ref<SceneObject>& root) {
+            named(root, "switched")->GetComponent<Witness>()->Noted.Add(root.Get(), [=](const QString& what) {
+                if (what == "OnDisable") {
+                    act(root);
+                }
+            });
+            setActive("switched", false)(root);
+        };
+    };
     // Only the behaviours' turns on and off: the phases' own calls are the same in every case.
     const auto lifeNotes = [] {
         QStringList notes = Witness::TakeNotes().split(' ', Qt::SkipEmptyParts);
@@ -274,34 +285,15 @@ TEST_F(LifeCycle, SwitchingAnObjectLeavesEachBehaviourAsItsItemEndsUp) {
          R"(Item { objectName: "switched"; Witness { label: "a" }
                    Item { objectName: "part"; Witness { label: "b" } } }
             Item { objectName: "other"; Witness { label: "o" } })",
-         [=](const Ref<SceneObject>& root) {
-             // The part is hidden with its parent: switching it off still refreshes what the call
-             // under way has yet to reach.
-             named(root, "switched")
-                 ->GetComponent<Witness>()
-                 ->Noted.Add(root.Get(), [=](const QString& what) {
-                     if (what == "OnDisable") {
-                         setActive("part", false)(root);
-                         setActive("other", false)(root);
-                     }
-                 });
-             setActive("switched", false)(root);
-         },
+         // The part is hidden with its parent: switching it off still refreshes what the call under way has
+         // yet to reach.
+         offWithinItsTurn(steps({setActive("part", false), setActive("other", false)})),
          "a.OnDisable b.OnDisable o.OnDisable", ""},
         {"another tree switched from a behaviour's turn, ahead of the rest of this one",
          R"(Item { objectName: "switched"; Witness { label: "a" }
                    Item { Witness { label: "b" } } Item { Witness { label: "c" } } }
             Item { objectName: "other"; Witness { label: "o" } Item { Witness { label: "p" } } })",
-         [=](const Ref<SceneObject>& root) {
-             named(root, "switched")
-                 ->GetComponent<Witness>()
-                 ->Noted.Add(root.Get(), [=](const QString& what) {
-                     if (what == "OnDisable") {
-                         setActive("other", false)(root);
-                     }
-                 });
-             setActive("switched", false)(root);
-         },
+         offWithinItsTurn(setActive("other", false)),
          "a.OnDisable o.OnDisable p.OnDisable b.OnDisable c.OnDisable", ""},
         {"a part of it under a hidden item, switched from QML on the way",
          R"(Item { objectName: "switched"; Witness { label: "a" }
