@@ -162,6 +162,38 @@ TEST_F(LifeCycle, ARoutineThatShowsItsObjectAgainAsItStopsLeavesItsBehaviourRunn
     EXPECT_TRUE(Witness::TakeNotes().contains("b.Update"));
 }
 
+TEST_F(LifeCycle, RefreshesInsideRefreshesReachEachBehaviourOnceHoweverManyTheyGather) {
+    // Each tree switches the next off from its first behaviour's turn, so that the refreshes under way
+    // together gather more behaviours than any one tree has.
+    constexpr int Trees = 4;
+    constexpr int Parts = 32;
+    QList<Ref<SceneObject>> trees;
+    QStringList heads;
+    QStringList parts[Trees];
+    for (int tree = 0; tree < Trees; ++tree) {
+        QString qml = QString(R"(SceneObject { Witness { label: "t%1" })").arg(tree);
+        heads.append(QString("t%1.OnDisable").arg(tree));
+        for (int part = 0; part < Parts; ++part) {
+            qml += QString(R"( Item { Witness { label: "t%1p%2" } })").arg(tree).arg(part);
+            parts[tree].append(QString("t%1p%2.OnDisable").arg(tree).arg(part));
+        }
+        trees.append(Instantiate(qml + " }"));
+    }
+    for (int tree = 0; tree + 1 < Trees; ++tree) {
+        When(trees[tree]->GetComponent<Witness>(), "OnDisable",
+             [next = trees[tree + 1]] { next->SetActive(false); });
+    }
+    StepFrames();
+    Witness::TakeNotes();
+
+    trees.front()->SetActive(false);
+    QStringList expected = heads;
+    for (int tree = Trees - 1; tree >= 0; --tree) {
+        expected += parts[tree];
+    }
+    EXPECT_EQ(Witness::TakeNotes(), expected.join(' '));
+}
+
 TEST_F(LifeCycle,
        SwitchingAnObjectRefreshesItsTreeInsideTheCallAndWhatItsBindingsSwitchElsewhereAtTheNextPhase) {
     const Ref<SceneObject> root = Instantiate(R"(
