@@ -9,14 +9,22 @@ namespace Vexlin::DisplayableItems {
 
 namespace {
 
+/// A run that ended as it began: what `Task<bool>::Completed` gives, without the coroutine frame that it
+/// makes and ends. The view's own actions end so, and every view and face runs its normal look at each build.
+Task<bool> EndedWith(bool done) {
+    auto state = std::make_shared<Detail::TaskStateOf<bool>>();
+    state->value.emplace(done);
+    state->Succeed();
+    return Task<bool>(std::move(state));
+}
+
 /// Runs a template action by its own name, so that a face's actions and its template's run together.
 class TemplateActionRef : public IDisplayableItemAction {
 public:
     explicit TemplateActionRef(Ref<TemplateAction> action) : action(std::move(action)) {}
     QString Id() const override { return action ? action->Id() : QString(); }
     Task<bool> ExecuteAction(ActionParamsPtr parameters, CancellationToken token) override {
-        return action ? action->ExecuteAction(std::move(parameters), std::move(token))
-                      : Task<bool>::Completed(false);
+        return action ? action->ExecuteAction(std::move(parameters), std::move(token)) : EndedWith(false);
     }
 
 private:
@@ -127,9 +135,12 @@ void DisplayableItemViewBase::RegisterOwnAction(const ActionPtr& newAction) {
 Task<bool> DisplayableItemViewBase::ExecuteAction(const QString& id, ActionParamsPtr parameters) {
     const auto entry = actionMap.find(id);
     if (entry == actionMap.end()) {
-        return Task<bool>::Completed(false);
+        return EndedWith(false);
     }
-    CancelAction(id);
+    // The run before is cancelled as `CancelAction` would, from the entry found here.
+    if (entry->cts && !entry->cts->IsCancelled()) {
+        entry->cts->Cancel();
+    }
     entry->cts.emplace();
     if (!runIds.contains(id)) {
         runIds.append(id);
@@ -151,7 +162,7 @@ Task<bool> DisplayableItemViewBase::ExecuteAction(const QString& id, ActionParam
     }
     // A view runs the actions of its state at every build; most need no wait for their outcome.
     if (const std::optional<bool> done = EndedAtOnce(tasks)) {
-        return Task<bool>::Completed(*done);
+        return EndedWith(*done);
     }
     return AwaitRun(std::move(tasks));
 }
@@ -200,11 +211,11 @@ void DisplayableItemViewBase::SetDisabled(bool disabled) {
 }
 
 Task<bool> DisplayableItemViewBase::Activate(ActionParamsPtr /*parameters*/, CancellationToken /*token*/) {
-    return Task<bool>::Completed(true);
+    return EndedWith(true);
 }
 
 Task<bool> DisplayableItemViewBase::Deactivate(ActionParamsPtr /*parameters*/, CancellationToken /*token*/) {
-    return Task<bool>::Completed(true);
+    return EndedWith(true);
 }
 
 Task<bool> DisplayableItemViewBase::SetInteractionNormal(ActionParamsPtr /*parameters*/,
@@ -214,7 +225,7 @@ Task<bool> DisplayableItemViewBase::SetInteractionNormal(ActionParamsPtr /*param
             pressed->SetActive(false);
         }
     }
-    return Task<bool>::Completed(true);
+    return EndedWith(true);
 }
 
 Task<bool> DisplayableItemViewBase::SetInteractionPressed(ActionParamsPtr /*parameters*/,
@@ -224,7 +235,7 @@ Task<bool> DisplayableItemViewBase::SetInteractionPressed(ActionParamsPtr /*para
             pressed->SetActive(true);
         }
     }
-    return Task<bool>::Completed(true);
+    return EndedWith(true);
 }
 
 void DisplayableItemViewBase::EnableInteraction(InteractionLayer /*layer*/, bool /*enable*/) {}

@@ -7,6 +7,7 @@
 #include "engine/time/FrameLoop.h"
 
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QtQml/private/qqmldata_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 
@@ -35,6 +36,9 @@ constexpr std::size_t NoNewcomer = std::numeric_limits<std::size_t>::max();
 std::size_t firstNewcomer = NoNewcomer;
 
 QList<Ref<Behaviour>> waitingForRefresh;
+/// The behaviours of the trees being refreshed, each tree's after those of the refresh that it runs inside.
+/// One list that keeps its room, since a card's build refreshes a tree at each part that it shows or hides.
+QList<Ref<Behaviour>> gathered;
 QList<Ref<QObject>> doomed;
 /// The refreshes of several behaviours in a row under way (`RefreshTree`, `RefreshWaiting`): those they have
 /// yet to reach may be behind their items without waiting in the list.
@@ -135,17 +139,23 @@ void Lifecycle::Refresh(Behaviour& behaviour) {
     }
     const bool active = behaviour.IsActiveInTree();
     if (std::exchange(notes.wasActive, active) && !active) {
+        // What the routines run as they stop may show the object again.
         behaviour.StopAllRoutines();
+        SetRunning(behaviour, behaviour.IsActiveAndEnabled());
+        return;
     }
-    SetRunning(behaviour, behaviour.IsActiveAndEnabled());
+    SetRunning(behaviour, behaviour.IsEnabled() && active);
 }
 
 void Lifecycle::RefreshTree(QQuickItem* root) {
-    QList<Ref<Behaviour>> behaviours;
-    CollectTree(root, behaviours);
+    const qsizetype first = gathered.size();
+    const auto release = qScopeGuard([first] { gathered.resize(first); });
+    CollectTree(root, gathered);
+    const qsizetype end = gathered.size();
     const RefreshUnderWay underWay;
-    for (const Ref<Behaviour>& behaviour : behaviours) {
-        if (behaviour) {
+    // By place: a refresh that shows or hides another tree gathers that one's behaviours after these.
+    for (qsizetype index = first; index < end; ++index) {
+        if (Behaviour* const behaviour = std::as_const(gathered)[index].Get()) {
             Refresh(*behaviour);
         }
     }

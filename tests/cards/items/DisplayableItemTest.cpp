@@ -478,6 +478,27 @@ TEST_F(DisplayableItemTest, ACleanUpCancelsTheLatestRunOfEachIdEvenOneThatEndedA
     EXPECT_FALSE(view->HasAction("glow"));
 }
 
+TEST_F(DisplayableItemTest, ARunThatRunsItsOwnIdAgainIsCancelledByTheRunItStarted) {
+    const Ref<ItemProbeController> item = Create("1");
+    const Ref<ItemProbeView> view = item->GetView();
+    QList<CancellationToken> tokens;
+    view->RegisterAction(
+        std::make_shared<DisplayableItemAction>("sort", [&](ActionParamsPtr, CancellationToken token) {
+            tokens.append(token);
+            if (tokens.size() == 1) {
+                EXPECT_TRUE(view->ExecuteAction("sort").Result());
+            }
+            return Task<bool>::Completed(!token.IsCancelled());
+        }));
+
+    EXPECT_FALSE(item->ExecuteAction("sort").Result());
+    ASSERT_EQ(tokens.size(), 2);
+    EXPECT_TRUE(tokens[0].IsCancelled());
+    EXPECT_FALSE(tokens[1].IsCancelled());
+    view->CancelAction("sort");
+    EXPECT_TRUE(tokens[1].IsCancelled());
+}
+
 TEST_F(DisplayableItemTest, ABuildLeavesTheNormalLookToEachFaceAndAReleaseReachesThemAll) {
     // Registered once each face has ended its build, in its normal look: it hears only the item's own runs.
     int faceRuns = 0;

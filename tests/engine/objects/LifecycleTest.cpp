@@ -149,6 +149,51 @@ TEST_F(LifeCycle, AnInactiveParentDisablesChildrenAndStopsRoutinesButNotTasks) {
     EXPECT_EQ(Witness::TakeNotes(), "b.OnEnable");
 }
 
+TEST_F(LifeCycle, ARoutineThatShowsItsObjectAgainAsItStopsLeavesItsBehaviourRunning) {
+    MakeFamily();
+    const Routine routine = child->Tick();
+    const Registration showAgain = routine.State()->Add([this] { parent->Object()->SetActive(true); });
+
+    parent->SetActive(false);
+    EXPECT_EQ(Witness::TakeNotes(), "a.OnDisable a.OnEnable");
+    EXPECT_TRUE(routine.IsCancelled());
+    EXPECT_TRUE(child->IsActiveAndEnabled());
+    StepFrames();
+    EXPECT_TRUE(Witness::TakeNotes().contains("b.Update"));
+}
+
+TEST_F(LifeCycle, RefreshesInsideRefreshesReachEachBehaviourOnceHoweverManyTheyGather) {
+    // Each tree switches the next off from its first behaviour's turn, so that the refreshes under way
+    // together gather more behaviours than any one tree has.
+    constexpr int Trees = 4;
+    constexpr int Parts = 32;
+    QList<Ref<SceneObject>> trees;
+    QStringList heads;
+    QStringList parts[Trees];
+    for (int tree = 0; tree < Trees; ++tree) {
+        QString qml = QString(R"(SceneObject { Witness { label: "t%1" })").arg(tree);
+        heads.append(QString("t%1.OnDisable").arg(tree));
+        for (int part = 0; part < Parts; ++part) {
+            qml += QString(R"( Item { Witness { label: "t%1p%2" } })").arg(tree).arg(part);
+            parts[tree].append(QString("t%1p%2.OnDisable").arg(tree).arg(part));
+        }
+        trees.append(Instantiate(qml + " }"));
+    }
+    for (int tree = 0; tree + 1 < Trees; ++tree) {
+        When(trees[tree]->GetComponent<Witness>(), "OnDisable",
+             [next = trees[tree + 1]] { next->SetActive(false); });
+    }
+    StepFrames();
+    Witness::TakeNotes();
+
+    trees.front()->SetActive(false);
+    QStringList expected = heads;
+    for (int tree = Trees - 1; tree >= 0; --tree) {
+        expected += parts[tree];
+    }
+    EXPECT_EQ(Witness::TakeNotes(), expected.join(' '));
+}
+
 TEST_F(LifeCycle,
        SwitchingAnObjectRefreshesItsTreeInsideTheCallAndWhatItsBindingsSwitchElsewhereAtTheNextPhase) {
     const Ref<SceneObject> root = Instantiate(R"(
@@ -191,6 +236,17 @@ TEST_F(LifeCycle, SwitchingAnObjectLeavesEachBehaviourAsItsItemEndsUp) {
             for (const Act& act : list) {
                 act(root);
             }
+        };
+    };
+    // Switches "switched" off, and does more as its behaviour turns off.
+    const auto offWithinItsTurn = [=](const Act& act) {
+        return [=](const Ref<SceneObject>& root) {
+            named(root, "switched")->GetComponent<Witness>()->Noted.Add(root.Get(), [=](const QString& what) {
+                if (what == "OnDisable") {
+                    act(root);
+                }
+            });
+            setActive("switched", false)(root);
         };
     };
     // Only the behaviours' turns on and off: the phases' own calls are the same in every case.
@@ -261,20 +317,16 @@ TEST_F(LifeCycle, SwitchingAnObjectLeavesEachBehaviourAsItsItemEndsUp) {
          R"(Item { objectName: "switched"; Witness { label: "a" }
                    Item { objectName: "part"; Witness { label: "b" } } }
             Item { objectName: "other"; Witness { label: "o" } })",
-         [=](const Ref<SceneObject>& root) {
-             // The part is hidden with its parent: switching it off still refreshes what the call
-             // under way has yet to reach.
-             named(root, "switched")
-                 ->GetComponent<Witness>()
-                 ->Noted.Add(root.Get(), [=](const QString& what) {
-                     if (what == "OnDisable") {
-                         setActive("part", false)(root);
-                         setActive("other", false)(root);
-                     }
-                 });
-             setActive("switched", false)(root);
-         },
+         // The part is hidden with its parent: switching it off still refreshes what the call under way has
+         // yet to reach.
+         offWithinItsTurn(steps({setActive("part", false), setActive("other", false)})),
          "a.OnDisable b.OnDisable o.OnDisable", ""},
+        {"another tree switched from a behaviour's turn, ahead of the rest of this one",
+         R"(Item { objectName: "switched"; Witness { label: "a" }
+                   Item { Witness { label: "b" } } Item { Witness { label: "c" } } }
+            Item { objectName: "other"; Witness { label: "o" } Item { Witness { label: "p" } } })",
+         offWithinItsTurn(setActive("other", false)),
+         "a.OnDisable o.OnDisable p.OnDisable b.OnDisable c.OnDisable", ""},
         {"a part of it under a hidden item, switched from QML on the way",
          R"(Item { objectName: "switched"; Witness { label: "a" }
                    Item { objectName: "part"; Witness { label: "b" } } })",
