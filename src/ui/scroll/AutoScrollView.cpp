@@ -146,6 +146,7 @@ void AutoScrollView::InitCells() {
         cell->CellAdded.Add(this, &AutoScrollView::OnCellAdded);
         cell->CellRemoved.Add(this, &AutoScrollView::OnCellRemoved);
         cells << cell;
+        cellRects << rect;
         made = true;
     }
     for (qsizetype slot = needed; slot < cells.size(); ++slot) {
@@ -213,7 +214,10 @@ void AutoScrollView::PositionCells() {
             const Vector2 place = IsVertical()
                                       ? Vector2(across * totalSpacing.x, -float(row) * totalSpacing.y)
                                       : Vector2(float(row) * totalSpacing.x, -across * totalSpacing.y);
-            cell->GetRectTransform()->SetAnchoredPosition(place);
+            // The cells that keep their row keep their place: only those that move on are moved.
+            if (const Ref<RectTransform>& rect = cellRects[slot]; rect->AnchoredPosition() != place) {
+                rect->SetAnchoredPosition(place);
+            }
             cell->SetState(true, item);
         }
     }

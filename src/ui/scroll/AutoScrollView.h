@@ -115,6 +115,8 @@ private:
     /// A hidden instance of the template, which gives the cells' size, anchors and pivot.
     Ref<AutoScrollCell> prototype;
     QList<Ref<AutoScrollCell>> cells;
+    /// Each cell's rect, in the order of `cells`, kept for placing them at every row the grid moves on.
+    QList<Ref<RectTransform>> cellRects;
     Vector2 totalSpacing;
     int itemCount = 0;
     int columnCount = 1;

@@ -79,6 +79,48 @@ TEST_F(AutoScrollViewTest, ScrollingHandsCellsOverFromOneItemToAnother) {
     EXPECT_TRUE(events.isEmpty());
 }
 
+// Moving on by rows moves only the cells that change rows; every cell must still sit where its item's row and
+// column put it, whichever way the grid went and however far.
+TEST_F(AutoScrollViewTest, EveryCellSitsAtItsItemsPlaceWhereverTheGridMoves) {
+    struct Case {
+        QString settings;
+        bool vertical;
+    };
+    const QList<Case> cases{
+        {"layout: AutoScrollView.VerticalGrid; spacing: Qt.vector2d(20, 10)", true},
+        {"layout: AutoScrollView.HorizontalGrid; spacing: Qt.vector2d(15, 25)", false},
+    };
+    for (const Case& test : cases) {
+        ShowView(test.settings, 1000);
+        const int columns = view->PersistentColumnCount();
+        const QPointF pitch = test.vertical ? QPointF(320, 210) : QPointF(315, 225);
+        for (const int index : {0, columns, 2 * columns, 7 * columns, 6 * columns, 40 * columns, 0}) {
+            view->ScrollToIndex(index);
+            const QString where = test.settings + " at " + QString::number(index);
+            QPointF origin;
+            for (const Ref<AutoScrollCell>& cell : view->Cells()) {
+                if (cell->Index() == 0 || cell->Index() == index) {
+                    const int row = cell->Index() / columns;
+                    origin = cell->Item()->position() -
+                             (test.vertical ? QPointF(0, row * pitch.y()) : QPointF(row * pitch.x(), 0));
+                }
+            }
+            for (const Ref<AutoScrollCell>& cell : view->Cells()) {
+                if (!cell->IsActive()) {
+                    continue;
+                }
+                const int row = cell->Index() / columns;
+                const int column = cell->Index() % columns;
+                const QPointF expected =
+                    origin + (test.vertical ? QPointF(column * pitch.x(), row * pitch.y())
+                                            : QPointF(row * pitch.x(), column * pitch.y()));
+                EXPECT_EQ(cell->Item()->position(), expected)
+                    << where.toStdString() << ", item " << cell->Index();
+            }
+        }
+    }
+}
+
 TEST_F(AutoScrollViewTest, PositionsAreClampedAndShortContentDoesNotMove) {
     ShowView("layout: AutoScrollView.VerticalList", 500);
     view->ScrollToPosition(-0.5F);

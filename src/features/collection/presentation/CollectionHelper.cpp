@@ -238,13 +238,14 @@ void CollectionHelper::Ask(const Ref<SceneObject>& cell, int collectibleIndex,
     const CancellationToken token = AddCancellationTokenForKey(cellKey);
     const CellAsk ask{cell, cellKey, collectibleIndex, token, invoker, std::move(overrideCreationData)};
     pagedData->SetVisibleItemCount(maxVisibleItemCount.value_or(0));
+    const CancellationToken modelToken = ModelTokenOfCell(token);
+    std::optional<CollectibleModelPtr> model = pagedData->GetDataAtOnce(collectibleIndex, modelToken);
     // The card that left the cell is built again only for a card at hand now: one that is waited for
     // comes into the cell's stand-by look, never over the card before.
-    if (!pagedData->TryGetCachedData(collectibleIndex)) {
+    if (!model || !*model) {
         ReleaseKeptCard(cellKey);
     }
-    const CancellationToken modelToken = ModelTokenOfCell(token);
-    if (std::optional<CollectibleModelPtr> model = pagedData->GetDataAtOnce(collectibleIndex, modelToken)) {
+    if (model) {
         ShowAtBuildTurn(ask, CheckedModel(collectibleIndex, modelToken, std::move(*model)));
     } else {
         ShowWhenModelComes(ask, modelToken, pagedData->GetData(collectibleIndex, modelToken));
