@@ -121,6 +121,36 @@ TEST_F(AutoScrollViewTest, EveryCellSitsAtItsItemsPlaceWhereverTheGridMoves) {
     }
 }
 
+// A cell that keeps its item as the grid moves on or lays out again is placed again all the same, whatever
+// else moved it: its rect says where it stands, not the item it had.
+TEST_F(AutoScrollViewTest, ACellThatKeepsItsItemIsPlacedAgainWhateverMovedIt) {
+    ShowView("layout: AutoScrollView.VerticalGrid; spacing: Qt.vector2d(20, 10)", 1000);
+    const int columns = view->PersistentColumnCount();
+    const auto expectPlaced = [&](QPointF pitch, const char* where) {
+        for (const Ref<AutoScrollCell>& cell : view->Cells()) {
+            if (!cell->IsActive()) {
+                continue;
+            }
+            const double across = cell->Index() % columns - (columns - 1) / 2.0;
+            const QPointF place((view->Content()->Width() - cell->Item()->width()) / 2 + across * pitch.x(),
+                                cell->Index() / columns * pitch.y());
+            EXPECT_EQ(cell->Item()->position(), place) << where << ", item " << cell->Index();
+        }
+    };
+    expectPlaced({320, 210}, "at the top");
+
+    const auto moved = std::ranges::find_if(
+        view->Cells(), [&](const Ref<AutoScrollCell>& cell) { return cell->Index() == 2 * columns + 1; });
+    ASSERT_NE(moved, view->Cells().end());
+    (*moved)->Item()->setPosition((*moved)->Item()->position() + QPointF(7, 9));
+    view->ScrollToIndex(columns);
+    expectPlaced({320, 210}, "a row on, after something else moved a cell");
+
+    view->setProperty("spacing", QVariant::fromValue(Vector2(40, 30)));
+    view->Init(1000);
+    expectPlaced({340, 230}, "laid out with new spacing");
+}
+
 TEST_F(AutoScrollViewTest, PositionsAreClampedAndShortContentDoesNotMove) {
     ShowView("layout: AutoScrollView.VerticalList", 500);
     view->ScrollToPosition(-0.5F);
