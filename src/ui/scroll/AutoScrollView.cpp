@@ -15,6 +15,14 @@ namespace {
 constexpr float SmoothScrollTime = 0.5F;
 constexpr float LevelTolerance = 1e-6F;
 
+/// Whether placing the rect at `place` would change nothing: it stands there, and code holds both its axes.
+/// A new cell that Qt's anchors or a binding happen to have put in place is still taken over, as every other
+/// cell is at its first placing.
+bool StandsAt(const RectTransform& rect, Vector2 place) {
+    return rect.IsPlacedByCode(Axis::Horizontal) && rect.IsPlacedByCode(Axis::Vertical) &&
+           rect.AnchoredPosition() == place;
+}
+
 } // namespace
 
 AutoScrollView::AutoScrollView(QQuickItem* parent) : ScrollRect(parent) {}
@@ -215,7 +223,7 @@ void AutoScrollView::PositionCells() {
                                       ? Vector2(across * totalSpacing.x, -float(row) * totalSpacing.y)
                                       : Vector2(float(row) * totalSpacing.x, -across * totalSpacing.y);
             // The cells that keep their row keep their place: only those that move on are moved.
-            if (const Ref<RectTransform>& rect = cellRects[slot]; rect->AnchoredPosition() != place) {
+            if (const Ref<RectTransform>& rect = cellRects[slot]; !StandsAt(*rect, place)) {
                 rect->SetAnchoredPosition(place);
             }
             cell->SetState(true, item);

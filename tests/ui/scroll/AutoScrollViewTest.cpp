@@ -7,11 +7,11 @@ namespace {
 
 class AutoScrollViewTest : public ToolkitTest {
 protected:
-    /// A view 1000 by 1000 of cells 300 wide and 200 high.
-    void ShowView(const QString& settings, int items) {
-        Show(R"(AutoScrollView { objectName: "view"; width: 1000; height: 1000; )" + settings + R"(
-                cellTemplate: Component { AutoScrollCell { width: 300; height: 200 } }
-                Item {} })");
+    /// A view 1000 by 1000 of cells 300 wide and 200 high, unless `cell` says otherwise.
+    void ShowView(const QString& settings, int items,
+                  const QString& cell = "AutoScrollCell { width: 300; height: 200 }") {
+        Show(R"(AutoScrollView { objectName: "view"; width: 1000; height: 1000; )" + settings +
+             "\ncellTemplate: Component { " + cell + " }\nItem {} }");
         view = Named<AutoScrollView>("view");
         view->CellAdded.Add(view.Get(), [this](const Ref<AutoScrollCell>&, int index) {
             events << "added " + QString::number(index);
@@ -149,6 +149,19 @@ TEST_F(AutoScrollViewTest, ACellThatKeepsItsItemIsPlacedAgainWhateverMovedIt) {
     view->setProperty("spacing", QVariant::fromValue(Vector2(40, 30)));
     view->Init(1000);
     expectPlaced({340, 230}, "laid out with new spacing");
+}
+
+// A new cell is the grid's to place even where Qt's own placing already put it: the binding that placed it
+// gives way, as it does for every other cell.
+TEST_F(AutoScrollViewTest, ANewCellThatAlreadyStandsInPlaceIsTakenOver) {
+    // One row as wide as the content: Qt's own placing puts it where the grid would.
+    ShowView("layout: AutoScrollView.VerticalList", 1,
+             "AutoScrollCell { property real shift: 0; x: shift; width: 1000; height: 200 }");
+    const Ref<AutoScrollCell> first = view->Cells().first();
+    ASSERT_EQ(first->Index(), 0);
+    const QPointF place = first->Item()->position();
+    first->Item()->setProperty("shift", 10);
+    EXPECT_EQ(first->Item()->position(), place);
 }
 
 TEST_F(AutoScrollViewTest, PositionsAreClampedAndShortContentDoesNotMove) {
