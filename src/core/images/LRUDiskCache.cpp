@@ -15,10 +15,6 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
-#include <openssl/evp.h>
-
-#include <array>
-
 namespace Vexlin::Caching {
 namespace {
 
@@ -186,18 +182,10 @@ void LRUDiskCache::KeepName(const QString& key, const QString& name) const {
 }
 
 QString LRUDiskCache::FileName(const QString& key) {
-    // The TLS library's digest, fetched once, takes about a third of the time of Qt's own, which every
-    // picture's first look-up would spend on its main thread. Qt's serves if the library cannot.
-    static EVP_MD* const sha256 = EVP_MD_fetch(nullptr, "SHA256", nullptr);
-    const QByteArray bytes = key.toUtf8();
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int size = 0;
-    if (sha256 == nullptr ||
-        EVP_Digest(bytes.constData(), bytes.size(), digest.data(), &size, sha256, nullptr) != 1) {
-        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-    }
-    return QString::fromLatin1(
-        QByteArray::fromRawData(reinterpret_cast<const char*>(digest.data()), qsizetype(size)).toHex());
+    // Qt's own digest, not the TLS library's: each new picture's first look-up works the name out on the main
+    // thread, once among a frame's other work, and there the library's generic digest, with the context it
+    // makes and the registries it looks through at every call, takes on average more than twice as long.
+    return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
 void LRUDiskCache::ClearSpace() {

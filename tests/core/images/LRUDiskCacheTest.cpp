@@ -111,6 +111,39 @@ TEST_F(ImageDiskCache, NamesEachFileByTheDigestOfItsKeyHoweverOftenItIsAskedAbou
     EXPECT_TRUE(cache.IsFileInCache("https://a.test/é"));
 }
 
+// The names of files that earlier releases wrote, worked out apart from the app: the hex of the SHA-256 of
+// each key's UTF-8, in which a lone half of a pair is a question mark.
+TEST_F(ImageDiskCache, FindsTheFilesThatEarlierReleasesNamed) {
+    struct Named {
+        QString key;
+        const char* name;
+    };
+    const Named named[] = {
+        {"https://zezezuve.assets.vexlin.test/entities/cards/card-12_head.jpg?v=3",
+         "dada94cbd25f82491fcb7f89700724a79bc9d117e0dd286c6712d15c7cb1c363"},
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"https://a.test/\u00e9\U0001F0A1",
+         "39cd8de00303671a9d61a558f2d54804c1629687fb12b6ec616ade691a494532"},
+        {QString(QChar(0xd800)), "8a8de823d5ed3e12746a62ef169bcf372be0ca44f0a1236abc35df05d96928e1"},
+        {QString(100'003, 'k'), "3706a6faf21df82fc1a7a6d289e6197bd87527cfbf4604731e80e33a8b8b19d0"},
+        {QString(56, 'a'), "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a"},
+    };
+    const QString folder = DataFolder::File("Images") + '/';
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const Named& file : named) {
+        QFile written(folder + file.name);
+        ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        ASSERT_EQ(written.write(file.name), 64);
+    }
+
+    Caching::LRUDiskCache cache("Images", CacheMode::Medium);
+    for (const Named& file : named) {
+        EXPECT_EQ(cache.GetPath(file.key), folder + file.name) << file.key.size();
+        EXPECT_TRUE(cache.IsFileInCache(file.key)) << file.key.size();
+        EXPECT_EQ(Await(cache.Read(file.key)), file.name) << file.key.size();
+    }
+}
+
 TEST_F(ImageDiskCache, ASmallerModePurgesWhatWasReadLongestAgo) {
     UseSmallModes();
     Caching::LRUDiskCache cache("Images", CacheMode::High);
