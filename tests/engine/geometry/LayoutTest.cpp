@@ -179,6 +179,15 @@ TEST_F(LayoutTest, AChildMovedToAnotherRowBringsItsWishesAndTheyAreHeardThere) {
     StepFrames();
     EXPECT_EQ(PlaceOf("filler").width, 380);
     EXPECT_EQ(PlaceOf("moving").x, 380);
+
+    // Back in the row it left, where its wishes were heard before: they are heard there still.
+    Named("moving")->Item()->setParentItem(Named("first")->Item());
+    StepFrames();
+    EXPECT_EQ(PlaceOf("moving"), Rect(0, 0, 120, 10));
+    Named("moving")->Item()->setProperty("wish", 90);
+    StepFrames();
+    EXPECT_EQ(PlaceOf("moving").width, 90);
+    EXPECT_EQ(PlaceOf("filler").x, 0);
 }
 
 TEST_F(LayoutTest, EveryWishAPassReadsLaysTheRowOutAgainWhenItChanges) {
