@@ -3,10 +3,8 @@
 #include "engine/geometry/ItemAxes.h"
 #include "engine/geometry/LayoutGroup.h"
 
-#include <QMetaProperty>
 #include <QtQml/qqml.h>
-
-#include <array>
+#include <private/qquicklayout_p.h>
 
 namespace Vexlin {
 namespace {
@@ -62,43 +60,30 @@ LayoutSizes LayoutElement::WishesOf(const QQuickItem* item, Axis axis) {
     if (const LayoutElement* element = On(item)) {
         return element->Wishes(axis);
     }
-    const QObject* attached = QtWishesOf(item);
+    const QQuickLayoutAttached* attached = QtWishesOf(item);
     if (!attached) {
         return {Unset, Unset, Unset};
     }
-    const QtNames names = NamesFor(axis);
-    const float min = ReadQtWish(attached, names.min).toFloat();
-    return {min > 0 ? min : Unset, ReadQtWish(attached, names.preferred).toFloat(),
-            ReadQtWish(attached, names.fill).toBool() ? 1 : Unset};
+    const bool horizontal = axis == Axis::Horizontal;
+    const auto min = static_cast<float>(horizontal ? attached->minimumWidth() : attached->minimumHeight());
+    const auto preferred =
+        static_cast<float>(horizontal ? attached->preferredWidth() : attached->preferredHeight());
+    const bool fills = horizontal ? attached->fillWidth() : attached->fillHeight();
+    return {min > 0 ? min : Unset, preferred, fills ? 1 : Unset};
 }
 
-QObject* LayoutElement::QtWishesOf(const QQuickItem* item) {
+QQuickLayoutAttached* LayoutElement::QtWishesOf(const QQuickItem* item) {
     // Asked several times for each child at every pass: the item's children that are items, most of them,
-    // are passed over without a climb of their class's ancestry by name, since the wishes never are one.
-    const auto found = std::ranges::find_if(item->children(), [](const QObject* child) {
-        return !child->isQuickItemType() && child->inherits("QQuickLayoutAttached");
-    });
-    return found == item->children().end() ? nullptr : *found;
-}
-
-QVariant LayoutElement::ReadQtWish(const QObject* wishes, const char* name) {
-    struct Known {
-        const QMetaObject* kind = nullptr;
-        const char* name = nullptr;
-        int index = -1;
-    };
-    // Room for each name that the groups read: three wishes on each axis, and the alignment.
-    static thread_local std::array<Known, 8> known;
-    const QMetaObject* kind = wishes->metaObject();
-    for (Known& entry : known) {
-        if (entry.name == name || !entry.name) {
-            if (entry.kind != kind) {
-                entry = {kind, name, kind->indexOfProperty(name)};
-            }
-            return entry.index < 0 ? wishes->property(name) : kind->property(entry.index).read(wishes);
+    // are passed over without a look at their class.
+    for (QObject* child : item->children()) {
+        if (child->isQuickItemType()) {
+            continue;
+        }
+        if (auto* wishes = qobject_cast<QQuickLayoutAttached*>(child)) {
+            return wishes;
         }
     }
-    return wishes->property(name);
+    return nullptr;
 }
 
 void LayoutElement::OnEnable() {

@@ -3,6 +3,8 @@
 #include "engine/geometry/Vector2.h"
 #include "engine/objects/Component.h"
 
+class QQuickLayoutAttached;
+
 namespace Vexlin {
 
 /// What an item asks of a layout along one axis.
@@ -38,12 +40,9 @@ public:
     /// The wishes of `item`, from its element or else from Qt's attached `Layout`. Unset ones are negative.
     static LayoutSizes WishesOf(const QQuickItem* item, Axis axis);
 
-    /// The object that holds the `Layout.*` properties of `item`; null when none was ever set.
-    static QObject* QtWishesOf(const QQuickItem* item);
-
-    /// Reads a property of such an object. A pass reads each child's at every measurement, so the property's
-    /// index is found once for the object's class rather than by its name at each read.
-    static QVariant ReadQtWish(const QObject* wishes, const char* name);
+    /// The object that holds the `Layout.*` properties of `item`; null when none was ever set. A pass reads
+    /// each child's at every measurement, so its wishes are read through Qt's own accessors, not by name.
+    static QQuickLayoutAttached* QtWishesOf(const QQuickItem* item);
 
 protected:
     void OnEnable() override;

@@ -6,6 +6,7 @@
 
 #include <QScopedValueRollback>
 #include <private/qquickitem_p.h>
+#include <private/qquicklayout_p.h>
 
 namespace Vexlin {
 namespace {
@@ -138,9 +139,8 @@ float LayoutGroup::AlignmentOn(Axis axis) const {
 }
 
 std::optional<float> LayoutGroup::OwnAlignment(const QQuickItem* child, Axis axis) {
-    const QObject* wishes = LayoutElement::QtWishesOf(child);
-    return wishes ? ShareFor(LayoutElement::ReadQtWish(wishes, "alignment").value<Qt::Alignment>(), axis)
-                  : std::nullopt;
+    const QQuickLayoutAttached* wishes = LayoutElement::QtWishesOf(child);
+    return wishes ? ShareFor(wishes->alignment(), axis) : std::nullopt;
 }
 
 float LayoutGroup::StartOffset(Axis axis, float contentLength) const {
@@ -211,26 +211,27 @@ void LayoutGroup::CollectChildren() {
     laidOut.clear();
     std::ranges::copy_if(childItems(), std::back_inserter(laidOut), TakesPart);
     for (const QQuickItem* child : laidOut) {
-        if (QObject* wishes = LayoutElement::QtWishesOf(child)) {
+        if (QQuickLayoutAttached* wishes = LayoutElement::QtWishesOf(child)) {
             HearWishes(wishes);
         }
     }
 }
 
-void LayoutGroup::HearWishes(QObject* wishes) {
+void LayoutGroup::HearWishes(QQuickLayoutAttached* wishes) {
     // Every pass asks again; a connection that is already made stays until the wishes or the group end.
-    if (std::ranges::find(heardWishes, wishes, &QPointer<QObject>::data) != heardWishes.end()) {
+    if (std::ranges::find(heardWishes, wishes, &QPointer<QQuickLayoutAttached>::data) != heardWishes.end()) {
         return;
     }
-    std::erase_if(heardWishes, [](const QPointer<QObject>& heard) { return heard.isNull(); });
+    std::erase_if(heardWishes, [](const QPointer<QQuickLayoutAttached>& heard) { return heard.isNull(); });
     heardWishes.emplace_back(wishes);
     // Every wish that a pass reads, the child's own alignment among them, so that a change of any of them
     // lays the group out again.
-    for (const char* changed :
-         {SIGNAL(minimumWidthChanged()), SIGNAL(preferredWidthChanged()), SIGNAL(fillWidthChanged()),
-          SIGNAL(minimumHeightChanged()), SIGNAL(preferredHeightChanged()), SIGNAL(fillHeightChanged()),
-          SIGNAL(alignmentChanged())}) {
-        connect(wishes, changed, SLOT(OnChildChanged()), Qt::UniqueConnection);
+    for (const auto changed :
+         {&QQuickLayoutAttached::minimumWidthChanged, &QQuickLayoutAttached::preferredWidthChanged,
+          &QQuickLayoutAttached::fillWidthChanged, &QQuickLayoutAttached::minimumHeightChanged,
+          &QQuickLayoutAttached::preferredHeightChanged, &QQuickLayoutAttached::fillHeightChanged,
+          &QQuickLayoutAttached::alignmentChanged}) {
+        connect(wishes, changed, this, &LayoutGroup::OnChildChanged, Qt::UniqueConnection);
     }
 }
 

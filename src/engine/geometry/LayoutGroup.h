@@ -98,14 +98,14 @@ private:
     void Forget(QQuickItem* child);
     void CollectChildren();
     /// Hears a child's wishes change, once however often it is asked.
-    void HearWishes(QObject* wishes);
+    void HearWishes(QQuickLayoutAttached* wishes);
     void RunPass();
     Q_SLOT void OnChildChanged();
 
     std::unique_ptr<ChildListener> childListener;
     std::vector<QQuickItem*> laidOut;
     /// The children's wishes whose changes this group hears.
-    std::vector<QPointer<QObject>> heardWishes;
+    std::vector<QPointer<QQuickLayoutAttached>> heardWishes;
     std::array<LayoutSizes, 2> sizes;
     std::array<QHash<const QQuickItem*, Override>, 2> overrides;
     std::optional<float> leftPadding;

@@ -179,6 +179,15 @@ TEST_F(LayoutTest, AChildMovedToAnotherRowBringsItsWishesAndTheyAreHeardThere) {
     StepFrames();
     EXPECT_EQ(PlaceOf("filler").width, 380);
     EXPECT_EQ(PlaceOf("moving").x, 380);
+
+    // Back in the row it left, where its wishes were heard before: they are heard there still.
+    Named("moving")->Item()->setParentItem(Named("first")->Item());
+    StepFrames();
+    EXPECT_EQ(PlaceOf("moving"), Rect(0, 0, 120, 10));
+    Named("moving")->Item()->setProperty("wish", 90);
+    StepFrames();
+    EXPECT_EQ(PlaceOf("moving").width, 90);
+    EXPECT_EQ(PlaceOf("filler").x, 0);
 }
 
 TEST_F(LayoutTest, EveryWishAPassReadsLaysTheRowOutAgainWhenItChanges) {
@@ -200,6 +209,61 @@ TEST_F(LayoutTest, EveryWishAPassReadsLaysTheRowOutAgainWhenItChanges) {
     StepFrames();
     EXPECT_EQ(PlaceOf("grows").width, 100);
     EXPECT_EQ(PlaceOf("filler").x, 100);
+}
+
+TEST_F(LayoutTest, QtsWishesAlongEitherAxisAreReadAndHeardInRowsAndColumns) {
+    struct Step {
+        float wish;
+        float nextStart;
+    };
+    struct Case {
+        const char* name;
+        float length;
+        /// `probe` carries the wish and `next` follows it; `$Along`, `$along` and `$across` name the axes.
+        const char* children;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases{
+        {"preferred",
+         500,
+         R"(Item { $across: 10; Layout.preferred$Along: wish }
+            Item { objectName: "next"; $across: 10; Layout.fill$Along: true })",
+         {{70, 70}, {120, 120}}},
+        {"minimum, in a group too small for the preferred sizes",
+         200,
+         R"(Item { $across: 10; Layout.preferred$Along: 300; Layout.minimum$Along: wish }
+            Item { objectName: "next"; $along: 100; $across: 10 })",
+         {{150, 150}, {180, 180}, {20, 100}}},
+        {"fill",
+         500,
+         R"(Item { $across: 10; Layout.preferred$Along: 100; Layout.fill$Along: wish > 0 }
+            Item { objectName: "next"; $across: 10; Layout.preferred$Along: 100 })",
+         {{0, 100}, {1, 400}, {0, 100}}},
+    };
+    for (const Axis axis : BothAxes) {
+        const bool row = axis == Axis::Horizontal;
+        for (const Case& example : cases) {
+            SCOPED_TRACE(QString("%1, %2").arg(row ? "row" : "column", example.name).toStdString());
+            const QString children = QString(example.children)
+                                         .replace("$Along", row ? "Width" : "Height")
+                                         .replace("$along", row ? "width" : "height")
+                                         .replace("$across", row ? "height" : "width");
+            root = Instantiate(
+                QString(R"(import QtQuick.Layouts
+            %1 { %2: %3; spacing: 0; property real wish: %4
+                %5 })")
+                    .arg(row ? "HorizontalLayoutGroup" : "VerticalLayoutGroup", row ? "width" : "height")
+                    .arg(example.length)
+                    .arg(example.steps.front().wish)
+                    .arg(children));
+            for (const Step& step : example.steps) {
+                root->Item()->setProperty("wish", step.wish);
+                StepFrames();
+                const Rect next = PlaceOf("next");
+                EXPECT_EQ(row ? next.x : next.y, step.nextStart) << "wish " << step.wish;
+            }
+        }
+    }
 }
 
 TEST_F(LayoutTest, ARebuildGivesAFreshRowItsHeightAtOnce) {
