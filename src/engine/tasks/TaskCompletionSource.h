@@ -13,8 +13,11 @@ template <class T = void>
 class TaskCompletionSource {
 public:
     TaskCompletionSource() = default;
+    /// A copy of one moved from holds nothing, as that one does.
     TaskCompletionSource(const TaskCompletionSource& other) noexcept : state(other.state) {
-        ++state->sources;
+        if (state) {
+            ++state->sources;
+        }
     }
     TaskCompletionSource(TaskCompletionSource&& other) noexcept : state(std::move(other.state)) {}
     TaskCompletionSource& operator=(TaskCompletionSource other) noexcept {

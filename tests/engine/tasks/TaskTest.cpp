@@ -283,6 +283,14 @@ TEST_F(Tasks, ASourceCancelsItsTaskAsItsLastCopyGoes) {
              *first = *second;
          },
          false},
+        {"moved, and the one moved from copied and assigned",
+         [](auto& first, auto& second) {
+             second.emplace(std::move(*first));
+             const Source emptied(*first);
+             *first = emptied;
+             first.reset();
+         },
+         true},
         {"copied, and both go",
          [](auto& first, auto& second) {
              second.emplace(*first);
