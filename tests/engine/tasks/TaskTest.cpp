@@ -314,6 +314,34 @@ TEST_F(Tasks, ASourceCancelsItsTaskAsItsLastCopyGoes) {
     }
 }
 
+/// Notes what its task gave, then lets go of the source's last copy and completes the next source, all from
+/// inside the call that completed its own.
+Task<> LetGoAsItResumes(Task<int> task, std::optional<TaskCompletionSource<int>>* held,
+                        TaskCompletionSource<int> next, QStringList* notes) {
+    const int value = co_await task;
+    held->reset();
+    *notes << QString::number(value);
+    const bool completed = next.TrySetResult(value + 1);
+    *notes << (completed ? "next completed" : "next not completed");
+}
+
+// A waiter may drop the last copy of the source that is completing it, and complete another, before the
+// waiters after it have run; they still read the first outcome.
+TEST_F(Tasks, AWaiterMayLetGoOfItsSourceAndCompleteAnotherAsItResumes) {
+    std::optional<TaskCompletionSource<int>> held(std::in_place);
+    const Task<int> task = held->GetTask();
+    const TaskCompletionSource<int> next;
+    const Task<> first = LetGoAsItResumes(task, &held, next, &notes);
+    NoteResult(task, "after");
+    NoteResult(next.GetTask(), "next");
+
+    EXPECT_TRUE(held->TrySetResult(3));
+    EXPECT_EQ(notes, (QStringList{"3", "next4", "next completed", "after3"}));
+    EXPECT_FALSE(held.has_value());
+    EXPECT_TRUE(first.IsSucceeded());
+    EXPECT_EQ(task.Result(), 3);
+}
+
 TEST_F(Tasks, AFailureReachesTheWaiterOrElseTheLog) {
     EXPECT_THROW(Await(NoteResult(FailAfter(1s), "never")), std::runtime_error);
     EXPECT_FALSE(WasLogged("went wrong"));
