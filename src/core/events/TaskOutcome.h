@@ -12,7 +12,8 @@ struct TaskOutcome {
 
     static TaskOutcome Success() { return {true, {}}; }
     static TaskOutcome Failure(const QString& error = {}) { return {false, error}; }
-    static TaskOutcome Cancelled() { return Failure("Cancelled"); }
+    /// Its text is the program's own, so a give-up allocates nothing for it.
+    static TaskOutcome Cancelled() { return Failure(QStringLiteral("Cancelled")); }
 
     bool operator==(const TaskOutcome&) const = default;
 };

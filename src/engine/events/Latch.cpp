@@ -11,15 +11,16 @@ Registration& Registration::operator=(Registration&& other) noexcept {
     if (this != &other) {
         Reset();
         latch = std::move(other.latch);
-        id = other.id;
+        id = std::exchange(other.id, 0);
     }
     return *this;
 }
 
-void Registration::Reset() {
+void Registration::Withdraw() {
+    const std::uint64_t held = std::exchange(id, 0);
     if (const auto target = std::exchange(latch, {}).lock()) {
         // Taken out first, since what the callback holds may itself touch the latch as it goes.
-        const std::function<void()> withdrawn = target->Withdraw(id);
+        const std::function<void()> withdrawn = target->Withdraw(held);
     }
 }
 
@@ -55,7 +56,10 @@ void Latch::Fire() {
         const std::function<void()> callback = std::exchange(entry.callback, nullptr);
         Guarded(callback);
     }
-    callbacks.clear();
+    // Emptied in place: `clear` would go through a reallocation that keeps the capacity anyway.
+    while (!callbacks.isEmpty()) {
+        callbacks.removeLast();
+    }
 }
 
 std::function<void()> Latch::Withdraw(std::uint64_t id) {

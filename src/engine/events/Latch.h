@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace Vexlin {
 namespace Detail {
@@ -16,17 +17,26 @@ class Latch;
 class [[nodiscard]] Registration {
 public:
     Registration() = default;
-    Registration(Registration&& other) noexcept = default;
+    Registration(Registration&& other) noexcept
+        : latch(std::move(other.latch)), id(std::exchange(other.id, 0)) {}
     Registration& operator=(Registration&& other) noexcept;
     ~Registration() { Reset(); }
 
-    /// Withdraws the callback now.
-    void Reset();
+    /// Withdraws the callback now. Most registrations that go hold none: a callback that ran at once, a watch
+    /// that was never needed, one moved on. Those cost no call.
+    void Reset() {
+        if (id != 0) {
+            Withdraw();
+        }
+    }
 
 private:
     friend class Detail::Latch;
 
+    void Withdraw();
+
     std::weak_ptr<Detail::Latch> latch;
+    /// Not 0 while a callback may be held.
     std::uint64_t id = 0;
 };
 

@@ -3,7 +3,9 @@
 namespace Vexlin {
 
 Task<> Task<void>::Completed() {
-    co_return;
+    auto state = std::make_shared<Detail::TaskState>();
+    state->Succeed();
+    return Task(std::move(state));
 }
 
 void Task<void>::Result() const {

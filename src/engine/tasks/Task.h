@@ -78,7 +78,13 @@ public:
     Task() = default;
     explicit Task(std::shared_ptr<Detail::TaskStateOf<T>> state) : Task<void>(std::move(state)) {}
 
-    static Task Completed(T value) { co_return std::move(value); }
+    /// Made already succeeded, without a coroutine of its own.
+    static Task Completed(T value) {
+        auto state = std::make_shared<Detail::TaskStateOf<T>>();
+        state->value.emplace(std::move(value));
+        state->Succeed();
+        return Task(std::move(state));
+    }
 
     /// The result of a completed task. Throws what the task failed with, as awaiting it would.
     T Result() const {

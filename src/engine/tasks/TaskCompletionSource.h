@@ -2,6 +2,9 @@
 
 #include "engine/tasks/Task.h"
 
+#include <atomic>
+#include <utility>
+
 namespace Vexlin {
 
 /// A task that is completed by hand; the first outcome holds. Copies share the task. When the last copy goes
@@ -9,13 +12,31 @@ namespace Vexlin {
 template <class T = void>
 class TaskCompletionSource {
 public:
-    Task<T> GetTask() const { return Task<T>(shared->state); }
-    bool IsCompleted() const { return shared->state->HasFired(); }
+    TaskCompletionSource() = default;
+    /// A copy of one moved from holds nothing, as that one does.
+    TaskCompletionSource(const TaskCompletionSource& other) noexcept : state(other.state) {
+        if (state) {
+            ++state->sources;
+        }
+    }
+    TaskCompletionSource(TaskCompletionSource&& other) noexcept : state(std::move(other.state)) {}
+    TaskCompletionSource& operator=(TaskCompletionSource other) noexcept {
+        std::swap(state, other.state);
+        return *this;
+    }
+    ~TaskCompletionSource() {
+        if (state && --state->sources == 0) {
+            state->Cancel();
+        }
+    }
+
+    Task<T> GetTask() const { return Task<T>(std::shared_ptr<Detail::TaskStateOf<T>>(state)); }
+    bool IsCompleted() const { return state->HasFired(); }
 
     bool TrySetResult() const
         requires std::is_void_v<T>
     {
-        return shared->state->Succeed();
+        return state->Succeed();
     }
 
     template <class Result = T>
@@ -23,23 +44,22 @@ public:
         if (IsCompleted()) {
             return false;
         }
-        shared->state->value.emplace(std::forward<Result>(result));
-        return shared->state->Succeed();
+        state->value.emplace(std::forward<Result>(result));
+        return state->Succeed();
     }
 
-    bool TrySetCancelled() const { return shared->state->Cancel(); }
-    bool TrySetException(const std::exception_ptr& error) const { return shared->state->Fail(error); }
+    bool TrySetCancelled() const { return state->Cancel(); }
+    bool TrySetException(const std::exception_ptr& error) const { return state->Fail(error); }
 
     bool operator==(const TaskCompletionSource&) const = default;
 
 private:
-    struct Shared {
-        ~Shared() { state->Cancel(); }
-
-        std::shared_ptr<Detail::TaskStateOf<T>> state = std::make_shared<Detail::TaskStateOf<T>>();
+    /// The task's outcome and the count of the copies of its source, made together.
+    struct State : Detail::TaskStateOf<T> {
+        std::atomic<int> sources = 1;
     };
 
-    std::shared_ptr<Shared> shared = std::make_shared<Shared>();
+    std::shared_ptr<State> state = std::make_shared<State>();
 };
 
 } // namespace Vexlin

@@ -55,7 +55,11 @@ struct PhaseOutcome {
     bool success = false;
     QStringList errors;
 
-    static PhaseOutcome Cancelled() { return {false, {"Cancelled"}}; }
+    /// Copies of one outcome, made once: every card given up mid-load reports it.
+    static PhaseOutcome Cancelled() {
+        static const PhaseOutcome cancelled{false, {QStringLiteral("Cancelled")}};
+        return cancelled;
+    }
     bool operator==(const PhaseOutcome&) const = default;
 };
 

@@ -163,5 +163,67 @@ TEST(Latch, WhatAWithdrawnCallbackHeldMayWithdrawAndAddAsItGoes) {
     EXPECT_TRUE(gone.ran.isEmpty());
 }
 
+// A registration withdraws its callback once, through whichever registration holds it last, and one that
+// holds none (moved on, withdrawn, run, or come too late) withdraws nothing.
+TEST(Latch, ARegistrationWithdrawsOnlyTheCallbackItHolds) {
+    struct Case {
+        const char* name;
+        std::function<void(NumberedLatch&, Registration&)> step;
+        QList<int> ran;
+    };
+    const QList<Case> cases = {
+        {"moved on, the moved-from one reset",
+         [](NumberedLatch& numbered, Registration& moved) {
+             moved = std::move(numbered.registrations.at(1));
+             numbered.Withdraw({1});
+         },
+         {1, 2, 3}},
+        {"moved on, the new one reset",
+         [](NumberedLatch& numbered, Registration& moved) {
+             moved = std::move(numbered.registrations.at(2));
+             moved.Reset();
+         },
+         {1, 3}},
+        {"moved into a new one, reset twice",
+         [](NumberedLatch& numbered, Registration&) {
+             Registration taken(std::move(numbered.registrations.at(3)));
+             numbered.Withdraw({3});
+             taken.Reset();
+             taken.Reset();
+         },
+         {1, 2}},
+        {"one that holds a callback assigned over",
+         [](NumberedLatch& numbered, Registration&) {
+             numbered.registrations.at(1) = std::move(numbered.registrations.at(3));
+             numbered.Withdraw({2});
+         },
+         {3}},
+        {"a later one put where an earlier one was",
+         [](NumberedLatch& numbered, Registration&) {
+             numbered.Add(2);
+             numbered.Withdraw({1, 3});
+         },
+         {2}},
+    };
+    for (const Case& test : cases) {
+        NumberedLatch numbered;
+        numbered.AddRange(1, 3);
+        Registration moved;
+        test.step(numbered, moved);
+        numbered.latch->Fire();
+        EXPECT_EQ(numbered.ran, test.ran) << test.name;
+        numbered.Withdraw({1, 2, 3});
+        moved.Reset();
+        EXPECT_EQ(numbered.ran, test.ran) << test.name << ", after the latch fired";
+    }
+
+    const auto fired = std::make_shared<Latch>();
+    fired->Fire();
+    int late = 0;
+    Registration ranAtOnce = fired->Add([&late] { ++late; });
+    ranAtOnce.Reset();
+    EXPECT_EQ(late, 1);
+}
+
 } // namespace
 } // namespace Vexlin::Testing

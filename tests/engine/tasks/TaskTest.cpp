@@ -204,10 +204,142 @@ TEST_F(Tasks, WaitersResumeInsideTheCompletingCallAndTheFirstOutcomeHolds) {
     EXPECT_EQ(notes.last(), "late1");
 }
 
+/// Awaits a task that may have ended already, noting before and after, and stops there once its life ends.
+class Awaiting : public LifetimeOwner {
+public:
+    explicit Awaiting(QStringList* notes) : notes(notes) {}
+
+    Task<> Await(Task<int> task, QString name) {
+        *notes << name + " before";
+        const int value = co_await task;
+        *notes << name + QString::number(value);
+    }
+
+    void End() { EndLifetime(); }
+
+    QStringList* notes;
+};
+
+// A task made already ended is one outcome that every waiter reads at once, in the call that awaits it.
+TEST_F(Tasks, ATaskMadeEndedIsItsOutcomeForEveryWaiterAtOnce) {
+    const Task<int> given = Task<int>::Completed(7);
+    EXPECT_TRUE(given.IsSucceeded());
+    EXPECT_EQ(given.Result(), 7);
+    Awaiting awaiting(&notes);
+    awaiting.Await(given, "a");
+    awaiting.Await(given, "b");
+    EXPECT_EQ(notes, (QStringList{"a before", "a7", "b before", "b7"}));
+    EXPECT_TRUE(Task<>::Completed().IsSucceeded());
+    EXPECT_NE(Task<>::Completed(), Task<>::Completed());
+
+    // One whose owner has gone stops at the wait, though the task has ended.
+    notes.clear();
+    awaiting.End();
+    const Task<> stopped = awaiting.Await(given, "late");
+    EXPECT_TRUE(stopped.IsCancelled());
+    EXPECT_EQ(notes, (QStringList{"late before"}));
+}
+
 TEST_F(Tasks, AForgottenSourceCancelsItsWaiters) {
     const Task<> waiter = NoteResult(TaskCompletionSource<int>().GetTask(), "never");
 
     EXPECT_TRUE(waiter.IsCancelled());
+}
+
+// However its copies are made, moved and assigned, a source's task is cancelled as the last one goes, and
+// only then.
+TEST_F(Tasks, ASourceCancelsItsTaskAsItsLastCopyGoes) {
+    using Source = TaskCompletionSource<int>;
+    struct Case {
+        const char* name;
+        /// Does something with the first of two sources; the task is the first's.
+        std::function<void(std::optional<Source>&, std::optional<Source>&)> step;
+        bool runsOn;
+    };
+    const QList<Case> cases = {
+        {"copied, then the first goes",
+         [](auto& first, auto& second) {
+             second.emplace(*first);
+             first.reset();
+         },
+         true},
+        {"moved, then the first goes",
+         [](auto& first, auto& second) {
+             second.emplace(std::move(*first));
+             first.reset();
+         },
+         true},
+        {"assigned to another, then the first goes",
+         [](auto& first, auto& second) {
+             second.emplace();
+             *second = *first;
+             first.reset();
+         },
+         true},
+        {"assigned to itself", [](auto& first, auto&) { *first = *first; }, true},
+        {"another assigned over it",
+         [](auto& first, auto& second) {
+             second.emplace();
+             *first = *second;
+         },
+         false},
+        {"moved, and the one moved from copied and assigned",
+         [](auto& first, auto& second) {
+             second.emplace(std::move(*first));
+             const Source emptied(*first);
+             *first = emptied;
+             first.reset();
+         },
+         true},
+        {"copied, and both go",
+         [](auto& first, auto& second) {
+             second.emplace(*first);
+             first.reset();
+             second.reset();
+         },
+         false},
+    };
+    for (const Case& test : cases) {
+        std::optional<Source> first(std::in_place);
+        std::optional<Source> second;
+        const Task<int> task = first->GetTask();
+        test.step(first, second);
+        EXPECT_EQ(task.IsRunning(), test.runsOn) << test.name;
+        EXPECT_EQ(task.IsCancelled(), !test.runsOn) << test.name;
+        if (test.runsOn) {
+            const Source& left = first ? *first : *second;
+            EXPECT_TRUE(left.TrySetResult(4)) << test.name;
+            EXPECT_EQ(task.Result(), 4) << test.name;
+        }
+    }
+}
+
+/// Notes what its task gave, then lets go of the source's last copy and completes the next source, all from
+/// inside the call that completed its own.
+Task<> LetGoAsItResumes(Task<int> task, std::optional<TaskCompletionSource<int>>* held,
+                        TaskCompletionSource<int> next, QStringList* notes) {
+    const int value = co_await task;
+    held->reset();
+    *notes << QString::number(value);
+    const bool completed = next.TrySetResult(value + 1);
+    *notes << (completed ? "next completed" : "next not completed");
+}
+
+// A waiter may drop the last copy of the source that is completing it, and complete another, before the
+// waiters after it have run; they still read the first outcome.
+TEST_F(Tasks, AWaiterMayLetGoOfItsSourceAndCompleteAnotherAsItResumes) {
+    std::optional<TaskCompletionSource<int>> held(std::in_place);
+    const Task<int> task = held->GetTask();
+    const TaskCompletionSource<int> next;
+    const Task<> first = LetGoAsItResumes(task, &held, next, &notes);
+    NoteResult(task, "after");
+    NoteResult(next.GetTask(), "next");
+
+    EXPECT_TRUE(held->TrySetResult(3));
+    EXPECT_EQ(notes, (QStringList{"3", "next4", "next completed", "after3"}));
+    EXPECT_FALSE(held.has_value());
+    EXPECT_TRUE(first.IsSucceeded());
+    EXPECT_EQ(task.Result(), 3);
 }
 
 TEST_F(Tasks, AFailureReachesTheWaiterOrElseTheLog) {

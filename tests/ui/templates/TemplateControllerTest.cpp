@@ -118,6 +118,10 @@ TEST_F(TemplateControllerTest, ALoadAbandonedByANewOneReportsNothing) {
     view->PostBuild();
     item->Initialize(view, std::make_shared<ProbeModel>("2"), item->GetCreationData());
     EXPECT_EQ(firstLoad.Result(), PhaseOutcome::Cancelled());
+    PhaseOutcome noted = PhaseOutcome::Cancelled();
+    noted.errors << "noted";
+    EXPECT_EQ(PhaseOutcome::Cancelled(), (PhaseOutcome{false, {"Cancelled"}}))
+        << "each give-up's outcome is its own";
     // Only the second load reports, at once since its view had nothing to wait for.
     EXPECT_EQ(reports, QList<bool>{true});
     first.TrySetResult(TaskOutcome::Failure("late"));
