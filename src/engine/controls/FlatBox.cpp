@@ -10,13 +10,18 @@ constexpr float EdgeSoftness = 2.5F;
 
 } // namespace
 
+FlatBoxBorder::FlatBoxBorder(FlatBox* box) : QObject(box), box(box) {}
+
+void FlatBoxBorder::ReshapeBox() {
+    box->Reshape();
+}
+
+void FlatBoxBorder::RepaintBox() {
+    box->update();
+}
+
 FlatBox::FlatBox(QQuickItem* parent) : QQuickItem(parent), border(new FlatBoxBorder(this)) {
     setFlag(ItemHasContents);
-    connect(this, &FlatBox::colorChanged, this, &FlatBox::update);
-    connect(border, &FlatBoxBorder::colorChanged, this, &FlatBox::update);
-    connect(this, &FlatBox::radiusChanged, this, &FlatBox::Reshape);
-    connect(this, &FlatBox::softEdgeChanged, this, &FlatBox::Reshape);
-    connect(border, &FlatBoxBorder::widthChanged, this, &FlatBox::Reshape);
 }
 
 bool FlatBox::IsRaycastTarget() const {

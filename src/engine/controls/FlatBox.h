@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/HitTest.h"
-#include "engine/objects/Authored.h"
+#include "engine/objects/RefreshingObservable.h"
 #include "engine/rendering/FlatImageNode.h"
 
 #include <QColor>
@@ -9,16 +9,24 @@
 
 namespace Vexlin {
 
+class FlatBox;
+
 /// The line around a flat box, drawn inside its edge. In QML: `border { width: 3; color: "white" }`.
 class FlatBoxBorder : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
-    using QObject::QObject;
+    explicit FlatBoxBorder(FlatBox* box);
 
-    OBSERVABLE(qreal, width, Width, 0);
-    OBSERVABLE(QColor, color, LineColor, Qt::black);
+    OBSERVABLE_REFRESHING(qreal, width, Width, ReshapeBox, 0);
+    OBSERVABLE_REFRESHING(QColor, color, LineColor, RepaintBox, Qt::black);
+
+private:
+    void ReshapeBox();
+    void RepaintBox();
+
+    FlatBox* box;
 };
 
 /// A box in one colour with rounded corners and a border, for what is drawn many times over, such as the
@@ -37,9 +45,9 @@ class FlatBox : public QQuickItem, public IRaycastTarget {
 public:
     explicit FlatBox(QQuickItem* parent = nullptr);
 
-    OBSERVABLE(QColor, color, FillColor, Qt::white);
-    OBSERVABLE(qreal, radius, Radius, 0);
-    OBSERVABLE(bool, softEdge, SoftEdge, true);
+    OBSERVABLE_REFRESHING(QColor, color, FillColor, update, Qt::white);
+    OBSERVABLE_REFRESHING(qreal, radius, Radius, Reshape, 0);
+    OBSERVABLE_REFRESHING(bool, softEdge, SoftEdge, Reshape, true);
 
     FlatBoxBorder* Border() const { return border; }
 
@@ -50,6 +58,8 @@ protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
 private:
+    friend class FlatBoxBorder;
+
     /// Has the quad made again before the next frame.
     void Reshape();
 

@@ -7,12 +7,7 @@ constexpr float FullTurn = 360;
 
 } // namespace
 
-Image::Image(QQuickItem* parent) : RawImage(parent) {
-    for (const auto signal :
-         {&Image::fillAmountChanged, &Image::fillMethodChanged, &Image::sliceBorderChanged}) {
-        connect(this, signal, this, &Image::Reshape);
-    }
-}
+Image::Image(QQuickItem* parent) : RawImage(parent) {}
 
 void Image::SetSprite(const Sprite& sprite) {
     SetTexture(sprite.texture);

@@ -19,10 +19,10 @@ public:
     explicit Image(QQuickItem* parent = nullptr);
 
     /// The share that is drawn, from 0 to 1.
-    OBSERVABLE(float, fillAmount, FillAmount, 1);
-    OBSERVABLE(Fill, fillMethod, FillMethod, Fill::FromLeft);
+    OBSERVABLE_REFRESHING(float, fillAmount, FillAmount, Reshape, 1);
+    OBSERVABLE_REFRESHING(Fill, fillMethod, FillMethod, Reshape, Fill::FromLeft);
     /// This many pixels along each edge of the sprite keep their size when it is stretched.
-    OBSERVABLE(float, sliceBorder, SliceBorder, 0);
+    OBSERVABLE_REFRESHING(float, sliceBorder, SliceBorder, Reshape, 0);
 
     Sprite GetSprite() const { return {GetTexture(), UvRect()}; }
     void SetSprite(const Sprite& sprite);

@@ -16,10 +16,6 @@ constexpr float EdgeSoftness = 2.5F;
 
 RawImage::RawImage(QQuickItem* parent) : Graphic(parent) {
     setFlag(ItemHasContents);
-    for (const auto signal : {&RawImage::fitChanged, &RawImage::radiusChanged, &RawImage::uvRectChanged}) {
-        connect(this, signal, this, &RawImage::Reshape);
-    }
-    connect(this, &RawImage::drawsOnPictureLayerChanged, this, &RawImage::update);
 }
 
 RawImage::~RawImage() {

@@ -2,6 +2,7 @@
 
 #include "engine/controls/Graphic.h"
 #include "engine/controls/ImageMesh.h"
+#include "engine/objects/RefreshingObservable.h"
 #include "engine/rendering/Texture.h"
 
 #include <QPointer>
@@ -31,13 +32,13 @@ public:
     explicit RawImage(QQuickItem* parent = nullptr);
     ~RawImage() override;
 
-    OBSERVABLE(Fit, fit, FitMode, Fit::Stretch);
+    OBSERVABLE_REFRESHING(Fit, fit, FitMode, Reshape, Fit::Stretch);
     /// Rounds the corners.
-    OBSERVABLE(float, radius, Radius, 0);
+    OBSERVABLE_REFRESHING(float, radius, Radius, Reshape, 0);
     /// The part of the texture that is shown, from (0, 0) at its bottom left to (1, 1).
-    OBSERVABLE(Vexlin::Rect, uvRect, UvRect, Rect(0, 0, 1, 1));
+    OBSERVABLE_REFRESHING(Vexlin::Rect, uvRect, UvRect, Reshape, Rect(0, 0, 1, 1));
     /// Drawn by the `PictureLayer` of a holder, when one has a layer and it is drawn in the plain look.
-    OBSERVABLE(bool, drawsOnPictureLayer, DrawsOnPictureLayer, false);
+    OBSERVABLE_REFRESHING(bool, drawsOnPictureLayer, DrawsOnPictureLayer, update, false);
 
     const TexturePtr& GetTexture() const { return texture; }
     void SetTexture(const TexturePtr& value);

@@ -15,24 +15,6 @@ constexpr QChar Ellipsis{0x2026};
 TextItem::TextItem(QQuickItem* parent) : Graphic(parent) {
     setFlag(ItemHasContents);
     SetRaycastTarget(false);
-    for (const auto signal : {&TextItem::textChanged, &TextItem::richTextChanged}) {
-        connect(this, signal, this, &TextItem::Reparse);
-    }
-    for (const auto signal :
-         {&TextItem::fontChanged, &TextItem::lineHeightChanged, &TextItem::autoSizeChanged,
-          &TextItem::fontSizeMaxChanged, &TextItem::paddingChanged, &TextItem::leftPaddingChanged,
-          &TextItem::rightPaddingChanged}) {
-        connect(this, signal, this, &TextItem::Remeasure);
-    }
-    for (const auto signal :
-         {&TextItem::horizontalAlignmentChanged, &TextItem::verticalAlignmentChanged,
-          &TextItem::wrapModeChanged, &TextItem::elideChanged, &TextItem::maximumLineCountChanged,
-          &TextItem::fontSizeMinChanged, &TextItem::topPaddingChanged, &TextItem::bottomPaddingChanged}) {
-        connect(this, signal, this, &TextItem::Relayout);
-    }
-    for (const auto signal : {&TextItem::styleChanged, &TextItem::styleColorChanged}) {
-        connect(this, signal, this, &TextItem::update);
-    }
 }
 
 void TextItem::SetTextWithEvent(const QString& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/controls/Graphic.h"
+#include "engine/objects/RefreshingObservable.h"
 #include "engine/typography/Fonts.h"
 #include "engine/typography/TextLayout.h"
 
@@ -51,32 +52,32 @@ public:
 
     explicit TextItem(QQuickItem* parent = nullptr);
 
-    OBSERVABLE(QString, text, Text);
+    OBSERVABLE_REFRESHING(QString, text, Text, Reparse);
     /// When false, tags show as they are written.
-    OBSERVABLE(bool, richText, IsRichText, true);
-    OBSERVABLE(QFont, font, Font, Fonts::Text());
-    OBSERVABLE(HAlignment, horizontalAlignment, HorizontalAlignment, AlignLeft);
-    OBSERVABLE(VAlignment, verticalAlignment, VerticalAlignment, AlignTop);
-    OBSERVABLE(WrapMode, wrapMode, Wrapping, NoWrap);
-    OBSERVABLE(ElideMode, elide, Elide, ElideNone);
+    OBSERVABLE_REFRESHING(bool, richText, IsRichText, Reparse, true);
+    OBSERVABLE_REFRESHING(QFont, font, Font, Remeasure, Fonts::Text());
+    OBSERVABLE_REFRESHING(HAlignment, horizontalAlignment, HorizontalAlignment, Relayout, AlignLeft);
+    OBSERVABLE_REFRESHING(VAlignment, verticalAlignment, VerticalAlignment, Relayout, AlignTop);
+    OBSERVABLE_REFRESHING(WrapMode, wrapMode, Wrapping, Relayout, NoWrap);
+    OBSERVABLE_REFRESHING(ElideMode, elide, Elide, Relayout, ElideNone);
     /// 0 for no limit.
-    OBSERVABLE(int, maximumLineCount, MaximumLineCount, 0);
+    OBSERVABLE_REFRESHING(int, maximumLineCount, MaximumLineCount, Relayout, 0);
     /// A multiple of the font's own.
-    OBSERVABLE(qreal, lineHeight, LineHeight, 1);
-    OBSERVABLE(Effect, style, Style, Normal);
-    OBSERVABLE(QColor, styleColor, StyleColor, Qt::black);
+    OBSERVABLE_REFRESHING(qreal, lineHeight, LineHeight, Remeasure, 1);
+    OBSERVABLE_REFRESHING(Effect, style, Style, update, Normal);
+    OBSERVABLE_REFRESHING(QColor, styleColor, StyleColor, update, Qt::black);
 
     /// Shrinks the font from `fontSizeMax` (or its own size) as far as `fontSizeMin`, until the text fits.
-    OBSERVABLE(bool, autoSize, AutoSize, false);
-    OBSERVABLE(int, fontSizeMin, FontSizeMin, 24);
-    OBSERVABLE(int, fontSizeMax, FontSizeMax, 0);
+    OBSERVABLE_REFRESHING(bool, autoSize, AutoSize, Remeasure, false);
+    OBSERVABLE_REFRESHING(int, fontSizeMin, FontSizeMin, Relayout, 24);
+    OBSERVABLE_REFRESHING(int, fontSizeMax, FontSizeMax, Remeasure, 0);
 
     /// A side that is negative takes `padding`.
-    OBSERVABLE(qreal, padding, Padding, 0);
-    OBSERVABLE(qreal, leftPadding, LeftPadding, -1);
-    OBSERVABLE(qreal, topPadding, TopPadding, -1);
-    OBSERVABLE(qreal, rightPadding, RightPadding, -1);
-    OBSERVABLE(qreal, bottomPadding, BottomPadding, -1);
+    OBSERVABLE_REFRESHING(qreal, padding, Padding, Remeasure, 0);
+    OBSERVABLE_REFRESHING(qreal, leftPadding, LeftPadding, Remeasure, -1);
+    OBSERVABLE_REFRESHING(qreal, topPadding, TopPadding, Relayout, -1);
+    OBSERVABLE_REFRESHING(qreal, rightPadding, RightPadding, Remeasure, -1);
+    OBSERVABLE_REFRESHING(qreal, bottomPadding, BottomPadding, Relayout, -1);
 
     /// Sets the text and tells those who mirror it.
     void SetTextWithEvent(const QString& text);
