@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QQmlProperty>
 #include <QTemporaryDir>
 
 namespace Vexlin::Testing {
@@ -168,6 +169,74 @@ TEST_F(ImageTest, AFlatBoxWithoutItsSoftEdgeDrawsEveryPixelAsQtQuicksRectangleDo
             ASSERT_EQ(QColor(picture.pixel(x, y)), QColor(picture.pixel(x + int(half.x()), y)))
                 << "at " << x << ", " << y;
         }
+    }
+}
+
+// A change made once the item has been drawn shows as the same item made with it does: each one that alters
+// the outline has it made again, and each one that alters the colour draws it again.
+TEST_F(ImageTest, AChangeToAShownPictureOrBoxDrawsAsOneMadeWithIt) {
+    struct Change {
+        QString type;
+        QString property;
+        QString value;
+        QString others;
+    };
+    const std::vector<Change> changes{
+        {"Image", "fit", "RawImage.Contain"},
+        {"Image", "radius", "100"},
+        {"Image", "uvRect", "Qt.rect(0.5, 0, 0.5, 0.4)"},
+        {"Image", "sliceBorder", "30"},
+        {"Image", "fillAmount", "0.25"},
+        {"Image", "fillMethod", "Image.FromBottom", "fillAmount: 0.25"},
+        {"FlatBox", "color", "'#c0ffd040'"},
+        {"FlatBox", "radius", "60"},
+        {"FlatBox", "softEdge", "false"},
+        {"FlatBox", "border.width", "12", "border.color: '#a0ff0000'"},
+        {"FlatBox", "border.color", "'#a0ff0000'", "border.width: 12"},
+    };
+    // The two soften their edges alike but for a rounding here and there.
+    constexpr int Tolerance = 40;
+    const auto differ = [](QRgb one, QRgb other) {
+        return std::max({std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+                         std::abs(qBlue(one) - qBlue(other))}) > Tolerance;
+    };
+    for (const Change& change : changes) {
+        const QString what = change.type + " " + change.property;
+        Destroy(root);
+        Show(QString(R"(
+            Item {
+                Rectangle { width: 1000; height: 500; color: "#204080" }
+                %1 { objectName: "later"; x: 40; y: 40; width: 400; height: 400; %4 }
+                %1 { objectName: "madeSo"; x: 540; y: 40; width: 400; height: 400; %4; %2: %3 }
+            })")
+                 .arg(change.type, change.property, change.value,
+                      change.others.isEmpty() ? QString("z: 0") : change.others));
+        if (change.type == "Image") {
+            Named<Image>("later")->SetTexture(Flag());
+            Named<Image>("madeSo")->SetTexture(Flag());
+        }
+        const QImage unchanged = Grab();
+        QQmlProperty(Named("later")->Item(), change.property)
+            .write(QQmlProperty(Named("madeSo")->Item(), change.property).read());
+        const QImage picture = Grab();
+
+        const QPoint origin = Engine::Stage()->mapToScene(QPointF(0, 0)).toPoint();
+        const QPointF half = Engine::Stage()->mapToScene(QPointF(500, 500)) - QPointF(origin);
+        ASSERT_EQ(half.x(), std::round(half.x()));
+        int apart = 0;
+        int apartBefore = 0;
+        QString first;
+        for (int y = origin.y(); y < origin.y() + int(half.y()); ++y) {
+            for (int x = origin.x(); x < origin.x() + int(half.x()); ++x) {
+                const QRgb madeSo = picture.pixel(x + int(half.x()), y);
+                apartBefore += differ(unchanged.pixel(x, y), madeSo) ? 1 : 0;
+                if (differ(picture.pixel(x, y), madeSo) && apart++ == 0) {
+                    first = QString("%1, %2").arg(x).arg(y);
+                }
+            }
+        }
+        EXPECT_GT(apartBefore, 0) << qPrintable(what) << " changes nothing that shows";
+        EXPECT_EQ(apart, 0) << qPrintable(what) << ", first at " << qPrintable(first);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "engine/typography/TextNode.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QSemaphore>
 #include <QThread>
 #include <functional>
@@ -104,6 +106,68 @@ TEST_F(TextItemTest, AChangeOfFontOrOfTheStartingSizeIsLaidOutAtOnce) {
         EXPECT_EQ(text->ContentWidth(), madeSo->ContentWidth()) << qPrintable(properties);
         EXPECT_EQ(text->FittedFontSize(), madeSo->FittedFontSize()) << qPrintable(properties);
         EXPECT_EQ(text->implicitWidth(), madeSo->implicitWidth()) << qPrintable(properties);
+    }
+}
+
+// Each property that shapes the words lays the text out again once as it changes, whether the text's width
+// follows it or is given, after QML has heard of the change, and once more if its height follows the new
+// layout; the two that only colour the letters draw it again alone.
+TEST_F(TextItemTest, EachChangeOfAPropertyLaysTheTextOutOnceOrDrawsItAgain) {
+    struct Change {
+        QString assignment;
+        /// The property whose change QML hears, where it is not the one assigned.
+        QString heardAs;
+        bool laysOut = true;
+    };
+    const std::vector<Change> changes{
+        {"text = 'Trade the rest'"},
+        {"richText = false"},
+        {"font.weight = Font.Black", "font"},
+        {"fontSize = 60", "font"},
+        {"lineHeight = 1.4"},
+        {"autoSize = true"},
+        {"fontSizeMax = 30"},
+        {"padding = 8"},
+        {"leftPadding = 8"},
+        {"rightPadding = 8"},
+        {"topPadding = 8"},
+        {"bottomPadding = 8"},
+        {"horizontalAlignment = Text.AlignHCenter"},
+        {"verticalAlignment = Text.AlignVCenter"},
+        {"wrapMode = Text.Wrap"},
+        {"elide = Text.ElideRight"},
+        {"maximumLineCount = 1"},
+        {"fontSizeMin = 12"},
+        {"style = Text.Outline", "", false},
+        {"styleColor = 'blue'", "", false},
+    };
+    for (const QString& width : {QString(), QString("width: 600; ")}) {
+        for (const Change& change : changes) {
+            const QString assigned = change.assignment.section(' ', 0, 0).section('.', 0, 0);
+            QString heard = change.heardAs.isEmpty() ? assigned : change.heardAs;
+            heard[0] = heard[0].toUpper();
+            const QString what = width + change.assignment;
+            const Ref<TextItem> text =
+                Make(width + "property int heard: 0; property real widthHeard: -1; on" + heard +
+                     "Changed: { ++heard; widthHeard = contentWidth }");
+            // Drawn once, so that nothing of it waits to be drawn.
+            Grab();
+            ASSERT_FALSE(QQuickItemPrivate::get(text.Get())->dirtyAttributes & QQuickItemPrivate::Content);
+            const qreal widthBefore = text->ContentWidth();
+            int layouts = 0;
+            int heights = 0;
+            QObject::connect(text.Get(), &TextItem::laidOut, [&] { ++layouts; });
+            QObject::connect(text.Get(), &QQuickItem::heightChanged, [&] { ++heights; });
+
+            QQmlExpression(qmlContext(text.Get()), text.Get(), change.assignment).evaluate();
+            EXPECT_EQ(text->property("heard").toInt(), 1) << qPrintable(what);
+            // The handler ran before the text was laid out anew.
+            EXPECT_EQ(text->property("widthHeard").toReal(), widthBefore) << qPrintable(what);
+            EXPECT_EQ(layouts, change.laysOut ? 1 + heights : 0) << qPrintable(what);
+            EXPECT_LE(heights, 1) << qPrintable(what);
+            EXPECT_TRUE(QQuickItemPrivate::get(text.Get())->dirtyAttributes & QQuickItemPrivate::Content)
+                << qPrintable(what);
+        }
     }
 }
 
