@@ -4,6 +4,7 @@
 #include "engine/typography/TextNode.h"
 
 #include <QFontInfo>
+#include <private/qquickaccessibleattached_p.h>
 
 namespace Vexlin {
 namespace {
@@ -12,9 +13,39 @@ constexpr QChar Ellipsis{0x2026};
 
 } // namespace
 
+/// The readable texts, told as a screen reader starts or stops.
+class TextItem::Readers : public QAccessible::ActivationObserver {
+public:
+    static Readers& Instance() {
+        // Kept to the end, since Qt keeps its observers to the end.
+        static auto* const readers = new Readers;
+        return *readers;
+    }
+
+    QSet<TextItem*> texts;
+    /// As Qt last told it, which may be ahead of `QAccessible::isActive`.
+    bool active = QAccessible::isActive();
+
+private:
+    Readers() { QAccessible::installActivationObserver(this); }
+
+    void accessibilityActiveChanged(bool isActive) override {
+        active = isActive;
+        for (TextItem* const text : QSet(texts)) {
+            text->TellReader(isActive);
+        }
+    }
+};
+
 TextItem::TextItem(QQuickItem* parent) : Graphic(parent) {
     setFlag(ItemHasContents);
     SetRaycastTarget(false);
+}
+
+TextItem::~TextItem() {
+    if (IsReadable()) {
+        Readers::Instance().texts.remove(this);
+    }
 }
 
 void TextItem::SetTextWithEvent(const QString& text) {
@@ -118,6 +149,9 @@ const QFont& TextItem::StartingFont() const {
 
 void TextItem::Reparse() {
     content = IsRichText() ? RichText::Parse(Text()) : RichText::Plain(Text());
+    if (IsReadable() && Readers::Instance().active) {
+        TellReader(true);
+    }
     Remeasure();
 }
 
@@ -175,6 +209,26 @@ TextLayout TextItem::LayOut(qreal width, qreal height, bool* wasCut) const {
         *wasCut = cuts;
     }
     return cuts ? whole.Truncated(elides ? QString(Ellipsis) : QString()) : whole;
+}
+
+void TextItem::Reread() {
+    if (!IsReadable()) {
+        Readers::Instance().texts.remove(this);
+        return;
+    }
+    Readers::Instance().texts.insert(this);
+    if (Readers::Instance().active) {
+        TellReader(true);
+    }
+}
+
+void TextItem::TellReader(bool readerActive) {
+    auto* const reader = qobject_cast<QQuickAccessibleAttached*>(
+        qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this, readerActive));
+    if (reader) {
+        reader->setRole(QAccessible::StaticText);
+        reader->setName(readerActive ? Text() : QString());
+    }
 }
 
 QMarginsF TextItem::Margins() const {

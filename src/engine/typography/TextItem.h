@@ -51,6 +51,7 @@ public:
     static inline Event<Ref<TextItem>, QString> OnTextChange;
 
     explicit TextItem(QQuickItem* parent = nullptr);
+    ~TextItem() override;
 
     OBSERVABLE_REFRESHING(QString, text, Text, Reparse);
     /// When false, tags show as they are written.
@@ -66,6 +67,11 @@ public:
     OBSERVABLE_REFRESHING(qreal, lineHeight, LineHeight, Remeasure, 1);
     OBSERVABLE_REFRESHING(Effect, style, Style, update, Normal);
     OBSERVABLE_REFRESHING(QColor, styleColor, StyleColor, update, Qt::black);
+
+    /// Read by a screen reader as static text named by its words, as a `Label` is. The reader's object is
+    /// made only while a reader is active, or for every such text as one starts: Qt looks up an item's
+    /// accessible interface as that object is made, whether anything reads it or not.
+    OBSERVABLE_REFRESHING(bool, readable, IsReadable, Reread, false);
 
     /// Shrinks the font from `fontSizeMax` (or its own size) as far as `fontSizeMin`, until the text fits.
     OBSERVABLE_REFRESHING(bool, autoSize, AutoSize, Remeasure, false);
@@ -116,12 +122,18 @@ protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
 
 private:
+    class Readers;
+
     void Reparse();
     void Remeasure();
     void Relayout();
     /// The font that the text's layouts start from: unhinted, at the size that auto-sizing starts from.
     const QFont& StartingFont() const;
     TextLayout LayOut(qreal width, qreal height, bool* wasCut = nullptr) const;
+    void Reread();
+    /// Gives the reader's object the text's role and its words as its name, making it if a reader is active;
+    /// without one, an object made earlier is left with no name.
+    void TellReader(bool readerActive);
     QMarginsF Margins() const;
     QPointF ContentOrigin() const;
 

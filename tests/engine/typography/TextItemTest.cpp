@@ -6,11 +6,13 @@
 #include "engine/typography/TextNode.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <QAccessible>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QSemaphore>
 #include <QThread>
 #include <functional>
+#include <private/qquickaccessibleattached_p.h>
 #include <private/qquickitem_p.h>
 
 namespace Vexlin {
@@ -169,6 +171,31 @@ TEST_F(TextItemTest, EachChangeOfAPropertyLaysTheTextOutOnceOrDrawsItAgain) {
                 << qPrintable(what);
         }
     }
+}
+
+// A readable text makes nothing for a screen reader while none is active. One that starts after the text was
+// made finds it as one made meanwhile: static text named by its words, the name following them until the
+// reader stops.
+TEST_F(TextItemTest, AReadableTextIsFoundByAReaderThatStartsAfterItWasMade) {
+    const Ref<TextItem> before = Make("readable: true");
+    const Ref<TextItem> plain = Make("");
+    EXPECT_EQ(QQuickAccessibleAttached::attachedProperties(before.Get()), nullptr);
+
+    QAccessible::setActive(true);
+    const Ref<TextItem> during = Make("readable: true");
+    for (const Ref<TextItem>& text : {before, during}) {
+        QAccessibleInterface* const reader = QAccessible::queryAccessibleInterface(text.Get());
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(reader->role(), QAccessible::StaticText);
+        EXPECT_EQ(reader->text(QAccessible::Name), "Collect them all and trade the rest");
+    }
+    EXPECT_EQ(QQuickAccessibleAttached::attachedProperties(plain.Get()), nullptr);
+    before->SetText("<b>Trade</b>");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(before.Get())->text(QAccessible::Name), "<b>Trade</b>");
+
+    QAccessible::setActive(false);
+    before->SetText("Collect");
+    EXPECT_EQ(QQuickAccessibleAttached::attachedProperties(before.Get())->name(), "");
 }
 
 TEST_F(TextItemTest, WrapsInQtLayoutsWithoutShrinkingOrLooping) {

@@ -24,8 +24,6 @@ GradientText {
     wrapMode: singleLine ? Text.NoWrap : Text.Wrap
     elide: singleLine ? Text.ElideRight : Text.ElideNone
 
-    Accessible.role: Accessible.StaticText
-    // Without a reader the name follows nothing, so that a text that changes often (a count in a grid of cards)
-    // costs no accessibility update each time.
-    Accessible.name: Accessibility.active ? text : ""
+    // Static text named by its words, for a screen reader: only while one reads the app is anything made for it.
+    readable: true
 }
