@@ -226,7 +226,10 @@ void TextItem::TellReader(bool readerActive) {
     auto* const reader = qobject_cast<QQuickAccessibleAttached*>(
         qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this, readerActive));
     if (reader) {
-        reader->setRole(QAccessible::StaticText);
+        // A role given in QML, such as a heading's, stays.
+        if (reader->role() == QAccessible::NoRole) {
+            reader->setRole(QAccessible::StaticText);
+        }
         reader->setName(readerActive ? Text() : QString());
     }
 }

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QQmlProperty>
+#include <functional>
 
 namespace Vexlin::Testing {
 namespace {
@@ -120,6 +121,50 @@ TEST_F(ComponentsTest, ALabelNamesItsTextForAScreenReaderAndOnlyForOne) {
     QAccessible::setActive(false);
     count->SetText("4");
     EXPECT_EQ(name("Count"), "");
+}
+
+// A reader that starts after the labels were made finds them from the window down as one that ran all along
+// does: a heading as a heading, any other label as static text, each named by its words while the reader
+// runs.
+TEST_F(ComponentsTest, AReaderFindsEachLabelWithItsRoleWheneverItStarted) {
+    Show(
+        R"(Column { Label { objectName: "Count"; text: "1" } HeadingLabel { objectName: "Title"; text: "Cards" } })");
+    // Each label under the window that a reader reaches, with its role and its name.
+    const auto found = [] {
+        QStringList labels;
+        const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface* const child = node->child(i);
+                if (qobject_cast<TextItem*>(child->object())) {
+                    const QAccessible::Role role = child->role();
+                    labels << QString("%1 %2 %3")
+                                  .arg(child->object()->objectName(),
+                                       role == QAccessible::Heading      ? "heading"
+                                       : role == QAccessible::StaticText ? "text"
+                                                                         : QString::number(role),
+                                       child->text(QAccessible::Name));
+                }
+                walk(child);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(Engine::Stage()->window()));
+        return labels.join(" | ");
+    };
+
+    QAccessible::setActive(true);
+    EXPECT_EQ(found(), "Count text 1 | Title heading Cards");
+    // Made while the reader runs.
+    const Ref<SceneObject> later = Instantiate(
+        R"(Canvas { Column { Label { objectName: "Later"; text: "2" } TitleLabel { objectName: "Top"; text: "Sets" } } })");
+    StepFrames();
+    Named<TextItem>("Title")->SetText("Trades");
+    EXPECT_EQ(found(), "Count text 1 | Title heading Trades | Later text 2 | Top heading Sets");
+
+    QAccessible::setActive(false);
+    EXPECT_EQ(found(), "Count text  | Title heading  | Later text  | Top heading ");
+    QAccessible::setActive(true);
+    EXPECT_EQ(found(), "Count text 1 | Title heading Trades | Later text 2 | Top heading Sets");
+    QAccessible::setActive(false);
 }
 
 TEST_F(ComponentsTest, ASliderReportsOnlyTheUsersChanges) {
