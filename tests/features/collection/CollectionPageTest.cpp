@@ -1,4 +1,5 @@
 #include "cards/collectibles/CollectibleService.h"
+#include "cards/items/DisplayableItemLayerController.h"
 #include "cards/views/CollectibleFactory.h"
 #include "engine/controls/RawImage.h"
 #include "features/collection/presentation/CollectionListController.h"
@@ -18,13 +19,15 @@ using Collectibles::CollectibleService;
 /// Two category pages of the collection on the sandbox's catalogue.
 class CollectionPageTest : public CatalogueCardTest {
 protected:
-    CollectionPageTest() {
-        root = Instantiate(R"(Canvas {
+    explicit CollectionPageTest(const QString& beside = {}) {
+        root = Instantiate(QString(R"(Canvas {
             CollectibleFactoryTemplate {}
             CollectibleVfxFactoryTemplate {}
             CollectionCategoryCellTemplate { objectName: "Closed" }
             CollectionCategoryCellTemplate { objectName: "Shown"; visible: false }
-        })");
+            %1
+        })")
+                               .arg(beside));
         StepFrames();
     }
 
@@ -32,9 +35,11 @@ protected:
         return root->FindDescendant(name)->GetComponent<CollectionListController>();
     }
 
-    void Load(const Ref<CollectionListController>& page) const {
+    void Load(const Ref<CollectionListController>& page,
+              const QList<DisplayableItems::LayerType>& layerTypes = {}) const {
         auto creation = std::make_shared<CollectibleCreationData>();
         creation->Size = Templates::TemplateSize::Small;
+        creation->LayerTypes = layerTypes;
         page->Init(CollectionHelperInitializationData({}, std::nullopt, "all", std::nullopt, profileId, 0),
                    creation, {}, CollectionListInitializationData(profileId, NoScrollPosition, nullptr));
     }
@@ -127,6 +132,99 @@ TEST_F(CollectionPageTest, ACellThatShowsAnotherCardBuildsItIntoTheCardItHadAndN
         EXPECT_FALSE(card) << "a cell waiting for its card shows its stand-by look";
     }
     EXPECT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+}
+
+/// The same pages, with the cards' overlay layers.
+class CollectionPageLayersTest : public CollectionPageTest {
+protected:
+    using LayerType = DisplayableItems::LayerType;
+
+    CollectionPageLayersTest() : CollectionPageTest("DisplayableItemLayerFactoryTemplate {}") {}
+
+    /// The page's cards, those in the cells beyond the viewport too, that have a layer of the type, shown or
+    /// kept.
+    static int Holders(const Ref<CollectionListController>& page, LayerType type) {
+        const QList<Ref<CollectibleController>> cards = page->Helper()->GetCollectiblesWithIndex();
+        return int(std::ranges::count_if(cards, [&](const Ref<CollectibleController>& card) {
+            return card && card->LayerController()->Holds(type);
+        }));
+    }
+
+    static int Cards(const Ref<CollectionListController>& page) {
+        return int(page->Helper()->GetCollectiblesWithIndex().size());
+    }
+
+    int LayersMade(LayerType type) const {
+        const auto count = [&]<class T>() {
+            return int(root->GetComponentsInChildren<T>(Inactive::Include).size());
+        };
+        return type == LayerType::Count ? count.operator()<DisplayableItems::DisplayableItemCountLayer>()
+                                        : count.operator()<DisplayableItems::DisplayableItemTypeLayer>();
+    }
+};
+
+// A grid's cell makes a count or type layer the first time one of its cards shows one, and then keeps it. At
+// rest, in frames that are drawn anyway, the page makes them ahead, one at a time, for as many of its cards
+// as have none (a screenful at most), so that the cells that meet a card with one as the grid moves take it
+// up rather than make one.
+TEST_F(CollectionPageLayersTest, APageAtRestMakesTheLayersItsCellsLackAndTheCellsTakeThemUpAsItMoves) {
+    root->FindDescendant("Shown")->SetActive(true);
+    const Ref<CollectionListController> page = Page("Shown");
+    Load(page, {LayerType::Count, LayerType::Type});
+    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+    const Ref<DisplayableItems::DisplayableItemLayerFactory> factory =
+        DisplayableItems::DisplayableItemLayerFactory::Instance();
+    const QString key = CardsByIndex(page).begin().value()->LayerController()->LayerKey();
+    const auto spares = [&] {
+        return factory->SpareCount(LayerType::Count, key) + factory->SpareCount(LayerType::Type, key);
+    };
+
+    // The test's window draws nothing, and a screen left still draws no frame for them.
+    StepFrames(3);
+    const int before = spares();
+    StepFrames(10);
+    EXPECT_EQ(spares(), before) << "made in frames that drew nothing";
+
+    int made = 0;
+    while (page->Helper()->MakeLayerSpare()) {
+        ASSERT_LT(++made, 30);
+    }
+    for (const LayerType type : {LayerType::Count, LayerType::Type}) {
+        const int lacking = Cards(page) - Holders(page, type);
+        ASSERT_GT(lacking, 0) << qPrintable(EnumName(type));
+        EXPECT_EQ(factory->SpareCount(type, key), std::min(lacking, 12)) << qPrintable(EnumName(type));
+    }
+
+    // The cells that meet their first card with a layer take a spare while there is one.
+    QHash<LayerType, int> sparesBefore, holdersBefore, madeBefore;
+    for (const LayerType type : {LayerType::Count, LayerType::Type}) {
+        sparesBefore[type] = factory->SpareCount(type, key);
+        holdersBefore[type] = Holders(page, type);
+        madeBefore[type] = LayersMade(type);
+    }
+    page->ListView()->ScrollToIndex(36);
+    QHash<int, QString> expected;
+    for (const int index : CardsByIndex(page).keys()) {
+        expected.insert(index, Await(page->GetCollectibleModelAtIndex(index))->Id());
+    }
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const QHash<int, Ref<CollectibleController>> shown = CardsByIndex(page);
+            return std::ranges::all_of(expected.keys(), [&](int index) {
+                return shown.value(index) && shown.value(index)->GetModel()->Id() == expected.value(index);
+            });
+        },
+        5s));
+    int gainedInAll = 0;
+    for (const LayerType type : {LayerType::Count, LayerType::Type}) {
+        const int gained = Holders(page, type) - holdersBefore[type];
+        gainedInAll += gained;
+        EXPECT_EQ(LayersMade(type) - madeBefore[type], std::max(0, gained - sparesBefore[type]))
+            << qPrintable(EnumName(type)) << " gained by " << gained;
+        EXPECT_EQ(factory->SpareCount(type, key), std::max(0, sparesBefore[type] - gained))
+            << qPrintable(EnumName(type));
+    }
+    EXPECT_GT(gainedInAll, 0) << "the jump meets cards with layers in cells without";
 }
 
 TEST_F(CollectionPageTest, ACellThatMovesOnBeforeItsTurnGivesBackTheCardItKeptAndShowsOnlyItsNewOne) {
