@@ -52,7 +52,7 @@ BuildTurns buildTurns;
 /// of a collection show a count, and a card with animated art shows its kinds.
 constexpr std::array SpareLayerTypes{DisplayableItems::LayerType::Count, DisplayableItems::LayerType::Type};
 /// The spares of one kind and look at most: the cards of a screen, four rows of three. A fling's first
-/// frames meet about half of that many cells without the layers that their cards show.
+/// seconds meet about that many cells whose next card shows a layer that the cell does not have yet.
 constexpr int SparesOfAKind = 12;
 
 } // namespace
