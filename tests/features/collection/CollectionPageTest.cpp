@@ -227,6 +227,72 @@ TEST_F(CollectionPageLayersTest, APageAtRestMakesTheLayersItsCellsLackAndTheCell
     EXPECT_GT(gainedInAll, 0) << "the jump meets cards with layers in cells without";
 }
 
+// The page makes its spares one a frame, and only in a frame that is drawn anyway and in which its grid
+// neither moves nor builds a card.
+TEST_F(CollectionPageLayersTest, APageMakesItsSparesOnlyInDrawnFramesInWhichItsGridNeitherMovesNorBuilds) {
+    // Made but not shown, the window has changes to draw only when the test asks for a frame to be drawn.
+    Engine::Window()->create();
+    root->FindDescendant("Shown")->SetActive(true);
+    const Ref<CollectionListController> page = Page("Shown");
+    Load(page, {LayerType::Count, LayerType::Type});
+    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+    const Ref<DisplayableItems::DisplayableItemLayerFactory> factory =
+        DisplayableItems::DisplayableItemLayerFactory::Instance();
+    const QString key = CardsByIndex(page).begin().value()->LayerController()->LayerKey();
+    const auto spares = [&] {
+        return factory->SpareCount(LayerType::Count, key) + factory->SpareCount(LayerType::Type, key);
+    };
+    int built = 0;
+    page->OnCollectibleCreated.Add(Lifetime::Forever(), [&](auto) { ++built; });
+    // A frame with a change waiting to be drawn; says how many spares it made.
+    const auto drawnFrame = [&] {
+        const int before = spares();
+        Engine::Window()->requestUpdate();
+        StepFrames();
+        return spares() - before;
+    };
+
+    // Away from the grid's ends, where it would spring back.
+    page->ListView()->ScrollToIndex(36);
+    StepFrames(2);
+    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+
+    // While the grid glides, slowly enough that no cell changes, none is made; once it stops, one a frame.
+    const Ref<ScrollRect> scroll = page->ListView()->Object()->GetComponentInChildren<ScrollRect>();
+    ASSERT_TRUE(scroll);
+    for (int frame = 0; frame < 10; ++frame) {
+        scroll->SetVelocity({0, 15});
+        EXPECT_EQ(drawnFrame(), 0) << "made while the grid moves, in its frame " << frame;
+    }
+    scroll->StopMovement();
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(drawnFrame(), 1) << "at rest, in its frame " << frame;
+    }
+
+    // A jump builds the cells that change over a few frames: none of those frames makes a spare.
+    page->ListView()->ScrollToIndex(72);
+    int madeInAll = 0;
+    bool builtAny = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        const int builtBefore = built;
+        const int made = drawnFrame();
+        builtAny = builtAny || built > builtBefore;
+        EXPECT_FALSE(made > 0 && built > builtBefore) << "made in a frame that built, its frame " << frame;
+        madeInAll += made;
+    }
+    EXPECT_TRUE(builtAny);
+    EXPECT_GT(madeInAll, 0) << "made in none of the frames at rest after the jump";
+
+    // A page closed while its cells still lack layers makes none after.
+    factory->ClearViewPool(1);
+    page->ListView()->ScrollToIndex(0);
+    StepFrames(2);
+    Vexlin::Destroy(page->Object());
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(drawnFrame(), 0) << "made for a closed page, in its frame " << frame;
+    }
+}
+
 TEST_F(CollectionPageTest, ACellThatMovesOnBeforeItsTurnGivesBackTheCardItKeptAndShowsOnlyItsNewOne) {
     root->FindDescendant("Shown")->SetActive(true);
     const Ref<CollectionListController> page = Page("Shown");
