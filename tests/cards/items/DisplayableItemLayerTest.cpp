@@ -516,12 +516,17 @@ TEST_F(DisplayableItemLayerTest, AnItemOnSpareLayersShowsWhatAnItemWithLayersMad
     factory->Destroy(probe);
     for (const LayerType type : list) {
         ASSERT_TRUE(layers->MakeSpare(type, key, 1)) << qPrintable(EnumName(type));
+        EXPECT_EQ(layers->SpareCount(type, key), 1) << qPrintable(EnumName(type));
     }
     StepFrames(2);
+    const QList<Ref<DisplayableItemLayer>> spares =
+        layers->Object()->GetComponentsInChildren<DisplayableItemLayer>(Inactive::Include);
 
     const Ref<ItemProbeController> item = Create(card(steps[0]), list);
     for (const LayerType type : list) {
-        EXPECT_EQ(layers->SpareCount(type, key), 0) << "the spare is taken: " << qPrintable(EnumName(type));
+        EXPECT_TRUE(spares.contains(item->LayerController()->GetLayer(type)))
+            << "the spare is taken, none made: " << qPrintable(EnumName(type));
+        EXPECT_EQ(layers->SpareCount(type, key), 0) << qPrintable(EnumName(type));
     }
     auto data = std::make_shared<DisplayableItemCreationData>();
     data->LayerTypes = list;
