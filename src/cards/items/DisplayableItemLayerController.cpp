@@ -154,23 +154,64 @@ Ref<DisplayableItemLayer> DisplayableItemLayerFactory::GetOrCreateLayer(LayerTyp
     Ref<DisplayableItemLayer> layer = objectPool->TryAcquireObject(parent, tag);
     bool pooled = bool(layer);
     if (!layer) {
-        const Ref<SceneObject> copy = layerTemplate.Instantiate(parent);
-        layer = copy ? copy->GetComponent<DisplayableItemLayer>() : Ref<DisplayableItemLayer>();
+        layer = MakeLayer(type, key, layerTemplate, parent);
         if (!layer) {
-            EngineLog::Error(
-                Format("The layer template for [Type: {0}] [Key: {1}] has no layer", EnumName(type), key));
-            if (copy) {
-                Vexlin::Destroy(copy);
-            }
             return {};
         }
         pooled = objectPool->AddAndAcquireObject(layer, tag);
-        copy->SetActive(true);
+        layer->Object()->SetActive(true);
     }
     // `Makes` vouches only for a layer that the pool holds as handed out.
     layer->handedOut =
         pooled ? DisplayableItemLayer::HandedOut{lookup, type, key} : DisplayableItemLayer::HandedOut{};
     Fill(layer);
+    return layer;
+}
+
+bool DisplayableItemLayerFactory::MakeSpare(LayerType type, const QString& key, int spares) {
+    EnsurePool();
+    const ObjectTemplate layerTemplate = TemplateOf(type, key);
+    if (!layerTemplate) {
+        return false;
+    }
+    const int tag = templateTags.Of(layerTemplate);
+    if (objectPool->Count(tag) >= spares) {
+        return false;
+    }
+    // Made where the pool parks its free layers, and given back at once as any layer is: the first item
+    // that asks for the look takes it as it takes one that an item gave back.
+    const Ref<DisplayableItemLayer> layer = MakeLayer(type, key, layerTemplate, Object());
+    if (!layer) {
+        return false;
+    }
+    const bool pooled = objectPool->AddAndAcquireObject(layer, tag);
+    layer->Object()->SetActive(true);
+    if (!pooled || !objectPool->ReleaseObject(layer)) {
+        layer->Object()->SetActive(false);
+        Vexlin::Destroy(layer->Object());
+        return false;
+    }
+    return true;
+}
+
+int DisplayableItemLayerFactory::SpareCount(LayerType type, const QString& key) {
+    const ObjectTemplate layerTemplate = TemplateOf(type, key);
+    return layerTemplate && objectPool ? objectPool->Count(templateTags.Of(layerTemplate)) : 0;
+}
+
+Ref<DisplayableItemLayer> DisplayableItemLayerFactory::MakeLayer(LayerType type, const QString& key,
+                                                                 const ObjectTemplate& layerTemplate,
+                                                                 const Ref<QObject>& parent) {
+    const Ref<SceneObject> copy = layerTemplate.Instantiate(parent);
+    const Ref<DisplayableItemLayer> layer =
+        copy ? copy->GetComponent<DisplayableItemLayer>() : Ref<DisplayableItemLayer>();
+    if (!layer) {
+        EngineLog::Error(
+            Format("The layer template for [Type: {0}] [Key: {1}] has no layer", EnumName(type), key));
+        if (copy) {
+            Vexlin::Destroy(copy);
+        }
+    }
     return layer;
 }
 

@@ -76,6 +76,12 @@ public:
     Ref<DisplayableItemLayer> GetOrCreateLayer(LayerType type, const QString& key,
                                                const Ref<QObject>& parent);
     void DestroyLayer(const Ref<DisplayableItemLayer>& layer);
+    /// Makes one layer of the look to wait free in the pool, for the next item that asks for it, when fewer
+    /// than `spares` wait there; says whether it made one. A list makes these while it is at rest, so that
+    /// the frames of a fling find a layer to take instead of making one.
+    bool MakeSpare(LayerType type, const QString& key, int spares);
+    /// The free layers of the look that wait in the pool.
+    int SpareCount(LayerType type, const QString& key);
     /// Whether a layer that the factory handed out is made from the look that the type and key name now.
     bool Makes(const Ref<DisplayableItemLayer>& layer, LayerType type, const QString& key);
     /// Rebuilds the lookup for the running edition and deletes the parked layers.
@@ -93,6 +99,10 @@ private:
     void EnsurePool();
     /// The template of a type's look under `key`, read from its file at the first use; empty without one.
     ObjectTemplate TemplateOf(LayerType type, const QString& key) const;
+    /// A new layer from the look's template under `parent`; none, and an error logged, when the copy has
+    /// no layer.
+    Ref<DisplayableItemLayer> MakeLayer(LayerType type, const QString& key,
+                                        const ObjectTemplate& layerTemplate, const Ref<QObject>& parent);
     /// Reads the looks' files in the background once the first frames are drawn, so that the first card
     /// shown need not wait for them, and the first frame does not wait for the eleven files either.
     Task<> ReadTemplatesAhead();
@@ -173,6 +183,10 @@ public:
         return {};
     }
     QList<LayerType> LayerTypes() const { return layers.Keys(); }
+    /// Whether the item has a layer of the type, shown or kept hidden for a later build.
+    bool Holds(LayerType type) const { return layers.Contains(type) || keptLayers.Contains(type); }
+    /// The key under which the item asks the factory for its layers' looks.
+    const QString& LayerKey() const { return key; }
 
     /// Switches on the layers of these types and off the others, leaving alone those already so.
     void SetEnabledLayers(const QList<LayerType>& types);

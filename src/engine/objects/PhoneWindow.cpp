@@ -107,6 +107,11 @@ void PhoneWindow::SetDrawsChanges(bool draws) {
     update();
 }
 
+bool PhoneWindow::HasChangesToDraw() const {
+    const QPlatformWindow* const platform = handle();
+    return platform && platform->hasPendingUpdateRequest();
+}
+
 void PhoneWindow::SetFrameSpacing(std::chrono::milliseconds spacing) {
     frameSpacing = std::max(spacing, std::chrono::milliseconds(0));
 }

@@ -32,6 +32,9 @@ public:
 
     /// With this off, a picture is drawn only for `grabWindow`.
     void SetDrawsChanges(bool draws);
+    /// Whether a change waits to be drawn, so that a frame will be drawn for it: work that shows nothing can
+    /// ride on that frame rather than bring one of its own.
+    bool HasChangesToDraw() const;
 
     /// The least time from the end of one drawn frame to the start of the next. A change that comes sooner is
     /// drawn once it has passed, so that the main thread keeps the time between for other work. Under the

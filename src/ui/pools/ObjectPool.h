@@ -30,6 +30,12 @@ public:
         return count;
     }
 
+    /// The number of free objects under one tag.
+    int Count(const TTag& tag) const {
+        const Queue* queue = availableMap.Find(tag);
+        return queue ? int(queue->size()) : 0;
+    }
+
     int MaxCount() const { return maxCount; }
 
     /// Deletes the free objects beyond the new bound, from each tag in turn. Lifting a bound deletes them

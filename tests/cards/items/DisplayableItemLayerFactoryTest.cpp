@@ -99,5 +99,39 @@ TEST_F(DisplayableItemLayerFactoryTest, TellsWhetherALayerIsMadeFromTheLookThatI
     EXPECT_TRUE(factory->Makes(need, LayerType::Count, "default"));
 }
 
+// A list at rest makes spares ahead, so that an item in a busy frame takes one rather than making it.
+TEST_F(DisplayableItemLayerFactoryTest, MakesSparesUpToTheNumberAskedForAndTheNextItemsTakeThemUp) {
+    const Ref<DisplayableItemLayerFactory> factory = MakeFactory(R"(
+        countLayerTemplates: [LayerTemplatePair { key: "default"; value: "CountLayerTemplate" }])");
+    EXPECT_FALSE(factory->MakeSpare(LayerType::Count, "other", 1)) << "no look, no spare";
+    EXPECT_FALSE(factory->MakeSpare(LayerType::Count, "default", 0));
+    EXPECT_TRUE(factory->MakeSpare(LayerType::Count, "default", 2));
+    EXPECT_TRUE(factory->MakeSpare(LayerType::Count, "default", 2));
+    EXPECT_FALSE(factory->MakeSpare(LayerType::Count, "default", 2));
+    EXPECT_EQ(factory->SpareCount(LayerType::Count, "default"), 2);
+    const QList<Ref<DisplayableItemCountLayer>> spares =
+        root->GetComponentsInChildren<DisplayableItemCountLayer>(Inactive::Include);
+    ASSERT_EQ(spares.size(), 2);
+    for (const Ref<DisplayableItemCountLayer>& spare : spares) {
+        EXPECT_FALSE(spare->Object()->IsActive()) << "a spare waits hidden";
+    }
+
+    const Ref<SceneObject> item = Instantiate("Item { width: 100; height: 140 }", root);
+    const Ref<DisplayableItemLayer> taken = factory->Create(LayerType::Count, "default", item);
+    ASSERT_TRUE(taken);
+    EXPECT_TRUE(spares.contains(taken.As<DisplayableItemCountLayer>())) << "a spare is taken, none made";
+    EXPECT_EQ(factory->SpareCount(LayerType::Count, "default"), 1);
+    EXPECT_EQ(taken->Object()->Item()->parentItem(), item->Item());
+    EXPECT_TRUE(taken->Object()->IsActiveInTree());
+    EXPECT_TRUE(factory->Makes(taken, LayerType::Count, "default"));
+    EXPECT_EQ(taken->Object()->Item()->size(), item->Item()->size()) << "it covers its item";
+
+    // Given back, it waits with the other; the looks read anew let both go.
+    factory->DestroyLayer(taken);
+    EXPECT_EQ(factory->SpareCount(LayerType::Count, "default"), 2);
+    factory->InitializeTemplates();
+    EXPECT_EQ(factory->SpareCount(LayerType::Count, "default"), 0);
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -466,6 +466,86 @@ TEST_F(DisplayableItemLayerTest, AnItemRebuiltInPlaceShowsEachCardsLayersAsAFres
     }
 }
 
+// A list at rest makes count and type layers ahead; an item that takes one shows what an item whose layers
+// were made for it shows, for its first card and for the cards rebuilt into it after.
+TEST_F(DisplayableItemLayerTest, AnItemOnSpareLayersShowsWhatAnItemWithLayersMadeForItShows) {
+    ShowWindow();
+    const QList<LayerType> list{LayerType::Count, LayerType::Type};
+    struct Step {
+        const char* name;
+        int owned;
+        LayerTemplateTypes types;
+    };
+    const QList<Step> steps{
+        {"first", 3, {LayerTemplateType::Video, LayerTemplateType::Award}},
+        {"another count and kind", 5, {LayerTemplateType::Tilt}},
+        {"neither", 1, {}},
+        {"both again", 2, {LayerTemplateType::Paint, LayerTemplateType::Motion}},
+    };
+    const auto card = [](const Step& step) {
+        auto model = std::make_shared<ItemProbeModel>(step.name, step.owned);
+        model->types = step.types;
+        return model;
+    };
+    // Each shown badge in the tree's order, with its text and its place on the item.
+    const auto shown = [](const Ref<ItemProbeController>& item) {
+        QStringList badges;
+        const std::function<void(const Ref<SceneObject>&)> walk = [&](const Ref<SceneObject>& object) {
+            if (object->IsActiveInTree() &&
+                (object->Name() == "CountText" || object->Name().endsWith("Type"))) {
+                const Ref<TextItem> label = object->GetComponent<TextItem>();
+                const QRectF place =
+                    object->Item()->mapRectToItem(item->Item(), object->Item()->boundingRect());
+                badges.append(QString("%1 '%2' at %3,%4 %5x%6")
+                                  .arg(object->Name(), label ? label->Text() : QString())
+                                  .arg(place.x())
+                                  .arg(place.y())
+                                  .arg(place.width())
+                                  .arg(place.height()));
+            }
+            for (const Ref<SceneObject>& child : object->Children()) {
+                walk(child);
+            }
+        };
+        walk(item->Object());
+        return badges;
+    };
+    const Ref<DisplayableItemLayerFactory> layers = DisplayableItemLayerFactory::Instance();
+    const Ref<ItemProbeController> probe = Create(card(steps[0]), {});
+    const QString key = probe->LayerController()->LayerKey();
+    factory->Destroy(probe);
+    for (const LayerType type : list) {
+        ASSERT_TRUE(layers->MakeSpare(type, key, 1)) << qPrintable(EnumName(type));
+        EXPECT_EQ(layers->SpareCount(type, key), 1) << qPrintable(EnumName(type));
+    }
+    StepFrames(2);
+    const QList<Ref<DisplayableItemLayer>> spares =
+        layers->Object()->GetComponentsInChildren<DisplayableItemLayer>(Inactive::Include);
+
+    const Ref<ItemProbeController> item = Create(card(steps[0]), list);
+    for (const LayerType type : list) {
+        EXPECT_TRUE(spares.contains(item->LayerController()->GetLayer(type)))
+            << "the spare is taken, none made: " << qPrintable(EnumName(type));
+        EXPECT_EQ(layers->SpareCount(type, key), 0) << qPrintable(EnumName(type));
+    }
+    auto data = std::make_shared<DisplayableItemCreationData>();
+    data->LayerTypes = list;
+    for (const Step& step : steps) {
+        if (&step != &steps[0]) {
+            ASSERT_TRUE(factory->Rebuild(item, card(step), data));
+        }
+        StepFrames(2);
+        // Made for its card: the layers given back so far are let go first.
+        layers->ClearViewPool(1);
+        const Ref<ItemProbeController> fresh = Create(card(step), list);
+        StepFrames(2);
+        EXPECT_EQ(shown(fresh).size(), (step.owned >= 2 ? 1 : 0) + int(step.types.size())) << step.name;
+        EXPECT_EQ(shown(item), shown(fresh)) << step.name;
+        factory->Destroy(fresh);
+        StepFrames();
+    }
+}
+
 TEST_F(DisplayableItemLayerTest, ATypeBadgeShowsTheMarkOfEachKindItsCardCarries) {
     const QStringList names{"AwardType", "MotionType", "ParallaxType", "TiltType", "VideoType", "PaintType"};
     struct Look {

@@ -1,4 +1,5 @@
 #include "cards/collectibles/CollectibleService.h"
+#include "cards/items/DisplayableItemLayerController.h"
 #include "cards/views/CollectibleFactory.h"
 #include "engine/controls/RawImage.h"
 #include "features/collection/presentation/CollectionListController.h"
@@ -18,13 +19,15 @@ using Collectibles::CollectibleService;
 /// Two category pages of the collection on the sandbox's catalogue.
 class CollectionPageTest : public CatalogueCardTest {
 protected:
-    CollectionPageTest() {
-        root = Instantiate(R"(Canvas {
+    explicit CollectionPageTest(const QString& beside = {}) {
+        root = Instantiate(QString(R"(Canvas {
             CollectibleFactoryTemplate {}
             CollectibleVfxFactoryTemplate {}
             CollectionCategoryCellTemplate { objectName: "Closed" }
             CollectionCategoryCellTemplate { objectName: "Shown"; visible: false }
-        })");
+            %1
+        })")
+                               .arg(beside));
         StepFrames();
     }
 
@@ -32,9 +35,11 @@ protected:
         return root->FindDescendant(name)->GetComponent<CollectionListController>();
     }
 
-    void Load(const Ref<CollectionListController>& page) const {
+    void Load(const Ref<CollectionListController>& page,
+              const QList<DisplayableItems::LayerType>& layerTypes = {}) const {
         auto creation = std::make_shared<CollectibleCreationData>();
         creation->Size = Templates::TemplateSize::Small;
+        creation->LayerTypes = layerTypes;
         page->Init(CollectionHelperInitializationData({}, std::nullopt, "all", std::nullopt, profileId, 0),
                    creation, {}, CollectionListInitializationData(profileId, NoScrollPosition, nullptr));
     }
@@ -127,6 +132,170 @@ TEST_F(CollectionPageTest, ACellThatShowsAnotherCardBuildsItIntoTheCardItHadAndN
         EXPECT_FALSE(card) << "a cell waiting for its card shows its stand-by look";
     }
     EXPECT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+}
+
+/// The same pages, with the cards' overlay layers.
+class CollectionPageLayersTest : public CollectionPageTest {
+protected:
+    using LayerType = DisplayableItems::LayerType;
+
+    CollectionPageLayersTest() : CollectionPageTest("DisplayableItemLayerFactoryTemplate {}") {}
+
+    /// The page's cards, those in the cells beyond the viewport too, that have a layer of the type, shown or
+    /// kept.
+    static int Holders(const Ref<CollectionListController>& page, LayerType type) {
+        const QList<Ref<CollectibleController>> cards = page->Helper()->GetCollectiblesWithIndex();
+        return int(std::ranges::count_if(cards, [&](const Ref<CollectibleController>& card) {
+            return card && card->LayerController()->Holds(type);
+        }));
+    }
+
+    static int Cards(const Ref<CollectionListController>& page) {
+        return int(page->Helper()->GetCollectiblesWithIndex().size());
+    }
+
+    int LayersMade(LayerType type) const {
+        const auto count = [&]<class T>() {
+            return int(root->GetComponentsInChildren<T>(Inactive::Include).size());
+        };
+        return type == LayerType::Count ? count.operator()<DisplayableItems::DisplayableItemCountLayer>()
+                                        : count.operator()<DisplayableItems::DisplayableItemTypeLayer>();
+    }
+};
+
+// A grid's cell makes a count or type layer the first time one of its cards shows one, and then keeps it. At
+// rest, in frames that are drawn anyway, the page makes them ahead, one at a time, for as many of its cards
+// as have none (a screenful at most), so that the cells that meet a card with one as the grid moves take it
+// up rather than make one.
+TEST_F(CollectionPageLayersTest, APageAtRestMakesTheLayersItsCellsLackAndTheCellsTakeThemUpAsItMoves) {
+    root->FindDescendant("Shown")->SetActive(true);
+    const Ref<CollectionListController> page = Page("Shown");
+    Load(page, {LayerType::Count, LayerType::Type});
+    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+    const Ref<DisplayableItems::DisplayableItemLayerFactory> factory =
+        DisplayableItems::DisplayableItemLayerFactory::Instance();
+    const QString key = CardsByIndex(page).begin().value()->LayerController()->LayerKey();
+    const auto spares = [&] {
+        return factory->SpareCount(LayerType::Count, key) + factory->SpareCount(LayerType::Type, key);
+    };
+
+    // The test's window draws nothing, and a screen left still draws no frame for them.
+    StepFrames(3);
+    const int before = spares();
+    StepFrames(10);
+    EXPECT_EQ(spares(), before) << "made in frames that drew nothing";
+
+    int made = 0;
+    while (page->Helper()->MakeLayerSpare()) {
+        ASSERT_LT(++made, 30);
+    }
+    for (const LayerType type : {LayerType::Count, LayerType::Type}) {
+        const int lacking = Cards(page) - Holders(page, type);
+        ASSERT_GT(lacking, 0) << qPrintable(EnumName(type));
+        EXPECT_EQ(factory->SpareCount(type, key), std::min(lacking, 12)) << qPrintable(EnumName(type));
+    }
+
+    // The cells that meet their first card with a layer take a spare while there is one.
+    QHash<LayerType, int> sparesBefore, holdersBefore, madeBefore;
+    for (const LayerType type : {LayerType::Count, LayerType::Type}) {
+        sparesBefore[type] = factory->SpareCount(type, key);
+        holdersBefore[type] = Holders(page, type);
+        madeBefore[type] = LayersMade(type);
+    }
+    page->ListView()->ScrollToIndex(36);
+    QHash<int, QString> expected;
+    for (const int index : CardsByIndex(page).keys()) {
+        expected.insert(index, Await(page->GetCollectibleModelAtIndex(index))->Id());
+    }
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            const QHash<int, Ref<CollectibleController>> shown = CardsByIndex(page);
+            return std::ranges::all_of(expected.keys(), [&](int index) {
+                return shown.value(index) && shown.value(index)->GetModel()->Id() == expected.value(index);
+            });
+        },
+        5s));
+    int gainedInAll = 0;
+    for (const LayerType type : {LayerType::Count, LayerType::Type}) {
+        const int gained = Holders(page, type) - holdersBefore[type];
+        gainedInAll += gained;
+        EXPECT_EQ(LayersMade(type) - madeBefore[type], std::max(0, gained - sparesBefore[type]))
+            << qPrintable(EnumName(type)) << " gained by " << gained;
+        EXPECT_EQ(factory->SpareCount(type, key), std::max(0, sparesBefore[type] - gained))
+            << qPrintable(EnumName(type));
+    }
+    EXPECT_GT(gainedInAll, 0) << "the jump meets cards with layers in cells without";
+}
+
+// The page makes its spares one a frame, and only in a frame that is drawn anyway and in which its grid
+// neither moves nor builds a card.
+TEST_F(CollectionPageLayersTest, APageMakesItsSparesOnlyInDrawnFramesInWhichItsGridNeitherMovesNorBuilds) {
+    // Made but not shown, the window has changes to draw only when the test asks for a frame to be drawn.
+    Engine::Window()->create();
+    root->FindDescendant("Shown")->SetActive(true);
+    const Ref<CollectionListController> page = Page("Shown");
+    Load(page, {LayerType::Count, LayerType::Type});
+    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+    const Ref<DisplayableItems::DisplayableItemLayerFactory> factory =
+        DisplayableItems::DisplayableItemLayerFactory::Instance();
+    const QString key = CardsByIndex(page).begin().value()->LayerController()->LayerKey();
+    const auto spares = [&] {
+        return factory->SpareCount(LayerType::Count, key) + factory->SpareCount(LayerType::Type, key);
+    };
+    int built = 0;
+    page->OnCollectibleCreated.Add(Lifetime::Forever(), [&](auto) { ++built; });
+    // A frame with a change waiting to be drawn; says how many spares it made.
+    const auto drawnFrame = [&] {
+        const int before = spares();
+        Engine::Window()->requestUpdate();
+        StepFrames();
+        return spares() - before;
+    };
+
+    // Away from the grid's ends, where it would spring back.
+    page->ListView()->ScrollToIndex(36);
+    StepFrames(2);
+    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+
+    // While the grid glides, slowly enough that no cell changes, none is made; once it stops, one a frame.
+    const Ref<ScrollRect> scroll = page->ListView()->Object()->GetComponentInChildren<ScrollRect>();
+    ASSERT_TRUE(scroll);
+    for (int frame = 0; frame < 10; ++frame) {
+        scroll->SetVelocity({0, 15});
+        EXPECT_EQ(drawnFrame(), 0) << "made while the grid moves, in its frame " << frame;
+    }
+    scroll->StopMovement();
+    // A request to draw may be met before the frame ends, which then makes none.
+    int madeAtRest = 0;
+    for (int frame = 0; frame < 5; ++frame) {
+        const int made = drawnFrame();
+        EXPECT_LE(made, 1) << "one a frame, at rest in its frame " << frame;
+        madeAtRest += made;
+    }
+    EXPECT_GT(madeAtRest, 0) << "made in none of the frames at rest";
+
+    // A jump builds the cells that change over a few frames: none of those frames makes a spare.
+    page->ListView()->ScrollToIndex(72);
+    int madeInAll = 0;
+    bool builtAny = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        const int builtBefore = built;
+        const int made = drawnFrame();
+        builtAny = builtAny || built > builtBefore;
+        EXPECT_FALSE(made > 0 && built > builtBefore) << "made in a frame that built, its frame " << frame;
+        madeInAll += made;
+    }
+    EXPECT_TRUE(builtAny);
+    EXPECT_GT(madeInAll, 0) << "made in none of the frames at rest after the jump";
+
+    // A page closed while its cells still lack layers makes none after.
+    factory->ClearViewPool(1);
+    page->ListView()->ScrollToIndex(0);
+    StepFrames(2);
+    Vexlin::Destroy(page->Object());
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(drawnFrame(), 0) << "made for a closed page, in its frame " << frame;
+    }
 }
 
 TEST_F(CollectionPageTest, ACellThatMovesOnBeforeItsTurnGivesBackTheCardItKeptAndShowsOnlyItsNewOne) {

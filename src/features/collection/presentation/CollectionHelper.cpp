@@ -2,6 +2,7 @@
 
 #include "cards/collectibles/CollectibleManager.h"
 #include "cards/items/DisplayableItemAction.h"
+#include "cards/items/DisplayableItemLayerController.h"
 #include "core/logging/VELog.h"
 #include "core/utility/DebugManager.h"
 #include "engine/objects/SceneObject.h"
@@ -10,6 +11,8 @@
 #include "engine/time/Clock.h"
 #include "features/collection/business/CollectibleLayerSettings.h"
 #include "features/profile/business/ProfileManager.h"
+
+#include <array>
 
 namespace Vexlin::Collection {
 
@@ -44,6 +47,13 @@ struct BuildTurns {
 };
 
 BuildTurns buildTurns;
+
+/// The layers that a cell makes the first time one of its cards shows them, in a fling's frames: most cards
+/// of a collection show a count, and a card with animated art shows its kinds.
+constexpr std::array SpareLayerTypes{DisplayableItems::LayerType::Count, DisplayableItems::LayerType::Type};
+/// The spares of one kind and look at most: the cards of a screen, four rows of three. A fling's first
+/// seconds meet about that many cells whose next card shows a layer that the cell does not have yet.
+constexpr int SparesOfAKind = 12;
 
 } // namespace
 
@@ -446,6 +456,37 @@ void CollectionHelper::DestroyCollectibleControllerByKey(int key, int index,
             factory->Destroy(entry.controller);
         }
     }
+}
+
+bool CollectionHelper::BuildsThisFrame() {
+    return buildTurns.frame == Clock::FrameCount() && buildTurns.taken > 0;
+}
+
+bool CollectionHelper::MakeLayerSpare() {
+    using DisplayableItems::DisplayableItemLayerFactory;
+    const Ref<DisplayableItemLayerFactory> factory = DisplayableItemLayerFactory::Instance();
+    if (!factory || !collectibleControllers || !collectibleCreationData) {
+        return false;
+    }
+    for (const DisplayableItems::LayerType type : SpareLayerTypes) {
+        if (!collectibleCreationData->LayerTypes.contains(type)) {
+            continue;
+        }
+        // The shown cards without a layer of the type, by the key of their looks.
+        QHash<QString, int> lacking;
+        for (const ControllerWithIndex& entry : std::as_const(*collectibleControllers)) {
+            const auto layers = entry.controller ? entry.controller->LayerController() : nullptr;
+            if (layers && !layers->Holds(type)) {
+                ++lacking[layers->LayerKey()];
+            }
+        }
+        for (auto look = lacking.cbegin(); look != lacking.cend(); ++look) {
+            if (factory->MakeSpare(type, look.key(), std::min(look.value(), SparesOfAKind))) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void CollectionHelper::DestroyCollectibles(ICollectionHelperInvoker* invoker) {

@@ -131,6 +131,12 @@ public:
     CollectionHelperInitializationData GetInitializationDataContainingIndex(int index) const;
     int Clear(std::optional<Lists::IndexRange> indicesToIgnore, float percentageToClear);
     bool IsRotatedFront() const;
+    /// Makes one count or type layer to wait in the layer factory's pool, for a cell whose card holds none of
+    /// that kind to take up when a later card shows one, while fewer wait there than such cells (a screenful
+    /// at most); says whether it made one.
+    bool MakeLayerSpare();
+    /// Whether a card has been built in the frame that runs now, by any grid.
+    static bool BuildsThisFrame();
 
     bool useLocalModelsOnly = false;
     std::optional<bool> DataFetched() const { return dataFetched; }

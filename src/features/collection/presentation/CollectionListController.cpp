@@ -4,7 +4,11 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/GameConfig.h"
 #include "core/config/SceneNames.h"
+#include "engine/objects/Engine.h"
+#include "engine/objects/PhoneWindow.h"
 #include "engine/objects/SceneObject.h"
+#include "engine/tasks/Waits.h"
+#include "engine/time/FrameLoop.h"
 #include "features/collection/presentation/CollectionListView.h"
 #include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
 #include "features/profile/business/ProfileManager.h"
@@ -253,7 +257,32 @@ void CollectionListController::OnCardCreated(const Ref<CollectibleController>& c
         gestureSubscriptions.insert(card.Get(), {doubleTap, longPress});
     }
     HideLoading();
+    if (!layerSparesRoutine.IsRunning()) {
+        layerSparesRoutine = MakeLayerSparesAtRest();
+    }
     OnCollectibleCreated.Raise(card);
+}
+
+// The cells are rebuilt in place, and each keeps the layers its cards have shown: a cell makes one only the
+// first time a card of its shows that kind, in a fling's frame as often as not. The spares are made before,
+// one a frame while the grid neither moves nor builds, and only in a frame that is drawn anyway, so that a
+// screen left still draws nothing for them. Once the frames slow down for want of anything to do, the rest
+// wait for the grid's next build; a fling that starts first makes what it lacks as before.
+Routine CollectionListController::MakeLayerSparesAtRest() {
+    while (true) {
+        co_await EndOfFrame();
+        if (FrameLoop::FollowsIdlePause()) {
+            co_return;
+        }
+        const PhoneWindow* const window = Engine::Window();
+        if (collectionListView->IsMoving() || CollectionHelper::BuildsThisFrame() || !window ||
+            !window->HasChangesToDraw()) {
+            continue;
+        }
+        if (!collectionHelper || !collectionHelper->MakeLayerSpare()) {
+            co_return;
+        }
+    }
 }
 
 void CollectionListController::OnCardDestroyed(const Ref<CollectibleController>& card, int index) {

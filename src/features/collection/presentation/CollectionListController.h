@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/objects/Component.h"
+#include "engine/tasks/Routine.h"
 #include "features/collection/presentation/CollectionHelper.h"
 #include "features/collection/presentation/CollectionInitializationData.h"
 #include "features/collection/presentation/CollectionListView.h"
@@ -89,6 +90,9 @@ private:
     void ShowLoading();
     void HideLoading();
     void RenewCancellation();
+    /// Makes the count and type layers that the cells will need, while the grid is at rest; started by a
+    /// card's build.
+    Routine MakeLayerSparesAtRest();
 
     AUTHORED_REQUIRED(CollectionListView, collectionListView);
     AUTHORED(float, randomizeFlipSpeed, 0.25f);
@@ -105,6 +109,7 @@ private:
     QHash<int, Ref<SceneObject>> cellsByIndex;
     /// The cell between giving up its card and being asked for the next one.
     Ref<SceneObject> cellMovedOn;
+    Routine layerSparesRoutine;
 };
 
 } // namespace Vexlin::Collection

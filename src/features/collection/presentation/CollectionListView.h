@@ -25,6 +25,8 @@ public:
     std::optional<int> MaxVisibleItemCount() const;
     std::optional<Lists::IndexRange> VisibleItemIndices() const;
     int ColumnCount() const;
+    /// Whether the grid is dragged or still glides.
+    bool IsMoving() const { return scrollView && scrollView->IsMoving(); }
 
     /// `NoScrollPosition` opens at the top.
     void Init(int numItems, float normalizedPosition);
