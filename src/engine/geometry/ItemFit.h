@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlParserStatus>
+
+namespace Vexlin {
+
+/// The base of the small objects that QML declares beside items to size or place one of them by the others,
+/// where bindings on one another would be worked out again at each change of each input. Once QML has set its
+/// fields, it connects what it follows and fits at once.
+class ItemFit : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+
+public:
+    using QObject::QObject;
+
+    void classBegin() override {}
+    void componentComplete() override {
+        if (Follow()) {
+            Fit();
+        }
+    }
+
+protected:
+    /// Connects the changes that the fit depends on to `Fit`; false where a field it needs is unset.
+    virtual bool Follow() = 0;
+    virtual void Fit() = 0;
+};
+
+} // namespace Vexlin
