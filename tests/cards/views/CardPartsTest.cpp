@@ -13,6 +13,7 @@
 #include "engine/typography/TextItem.h"
 #include "tests/support/engine/ToolkitTest.h"
 
+#include <QQmlProperty>
 #include <QQuickItem>
 
 namespace Vexlin::Testing {
@@ -166,6 +167,9 @@ TEST_F(CardPartsTest, TheTopLeftMarksStandBesideTheTopRightBadgesWhileTheyFitThe
         qreal scale;
     };
     const QList<Case> cases{
+        // A card given no width yet: its marks shrink to nothing, and stand under any badges.
+        {0, {100}, {100}, 82, 0},
+        {0, {100}, {}, 12, 0},
         {368, {}, {100}, 12, 1},
         {368, {150}, {}, 12, 1},
         {368, {150}, {100}, 12, 1},
@@ -178,8 +182,14 @@ TEST_F(CardPartsTest, TheTopLeftMarksStandBesideTheTopRightBadgesWhileTheyFitThe
         {160, {100}, {100}, 82, 0.5},
         {160, {100}, {200}, 82, 0.5},
         {368, {150}, {100}, 12, 1},
+        // The card alone resized, the corners as they were: beside the badges, then under them.
+        {368, {100}, {100}, 12, 1},
+        {160, {100}, {100}, 82, 0.5},
+        // The marks' corner emptied and filled again.
+        {160, {}, {100}, 12, 0.5},
+        {160, {100}, {100}, 82, 0.5},
     };
-    Show(R"(CollectibleControllerTemplate { objectName: "Card" })");
+    Show(R"(CollectibleControllerTemplate { objectName: "Card"; width: 0 })");
     QQuickItem* const card = Named("Card")->Item();
     QQuickItem* const marks = Named("TopLeftMarks")->Item();
     QQuickItem* const badges = Named("TopRightBadges")->Item();
@@ -203,6 +213,14 @@ TEST_F(CardPartsTest, TheTopLeftMarksStandBesideTheTopRightBadgesWhileTheyFitThe
         EXPECT_EQ(marks->y(), next.y) << label.toStdString();
         EXPECT_DOUBLE_EQ(marks->scale(), next.scale) << label.toStdString();
     }
+
+    // Under the badges, the marks follow the badges' place and height.
+    badges->setHeight(80);
+    StepFrames();
+    EXPECT_EQ(marks->y(), 12 + 80 + 6);
+    QQmlProperty::write(badges, "anchors.topMargin", 30);
+    StepFrames();
+    EXPECT_EQ(marks->y(), 30 + 80 + 6);
 }
 
 TEST_F(CardPartsTest, ALayerPillIsAsWideAsItsContentInARowAndInAColumnOfWiderMarks) {
