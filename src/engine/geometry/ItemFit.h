@@ -7,7 +7,8 @@ namespace Vexlin {
 
 /// The base of the small objects that QML declares beside items to size or place one of them by the others,
 /// where bindings on one another would be worked out again at each change of each input. Once QML has set its
-/// fields, it connects what it follows and fits at once.
+/// fields, it connects what it follows and fits at once: it follows the items it was declared with, for as
+/// long as they and it live, while its values may change at any time.
 class ItemFit : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
