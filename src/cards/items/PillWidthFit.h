@@ -21,9 +21,9 @@ protected:
     void Fit() override;
 
 private:
-    AUTHORED_REF(SceneObject, pill);
+    AUTHORED_REQUIRED(SceneObject, pill);
     /// The pill's row, as wide as what it holds.
-    AUTHORED_REF(SceneObject, row);
+    AUTHORED_REQUIRED(SceneObject, row);
 };
 
 } // namespace Vexlin::DisplayableItems

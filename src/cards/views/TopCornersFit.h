@@ -24,9 +24,9 @@ protected:
 
 private:
     /// A column of marks, whose parent is as wide as the card.
-    AUTHORED_REF(SceneObject, marks);
+    AUTHORED_REQUIRED(SceneObject, marks);
     /// The row of badges in the top right corner.
-    AUTHORED_REF(SceneObject, badges);
+    AUTHORED_REQUIRED(SceneObject, badges);
     /// The width of a card on which the marks show at their own size.
     AUTHORED(qreal, fullWidth, 320);
     /// Between a corner and the card's edges.

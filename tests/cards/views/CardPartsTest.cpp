@@ -242,6 +242,18 @@ TEST_F(CardPartsTest, ALayerPillIsAsWideAsItsContentInARowAndInAColumnOfWiderMar
     }
 }
 
+TEST_F(CardPartsTest, AFitLeftWithoutAnItemItNeedsSaysSoAndLeavesTheOthersAsTheyStand) {
+    ExpectProblem(R"(The required field "row" of the Vexlin::DisplayableItems::PillWidthFit)");
+    ExpectProblem(R"(The required field "badges" of the Vexlin::Collectibles::TopCornersFit)");
+    Show(R"(Item {
+        FlatBox { id: pill; objectName: "Pill"; width: 50; PillWidthFit { pill: pill } }
+        Item { width: 100; VStack { id: marks; objectName: "Marks"; y: 7; Item { width: 300; height: 10 } }
+               TopCornersFit { marks: marks } } })");
+    EXPECT_EQ(Named("Pill")->Item()->width(), 50);
+    EXPECT_EQ(Named("Marks")->Item()->y(), 7);
+    EXPECT_EQ(Named("Marks")->Item()->scale(), 1);
+}
+
 TEST_F(CardPartsTest, OutOfRangeVariantValuesAndAnEarlyFocusLeaveThingsAsTheyWere) {
     Show(R"(
         Item {
