@@ -63,10 +63,10 @@ Ref<RectTransform> ScrollRect::Viewport() const {
 }
 
 void ScrollRect::DrawOnlyInView(QQuickItem* item) const {
-    DrawOnlyInView(QList{item});
+    DrawOnlyInView(QList{QPointer(item)});
 }
 
-void ScrollRect::DrawOnlyInView(const QList<QQuickItem*>& items) const {
+void ScrollRect::DrawOnlyInView(const QList<QPointer<QQuickItem>>& items) const {
     const Ref<RectTransform> view = Viewport();
     if (!view) {
         return;

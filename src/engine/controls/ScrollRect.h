@@ -71,7 +71,8 @@ public:
     void DrawOnlyInView(QQuickItem* item) const;
     /// The same for each of `items`. A moving grid does this for all its cells every frame, so the way from
     /// their parent to the viewport is worked out once for the siblings rather than once for each of them.
-    void DrawOnlyInView(const QList<QQuickItem*>& items) const;
+    /// An item that has gone is passed over.
+    void DrawOnlyInView(const QList<QPointer<QQuickItem>>& items) const;
 
     void OnInitializePotentialDrag(PointerEventData& event) override;
     void OnBeginDrag(PointerEventData& event) override;

@@ -155,6 +155,7 @@ void AutoScrollView::InitCells() {
         cell->CellRemoved.Add(this, &AutoScrollView::OnCellRemoved);
         cells << cell;
         cellRects << rect;
+        cellItems << cell->Item();
         made = true;
     }
     for (qsizetype slot = needed; slot < cells.size(); ++slot) {
@@ -261,14 +262,7 @@ void AutoScrollView::OnScrolled() {
 }
 
 void AutoScrollView::CullCells() {
-    QList<QQuickItem*> items;
-    items.reserve(cells.size());
-    for (const Ref<AutoScrollCell>& cell : cells) {
-        if (cell) {
-            items.append(cell->Item());
-        }
-    }
-    DrawOnlyInView(items);
+    DrawOnlyInView(cellItems);
 }
 
 void AutoScrollView::TriggerScrolledEvent() {

@@ -117,6 +117,8 @@ private:
     QList<Ref<AutoScrollCell>> cells;
     /// Each cell's rect, in the order of `cells`, kept for placing them at every row the grid moves on.
     QList<Ref<RectTransform>> cellRects;
+    /// Each cell's item, in the order of `cells`, kept for culling them at every frame the grid moves.
+    QList<QPointer<QQuickItem>> cellItems;
     Vector2 totalSpacing;
     int itemCount = 0;
     int columnCount = 1;

@@ -13,6 +13,9 @@
 #include "engine/typography/TextItem.h"
 #include "tests/support/engine/ToolkitTest.h"
 
+#include <QQmlProperty>
+#include <QQuickItem>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -150,6 +153,105 @@ TEST_F(CardPartsTest, TheTypeRowShowsTheIconsOfTheGivenKindsOnly) {
     Named<CollectibleTypeView>("Row")->SetTypes({LayerTemplateType::Video, LayerTemplateType::Parallax});
     EXPECT_FALSE(Named("Award")->IsActive());
     EXPECT_TRUE(Named("Video")->IsActive());
+}
+
+TEST_F(CardPartsTest, TheTopLeftMarksStandBesideTheTopRightBadgesWhileTheyFitThereAndElseUnderThem) {
+    // A card's corners with plain items for what its layers put there: the card's width, the widths of the
+    // marks stacked in the top left corner and of the badges side by side in the top right one, and where the
+    // marks must then stand and at what scale. One card takes the cases in turn, as a grid's cell does.
+    struct Case {
+        qreal card;
+        QList<qreal> marks;
+        QList<qreal> badges;
+        qreal y;
+        qreal scale;
+    };
+    const QList<Case> cases{
+        // A card given no width yet: its marks shrink to nothing, and stand under any badges.
+        {0, {100}, {100}, 82, 0},
+        {0, {100}, {}, 12, 0},
+        {368, {}, {100}, 12, 1},
+        {368, {150}, {}, 12, 1},
+        {368, {150}, {100}, 12, 1},
+        // A little smaller beside the badges: (368 - 2 * 12 - 6 - (120 + 6 + 60)) / 200.
+        {368, {200, 120}, {120, 60}, 12, 0.76},
+        // Smaller than three quarters: under the badges, 64 high from 12, at the card's scale.
+        {368, {200}, {200}, 82, 1},
+        {160, {100}, {}, 12, 0.5},
+        {160, {100}, {60}, 12, 0.5},
+        {160, {100}, {100}, 82, 0.5},
+        {160, {100}, {200}, 82, 0.5},
+        {368, {150}, {100}, 12, 1},
+        // The card alone resized, the corners as they were: beside the badges, then under them.
+        {368, {100}, {100}, 12, 1},
+        {160, {100}, {100}, 82, 0.5},
+        // The marks' corner emptied and filled again.
+        {160, {}, {100}, 12, 0.5},
+        {160, {100}, {100}, 82, 0.5},
+    };
+    Show(R"(CollectibleControllerTemplate { objectName: "Card"; width: 0 })");
+    QQuickItem* const card = Named("Card")->Item();
+    QQuickItem* const marks = Named("TopLeftMarks")->Item();
+    QQuickItem* const badges = Named("TopRightBadges")->Item();
+    QList<QQuickItem*> contents;
+    for (const Case& next : cases) {
+        qDeleteAll(std::exchange(contents, {}));
+        for (const auto& [corner, widths] : {std::pair(marks, next.marks), std::pair(badges, next.badges)}) {
+            for (const qreal width : widths) {
+                auto* const content = new QQuickItem(corner);
+                content->setSize({width, 64});
+                content->setParentItem(corner);
+                contents << content;
+            }
+        }
+        card->setWidth(next.card);
+        StepFrames();
+        const QString label = QString("card %1, marks %2 wide, badges %3")
+                                  .arg(next.card)
+                                  .arg(marks->implicitWidth())
+                                  .arg(badges->implicitWidth());
+        EXPECT_EQ(marks->y(), next.y) << label.toStdString();
+        EXPECT_DOUBLE_EQ(marks->scale(), next.scale) << label.toStdString();
+    }
+
+    // Under the badges, the marks follow the badges' place and height.
+    badges->setHeight(80);
+    StepFrames();
+    EXPECT_EQ(marks->y(), 12 + 80 + 6);
+    QQmlProperty::write(badges, "anchors.topMargin", 30);
+    StepFrames();
+    EXPECT_EQ(marks->y(), 30 + 80 + 6);
+}
+
+TEST_F(CardPartsTest, ALayerPillIsAsWideAsItsContentInARowAndInAColumnOfWiderMarks) {
+    Show(R"(Item {
+        HStack { LayerPill { objectName: "InRow"; Item { objectName: "RowContent"; width: 100; height: 40 } } }
+        VStack { y: 100
+            Item { width: 400; height: 64 }
+            LayerPill { objectName: "InColumn"; Item { objectName: "ColumnContent"; width: 100; height: 40 } } } })");
+    for (const QString& where : {"Row", "Column"}) {
+        const QQuickItem* const pill = Named("In" + where)->Item();
+        QQuickItem* const content = Named(where + "Content")->Item();
+        // The content and the pill's sides, 20 each.
+        EXPECT_EQ(pill->width(), 140) << where.toStdString();
+        EXPECT_EQ(pill->implicitWidth(), 140) << where.toStdString();
+        content->setWidth(60);
+        StepFrames();
+        EXPECT_EQ(pill->width(), 100) << where.toStdString();
+        EXPECT_EQ(pill->implicitWidth(), 100) << where.toStdString();
+    }
+}
+
+TEST_F(CardPartsTest, AFitLeftWithoutAnItemItNeedsSaysSoAndLeavesTheOthersAsTheyStand) {
+    ExpectProblem(R"(The required field "row" of the Vexlin::DisplayableItems::PillWidthFit)");
+    ExpectProblem(R"(The required field "badges" of the Vexlin::Collectibles::TopCornersFit)");
+    Show(R"(Item {
+        FlatBox { id: pill; objectName: "Pill"; width: 50; PillWidthFit { pill: pill } }
+        Item { width: 100; VStack { id: marks; objectName: "Marks"; y: 7; Item { width: 300; height: 10 } }
+               TopCornersFit { marks: marks } } })");
+    EXPECT_EQ(Named("Pill")->Item()->width(), 50);
+    EXPECT_EQ(Named("Marks")->Item()->y(), 7);
+    EXPECT_EQ(Named("Marks")->Item()->scale(), 1);
 }
 
 TEST_F(CardPartsTest, OutOfRangeVariantValuesAndAnEarlyFocusLeaveThingsAsTheyWere) {

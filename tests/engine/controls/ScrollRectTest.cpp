@@ -208,7 +208,7 @@ TEST_F(ScrollRectTest, LeavesOutOfTheFrameJustTheItemsThatTheViewportShowsNothin
                 Item { objectName: "halvedBelow"; y: 2100; width: 100; height: 100 } } } })");
     const Ref<ScrollRect> view = Named<ScrollRect>("view");
     const QStringList names{"across", "below", "above", "turned", "halvedIn", "halvedBelow"};
-    QList<QQuickItem*> items;
+    QList<QPointer<QQuickItem>> items;
     for (const QString& name : names) {
         items << Named(name)->Item();
     }
@@ -216,7 +216,7 @@ TEST_F(ScrollRectTest, LeavesOutOfTheFrameJustTheItemsThatTheViewportShowsNothin
         view->DrawOnlyInView(items);
         QList<bool> shown;
         for (const QQuickItem* item : items) {
-            shown << !QQuickItemPrivate::get(item)->culled;
+            shown << (item && !QQuickItemPrivate::get(item)->culled);
         }
         return shown;
     };
@@ -224,6 +224,10 @@ TEST_F(ScrollRectTest, LeavesOutOfTheFrameJustTheItemsThatTheViewportShowsNothin
 
     view->Content()->SetAnchoredPosition(Axis::Vertical, 1000);
     EXPECT_EQ(drawn(), (QList{true, true, false, true, false, true})) << names.join(", ").toStdString();
+
+    // A list kept from frame to frame may hold an item that has gone since: it is passed over.
+    delete items[1].data();
+    EXPECT_EQ(drawn(), (QList{true, false, false, true, false, true})) << names.join(", ").toStdString();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/geometry/Canvas.h"
 #include "engine/geometry/LayoutElement.h"
+#include "engine/geometry/LayoutGroup.h"
 #include "engine/geometry/LayoutRebuilder.h"
 #include "tests/support/engine/ToolkitTest.h"
 
@@ -340,6 +341,34 @@ TEST_F(LayoutTest, GridsWrapByWidthOrByTheirConstraint) {
         EXPECT_EQ(PlaceOf("cell4"), Rect(example.fifthCell, {100, 50}));
         EXPECT_EQ(PlaceOf("grid").height, example.height);
     }
+}
+
+TEST_F(LayoutTest, AnItemIsArrangedByAGroupThatTakesItAndByQtsLayoutsAndPositionersAlone) {
+    // A parent of a QML type with properties of its own has a meta-object made at run time over its class's.
+    root = Instantiate(R"(import QtQuick.Layouts
+    Canvas {
+        HorizontalLayoutGroup { objectName: "group"
+            Item { objectName: "inGroup"; width: 10; height: 10 }
+            Item { objectName: "ignored"; LayoutElement { ignoreLayout: true } }
+            Item { objectName: "filling"; anchors.fill: parent } }
+        VerticalLayoutGroup { objectName: "off"; Item { objectName: "inGroupTurnedOff" } }
+        RowLayout { Item { objectName: "inQtRow" } }
+        ColumnLayout { property int own: 0; Item { objectName: "inOwnQtColumn" } }
+        Column { Item { objectName: "inPositioner" } }
+        Flow { property int own: 0; Item { objectName: "inOwnPositioner" } }
+        Rectangle { Item { objectName: "inRectangle" } }
+        Item { property int own: 0; Item { objectName: "inOwnItem" } } })");
+    StepFrames();
+    Named<LayoutGroup>("off")->SetEnabled(false);
+    const QList<std::pair<QString, bool>> cases{
+        {"inGroup", true},      {"ignored", false},      {"filling", false},     {"inGroupTurnedOff", false},
+        {"inQtRow", true},      {"inOwnQtColumn", true}, {"inPositioner", true}, {"inOwnPositioner", true},
+        {"inRectangle", false}, {"inOwnItem", false}};
+    for (const auto& [name, arranged] : cases) {
+        EXPECT_EQ(LayoutGroup::IsArranged(Named(name)->Item()), arranged) << name.toStdString();
+    }
+    QQuickItem alone;
+    EXPECT_FALSE(LayoutGroup::IsArranged(&alone));
 }
 
 TEST_F(LayoutTest, AspectFittersFollowTheirParent) {

@@ -29,6 +29,19 @@ protected:
         StepFrames();
     }
 
+    /// A grid of a hundred cells that draw red, `height` high and a row of buffer beyond each end. Without a
+    /// clip only the culling keeps the buffer's rows below the viewport off the screen.
+    void ShowRedCellsUnclipped(int height) {
+        Show(QString(R"(AutoScrollView { objectName: "view"; width: 1000; height: %1; clip: false; buffer: 200
+                cellTemplate: Component { AutoScrollCell { width: 300; height: 200
+                    Rectangle { anchors { fill: parent; margins: 10 } color: "red" } } }
+                Item {} })")
+                 .arg(height));
+        view = Named<AutoScrollView>("view");
+        view->Init(100);
+        StepFrames();
+    }
+
     int ActiveCells() const {
         return int(std::ranges::count_if(view->Cells(),
                                          [](const Ref<AutoScrollCell>& cell) { return cell->IsActive(); }));
@@ -217,14 +230,7 @@ TEST_F(AutoScrollViewTest, ASmoothScrollRunsOverTheDriversAndEndsAtTheListsEnd) 
 }
 
 TEST_F(AutoScrollViewTest, CellsInTheBufferAreDrawnOnlyOnceTheyComeIntoView) {
-    // Without a clip only the culling keeps the buffer's rows below the viewport off the screen.
-    Show(R"(AutoScrollView { objectName: "view"; width: 1000; height: 1000; clip: false; buffer: 200
-            cellTemplate: Component { AutoScrollCell { width: 300; height: 200
-                Rectangle { anchors { fill: parent; margins: 10 } color: "red" } } }
-            Item {} })");
-    view = Named<AutoScrollView>("view");
-    view->Init(100);
-    StepFrames();
+    ShowRedCellsUnclipped(1000);
     QImage picture = Grab();
     EXPECT_EQ(ColorAt(picture, At(500, 500)), Qt::red);
     EXPECT_EQ(ColorAt(picture, At(500, 1100)), Qt::black);
@@ -241,6 +247,28 @@ TEST_F(AutoScrollViewTest, CellsInTheBufferAreDrawnOnlyOnceTheyComeIntoView) {
     view->Item()->setHeight(1200);
     StepFrames();
     EXPECT_EQ(ColorAt(Grab(), At(500, 1100)), Qt::red);
+}
+
+TEST_F(AutoScrollViewTest, TheCellsThatATallerViewportTakesAreHeldBackAsTheFirstOnesAre) {
+    ShowRedCellsUnclipped(400);
+    const qsizetype first = view->Cells().size();
+    // Rows 0 to 5 have cells once the viewport is 600 high: 3 shown, and 3 more below, held back.
+    view->Item()->setHeight(600);
+    StepFrames();
+    ASSERT_GT(view->Cells().size(), first);
+    const auto shownRows = [this] {
+        const QImage picture = Grab();
+        QList<bool> rows;
+        for (int row = 0; row < 6; ++row) {
+            rows << (ColorAt(picture, At(500, float(row * 200 + 100))) == Qt::red);
+        }
+        return rows;
+    };
+    EXPECT_EQ(shownRows(), (QList{true, true, true, false, false, false}));
+    // A row down, the cells of every row come into view and go out of it as before.
+    view->ScrollToIndex(3);
+    StepFrames();
+    EXPECT_EQ(shownRows(), (QList{true, true, true, false, false, false}));
 }
 
 } // namespace

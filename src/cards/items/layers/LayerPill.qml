@@ -13,16 +13,15 @@ FlatBox {
     property real sidePadding: 20
     property alias spacing: row.spacing
 
-    width: row.width
     height: 64
-    // As wide as its content in a column of marks too, which would otherwise stretch it into an empty bar.
-    implicitWidth: row.width
     implicitHeight: 64
     Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
     radius: height / 2
     color: fill
 
     OrderedAttachPanelWidget { key: pill.attachKey; priority: pill.priority }
+    // As wide as its content, in a column of marks too.
+    PillWidthFit { pill: pill; row: row }
     HStack {
         id: row
         anchors.verticalCenter: parent.verticalCenter

@@ -43,17 +43,11 @@ Item {
     Item {
         id: badgeArea
 
-        // The marks of the top left corner shrink with a card narrower than a grid's.
-        readonly property real markScale: Math.min(1, holder.width / 320)
-        // The scale at which they fit beside the badges of the top right corner.
-        readonly property real besideScale: topLeft.implicitWidth > 0 && topRight.implicitWidth > 0
-                                            ? Math.min(markScale, (width - 2 * Theme.gapSmall - Theme.gapTiny - topRight.implicitWidth) / topLeft.implicitWidth)
-                                            : markScale
-        // Whether they would have to shrink too far to stay beside those badges. Only then do they go under
-        // them: a card's back prints its name just below its top band.
-        readonly property bool topCrowded: besideScale < 0.75 * markScale
-
         anchors.fill: parent
+        // The marks of the top left corner shrink with a card narrower than a grid's, and a little further to
+        // stay beside the badges of the top right corner. Only where they would have to shrink too far do they
+        // go under them: a card's back prints its name just below its top band.
+        TopCornersFit { marks: topLeft; badges: topRight; fullWidth: 320; margin: Theme.gapSmall; gap: Theme.gapTiny }
         Item { id: fill; anchors.fill: parent }
         // The marks of this corner stand one under the other: side by side, a sale mark and a need mark are
         // wider than a small card. Where the count and the parallel leave them no room beside them, even a
@@ -63,10 +57,8 @@ Item {
             id: topLeft
             objectName: "TopLeftMarks"
             x: Theme.gapSmall
-            y: badgeArea.topCrowded ? topRight.y + topRight.height + Theme.gapTiny : Theme.gapSmall
             spacing: Theme.gapSmall
             transformOrigin: Item.TopLeft
-            scale: badgeArea.topCrowded ? badgeArea.markScale : badgeArea.besideScale
         }
         HStack { id: topRight; objectName: "TopRightBadges"; anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall } height: 64; spacing: Theme.gapTiny }
         HStack { id: bottomLeft; anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gapSmall } height: 64; spacing: Theme.gapTiny }
