@@ -53,6 +53,11 @@ bool CancellationSource::IsCancelled() const {
     return state->HasFired();
 }
 
+// A cancel that `CancelAfter` set is not counted: it reaches whoever holds the token by then.
+bool CancellationSource::IsObserved() const {
+    return state.use_count() > 1 || state->HasCallbacks();
+}
+
 void CancellationSource::Cancel() const {
     state->Fire();
 }

@@ -42,6 +42,9 @@ public:
 
     CancellationToken Token() const;
     bool IsCancelled() const;
+    /// Whether cancelling would reach anyone: a token or another copy of the source is held, or a callback
+    /// waits.
+    bool IsObserved() const;
     void Cancel() const;
     void CancelAfter(Seconds delay) const;
 
