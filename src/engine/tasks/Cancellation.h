@@ -42,8 +42,8 @@ public:
 
     CancellationToken Token() const;
     bool IsCancelled() const;
-    /// Whether cancelling would reach anyone: a token or another copy of the source is held, or a callback
-    /// waits.
+    /// Whether cancelling would reach anyone: a token or another copy of the source is held, a callback
+    /// waits, or a cancel was set for later.
     bool IsObserved() const;
     void Cancel() const;
     void CancelAfter(Seconds delay) const;
