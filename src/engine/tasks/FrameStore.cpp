@@ -17,31 +17,42 @@ namespace Vexlin::Detail {
 #ifndef VEXLIN_FRAMES_FROM_THE_HEAP
 namespace {
 
-// Plain data, so that it is there for as long as its thread, even for a frame that ends after `closer` has
+// Plain data, so that it is there for as long as its thread, even for a frame that ends after the closer has
 // emptied it.
 thread_local constinit FrameStore store;
-thread_local constinit bool closed = false;
+// Set as the thread makes its first frame and cleared as its storage is torn down: ended frames are kept only
+// in between. A thread that only ends frames others made keeps none, as it would never use them, and a frame
+// that ends in a clean-up after the store was emptied goes back to the heap.
+thread_local constinit bool open = false;
 
 struct Closer {
+    Closer() { open = true; }
     ~Closer() {
-        closed = true;
+        open = false;
         store.Empty();
     }
 };
 
+// Made once a thread, so that the store is emptied as the thread ends; a thread that asks again after that
+// keeps nothing more.
+[[gnu::noinline]] void Open() {
+    thread_local Closer closer;
+}
+
 } // namespace
 
 void* TakeFrame(std::size_t size) {
+    if (!open) [[unlikely]] {
+        Open();
+    }
     return store.Take(size);
 }
 
 void GiveFrame(void* frame, std::size_t size) noexcept {
-    if (closed) {
+    if (!open) [[unlikely]] {
         ::operator delete(frame);
         return;
     }
-    // Made as the thread first gives a frame back, so that the store is emptied as the thread ends.
-    thread_local Closer closer;
     store.Give(frame, size);
 }
 #else

@@ -8,9 +8,10 @@ namespace Vexlin::Detail {
 
 /// Keeps the memory of coroutine frames that have ended, by size, for the next frame of that size: a card's
 /// build starts and ends dozens of coroutines of a few shapes, and a kept block is still warm in the cache.
-/// Each thread has its own, which `TakeFrame` and `GiveFrame` (Coroutine.h) use and empty as the thread ends.
-/// Under the address sanitizer those two go straight to the heap instead, so that it sees each frame end and
-/// never hands its memory to the next; a store made there all the same poisons the blocks it keeps.
+/// Each thread that makes frames has its own, which `TakeFrame` and `GiveFrame` (Coroutine.h) use and empty
+/// as the thread ends. Under the address sanitizer those two go straight to the heap instead, so that it sees
+/// each frame end and never hands its memory to the next; a store made there all the same poisons the blocks
+/// it keeps.
 class FrameStore {
 public:
     /// Sizes are rounded up to a multiple of this; larger frames than `Largest` are not kept.
