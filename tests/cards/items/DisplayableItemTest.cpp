@@ -540,6 +540,27 @@ TEST_F(DisplayableItemTest, ANewRunCancelsWhatTheRunBeforeKeptAndTheLatestRunIsC
     }
 }
 
+TEST_F(DisplayableItemTest, ATurnAfterACleanUpThatLeftItsIdAloneStillEndsWithTheNextBuild) {
+    // The view's own turn, kept from build to build. One made at once keeps nothing of its token, so the
+    // clean-up has nothing to cancel; the next, which waits on its token, must end with the build after it
+    // and leave the next item facing front.
+    const Ref<ItemProbeController> item = Create("1", [](auto& d) { d.AllowRotation = true; });
+    const Ref<ItemProbeView> view = item->GetView();
+    EXPECT_TRUE(view->ExecuteAction("rotate_180", Params({{"rotate_front", false}}, true)).Result());
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("2", 1), Turning(true)));
+    StepFrames();
+
+    const Task<bool> turning = view->ExecuteAction("rotate_180", Params({{"rotate_front", false}}));
+    ASSERT_TRUE(view->turn);
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("3", 1), Turning(true)));
+    StepFrames();
+    std::exchange(view->turn, std::nullopt)->TrySetResult(true);
+    StepFrames();
+
+    EXPECT_FALSE(turning.Result());
+    EXPECT_TRUE(view->showingFront);
+}
+
 TEST_F(DisplayableItemTest, ARunThatRunsItsOwnIdAgainIsCancelledByTheRunItStarted) {
     const Ref<ItemProbeController> item = Create("1");
     const Ref<ItemProbeView> view = item->GetView();
