@@ -137,11 +137,14 @@ Task<bool> DisplayableItemViewBase::ExecuteAction(const QString& id, ActionParam
     if (entry == actionMap.end()) {
         return EndedWith(false);
     }
-    // The run before is cancelled as `CancelAction` would, from the entry found here.
-    if (entry->cts && !entry->cts->IsCancelled()) {
-        entry->cts->Cancel();
+    // The run before is cancelled as `CancelAction` would, from the entry found here. A run that kept nothing
+    // of its token, as most do, would hear nothing of it: its source serves this run as a new one would.
+    if (!entry->cts || entry->cts->IsCancelled() || entry->cts->IsObserved()) {
+        if (entry->cts && !entry->cts->IsCancelled()) {
+            entry->cts->Cancel();
+        }
+        entry->cts.emplace();
     }
-    entry->cts.emplace();
     if (!runIds.contains(id)) {
         runIds.append(id);
     }
@@ -188,11 +191,13 @@ void DisplayableItemViewBase::CancelAction(const QString& id) {
 
 void DisplayableItemViewBase::CancelAllActions() {
     // Gathered first: a run that ends on its cancellation may start or register another. Only the ids run
-    // since the last time are looked at, not every id the view has.
+    // since the last time are looked at, not every id the view has. A run that kept nothing of its token
+    // would hear nothing: its source is left for the id's next run.
     QVarLengthArray<CancellationSource, 16> running;
     for (const QString& id : std::exchange(runIds, {})) {
         const auto entry = actionMap.constFind(id);
-        if (entry != actionMap.cend() && entry->cts && !entry->cts->IsCancelled()) {
+        if (entry != actionMap.cend() && entry->cts && !entry->cts->IsCancelled() &&
+            entry->cts->IsObserved()) {
             running.append(*entry->cts);
         }
     }

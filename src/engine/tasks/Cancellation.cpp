@@ -30,6 +30,8 @@ Registration CancellationToken::Register(std::function<void()> callback) const {
 struct CancellationSource::State : Detail::Latch {
     // The other tokens are held too: one that is itself linked must outlive its source to pass the word on.
     std::vector<std::pair<CancellationToken, Registration>> links;
+    /// Set for good by `CancelAfter`: its cancel would reach whoever holds the token by then.
+    bool timed = false;
 };
 
 CancellationSource::CancellationSource() : state(std::make_shared<State>()) {}
@@ -53,11 +55,16 @@ bool CancellationSource::IsCancelled() const {
     return state->HasFired();
 }
 
+bool CancellationSource::IsObserved() const {
+    return state.use_count() > 1 || state->HasCallbacks() || state->timed;
+}
+
 void CancellationSource::Cancel() const {
     state->Fire();
 }
 
 void CancellationSource::CancelAfter(Seconds delay) const {
+    state->timed = true;
     FireAfter(state, delay);
 }
 

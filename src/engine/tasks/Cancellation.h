@@ -42,6 +42,9 @@ public:
 
     CancellationToken Token() const;
     bool IsCancelled() const;
+    /// Whether cancelling would reach anyone: a token or another copy of the source is held, a callback
+    /// waits, or a cancel was set for later.
+    bool IsObserved() const;
     void Cancel() const;
     void CancelAfter(Seconds delay) const;
 

@@ -4,10 +4,15 @@
 
 #include <concepts>
 #include <coroutine>
+#include <cstddef>
 
 class QObject;
 
 namespace Vexlin::Detail {
+
+/// A coroutine frame's memory, from and back to the store of ended frames kept by the thread (FrameStore.h).
+void* TakeFrame(std::size_t size);
+void GiveFrame(void* frame, std::size_t size) noexcept;
 
 /// What the promise of every task and routine does: it starts at once, is bound to the life of the object
 /// whose member it is, and publishes its outcome after its locals are gone.
@@ -20,6 +25,9 @@ public:
     static void StopAll();
 
     Coroutine(const Coroutine&) = delete;
+
+    static void* operator new(std::size_t size) { return TakeFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { GiveFrame(frame, size); }
 
     std::suspend_never initial_suspend() noexcept { return {}; }
     std::suspend_never final_suspend() noexcept { return {}; }

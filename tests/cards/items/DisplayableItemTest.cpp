@@ -478,6 +478,89 @@ TEST_F(DisplayableItemTest, ACleanUpCancelsTheLatestRunOfEachIdEvenOneThatEndedA
     EXPECT_FALSE(view->HasAction("glow"));
 }
 
+TEST_F(DisplayableItemTest, ANewRunCancelsWhatTheRunBeforeKeptAndTheLatestRunIsCancelledAtTheCleanUp) {
+    // A view's own runs, as its build makes them (an item's run cancels the one before in any case). What the
+    // first run of an id keeps of its token, and whether it was cancelled before the second run.
+    struct Case {
+        const char* what;
+        bool keepsToken;
+        bool keepsCallback;
+        bool cancelledFirst;
+    };
+    const QList<Case> cases{
+        {"nothing", false, false, false},
+        {"its token", true, false, false},
+        {"a callback on its token", false, true, false},
+        {"its token and a callback", true, true, false},
+        {"nothing, and it was cancelled", false, false, true},
+        {"its token, and it was cancelled", true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<ItemProbeController> item = Create("1");
+        const Ref<ItemProbeView> view = item->GetView();
+        QList<CancellationToken> kept;
+        std::vector<Registration> watches;
+        int heard = 0;
+        QList<bool> cancelledAtStart;
+        int run = 0;
+        view->RegisterAction(
+            std::make_shared<DisplayableItemAction>("sort", [&](ActionParamsPtr, CancellationToken token) {
+                cancelledAtStart.append(token.IsCancelled());
+                if (run++ == 0) {
+                    if (c.keepsToken) {
+                        kept.append(token);
+                    }
+                    if (c.keepsCallback) {
+                        watches.push_back(token.Register([&heard] { ++heard; }));
+                    }
+                } else {
+                    kept.append(token);
+                }
+                return Task<bool>::Completed(true);
+            }));
+        EXPECT_TRUE(view->ExecuteAction("sort").Result());
+        if (c.cancelledFirst) {
+            view->CancelAction("sort");
+        }
+        EXPECT_EQ(heard, c.keepsCallback && c.cancelledFirst ? 1 : 0);
+        EXPECT_TRUE(view->ExecuteAction("sort").Result());
+        // The second run starts uncancelled, and whatever the first kept has heard of its end once.
+        EXPECT_EQ(cancelledAtStart, (QList<bool>{false, false}));
+        EXPECT_EQ(heard, c.keepsCallback ? 1 : 0);
+        ASSERT_EQ(kept.size(), c.keepsToken ? 2 : 1);
+        if (c.keepsToken) {
+            EXPECT_TRUE(kept.front().IsCancelled());
+        }
+        EXPECT_FALSE(kept.back().IsCancelled());
+
+        ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("2", 1), Turning(false)));
+        EXPECT_TRUE(kept.back().IsCancelled());
+        EXPECT_EQ(heard, c.keepsCallback ? 1 : 0);
+    }
+}
+
+TEST_F(DisplayableItemTest, ATurnAfterACleanUpThatLeftItsIdAloneStillEndsWithTheNextBuild) {
+    // The view's own turn, kept from build to build. One made at once keeps nothing of its token, so the
+    // clean-up has nothing to cancel; the next, which waits on its token, must end with the build after it
+    // and leave the next item facing front.
+    const Ref<ItemProbeController> item = Create("1", [](auto& d) { d.AllowRotation = true; });
+    const Ref<ItemProbeView> view = item->GetView();
+    EXPECT_TRUE(view->ExecuteAction("rotate_180", Params({{"rotate_front", false}}, true)).Result());
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("2", 1), Turning(true)));
+    StepFrames();
+
+    const Task<bool> turning = view->ExecuteAction("rotate_180", Params({{"rotate_front", false}}));
+    ASSERT_TRUE(view->turn);
+    ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("3", 1), Turning(true)));
+    StepFrames();
+    std::exchange(view->turn, std::nullopt)->TrySetResult(true);
+    StepFrames();
+
+    EXPECT_FALSE(turning.Result());
+    EXPECT_TRUE(view->showingFront);
+}
+
 TEST_F(DisplayableItemTest, ARunThatRunsItsOwnIdAgainIsCancelledByTheRunItStarted) {
     const Ref<ItemProbeController> item = Create("1");
     const Ref<ItemProbeView> view = item->GetView();

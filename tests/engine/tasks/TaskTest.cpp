@@ -10,6 +10,7 @@
 #include <QSemaphore>
 #include <QThread>
 
+#include <any>
 #include <cstdlib>
 #include <thread>
 
@@ -643,6 +644,47 @@ TEST_F(Tasks, ALinkedTokenEndsADelayAtOnce) {
     EXPECT_FALSE(renewed.IsCancelled());
     EXPECT_TRUE(Delay(1h, middle).IsCancelled());
     EXPECT_TRUE(CancellationSource::Linked({middle}).IsCancelled());
+}
+
+// Whatever could hear a source's cancel makes it observed, for as long as it is held or waits, and only then.
+TEST_F(Tasks, ASourceIsObservedByWhateverItsCancelWouldReach) {
+    struct Case {
+        const char* name;
+        /// Does something with the source and returns what keeps it observed.
+        std::function<std::any(const CancellationSource&)> step;
+        bool observed;
+        bool observedOnceLetGo;
+    };
+    const QList<Case> cases = {
+        {"nothing", [](const CancellationSource&) { return std::any(); }, false, false},
+        {"a token held", [](const CancellationSource& s) { return std::any(s.Token()); }, true, false},
+        {"a copy held", [](const CancellationSource& s) { return std::any(s); }, true, false},
+        {"a callback registered",
+         [](const CancellationSource& s) {
+             return std::any(std::make_shared<Registration>(s.Token().Register([] {})));
+         },
+         true, false},
+        {"a source linked to it",
+         [](const CancellationSource& s) { return std::any(CancellationSource::Linked({s.Token()})); }, true,
+         false},
+        {"a wait on its token", [](const CancellationSource& s) { return std::any(Delay(1h, s.Token())); },
+         true, true},
+        {"a cancel set for later",
+         [](const CancellationSource& s) {
+             s.CancelAfter(1h);
+             return std::any();
+         },
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CancellationSource source;
+        std::any kept = c.step(source);
+        EXPECT_EQ(source.IsObserved(), c.observed);
+        kept.reset();
+        EXPECT_EQ(source.IsObserved(), c.observedOnceLetGo);
+        EXPECT_FALSE(source.IsCancelled());
+    }
 }
 
 TEST_F(Tasks, TheFirstDelayToEndIsKnownInRealTime) {
