@@ -322,6 +322,41 @@ TEST_F(HttpClientTest, AHangUpAskedInAFrameHasGoneBeforeTheNextFrameEvenIfItIsTh
     }
 }
 
+// The pictures that a frame asks for go as it ends, with what else it held back, and one that the frame gives
+// up before then costs the server nothing; one asked between frames goes at once.
+TEST_F(HttpClientTest, ARequestThatMayWaitGoesAsItsFrameEndsAndOneGivenUpBeforeThenIsNeverSent) {
+    answers = {"200 OK\r\nContent-Length: 2\r\n\r\nhi", "200 OK\r\nContent-Length: 2\r\n\r\nhi"};
+    const QObject owner;
+    std::optional<Task<HttpResponse>> kept;
+    std::optional<Task<HttpResponse>> stopped;
+    bool sentWithinTheFrame = true;
+    FrameLoop::LateUpdating.Add(&owner, [&] {
+        if (!kept) {
+            kept = HttpClient::Send({.Url = "http://one.test/kept", .MayWaitForFrameEnd = true});
+            const CancellationSource stop;
+            stopped = HttpClient::Send({.Url = "http://one.test/stopped", .MayWaitForFrameEnd = true},
+                                       stop.Token());
+            stop.Cancel();
+            // Time enough for the network thread to connect for what it was given at once.
+            sentWithinTheFrame = server.waitForNewConnection(300);
+        }
+    });
+
+    ASSERT_TRUE(StepUntil([&] { return kept.has_value(); }));
+    EXPECT_FALSE(sentWithinTheFrame);
+    EXPECT_EQ(Await(*kept).Body, "hi");
+    EXPECT_EQ(Await(*stopped).Error, "Request aborted");
+    ASSERT_EQ(heads.size(), 1);
+    EXPECT_TRUE(heads[0].contains("/kept"));
+
+    const Task<HttpResponse> between =
+        HttpClient::Send({.Url = "http://one.test/between", .MayWaitForFrameEnd = true});
+    // Served without a frame.
+    ASSERT_TRUE(ServeUntil([&] { return heads.size() == 2; }));
+    EXPECT_TRUE(heads[1].contains("/between"));
+    EXPECT_EQ(Await(between).Body, "hi");
+}
+
 TEST_F(HttpClientTest, ATransferMadeWhileTheTrustIsReadWaitsForItWithoutHoldingTheMainThread) {
     // The certificates to trust come through a pipe, whose reading waits until something is written to it;
     // the writer gives up waiting for its turn after a while, so that a client that holds the thread fails.
