@@ -330,6 +330,8 @@ TEST_F(HttpClientTest, ARequestThatMayWaitGoesAsItsFrameEndsAndOneGivenUpBeforeT
     std::optional<Task<HttpResponse>> kept;
     std::optional<Task<HttpResponse>> stopped;
     bool sentWithinTheFrame = true;
+    int connections = 0;
+    QObject::connect(&server, &QTcpServer::newConnection, &owner, [&] { ++connections; });
     FrameLoop::LateUpdating.Add(&owner, [&] {
         if (!kept) {
             kept = HttpClient::Send({.Url = "http://one.test/kept", .MayWaitForFrameEnd = true});
@@ -348,6 +350,10 @@ TEST_F(HttpClientTest, ARequestThatMayWaitGoesAsItsFrameEndsAndOneGivenUpBeforeT
     EXPECT_EQ(Await(*stopped).Error, "Request aborted");
     ASSERT_EQ(heads.size(), 1);
     EXPECT_TRUE(heads[0].contains("/kept"));
+    // Nor did the given-up one open a connection: sent and hung up at once, it would, beside the kept one's.
+    const QDeadlineTimer settled(300);
+    ASSERT_TRUE(ServeUntil([&] { return settled.hasExpired(); }));
+    EXPECT_EQ(connections, 1);
 
     const Task<HttpResponse> between =
         HttpClient::Send({.Url = "http://one.test/between", .MayWaitForFrameEnd = true});
