@@ -363,6 +363,48 @@ TEST_F(HttpClientTest, ARequestThatMayWaitGoesAsItsFrameEndsAndOneGivenUpBeforeT
     EXPECT_EQ(Await(between).Body, "hi");
 }
 
+// Past the frame that first holds one back: each later frame's end hands its pictures over, and a request
+// that may not wait takes those asked before it along at once.
+TEST_F(HttpClientTest, APictureAskedInALaterFrameGoesAsItEndsOrWithTheFramesNextRequest) {
+    answers = {"200 OK\r\nContent-Length: 2\r\n\r\nhi", "200 OK\r\nContent-Length: 2\r\n\r\nhi",
+               "200 OK\r\nContent-Length: 2\r\n\r\nhi"};
+    const QObject owner;
+    int connections = 0;
+    QObject::connect(&server, &QTcpServer::newConnection, &owner, [&] { ++connections; });
+    std::vector<Task<HttpResponse>> asked;
+    int connectedWithinTheFrame = 0;
+    FrameLoop::LateUpdating.Add(&owner, [&] {
+        if (asked.empty()) {
+            const CancellationSource stop;
+            asked.push_back(
+                HttpClient::Send({.Url = "http://one.test/first", .MayWaitForFrameEnd = true}, stop.Token()));
+            stop.Cancel();
+        } else if (asked.size() == 1) {
+            asked.push_back(HttpClient::Send({.Url = "http://one.test/alone", .MayWaitForFrameEnd = true}));
+        } else if (asked.size() == 2 && asked[1].IsCompleted()) {
+            asked.push_back(HttpClient::Send({.Url = "http://one.test/picture", .MayWaitForFrameEnd = true}));
+            asked.push_back(HttpClient::Get("http://one.test/plain"));
+            // The network thread takes them whenever it runs, which a loaded machine can put off.
+            for (int looks = 0; looks < 50 && connections < 3; ++looks) {
+                server.waitForNewConnection(100);
+            }
+            connectedWithinTheFrame = connections - 1;
+        }
+    });
+
+    ASSERT_TRUE(StepUntil([&] { return asked.size() == 2; }));
+    // Gone as the frame ended: the server hears of it without another frame.
+    ASSERT_TRUE(ServeUntil([&] { return heads.size() == 1; }));
+    EXPECT_TRUE(heads[0].contains("/alone"));
+
+    ASSERT_TRUE(StepUntil([&] { return asked.size() == 4; }));
+    EXPECT_EQ(connectedWithinTheFrame, 2);
+    EXPECT_EQ(Await(asked[0]).Error, "Request aborted");
+    for (int each = 1; each < 4; ++each) {
+        EXPECT_EQ(Await(asked[each]).Body, "hi");
+    }
+}
+
 TEST_F(HttpClientTest, ATransferMadeWhileTheTrustIsReadWaitsForItWithoutHoldingTheMainThread) {
     // The certificates to trust come through a pipe, whose reading waits until something is written to it;
     // the writer gives up waiting for its turn after a while, so that a client that holds the thread fails.
