@@ -269,7 +269,9 @@ Task<TexturePtr> TextureService::ReadFromDisk(QString url) {
 
 Task<TextureResult> TextureService::DownloadFromServer(QString url, CancellationToken token, bool cacheResult,
                                                        bool saveHash) {
-    const HttpResponse response = co_await HttpClient::Get(url, token);
+    // A picture's download waits for the end of the frame that asks for it, when the others that the frame
+    // asks for go with it: a row of cards asks for its pictures one card at a time.
+    const HttpResponse response = co_await HttpClient::Send({.Url = url, .MayWaitForFrameEnd = true}, token);
     TexturePtr texture;
     std::optional<Caching::LRUDiskCache::Writing> file;
     if (response.IsSuccess()) {

@@ -64,12 +64,12 @@ std::function<QStringList()> addressesAhead;
 bool deploymentAnswered = false;
 int deploymentTransfers = 0;
 
-/// The hang-ups that the main thread has asked of the network thread in the frame under way, in order: they
-/// go with the next request, or as the frame ends. A row of cards built in a frame lets go of the downloads
-/// of the cards it showed before and starts those of its own, and each of those hand-overs on its own woke
-/// the network thread, which then took the main thread's core from the build. A request never waits for the
-/// frame's end: made early in a long frame of the launch, its answer would come a frame later. Main thread
-/// alone.
+/// The hang-ups that the main thread has asked of the network thread in the frame under way, and the
+/// requests that may wait for the frame's end, in order: they go with the next request that may not, or as
+/// the frame ends. A row of cards built in a frame lets go of the downloads of the cards it showed before and
+/// starts those of its own, and each of those hand-overs on its own woke the network thread, which then took
+/// the main thread's core from the build. Any other request does not wait for the frame's end: made early in
+/// a long frame of the launch, its answer would come a frame later. Main thread alone.
 std::vector<std::function<void()>> heldBack;
 /// The frame whose end has handed over what it held back: what that frame asks after it goes at once.
 std::int64_t handedOverFrame = -1;
@@ -415,7 +415,8 @@ std::shared_ptr<Transfer> Hand(HttpRequest request, const QString& host,
     transfer->source = std::move(request);
     transfer->waiter = waiter;
     transfer->toldOfProgress = bool(waiter->onProgress);
-    OnNetworkThread([transfer] { Begin(transfer); });
+    const bool mayWait = transfer->source.MayWaitForFrameEnd;
+    OnNetworkThread([transfer] { Begin(transfer); }, mayWait);
     return transfer;
 }
 

@@ -23,6 +23,11 @@ struct HttpRequest {
 
     /// For the whole transfer, on the engine's clock; zero for no limit.
     Seconds Timeout{0};
+    /// Asked while a frame runs, the transfer starts as that frame ends, or with a request of the frame that
+    /// may not wait, together with what else the frame held back, on one wake-up of the network thread; one
+    /// given up before then is never sent. For transfers that no step of the frame waits for, such as the
+    /// pictures of a row of cards.
+    bool MayWaitForFrameEnd = false;
 
     /// Told as the answer arrives. `total` is negative while the size is unknown.
     std::function<void(qint64 received, qint64 total)> OnProgress;

@@ -4,6 +4,7 @@
 #include "core/config/URLs.h"
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
+#include "engine/time/FrameLoop.h"
 #include "tests/support/app/ServerTest.h"
 #include "tests/support/app/TestSettings.h"
 
@@ -109,6 +110,31 @@ TEST_F(TextureServiceTest, AbortsTheDownloadOnlyWhenEveryCallerHasCancelled) {
     third.Cancel();
     EXPECT_TRUE(Await(survivor).Texture);
     EXPECT_EQ(Methods(), "GET GET");
+}
+
+// Asked in a frame, the download waits for the frame's end, past the first frame that holds one back as past
+// any other: a caller who leaves before then leaves it to the one who stays.
+TEST_F(TextureServiceTest, InAFrameTheDownloadThatOneCallerLeavesGoesForTheOneWhoStays) {
+    const QObject owner;
+    std::vector<Task<TextureResult>> fetches;
+    FrameLoop::LateUpdating.Add(&owner, [&] {
+        const CancellationSource leaves;
+        if (fetches.empty()) {
+            fetches.push_back(Fetch(leaves.Token()));
+        } else if (fetches.size() == 1) {
+            fetches.push_back(Fetch(leaves.Token()));
+            fetches.push_back(Fetch());
+        } else {
+            return;
+        }
+        leaves.Cancel();
+    });
+    ASSERT_TRUE(StepUntil([&] { return fetches.size() == 1; }));
+    EXPECT_EQ(Await(fetches[0]).Error, "Cancelled");
+    ASSERT_TRUE(StepUntil([&] { return fetches.size() == 3; }));
+    EXPECT_EQ(Await(fetches[1]).Error, "Cancelled");
+    EXPECT_TRUE(Await(fetches[2]).Texture);
+    EXPECT_EQ(Methods(), "GET");
 }
 
 TEST_F(TextureServiceTest, ThoseWhoJoinedAFailedFetchTryAgain) {

@@ -322,6 +322,89 @@ TEST_F(HttpClientTest, AHangUpAskedInAFrameHasGoneBeforeTheNextFrameEvenIfItIsTh
     }
 }
 
+// The pictures that a frame asks for go as it ends, with what else it held back, and one that the frame gives
+// up before then costs the server nothing; one asked between frames goes at once.
+TEST_F(HttpClientTest, ARequestThatMayWaitGoesAsItsFrameEndsAndOneGivenUpBeforeThenIsNeverSent) {
+    answers = {"200 OK\r\nContent-Length: 2\r\n\r\nhi", "200 OK\r\nContent-Length: 2\r\n\r\nhi"};
+    const QObject owner;
+    std::optional<Task<HttpResponse>> kept;
+    std::optional<Task<HttpResponse>> stopped;
+    bool sentWithinTheFrame = true;
+    int connections = 0;
+    QObject::connect(&server, &QTcpServer::newConnection, &owner, [&] { ++connections; });
+    FrameLoop::LateUpdating.Add(&owner, [&] {
+        if (!kept) {
+            kept = HttpClient::Send({.Url = "http://one.test/kept", .MayWaitForFrameEnd = true});
+            const CancellationSource stop;
+            stopped = HttpClient::Send({.Url = "http://one.test/stopped", .MayWaitForFrameEnd = true},
+                                       stop.Token());
+            stop.Cancel();
+            // Time enough for the network thread to connect for what it was given at once.
+            sentWithinTheFrame = server.waitForNewConnection(300);
+        }
+    });
+
+    ASSERT_TRUE(StepUntil([&] { return kept.has_value(); }));
+    EXPECT_FALSE(sentWithinTheFrame);
+    EXPECT_EQ(Await(*kept).Body, "hi");
+    EXPECT_EQ(Await(*stopped).Error, "Request aborted");
+    ASSERT_EQ(heads.size(), 1);
+    EXPECT_TRUE(heads[0].contains("/kept"));
+    // Nor did the given-up one open a connection: sent and hung up at once, it would, beside the kept one's.
+    const QDeadlineTimer settled(300);
+    ASSERT_TRUE(ServeUntil([&] { return settled.hasExpired(); }));
+    EXPECT_EQ(connections, 1);
+
+    const Task<HttpResponse> between =
+        HttpClient::Send({.Url = "http://one.test/between", .MayWaitForFrameEnd = true});
+    // Served without a frame.
+    ASSERT_TRUE(ServeUntil([&] { return heads.size() == 2; }));
+    EXPECT_TRUE(heads[1].contains("/between"));
+    EXPECT_EQ(Await(between).Body, "hi");
+}
+
+// Past the frame that first holds one back: each later frame's end hands its pictures over, and a request
+// that may not wait takes those asked before it along at once.
+TEST_F(HttpClientTest, APictureAskedInALaterFrameGoesAsItEndsOrWithTheFramesNextRequest) {
+    answers = {"200 OK\r\nContent-Length: 2\r\n\r\nhi", "200 OK\r\nContent-Length: 2\r\n\r\nhi",
+               "200 OK\r\nContent-Length: 2\r\n\r\nhi"};
+    const QObject owner;
+    int connections = 0;
+    QObject::connect(&server, &QTcpServer::newConnection, &owner, [&] { ++connections; });
+    std::vector<Task<HttpResponse>> asked;
+    int connectedWithinTheFrame = 0;
+    FrameLoop::LateUpdating.Add(&owner, [&] {
+        if (asked.empty()) {
+            const CancellationSource stop;
+            asked.push_back(
+                HttpClient::Send({.Url = "http://one.test/first", .MayWaitForFrameEnd = true}, stop.Token()));
+            stop.Cancel();
+        } else if (asked.size() == 1) {
+            asked.push_back(HttpClient::Send({.Url = "http://one.test/alone", .MayWaitForFrameEnd = true}));
+        } else if (asked.size() == 2 && asked[1].IsCompleted()) {
+            asked.push_back(HttpClient::Send({.Url = "http://one.test/picture", .MayWaitForFrameEnd = true}));
+            asked.push_back(HttpClient::Get("http://one.test/plain"));
+            // The network thread takes them whenever it runs, which a loaded machine can put off.
+            for (int looks = 0; looks < 50 && connections < 3; ++looks) {
+                server.waitForNewConnection(100);
+            }
+            connectedWithinTheFrame = connections - 1;
+        }
+    });
+
+    ASSERT_TRUE(StepUntil([&] { return asked.size() == 2; }));
+    // Gone as the frame ended: the server hears of it without another frame.
+    ASSERT_TRUE(ServeUntil([&] { return heads.size() == 1; }));
+    EXPECT_TRUE(heads[0].contains("/alone"));
+
+    ASSERT_TRUE(StepUntil([&] { return asked.size() == 4; }));
+    EXPECT_EQ(connectedWithinTheFrame, 2);
+    EXPECT_EQ(Await(asked[0]).Error, "Request aborted");
+    for (int each = 1; each < 4; ++each) {
+        EXPECT_EQ(Await(asked[each]).Body, "hi");
+    }
+}
+
 TEST_F(HttpClientTest, ATransferMadeWhileTheTrustIsReadWaitsForItWithoutHoldingTheMainThread) {
     // The certificates to trust come through a pipe, whose reading waits until something is written to it;
     // the writer gives up waiting for its turn after a while, so that a client that holds the thread fails.
