@@ -7,6 +7,7 @@
 
 #include <pthread.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
@@ -168,6 +169,20 @@ TEST(FrameStore, AThreadFreesWhatItsStoreKeptWhereverItFirstKeptAFrame) {
     EXPECT_FALSE(storeAtLastRound);
     EXPECT_FALSE(__sanitizer_get_ownership(kept));
     pthread_key_delete(lastCleanUp);
+}
+
+// The thread that ends the process runs no clean-ups of its thread-specific data, and frees what its store
+// kept with the process's exit handlers all the same.
+TEST(FrameStoreDeathTest, TheThreadThatEndsTheProcessFreesWhatItsStoreKept) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // Set before the store's own handler, so it runs after that one.
+            std::atexit([] { std::_Exit(__sanitizer_get_ownership(ThreadEnd::kept) ? 1 : 0); });
+            ThreadEnd::Keep();
+            std::exit(2);
+        },
+        testing::ExitedWithCode(0), "");
 }
 #endif
 #endif
