@@ -72,7 +72,10 @@ public:                                                                         
 
 /// A value that C++ changes and QML binds to: `OBSERVABLE(bool, busy, IsBusy, false);` gives the property
 /// `busy`, `IsBusy()`, `SetIsBusy()` and the signal `busyChanged`. It belongs in the public section.
-#define OBSERVABLE(Type, name, Name, ...)                                                                    \
+#define OBSERVABLE(Type, name, Name, ...) VEXLIN_OBSERVABLE(Type, name, Name, , __VA_ARGS__)
+
+/// The members of an OBSERVABLE, whose setter runs `AfterChange` once the change signal has been sent.
+#define VEXLIN_OBSERVABLE(Type, name, Name, AfterChange, ...)                                                \
     Q_PROPERTY(Type name READ Name WRITE Set##Name NOTIFY name##Changed)                                     \
     const Type& Name() const {                                                                               \
         return name##Value;                                                                                  \
@@ -81,6 +84,7 @@ public:                                                                         
         if (name##Value != newValue) {                                                                       \
             name##Value = newValue;                                                                          \
             Q_EMIT name##Changed();                                                                          \
+            AfterChange                                                                                      \
         }                                                                                                    \
     }                                                                                                        \
                                                                                                              \

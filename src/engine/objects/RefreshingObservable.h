@@ -8,20 +8,4 @@
 /// would, without a connection for each such property of each item made: a text has nineteen. `Refresh` may
 /// be any member function of the class that takes no arguments, such as `update`.
 #define OBSERVABLE_REFRESHING(Type, name, Name, Refresh, ...)                                                \
-    Q_PROPERTY(Type name READ Name WRITE Set##Name NOTIFY name##Changed)                                     \
-    const Type& Name() const {                                                                               \
-        return name##Value;                                                                                  \
-    }                                                                                                        \
-    void Set##Name(const Type& newValue) {                                                                   \
-        if (name##Value != newValue) {                                                                       \
-            name##Value = newValue;                                                                          \
-            Q_EMIT name##Changed();                                                                          \
-            Refresh();                                                                                       \
-        }                                                                                                    \
-    }                                                                                                        \
-                                                                                                             \
-private:                                                                                                     \
-    Type name##Value{__VA_ARGS__};                                                                           \
-                                                                                                             \
-public:                                                                                                      \
-    Q_SIGNAL void name##Changed()
+    VEXLIN_OBSERVABLE(Type, name, Name, Refresh();, __VA_ARGS__)

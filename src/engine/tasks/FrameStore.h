@@ -29,6 +29,10 @@ public:
 
     std::size_t BytesKept() const { return bytesKept; }
 
+    /// The calling thread's store, from the first call until the thread's clean-up has emptied it; null after
+    /// that, when nothing more may be kept, and on a system that gives nothing to empty it with.
+    static FrameStore* OfThisThread();
+
 private:
     struct Block {
         Block* next;

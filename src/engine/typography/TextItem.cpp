@@ -226,11 +226,13 @@ void TextItem::TellReader(bool readerActive) {
     auto* const reader = qobject_cast<QQuickAccessibleAttached*>(
         qmlAttachedPropertiesObject<QQuickAccessibleAttached>(this, readerActive));
     if (reader) {
-        // A role given in QML, such as a heading's, stays.
+        // A role or a name given in QML, such as a heading's role or a count's own words, stays.
         if (reader->role() == QAccessible::NoRole) {
             reader->setRole(QAccessible::StaticText);
         }
-        reader->setName(readerActive ? Text() : QString());
+        if (!reader->wasNameExplicitlySet()) {
+            reader->setNameImplicitly(readerActive ? Text() : QString());
+        }
     }
 }
 

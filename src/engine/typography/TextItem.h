@@ -131,8 +131,8 @@ private:
     const QFont& StartingFont() const;
     TextLayout LayOut(qreal width, qreal height, bool* wasCut = nullptr) const;
     void Reread();
-    /// Gives the reader's object the text's role and its words as its name, making it if a reader is active;
-    /// without one, an object made earlier is left with no name.
+    /// Gives the reader's object the text's role and its words as its name, where QML gave it none, making it
+    /// if a reader is active; without one, an object made earlier is left with no name but the one QML gave.
     void TellReader(bool readerActive);
     QMarginsF Margins() const;
     QPointF ContentOrigin() const;

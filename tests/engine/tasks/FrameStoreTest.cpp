@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sanitizer/allocator_interface.h>
 #include <sanitizer/asan_interface.h>
 
+#include <pthread.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace Vexlin::Testing {
@@ -98,6 +103,86 @@ TEST(FrameStore, AKeptFrameCannotBeUsedUnseen) {
     EXPECT_FALSE(__asan_address_is_poisoned(static_cast<char*>(frame) + 399));
     store.Give(frame, 400);
     store.Empty();
+}
+
+// What a thread's own store keeps is freed as the thread ends, even if the thread first kept a frame in its
+// last clean-ups; a clean-up after the store was emptied finds no store to keep one in.
+namespace ThreadEnd {
+
+void* kept = nullptr;
+pthread_key_t lastCleanUp;
+int lastCleanUpRounds = 0;
+bool storeAtLastRound = true;
+
+// Keeps a block in the calling thread's store, and notes it.
+void Keep() {
+    FrameStore* const own = FrameStore::OfThisThread();
+    ASSERT_TRUE(own);
+    kept = own->Take(256);
+    own->Give(kept, 256);
+    EXPECT_EQ(own->BytesKept(), 256u);
+}
+
+struct KeepsAsItEnds {
+    ~KeepsAsItEnds() { Keep(); }
+};
+
+} // namespace ThreadEnd
+
+TEST(FrameStore, AThreadFreesWhatItsStoreKeptWhereverItFirstKeptAFrame) {
+    using namespace ThreadEnd;
+    struct Case {
+        const char* where;
+        void (*work)();
+    };
+    const QList<Case> cases{
+        {"as it works", &Keep},
+        {"in a thread_local's destructor", [] { thread_local KeepsAsItEnds keeper; }},
+        {"in a destructor of its thread-specific data, which runs after those of its thread_locals",
+         [] { pthread_setspecific(lastCleanUp, &kept); }},
+    };
+    ASSERT_EQ(pthread_key_create(&lastCleanUp, [](void*) { Keep(); }), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        kept = nullptr;
+        std::thread(c.work).join();
+        ASSERT_TRUE(kept);
+        EXPECT_FALSE(__sanitizer_get_ownership(kept)) << "the block kept is held for good";
+    }
+    pthread_key_delete(lastCleanUp);
+
+    // Set again by its own destructor, this key's second round comes after the store's was emptied.
+    ASSERT_EQ(pthread_key_create(&lastCleanUp,
+                                 [](void*) {
+                                     if (++lastCleanUpRounds == 1) {
+                                         pthread_setspecific(lastCleanUp, &kept);
+                                     } else {
+                                         storeAtLastRound = FrameStore::OfThisThread() != nullptr;
+                                     }
+                                 }),
+              0);
+    std::thread([] {
+        Keep();
+        pthread_setspecific(lastCleanUp, &kept);
+    }).join();
+    EXPECT_EQ(lastCleanUpRounds, 2);
+    EXPECT_FALSE(storeAtLastRound);
+    EXPECT_FALSE(__sanitizer_get_ownership(kept));
+    pthread_key_delete(lastCleanUp);
+}
+
+// The thread that ends the process runs no clean-ups of its thread-specific data, and frees what its store
+// kept with the process's exit handlers all the same.
+TEST(FrameStoreDeathTest, TheThreadThatEndsTheProcessFreesWhatItsStoreKept) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            // Set before the store's own handler, so it runs after that one.
+            std::atexit([] { std::_Exit(__sanitizer_get_ownership(ThreadEnd::kept) ? 1 : 0); });
+            ThreadEnd::Keep();
+            std::exit(2);
+        },
+        testing::ExitedWithCode(0), "");
 }
 #endif
 #endif

@@ -141,6 +141,20 @@ protected:
 
     CollectionPageLayersTest() : CollectionPageTest("DisplayableItemLayerFactoryTemplate {}") {}
 
+    /// Shows the second page with both layers on its cards, once its cards and their pictures are in.
+    void ShowLoaded() {
+        root->FindDescendant("Shown")->SetActive(true);
+        page = Page("Shown");
+        Load(page, {LayerType::Count, LayerType::Type});
+        ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+        key = CardsByIndex(page).begin().value()->LayerController()->LayerKey();
+    }
+
+    /// The spare layers waiting in the factory for the page's cards, of both types.
+    int Spares() const {
+        return factory->SpareCount(LayerType::Count, key) + factory->SpareCount(LayerType::Type, key);
+    }
+
     /// The page's cards, those in the cells beyond the viewport too, that have a layer of the type, shown or
     /// kept.
     static int Holders(const Ref<CollectionListController>& page, LayerType type) {
@@ -161,6 +175,12 @@ protected:
         return type == LayerType::Count ? count.operator()<DisplayableItems::DisplayableItemCountLayer>()
                                         : count.operator()<DisplayableItems::DisplayableItemTypeLayer>();
     }
+
+    const Ref<DisplayableItems::DisplayableItemLayerFactory> factory =
+        DisplayableItems::DisplayableItemLayerFactory::Instance();
+    Ref<CollectionListController> page;
+    /// What the page's cards' layers are kept under.
+    QString key;
 };
 
 // A grid's cell makes a count or type layer the first time one of its cards shows one, and then keeps it. At
@@ -168,22 +188,13 @@ protected:
 // as have none (a screenful at most), so that the cells that meet a card with one as the grid moves take it
 // up rather than make one.
 TEST_F(CollectionPageLayersTest, APageAtRestMakesTheLayersItsCellsLackAndTheCellsTakeThemUpAsItMoves) {
-    root->FindDescendant("Shown")->SetActive(true);
-    const Ref<CollectionListController> page = Page("Shown");
-    Load(page, {LayerType::Count, LayerType::Type});
-    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
-    const Ref<DisplayableItems::DisplayableItemLayerFactory> factory =
-        DisplayableItems::DisplayableItemLayerFactory::Instance();
-    const QString key = CardsByIndex(page).begin().value()->LayerController()->LayerKey();
-    const auto spares = [&] {
-        return factory->SpareCount(LayerType::Count, key) + factory->SpareCount(LayerType::Type, key);
-    };
+    ASSERT_NO_FATAL_FAILURE(ShowLoaded());
 
     // The test's window draws nothing, and a screen left still draws no frame for them.
     StepFrames(3);
-    const int before = spares();
+    const int before = Spares();
     StepFrames(10);
-    EXPECT_EQ(spares(), before) << "made in frames that drew nothing";
+    EXPECT_EQ(Spares(), before) << "made in frames that drew nothing";
 
     int made = 0;
     while (page->Helper()->MakeLayerSpare()) {
@@ -232,24 +243,15 @@ TEST_F(CollectionPageLayersTest, APageAtRestMakesTheLayersItsCellsLackAndTheCell
 TEST_F(CollectionPageLayersTest, APageMakesItsSparesOnlyInDrawnFramesInWhichItsGridNeitherMovesNorBuilds) {
     // Made but not shown, the window has changes to draw only when the test asks for a frame to be drawn.
     Engine::Window()->create();
-    root->FindDescendant("Shown")->SetActive(true);
-    const Ref<CollectionListController> page = Page("Shown");
-    Load(page, {LayerType::Count, LayerType::Type});
-    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
-    const Ref<DisplayableItems::DisplayableItemLayerFactory> factory =
-        DisplayableItems::DisplayableItemLayerFactory::Instance();
-    const QString key = CardsByIndex(page).begin().value()->LayerController()->LayerKey();
-    const auto spares = [&] {
-        return factory->SpareCount(LayerType::Count, key) + factory->SpareCount(LayerType::Type, key);
-    };
+    ASSERT_NO_FATAL_FAILURE(ShowLoaded());
     int built = 0;
     page->OnCollectibleCreated.Add(Lifetime::Forever(), [&](auto) { ++built; });
     // A frame with a change waiting to be drawn; says how many spares it made.
     const auto drawnFrame = [&] {
-        const int before = spares();
+        const int before = Spares();
         Engine::Window()->requestUpdate();
         StepFrames();
-        return spares() - before;
+        return Spares() - before;
     };
 
     // Away from the grid's ends, where it would spring back.

@@ -42,6 +42,30 @@ protected:
         return {area.x + area.width * share, area.Center().y};
     }
 
+    /// Each label under the window that a reader reaches, with its role, its name and any description.
+    static QString LabelsFound() {
+        QStringList labels;
+        const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface* const child = node->child(i);
+                if (qobject_cast<TextItem*>(child->object())) {
+                    const QAccessible::Role role = child->role();
+                    const QString description = child->text(QAccessible::Description);
+                    labels << QString("%1 %2 %3%4")
+                                  .arg(child->object()->objectName(),
+                                       role == QAccessible::Heading      ? "heading"
+                                       : role == QAccessible::StaticText ? "text"
+                                                                         : QString::number(role),
+                                       child->text(QAccessible::Name),
+                                       description.isEmpty() ? QString() : " (" + description + ")");
+                }
+                walk(child);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(Engine::Stage()->window()));
+        return labels.join(" | ");
+    }
+
     QStringList heard;
 };
 
@@ -129,41 +153,53 @@ TEST_F(ComponentsTest, ALabelNamesItsTextForAScreenReaderAndOnlyForOne) {
 TEST_F(ComponentsTest, AReaderFindsEachLabelWithItsRoleWheneverItStarted) {
     Show(
         R"(Column { Label { objectName: "Count"; text: "1" } HeadingLabel { objectName: "Title"; text: "Cards" } })");
-    // Each label under the window that a reader reaches, with its role and its name.
-    const auto found = [] {
-        QStringList labels;
-        const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
-            for (int i = 0; i < node->childCount(); ++i) {
-                QAccessibleInterface* const child = node->child(i);
-                if (qobject_cast<TextItem*>(child->object())) {
-                    const QAccessible::Role role = child->role();
-                    labels << QString("%1 %2 %3")
-                                  .arg(child->object()->objectName(),
-                                       role == QAccessible::Heading      ? "heading"
-                                       : role == QAccessible::StaticText ? "text"
-                                                                         : QString::number(role),
-                                       child->text(QAccessible::Name));
-                }
-                walk(child);
-            }
-        };
-        walk(QAccessible::queryAccessibleInterface(Engine::Stage()->window()));
-        return labels.join(" | ");
-    };
 
     QAccessible::setActive(true);
-    EXPECT_EQ(found(), "Count text 1 | Title heading Cards");
+    EXPECT_EQ(LabelsFound(), "Count text 1 | Title heading Cards");
     // Made while the reader runs.
     const Ref<SceneObject> later = Instantiate(
         R"(Canvas { Column { Label { objectName: "Later"; text: "2" } TitleLabel { objectName: "Top"; text: "Sets" } } })");
     StepFrames();
     Named<TextItem>("Title")->SetText("Trades");
-    EXPECT_EQ(found(), "Count text 1 | Title heading Trades | Later text 2 | Top heading Sets");
+    EXPECT_EQ(LabelsFound(), "Count text 1 | Title heading Trades | Later text 2 | Top heading Sets");
 
     QAccessible::setActive(false);
-    EXPECT_EQ(found(), "Count text  | Title heading  | Later text  | Top heading ");
+    EXPECT_EQ(LabelsFound(), "Count text  | Title heading  | Later text  | Top heading ");
     QAccessible::setActive(true);
-    EXPECT_EQ(found(), "Count text 1 | Title heading Trades | Later text 2 | Top heading Sets");
+    EXPECT_EQ(LabelsFound(), "Count text 1 | Title heading Trades | Later text 2 | Top heading Sets");
+    QAccessible::setActive(false);
+}
+
+// A label that QML names, or describes, keeps what QML said while a reader runs, whenever it started, and
+// after it stops; its text names only the labels that QML names not.
+TEST_F(ComponentsTest, ALabelNamedInQmlKeepsItsOwnNameForAReader) {
+    Show(R"(Column {
+        Label { objectName: "Owned"; text: "3"; Accessible.name: "Three cards owned" }
+        Label { objectName: "Described"; text: "5"; Accessible.description: "Cards to trade" }
+        HeadingLabel { objectName: "Title"; text: "Sets"; Accessible.name: "Your sets" }
+    })");
+
+    QAccessible::setActive(true);
+    EXPECT_EQ(LabelsFound(),
+              "Owned text Three cards owned | Described text 5 (Cards to trade) | Title heading Your sets");
+    // Made while the reader runs.
+    const Ref<SceneObject> later =
+        Instantiate(R"(Canvas { Label { objectName: "Later"; text: "2"; Accessible.name: "Two new" } })");
+    StepFrames();
+    Named<TextItem>("Owned")->SetText("4");
+    Named<TextItem>("Described")->SetText("6");
+    EXPECT_EQ(LabelsFound(),
+              "Owned text Three cards owned | Described text 6 (Cards to trade) | Title heading "
+              "Your sets | Later text Two new");
+
+    QAccessible::setActive(false);
+    EXPECT_EQ(LabelsFound(),
+              "Owned text Three cards owned | Described text  (Cards to trade) | Title heading "
+              "Your sets | Later text Two new");
+    QAccessible::setActive(true);
+    EXPECT_EQ(LabelsFound(),
+              "Owned text Three cards owned | Described text 6 (Cards to trade) | Title heading "
+              "Your sets | Later text Two new");
     QAccessible::setActive(false);
 }
 
