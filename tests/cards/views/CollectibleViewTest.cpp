@@ -250,7 +250,12 @@ TEST_F(CollectibleViewTest, ACardRebuiltWhilePicturesComeShowsOnlyItsLastCardsAn
         EXPECT_EQ(shown(card, "CollectibleThumbnail"), heldFor(picture(model, true)));
         EXPECT_EQ(shown(card, "BackPicture"), heldFor(picture(model, false)));
     };
-    const auto activePictures = [] { return MemoryCacheManager::Instance()->L1Cache().ActiveCount(); };
+    // Counted once the window has drawn what changed: a drawn frame holds the pictures it drew until the next
+    // one is drawn.
+    const auto activePictures = [this] {
+        Grab();
+        return MemoryCacheManager::Instance()->L1Cache().ActiveCount();
+    };
     // Rebuilds the card for the next one, then lets every download held back answer.
     const auto moveOn = [&](const Ref<CollectibleController>& card, const CollectibleModelPtr& next) {
         ASSERT_TRUE(factory->Rebuild(card, next, data, nullptr));
@@ -358,6 +363,9 @@ TEST_F(CollectibleViewTest, ACardRebuiltWhilePicturesComeShowsOnlyItsLastCardsAn
         if (test.otherShown) {
             showsItsCard(other);
         }
+        // The display may have the window drawn at any moment, as when a window over it goes away: here,
+        // while the cards show their pictures.
+        Grab();
         factory->Destroy(card);
         if (other) {
             factory->Destroy(std::exchange(other, {}));
