@@ -41,6 +41,10 @@ constexpr int Rounds = 200;
 constexpr int FlungCards = 10'000;
 constexpr int LargestCatalogue = 100'000;
 constexpr int SmallestCatalogue = 1'000;
+/// The flings of each of those two, by turns. A third of a fling's frames build a row of cards, and its
+/// median lies among the dearest of the rest, so it moves by a tenth or more from one fling to the next with
+/// the frames that each happens to draw.
+constexpr int CatalogueFlings = 3;
 /// How many of the pictures that the app fetched the bare grid shows, in turn.
 constexpr int BaselinePictures = 60;
 /// The screens whose opening is held against the store's, as the app's probe names them.
@@ -373,15 +377,53 @@ private:
 
     /// The fling's main-thread time and the memory after it, with the largest catalogue against the smallest.
     /// Both go to and fro: the smallest catalogue's collection is too short for the onward fling, which
-    /// would reach its end within three seconds and pull at it for the rest.
+    /// would reach its end within three seconds and pull at it for the rest. Each catalogue is flung a few
+    /// times, the two by turns, and gives the median of its flings' values.
     void MeasureCatalogues() {
-        const Fling largest = FlingApp(LargestCatalogue, {}, "fling-to-and-fro");
-        const Fling smallest = FlingApp(SmallestCatalogue, {}, "fling-to-and-fro");
+        std::vector<Fling> largestFlings;
+        std::vector<Fling> smallestFlings;
+        for (int turn = 0; turn < CatalogueFlings; ++turn) {
+            // Each goes first in every other turn, so that a load that rises or falls meanwhile weighs on
+            // both.
+            const bool largestFirst = turn % 2 == 0;
+            for (const bool largest : {largestFirst, !largestFirst}) {
+                (largest ? largestFlings : smallestFlings)
+                    .push_back(
+                        FlingApp(largest ? LargestCatalogue : SmallestCatalogue, {}, "fling-to-and-fro"));
+            }
+        }
+        const Fling largest = MedianFling(largestFlings);
+        const Fling smallest = MedianFling(smallestFlings);
         Add({"That time with 100,000 cards against 1,000", largest.median / smallest.median, 1.2, Ratio,
              Against(largest.median, smallest.median) +
-                 QString(", %1 frames against %2").arg(largest.frames).arg(smallest.frames)});
+                 QString(", %1 frames against %2; each fling's %3 ms against %4 ms")
+                     .arg(largest.frames)
+                     .arg(smallest.frames)
+                     .arg(EachMedian(largestFlings), EachMedian(smallestFlings))});
         Add({"Resident memory there", largest.resident / smallest.resident, 1.2, Ratio,
              QString("%1 MB against %2 MB").arg(Megabytes(largest.resident), Megabytes(smallest.resident))});
+    }
+
+    /// The median of each value over the flings of one catalogue.
+    static Fling MedianFling(const std::vector<Fling>& flings) {
+        const auto median = [&flings](double Fling::* value) {
+            std::vector<double> values;
+            for (const Fling& fling : flings) {
+                values.push_back(fling.*value);
+            }
+            return Median(values);
+        };
+        return {median(&Fling::median), median(&Fling::slowest), median(&Fling::resident),
+                median(&Fling::frames)};
+    }
+
+    /// The flings' medians in milliseconds, in the order flung.
+    static QString EachMedian(const std::vector<Fling>& flings) {
+        QStringList medians;
+        for (const Fling& fling : flings) {
+            medians.append(QString::number(fling.median * 1000, 'f', 3));
+        }
+        return medians.join('/');
     }
 
     void MeasureFlingingTenThousand() {
