@@ -153,6 +153,15 @@ void DisplayableItemLayer::HideInPlace() {
     }
 }
 
+void DisplayableItemLayer::WaitAsSpare() {
+    HideInPlace();
+    for (const Ref<CollectibleLayerWidgetGroup>& group : widgetGroups) {
+        if (group && group->widget) {
+            RectTransform::Of(group->widget.As<QObject>());
+        }
+    }
+}
+
 void DisplayableItemLayer::Cleanup() {
     if (!layerIsEnabled) {
         layerIsEnabled = true;

@@ -85,6 +85,9 @@ public:
     /// Hides the widgets where they stand, for a layer that its item keeps without showing, until `Init`
     /// shows them again or `Cleanup` takes them back.
     void HideInPlace();
+    /// Readies a layer made ahead for the first item that takes it: its widgets wait hidden, each with the
+    /// rectangle by which its attach places it, so that the take moves nothing that shows and makes nothing.
+    void WaitAsSpare();
     virtual void ChangeEnableComplete(bool /*isEnabled*/) {}
     virtual void ChangeVisibilityComplete(bool /*isVisible*/) {}
     virtual bool ShouldBeVisible() const { return !restrictLayer && layerIsEnabled; }

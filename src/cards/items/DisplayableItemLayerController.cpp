@@ -186,6 +186,12 @@ bool DisplayableItemLayerFactory::MakeSpare(LayerType type, const QString& key, 
     }
     const bool pooled = objectPool->AddAndAcquireObject(layer, tag);
     layer->Object()->SetActive(true);
+    // A spare is taken in a fling's frame, so what a take would do for the first time is done here. Placed
+    // by code now, it lets QML's anchors go, which its first move would otherwise work out again first. Its
+    // widgets wait hidden, so that the take shows none of them inside the layer before they go to their
+    // places (the build shows each in its place, once), and their attach finds their rectangles made.
+    Fill(layer);
+    layer->WaitAsSpare();
     if (!pooled || !objectPool->ReleaseObject(layer)) {
         layer->Object()->SetActive(false);
         Vexlin::Destroy(layer->Object());

@@ -112,8 +112,19 @@ TEST_F(DisplayableItemLayerFactoryTest, MakesSparesUpToTheNumberAskedForAndTheNe
     const QList<Ref<DisplayableItemCountLayer>> spares =
         root->GetComponentsInChildren<DisplayableItemCountLayer>(Inactive::Include);
     ASSERT_EQ(spares.size(), 2);
+    // It waits as the first take would leave it, so that a take in a busy frame does nothing for the first
+    // time: placed by code rather than by QML's anchors, and its badge hidden until a build shows it in its
+    // place, with the rectangle by which its attach places it made.
     for (const Ref<DisplayableItemCountLayer>& spare : spares) {
         EXPECT_FALSE(spare->Object()->IsActive()) << "a spare waits hidden";
+        const Ref<RectTransform> rect = RectTransform::Of(spare.As<QObject>());
+        EXPECT_TRUE(rect->IsPlacedByCode(Axis::Horizontal) && rect->IsPlacedByCode(Axis::Vertical));
+        const QList<Ref<OrderedAttachPanelWidget>> widgets =
+            spare->Object()->GetComponentsInChildren<OrderedAttachPanelWidget>(Inactive::Include);
+        ASSERT_EQ(widgets.size(), 1);
+        EXPECT_FALSE(widgets.first()->Object()->IsActive()) << "its badge waits hidden too";
+        EXPECT_TRUE(
+            widgets.first()->Object()->Item()->findChild<RectTransform*>({}, Qt::FindDirectChildrenOnly));
     }
 
     const Ref<SceneObject> item = Instantiate("Item { width: 100; height: 140 }", root);
