@@ -29,6 +29,7 @@ protected:
         HttpClient::Configure({"test", "127.0.0.1:" + QString::number(server.serverPort()), {}});
         QObject::connect(&server, &QTcpServer::newConnection, [this] {
             QTcpSocket* const socket = server.nextPendingConnection();
+            ++connections;
             QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { Answer(*socket); });
         });
     }
@@ -41,7 +42,9 @@ protected:
             waiting = &socket;
             if (!answers.isEmpty()) {
                 socket.write("HTTP/1.1 " + answers.takeFirst());
-                socket.disconnectFromHost();
+                if (!keepsConnections) {
+                    socket.disconnectFromHost();
+                }
             }
         }
     }
@@ -66,6 +69,9 @@ protected:
     QByteArrayList answers;
     QByteArrayList heads;
     QPointer<QTcpSocket> waiting;
+    /// Whether an answer leaves its connection open for the next request.
+    bool keepsConnections = false;
+    int connections = 0;
     QTcpServer server;
 };
 
@@ -153,14 +159,105 @@ TEST_F(HttpClientTest, ATransferCancelledAsItFailsEndsQuietlyAsAborted) {
     }
 }
 
+// Once its answer has been awaited for a while in vain: an answer still on its way would keep the connection.
 TEST_F(HttpClientTest, ACancelledTransferHangsUp) {
     const CancellationSource stop;
     const Task<HttpResponse> transfer = HttpClient::Get("http://one.test/", stop.Token());
     ASSERT_TRUE(ServeUntil([&] { return waiting != nullptr; }));
     stop.Cancel();
 
-    EXPECT_TRUE(StepUntil([&] { return waiting->state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_EQ(Await(transfer).Error, "Request aborted");
+    EXPECT_TRUE(ServeUntil([&] { return waiting->state() == QAbstractSocket::UnconnectedState; }));
+}
+
+// A given-up transfer whose request has gone out has its answer read to the end and dropped there, so that
+// the next request goes on the same connection rather than a new one's handshakes; its caller has long gone
+// on, and neither it nor the next request hears anything of that answer. One whose answer is too large to
+// be worth reading is hung up on.
+TEST_F(HttpClientTest, AGivenUpTransferLeavesItsConnectionForTheNextAndItsAnswerReachesNobody) {
+    keepsConnections = true;
+    constexpr qint64 Large = 2 * 1024 * 1024;
+    struct Case {
+        const char* name;
+        QByteArray beforeGivingUp;
+        QByteArray afterGivingUp;
+        bool keepsTheConnection;
+    };
+    // The large answer never ends: only its size can have the client hang up on it before two seconds.
+    for (const auto& [name, before, after, keeps] : {
+             Case{"not begun", "", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\ngiven", true},
+             Case{"half come", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\ngi", "ven", true},
+             Case{"too large",
+                  "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(Large) + "\r\n\r\n" +
+                      QByteArray(1000, 'x'),
+                  QByteArray(100'000, 'x'), false},
+         }) {
+        SCOPED_TRACE(name);
+        waiting = nullptr;
+        int progressAfterGivingUp = 0;
+        bool givenUp = false;
+        const CancellationSource stop;
+        const Task<HttpResponse> given = HttpClient::Send(
+            {.Url = "http://one.test/given",
+             .OnProgress = [&](qint64, qint64) { progressAfterGivingUp += givenUp ? 1 : 0; }},
+            stop.Token());
+        ASSERT_TRUE(ServeUntil([&] { return waiting != nullptr; }));
+        const QPointer<QTcpSocket> givenOn = waiting;
+        const int connectionsThen = connections;
+        givenOn->write(before);
+        // Time enough for the client to hear that the request went out, and to read what came of the answer.
+        const QDeadlineTimer sent(300);
+        ASSERT_TRUE(ServeUntil([&] { return sent.hasExpired(); }));
+        stop.Cancel();
+        EXPECT_EQ(Await(given).Error, "Request aborted");
+        givenUp = true;
+        givenOn->write(after);
+        const QDeadlineTimer read(1000);
+        ASSERT_TRUE(ServeUntil(
+            [&] { return read.hasExpired() || givenOn->state() == QAbstractSocket::UnconnectedState; }));
+
+        answers = {"200 OK\r\nContent-Length: 4\r\n\r\nnext"};
+        EXPECT_EQ(Await(HttpClient::Get("http://one.test/next")).Body, "next");
+        EXPECT_EQ(waiting == givenOn, keeps);
+        EXPECT_EQ(givenOn->state() == QAbstractSocket::ConnectedState, keeps);
+        EXPECT_EQ(connections - connectionsThen, keeps ? 0 : 1);
+        EXPECT_EQ(progressAfterGivingUp, 0);
+    }
+}
+
+// Qt sends a host at most six requests at once, one on each of its connections there, and holds the others
+// until one of them is free: one given up meanwhile is never sent, and costs no connection.
+TEST_F(HttpClientTest, ATransferGivenUpWhileQtHoldsItIsNeverSentAndEndsNoConnection) {
+    keepsConnections = true;
+    constexpr int Connections = 6;
+    std::vector<Task<HttpResponse>> sent;
+    for (int each = 0; each < Connections; ++each) {
+        sent.push_back(HttpClient::Get("http://one.test/sent/" + QString::number(each)));
+    }
+    ASSERT_TRUE(ServeUntil([&] { return heads.size() == Connections; }));
+    const CancellationSource stop;
+    const Task<HttpResponse> held = HttpClient::Get("http://one.test/held", stop.Token());
+    const QDeadlineTimer aWhile(300);
+    ASSERT_TRUE(ServeUntil([&] { return aWhile.hasExpired(); }));
+    stop.Cancel();
+    EXPECT_EQ(Await(held).Error, "Request aborted");
+    // Time enough for the hang-up to reach Qt's queue: a connection that came free first would still send it.
+    const QDeadlineTimer reached(300);
+    ASSERT_TRUE(ServeUntil([&] { return reached.hasExpired(); }));
+
+    for (QTcpSocket* socket : server.findChildren<QTcpSocket*>()) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi");
+    }
+    for (const Task<HttpResponse>& each : sent) {
+        EXPECT_EQ(Await(each).Body, "hi");
+    }
+    const QDeadlineTimer settled(300);
+    ASSERT_TRUE(ServeUntil([&] { return settled.hasExpired(); }));
+    EXPECT_EQ(heads.size(), Connections);
+    EXPECT_EQ(connections, Connections);
+    for (QTcpSocket* socket : server.findChildren<QTcpSocket*>()) {
+        EXPECT_EQ(socket->state(), QAbstractSocket::ConnectedState);
+    }
 }
 
 // What is handed to the network thread before it has woken for what came before goes with that, and what is
