@@ -323,6 +323,9 @@ struct Transfer {
     /// The request has gone out on a connection, whose answer must then be read or the connection hung up;
     /// until then Qt holds it in its queue, from which a hang-up takes it unsent. Network thread alone.
     bool sent = false;
+    /// Set before its hang-up is handed over: a server that let the time pass has little to say soon, and
+    /// the connection goes with the transfer.
+    bool timedOut = false;
     std::optional<HttpResponse> response;
 };
 
@@ -376,15 +379,15 @@ bool IsTooLargeToReadToTheEnd(const QNetworkReply& reply) {
 /// On the network thread: its work ends at once, and its answer reaches nobody. A reply ends by deletion
 /// alone: aborting would report an error, and one already on its way (the server hung up, the answer was
 /// cut short) would arrive after it as a second. Deleted before its request has gone out, it leaves Qt's
-/// queue unsent; deleted after, Qt's HTTP thread drops its connection, so unless `readsToTheEnd` is false
-/// its answer is read to the end first and dropped there, when that end is near enough.
-void Abandon(const std::shared_ptr<Transfer>& transfer, bool readsToTheEnd) {
+/// queue unsent; deleted after, Qt's HTTP thread drops its connection, so unless the transfer timed out its
+/// answer is read to the end first and dropped there, when that end is near enough.
+void Abandon(const std::shared_ptr<Transfer>& transfer) {
     transfer->work.Finish();
     QNetworkReply* reply = std::exchange(transfer->reply, nullptr);
     if (!reply) {
         return;
     }
-    if (!readsToTheEnd || !transfer->sent || reply->isFinished() || IsTooLargeToReadToTheEnd(*reply)) {
+    if (transfer->timedOut || !transfer->sent || reply->isFinished() || IsTooLargeToReadToTheEnd(*reply)) {
         reply->deleteLater();
         return;
     }
@@ -550,12 +553,10 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token
         // it does.
         const auto waiter = std::make_shared<Waiter>();
         const std::shared_ptr<Transfer> transfer = Hand(request, address.Host, waiter);
-        const ScopeGuard release([&transfer, &waiter, &limit, &token] {
+        const ScopeGuard release([&transfer, &waiter] {
             if (!waiter->answered) {
                 transfer->abandoned = true;
-                // A server that let the time pass has little to say soon.
-                const bool timedOut = limit && limit->IsCancelled() && !token.IsCancelled();
-                OnNetworkThread([transfer, timedOut] { Abandon(transfer, !timedOut); }, true);
+                OnNetworkThread([transfer] { Abandon(transfer); }, true);
             }
         });
         // The answer and the stop are watched directly, without a combinator's coroutines between them and
@@ -567,6 +568,8 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token
         ScopeGuard waiting([counted] { deploymentTransfers -= counted; });
         co_await waiter->woken.GetTask();
         waiting.Reset();
+        // Stopped unanswered while the caller still waits, it has run out of its time.
+        transfer->timedOut = !waiter->answered && !token.IsCancelled();
         if (counted > 0) {
             // A connection refused, cut or not trusted is no answer: the back end is not there yet.
             deploymentAnswered = deploymentAnswered || (waiter->answered && transfer->response->Status > 0);

@@ -334,7 +334,11 @@ TEST_F(HttpClientTimeLimits, ARequestUnansweredWithinItsTimeEndsAsTimedOutAndHan
     ASSERT_TRUE(transfer.IsCompleted());
     EXPECT_EQ(transfer.Result().Result, HttpResponse::Outcome::NetworkError);
     EXPECT_EQ(transfer.Result().Error, "Request timeout");
-    EXPECT_TRUE(ServeUntil([&] { return waiting->state() == QAbstractSocket::UnconnectedState; }));
+    // At once, without the wait for an answer that a transfer given up by its caller has.
+    const QDeadlineTimer soon(1000);
+    ASSERT_TRUE(ServeUntil(
+        [&] { return soon.hasExpired() || waiting->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(waiting->state(), QAbstractSocket::UnconnectedState);
 }
 
 TEST_F(HttpClientTest, AHangUpAskedInAFrameGoesWithTheNextRequestOrAsTheFrameEnds) {
