@@ -379,15 +379,16 @@ bool IsTooLargeToReadToTheEnd(const QNetworkReply& reply) {
 /// On the network thread: its work ends at once, and its answer reaches nobody. A reply ends by deletion
 /// alone: aborting would report an error, and one already on its way (the server hung up, the answer was
 /// cut short) would arrive after it as a second. Deleted before its request has gone out, it leaves Qt's
-/// queue unsent; deleted after, Qt's HTTP thread drops its connection, so unless the transfer timed out its
-/// answer is read to the end first and dropped there, when that end is near enough.
+/// queue unsent; deleted after, Qt's HTTP thread drops its connection, so the answer of one that reads to
+/// the end is read there first and dropped, unless it timed out or that end is too far off.
 void Abandon(const std::shared_ptr<Transfer>& transfer) {
     transfer->work.Finish();
     QNetworkReply* reply = std::exchange(transfer->reply, nullptr);
     if (!reply) {
         return;
     }
-    if (transfer->timedOut || !transfer->sent || reply->isFinished() || IsTooLargeToReadToTheEnd(*reply)) {
+    if (!transfer->source.ReadsToTheEndWhenGivenUp || transfer->timedOut || !transfer->sent ||
+        reply->isFinished() || IsTooLargeToReadToTheEnd(*reply)) {
         reply->deleteLater();
         return;
     }

@@ -159,18 +159,17 @@ TEST_F(HttpClientTest, ATransferCancelledAsItFailsEndsQuietlyAsAborted) {
     }
 }
 
-// Once its answer has been awaited for a while in vain: an answer still on its way would keep the connection.
 TEST_F(HttpClientTest, ACancelledTransferHangsUp) {
     const CancellationSource stop;
     const Task<HttpResponse> transfer = HttpClient::Get("http://one.test/", stop.Token());
     ASSERT_TRUE(ServeUntil([&] { return waiting != nullptr; }));
     stop.Cancel();
 
+    EXPECT_TRUE(StepUntil([&] { return waiting->state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_EQ(Await(transfer).Error, "Request aborted");
-    EXPECT_TRUE(ServeUntil([&] { return waiting->state() == QAbstractSocket::UnconnectedState; }));
 }
 
-// A given-up transfer whose request has gone out has its answer read to the end and dropped there, so that
+// A given-up download whose request has gone out has its answer read to the end and dropped there, so that
 // the next request goes on the same connection rather than a new one's handshakes; its caller has long gone
 // on, and neither it nor the next request hears anything of that answer. One whose answer is too large to
 // be worth reading is hung up on.
@@ -199,6 +198,7 @@ TEST_F(HttpClientTest, AGivenUpTransferLeavesItsConnectionForTheNextAndItsAnswer
         const CancellationSource stop;
         const Task<HttpResponse> given = HttpClient::Send(
             {.Url = "http://one.test/given",
+             .ReadsToTheEndWhenGivenUp = true,
              .OnProgress = [&](qint64, qint64) { progressAfterGivingUp += givenUp ? 1 : 0; }},
             stop.Token());
         ASSERT_TRUE(ServeUntil([&] { return waiting != nullptr; }));
@@ -236,7 +236,8 @@ TEST_F(HttpClientTest, ATransferGivenUpWhileQtHoldsItIsNeverSentAndEndsNoConnect
     }
     ASSERT_TRUE(ServeUntil([&] { return heads.size() == Connections; }));
     const CancellationSource stop;
-    const Task<HttpResponse> held = HttpClient::Get("http://one.test/held", stop.Token());
+    const Task<HttpResponse> held =
+        HttpClient::Send({.Url = "http://one.test/held", .ReadsToTheEndWhenGivenUp = true}, stop.Token());
     const QDeadlineTimer aWhile(300);
     ASSERT_TRUE(ServeUntil([&] { return aWhile.hasExpired(); }));
     stop.Cancel();
@@ -325,7 +326,9 @@ struct HttpClientTimeLimits : HttpClientTest {
 };
 
 TEST_F(HttpClientTimeLimits, ARequestUnansweredWithinItsTimeEndsAsTimedOutAndHangsUp) {
-    const Task<HttpResponse> transfer = HttpClient::Get("http://one.test/", {}, 2s);
+    // A download that would read a given-up answer to its end, too.
+    const Task<HttpResponse> transfer =
+        HttpClient::Send({.Url = "http://one.test/", .Timeout = 2s, .ReadsToTheEndWhenGivenUp = true});
     ASSERT_TRUE(ServeUntil([&] { return waiting != nullptr; }));
     StepTime(1s);
     EXPECT_TRUE(transfer.IsRunning());
