@@ -172,24 +172,31 @@ TEST_F(HttpClientTest, ACancelledTransferHangsUp) {
 // A given-up download whose request has gone out has its answer read to the end and dropped there, so that
 // the next request goes on the same connection rather than a new one's handshakes; its caller has long gone
 // on, and neither it nor the next request hears anything of that answer. One whose answer is too large to
-// be worth reading is hung up on.
+// be worth reading is hung up on, and so is one that has not ended two seconds after it was given up; one
+// that the server cuts short takes its connection with it.
 TEST_F(HttpClientTest, AGivenUpTransferLeavesItsConnectionForTheNextAndItsAnswerReachesNobody) {
     keepsConnections = true;
     constexpr qint64 Large = 2 * 1024 * 1024;
+    const QByteArray halfCome = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\ngi";
     struct Case {
         const char* name;
         QByteArray beforeGivingUp;
         QByteArray afterGivingUp;
         bool keepsTheConnection;
+        bool cutShort = false;
+        /// How long the client has, after giving up, to read the answer or hang up.
+        std::chrono::milliseconds settles = std::chrono::milliseconds(1000);
     };
     // The large answer never ends: only its size can have the client hang up on it before two seconds.
-    for (const auto& [name, before, after, keeps] : {
+    for (const auto& [name, before, after, keeps, cutShort, settles] : {
              Case{"not begun", "", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\ngiven", true},
-             Case{"half come", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\ngi", "ven", true},
+             Case{"half come", halfCome, "ven", true},
              Case{"too large",
                   "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(Large) + "\r\n\r\n" +
                       QByteArray(1000, 'x'),
                   QByteArray(100'000, 'x'), false},
+             Case{"never ends", halfCome, "", false, false, std::chrono::milliseconds(3500)},
+             Case{"cut short", halfCome, "", false, true},
          }) {
         SCOPED_TRACE(name);
         waiting = nullptr;
@@ -212,7 +219,10 @@ TEST_F(HttpClientTest, AGivenUpTransferLeavesItsConnectionForTheNextAndItsAnswer
         EXPECT_EQ(Await(given).Error, "Request aborted");
         givenUp = true;
         givenOn->write(after);
-        const QDeadlineTimer read(1000);
+        if (cutShort) {
+            givenOn->disconnectFromHost();
+        }
+        const QDeadlineTimer read(settles);
         ASSERT_TRUE(ServeUntil(
             [&] { return read.hasExpired() || givenOn->state() == QAbstractSocket::UnconnectedState; }));
 
