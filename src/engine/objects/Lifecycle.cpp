@@ -231,12 +231,25 @@ void Lifecycle::SetRunning(Behaviour& behaviour, bool run) {
         firstNewcomer = std::min(firstNewcomer, slot);
         Guarded([&] { behaviour.OnEnable(); });
     } else {
-        Forget(behaviour);
+        LeaveRunning(behaviour);
         Guarded([&] { behaviour.OnDisable(); });
     }
 }
 
 void Lifecycle::Forget(Behaviour& behaviour) {
+    LeaveRunning(behaviour);
+    // Its wait ends with it: Qt's part of a scene item's destructor, which runs after this, may switch an
+    // object elsewhere, and the search of the waiting list would then read the behaviour part that has gone.
+    if (behaviour.lifeNotes.awaitsRefresh) {
+        const auto waiting = std::ranges::find_if(
+            waitingForRefresh, [&](const Ref<Behaviour>& entry) { return entry.Get() == &behaviour; });
+        if (waiting != waitingForRefresh.end()) {
+            waitingForRefresh.erase(waiting);
+        }
+    }
+}
+
+void Lifecycle::LeaveRunning(Behaviour& behaviour) {
     const std::size_t slot = std::exchange(behaviour.lifeNotes.runningSlot, Behaviour::NotRunning);
     if (slot != Behaviour::NotRunning) {
         running[slot].behaviour = nullptr;

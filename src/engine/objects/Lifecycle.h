@@ -61,6 +61,8 @@ private:
     static void CloseGaps();
     static void Broadcast(const std::function<void(Behaviour&)>& call);
     static void SetRunning(Behaviour& behaviour, bool run);
+    /// Takes it out of the running list, leaving a gap there.
+    static void LeaveRunning(Behaviour& behaviour);
     static void EndBehaviour(Behaviour& behaviour);
     static void EndItem(QQuickItem* item);
 };

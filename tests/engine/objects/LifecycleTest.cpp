@@ -2,6 +2,8 @@
 #include "tests/engine/objects/Witness.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <QCoreApplication>
+
 #include <sanitizer/asan_interface.h>
 
 namespace Vexlin::Testing {
@@ -533,6 +535,35 @@ TEST_F(LifeCycle, AnItemThatIsBeingDeletedIsNotRefreshedOnceItsBehaviourHasGone)
         StepFrames();
         EXPECT_TRUE(root->Item()->childItems().isEmpty()) << way;
     }
+}
+
+// A Loader hides and unparents the item it lets go, which then waits for a refresh, and deletes it later,
+// outside the frame's phases. In Qt's part of the item's destructor its children leave it, and say so, after
+// its behaviour part has gone: an object switched from there under a hidden parent searches the waiting list.
+TEST_F(LifeCycle, AnItemThatALoaderDeletesWhileItWaitsForARefreshIsNotReadOnceItsBehaviourHasGone) {
+    const Ref<SceneObject> root = Instantiate(R"(
+        Item {
+            Item { visible: false; Item { objectName: "switched"; Witness { label: "s" } } }
+            Loader { objectName: "loader"; sourceComponent: WitnessItem { Item {} } }
+        })");
+    StepFrames();
+    QQuickItem* const loader = root->FindDescendant("loader")->Item();
+    const Ref<QQuickItem> item = loader->property("item").value<QQuickItem*>();
+    Behaviour* const part = qobject_cast<WitnessItem*>(item.Get());
+    ASSERT_TRUE(part);
+    const Ref<SceneObject> switched = root->FindDescendant("switched");
+    QObject::connect(item->childItems().first(), &QQuickItem::parentChanged, [=] {
+        ASAN_POISON_MEMORY_REGION(part, sizeof(Behaviour));
+        switched->SetActive(false);
+    });
+    QObject::connect(item.Get(), &QObject::destroyed,
+                     [=] { ASAN_UNPOISON_MEMORY_REGION(part, sizeof(Behaviour)); });
+
+    loader->setProperty("active", false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    EXPECT_FALSE(item);
+    EXPECT_FALSE(switched->IsActive());
 }
 
 } // namespace
