@@ -19,6 +19,9 @@ constexpr Seconds CleanUpPollInterval = 500ms;
 } // namespace
 
 TextureManager::~TextureManager() {
+    // No slot comes free while the fetches end: a caller that asks again as its fetch ends would otherwise
+    // start a download in the slot that fetch left, and nobody would be there to receive it.
+    maxActiveRequests = 0;
     EndLifetime();
 }
 

@@ -18,7 +18,7 @@ namespace Vexlin {
 class TextureManager : public StartupSingleton<TextureManager>, public IStartupSystemAsync {
 public:
     /// Ends its fetches first: its queue, as it goes, would wake each fetch waiting in it, and that fetch's
-    /// caller, inside a manager half gone.
+    /// caller, inside a manager half gone. An ask that comes meanwhile ends as well, with no slot.
     ~TextureManager() override;
 
     Task<bool> StartupAsync() override;

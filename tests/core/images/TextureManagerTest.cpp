@@ -34,14 +34,16 @@ struct TextureSlots : ServerTest {
 };
 
 /// Asks for a picture, and for the next one as soon as that fetch ends, however it ends, as a card does when
-/// its picture is taken away. The second fetch goes into `again`.
+/// its picture is taken away. Both fetches go into `fetches`.
 Task<> FetchThenAskAgain(TextureManager* textures, QString url, QString next,
-                         std::shared_ptr<QList<Task<TextureResult>>> again) {
+                         std::shared_ptr<QList<Task<TextureResult>>> fetches) {
+    const Task<TextureResult> fetch = textures->FetchTextureAsync(url);
+    fetches->append(fetch);
     try {
-        co_await textures->FetchTextureAsync(url);
+        co_await fetch;
     } catch (const OperationCancelled&) {
     }
-    again->append(textures->FetchTextureAsync(next));
+    fetches->append(textures->FetchTextureAsync(next));
 }
 
 TEST_F(TextureSlots, ADeviceWithLittleMemoryFetchesTwoAtATime) {
@@ -236,36 +238,39 @@ TEST_F(TextureSlots, FetchesGivenUpInAFrameLeaveTheirSlotsToTheFetchesAskedInIt)
 }
 
 // A manager that goes ends its fetches while it is still whole, those in a slot and those waiting for one,
-// before its queue goes: their callers, woken as they end, may ask it for more.
-TEST_F(TextureSlots, AManagerThatGoesEndsItsFetchesBeforeItsQueue) {
+// before its queue goes: their callers, woken as they end, may ask it for more. Those asks end too, and the
+// slots that the ended fetches free start no download, which would reach nobody.
+TEST_F(TextureSlots, AManagerThatGoesEndsItsFetchesBeforeItsQueueAndStartsNoOthers) {
     Hold({"first", "second"});
     auto textures = std::make_unique<TextureManager>();
     Await(textures->StartupAsync());
-    const auto first = textures->FetchTextureAsync(Url("first"));
-    const auto second = textures->FetchTextureAsync(Url("second"));
+    const auto fetches = std::make_shared<QList<Task<TextureResult>>>();
+    const auto card = [&](const QString& name) {
+        return FetchThenAskAgain(textures.get(), Url(name), Url(name + "Next"), fetches);
+    };
+    // Two cards download in the slots, and a fling's worth waits for one.
+    QStringList names{"first", "second"};
+    QList<Task<>> cards{card("first"), card("second")};
     StepUntilHeld(2);
-    // A fling's worth of cards waits for a slot.
-    constexpr int Cards = 100;
-    const auto again = std::make_shared<QList<Task<TextureResult>>>();
-    QList<Task<>> cards;
-    for (int card = 0; card < Cards; ++card) {
-        cards.append(FetchThenAskAgain(textures.get(), Url(QString("waiting%1").arg(card)),
-                                       Url(QString("next%1").arg(card)), again));
+    for (int waiting = 0; waiting < 100; ++waiting) {
+        names.append(QString("waiting%1").arg(waiting));
+        cards.append(card(names.last()));
     }
 
     textures.reset();
-    EXPECT_TRUE(first.IsCancelled());
-    EXPECT_TRUE(second.IsCancelled());
-    for (const Task<>& card : cards) {
-        EXPECT_TRUE(card.IsSucceeded());
+    for (const Task<>& each : cards) {
+        EXPECT_TRUE(each.IsSucceeded());
     }
-    ASSERT_EQ(again->size(), Cards);
-    for (const Task<TextureResult>& next : *again) {
-        EXPECT_TRUE(next.IsCancelled());
+    ASSERT_EQ(fetches->size(), 2 * cards.size());
+    for (const Task<TextureResult>& fetch : *fetches) {
+        EXPECT_TRUE(fetch.IsCancelled());
     }
-    EXPECT_EQ(Asked("waiting0"), 0u);
     sandbox.ReleaseAnswers();
     StepTime(1s);
+    EXPECT_EQ(Asked("waiting0"), 0u);
+    for (const QString& name : names) {
+        EXPECT_EQ(Asked(name + "Next"), 0u) << qPrintable(name);
+    }
 }
 
 } // namespace
