@@ -44,6 +44,14 @@ protected:
                    creation, {}, CollectionListInitializationData(profileId, NoScrollPosition, nullptr));
     }
 
+    /// The page that starts hidden, shown and loaded: none unless the cells in view show their cards.
+    Ref<CollectionListController> LoadShown() {
+        root->FindDescendant("Shown")->SetActive(true);
+        const Ref<CollectionListController> page = Page("Shown");
+        Load(page);
+        return StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s) ? page : nullptr;
+    }
+
     bool AnyCardBuilt() const {
         return !root->GetComponentsInChildren<CollectibleController>(Inactive::Include).isEmpty();
     }
@@ -76,10 +84,8 @@ protected:
 };
 
 TEST_F(CollectionPageTest, ACellThatShowsAnotherCardBuildsItIntoTheCardItHadAndNeverShowsTheOneBefore) {
-    root->FindDescendant("Shown")->SetActive(true);
-    const Ref<CollectionListController> page = Page("Shown");
-    Load(page);
-    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+    const Ref<CollectionListController> page = LoadShown();
+    ASSERT_TRUE(page);
     const QHash<int, Ref<CollectibleController>> before = CardsByIndex(page);
     QHash<CollectibleController*, TexturePtr> shownBefore;
     for (const Ref<CollectibleController>& card : before) {
@@ -301,10 +307,8 @@ TEST_F(CollectionPageLayersTest, APageMakesItsSparesOnlyInDrawnFramesInWhichItsG
 }
 
 TEST_F(CollectionPageTest, ACellThatMovesOnBeforeItsTurnGivesBackTheCardItKeptAndShowsOnlyItsNewOne) {
-    root->FindDescendant("Shown")->SetActive(true);
-    const Ref<CollectionListController> page = Page("Shown");
-    Load(page);
-    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+    const Ref<CollectionListController> page = LoadShown();
+    ASSERT_TRUE(page);
     const int made = int(root->GetComponentsInChildren<CollectibleController>(Inactive::Include).size());
     const auto cards = [&] {
         return int(root->GetComponentsInChildren<CollectibleController>(Inactive::Include).size());
@@ -346,10 +350,8 @@ TEST_F(CollectionPageTest, ACellThatMovesOnBeforeItsTurnGivesBackTheCardItKeptAn
 }
 
 TEST_F(CollectionPageTest, CellsWaitingForTheirPageGiveItUpAsTheyMoveOnOrThePageCloses) {
-    root->FindDescendant("Shown")->SetActive(true);
-    const Ref<CollectionListController> page = Page("Shown");
-    Load(page);
-    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+    const Ref<CollectionListController> page = LoadShown();
+    ASSERT_TRUE(page);
 
     sandbox.HoldNext(CollectibleService::BinderFindEndpoint);
     page->ListView()->ScrollToIndex(600);
@@ -369,10 +371,8 @@ TEST_F(CollectionPageTest, CellsWaitingForTheirPageGiveItUpAsTheyMoveOnOrThePage
 }
 
 TEST_F(CollectionPageTest, ACellAskedAgainWhileItWaitsForItsPageKeepsItsNewCardWhenThePageComes) {
-    root->FindDescendant("Shown")->SetActive(true);
-    const Ref<CollectionListController> page = Page("Shown");
-    Load(page);
-    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+    const Ref<CollectionListController> page = LoadShown();
+    ASSERT_TRUE(page);
     const int atHand = CardsByIndex(page).keys().first();
 
     sandbox.HoldNext(CollectibleService::BinderFindEndpoint);
@@ -398,11 +398,30 @@ TEST_F(CollectionPageTest, ACellAskedAgainWhileItWaitsForItsPageKeepsItsNewCardW
     EXPECT_EQ(page->Helper()->GetIndexFromController(card), atHand);
 }
 
+// Taking a page's cards down ends its helper's token until the page loads again: a cell that asks meanwhile,
+// for a card at hand or one whose page must come, is given up as the cells before it were.
+TEST_F(CollectionPageTest, ACellThatAsksOnceThePagesCardsAreTakenDownShowsNothingAndTheListStaysFound) {
+    const Ref<CollectionListController> page = LoadShown();
+    ASSERT_TRUE(page);
+    const int atHand = CardsByIndex(page).keys().first();
+
+    page->DestroyCollectibles();
+    const Ref<SceneObject> cell = Instantiate("Item {}", Ref<QObject>(root));
+    const Ref<SceneObject> waiting = Instantiate("Item {}", Ref<QObject>(root));
+    page->Helper()->CollectibleReadyToDisplay(cell, atHand, std::nullopt);
+    page->Helper()->CollectibleReadyToDisplay(waiting, 601, std::nullopt);
+    StepTime(1s);
+    EXPECT_FALSE(cell->GetComponentInChildren<CollectibleController>());
+    EXPECT_FALSE(waiting->GetComponentInChildren<CollectibleController>());
+    EXPECT_EQ(page->Helper()->DataFetched(), true);
+
+    page->ReloadCollectibles(false);
+    EXPECT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s)) << "the page loads again";
+}
+
 TEST_F(CollectionPageTest, TapsReachOnlyTheCardACellShowsAndACellWithoutOneShowsItsStandByLook) {
-    root->FindDescendant("Shown")->SetActive(true);
-    const Ref<CollectionListController> page = Page("Shown");
-    Load(page);
-    ASSERT_TRUE(StepUntil([&] { return AllLoaded(CardsByIndex(page)); }, 20s));
+    const Ref<CollectionListController> page = LoadShown();
+    ASSERT_TRUE(page);
     const auto grid = page->Object()->FindDescendant("CollectionGrid")->GetComponent<AutoScrollView>();
     QList<Ref<CollectibleController>> tapped;
     page->SetCollectibleTappedHandler({Lifetime::Forever(), [&](Ref<CollectibleController> card) {

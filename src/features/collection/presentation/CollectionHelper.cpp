@@ -248,23 +248,21 @@ void CollectionHelper::Ask(const Ref<SceneObject>& cell, int collectibleIndex,
     const CancellationToken token = AddCancellationTokenForKey(cellKey);
     const CellAsk ask{cell, cellKey, collectibleIndex, token, invoker, std::move(overrideCreationData)};
     pagedData->SetVisibleItemCount(maxVisibleItemCount.value_or(0));
-    const CancellationToken modelToken = ModelTokenOfCell(token);
-    std::optional<CollectibleModelPtr> model = pagedData->GetDataAtOnce(collectibleIndex, modelToken);
+    std::optional<CollectibleModelPtr> model = pagedData->GetDataAtOnce(collectibleIndex, token);
     // The card that left the cell is built again only for a card at hand now: one that is waited for
     // comes into the cell's stand-by look, never over the card before.
     if (!model || !*model) {
         ReleaseKeptCard(cellKey);
     }
     if (model) {
-        ShowAtBuildTurn(ask, CheckedModel(collectibleIndex, modelToken, std::move(*model)));
+        ShowAtBuildTurn(ask, CheckedModel(collectibleIndex, token, std::move(*model)));
     } else {
-        ShowWhenModelComes(ask, modelToken, pagedData->GetData(collectibleIndex, modelToken));
+        ShowWhenModelComes(ask, pagedData->GetData(collectibleIndex, token));
     }
 }
 
-Task<> CollectionHelper::ShowWhenModelComes(CellAsk ask, CancellationToken modelToken,
-                                            Task<CollectibleModelPtr> model) {
-    ShowAtBuildTurn(ask, CheckedModel(ask.collectibleIndex, modelToken, co_await model));
+Task<> CollectionHelper::ShowWhenModelComes(CellAsk ask, Task<CollectibleModelPtr> model) {
+    ShowAtBuildTurn(ask, CheckedModel(ask.collectibleIndex, ask.token, co_await model));
 }
 
 void CollectionHelper::ShowAtBuildTurn(const CellAsk& ask, const CollectibleModelPtr& model) {
@@ -565,16 +563,6 @@ CollectionHelper::CheckedModel(int index, const CancellationToken& token, Collec
     return model;
 }
 
-// What `GetCollectibleModelAtIndex` would link from the cell's token and the helper's, without a source of
-// its own: the helper cancels every cell's source before its own (`ClearCancellationTokenSources`), so while
-// the helper's stands, the cell's alone ends with either.
-CancellationToken CollectionHelper::ModelTokenOfCell(const CancellationToken& cellToken) const {
-    if (mainCancellationTokenSource && mainCancellationTokenSource->IsCancelled()) {
-        return mainCancellationTokenSource->Token();
-    }
-    return cellToken;
-}
-
 QList<CollectionHelper::CollectibleModelPtr> CollectionHelper::GetCollectibleModelsAsList() const {
     return pagedData ? pagedData->GetDataAsList() : QList<CollectibleModelPtr>();
 }
@@ -662,11 +650,17 @@ void CollectionHelper::ResetCancellationTokenSources(std::optional<CancellationT
     }
 }
 
+// A cell's token ends with the helper's own, without a linked source: the helper cancels every cell's source
+// before its own (`ClearCancellationTokenSources`), and one made once its own is cancelled is born cancelled.
+// So a cell's wait for its model ends with either, as `GetCollectibleModelAtIndex` links them.
 CancellationToken CollectionHelper::AddCancellationTokenForKey(int key) {
     if (!cancellationTokenSources) {
         cancellationTokenSources.emplace();
     }
     CancellationSource source;
+    if (mainCancellationTokenSource && mainCancellationTokenSource->IsCancelled()) {
+        source.Cancel();
+    }
     const auto found = cancellationTokenSources->constFind(key);
     if (found != cancellationTokenSources->cend()) {
         found->Cancel();

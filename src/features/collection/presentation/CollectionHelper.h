@@ -148,7 +148,8 @@ public:
     CancellationToken AddCancellationTokenForKey(int key);
 
 private:
-    /// A cell's ask for the card of an item, under the token that the cell's next ask or its end cancels.
+    /// A cell's ask for the card of an item, under the token that the cell's next ask, its end or the end of
+    /// the helper's own token cancels.
     struct CellAsk {
         Ref<SceneObject> cell;
         int key = 0;
@@ -169,14 +170,12 @@ private:
     void Ask(const Ref<SceneObject>& cell, int collectibleIndex, std::optional<int> maxVisibleItemCount,
              ICollectionHelperInvoker* invoker,
              Collectibles::CollectibleCreationDataPtr overrideCreationData);
-    Task<> ShowWhenModelComes(CellAsk ask, CancellationToken modelToken, Task<CollectibleModelPtr> model);
+    Task<> ShowWhenModelComes(CellAsk ask, Task<CollectibleModelPtr> model);
     void ShowAtBuildTurn(const CellAsk& ask, const CollectibleModelPtr& model);
     /// Waits for a later frame that may build one more card. A cell that moves on meanwhile lets the card it
     /// kept go at the frame's end, unless its next card takes it.
     Task<> ShowAtLaterBuildTurn(CellAsk ask, CollectibleModelPtr model);
     void Show(const CellAsk& ask, const CollectibleModelPtr& model);
-    /// The token that a cell's wait for its model ends with: the cell's own or the helper's.
-    CancellationToken ModelTokenOfCell(const CancellationToken& cellToken) const;
     /// What the cache gave under the token, as `GetCollectibleModelAtIndex` answers it.
     CollectibleModelPtr CheckedModel(int index, const CancellationToken& token,
                                      CollectibleModelPtr model) const;
