@@ -122,6 +122,7 @@ TEST_F(Gates, ASignedInLaunchWhoseRenewalMeetsMaintenanceRenewsItsSessionOnceItH
     sandbox.ReleaseAnswers();
     StepTime(5s);
     EXPECT_EQ(sandbox.Requests(Renewal).size(), earlier + 1) << "not again under maintenance";
+    Screenshot("gates/maintenance-at-a-signed-in-launch");
 
     sandbox.SetMaintenance(false);
     StepTime(31s);
