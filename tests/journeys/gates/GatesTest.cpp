@@ -135,6 +135,22 @@ TEST_F(Gates, ASignedInLaunchWhoseRenewalMeetsMaintenanceRenewsItsSessionOnceItH
     EXPECT_FALSE(PopupManager::Instance()->PopupsAreNowShown());
 }
 
+// The maintenance code in an answer that opens no screen is an error like any other: the renewal is not asked
+// again, and its popup shows.
+TEST_F(Gates, ASignedInLaunchWhoseRenewalHasTheMaintenanceCodeWithoutTheScreenRenewsOnce) {
+    constexpr auto Renewal = AuthorizationService::RefreshJwtEndpoint;
+    EarlierRun([this] { LaunchSignedIn(); });
+    const size_t earlier = sandbox.Requests(Renewal).size();
+    sandbox.FailNext(Renewal, 500, ErrorCodes::MAINTENANCE_MODE);
+    AllowErrorLines(); // the session goes on unrenewed, and what asks for its profile fails
+    Launch();
+    WaitUntilTrue("the renewal's error popup",
+                  [] { return PopupManager::Instance() && PopupManager::Instance()->PopupsAreNowShown(); });
+    StepTime(2s);
+    EXPECT_EQ(sandbox.Requests(Renewal).size(), earlier + 1);
+    EXPECT_EQ(MaintenanceModeManager::Instance()->ShowingMaintenanceMode(), false);
+}
+
 TEST_F(Gates, AnOutageOfAnOlderBackEndAsksTheMainOneOnce) {
     LaunchSignedIn();
     const size_t before = sandbox.Requests(MaintenanceModeManager::MaintenanceModeEndpoint).size();
