@@ -162,7 +162,8 @@ Task<bool> AuthorizationManager::RestoreSession() {
     FrameLoop::RequestFrameBy(Clock::RealTime());
     AuthResult relogin = co_await Relogin();
     // A renewal that met maintenance opened its screen, which start-up waits under: the session is renewed
-    // once it has gone. Told the error instead, the user would come home unrenewed, behind its popup.
+    // once it has gone. Told the error instead, which the screen turns away, start-up would go on with no
+    // profile id given, and come home with the systems that ask for it failed, behind its error popup.
     while (MetMaintenance(relogin)) {
         co_await StartupManager::DelayIfMaintenanceModeAsync();
         relogin = co_await Relogin();
