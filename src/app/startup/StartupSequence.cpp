@@ -16,7 +16,6 @@
 #include "engine/objects/Scenes.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
-#include "ui/gates/MaintenanceModeManager.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/splash/SplashScreenController.h"
 
@@ -140,10 +139,6 @@ Task<> StartupSequence::Authorize() {
         if (ConfigManager::Get(ConfigSection::Config, "StartPerformanceManagementOnLogin", true)) {
             StartPerformanceMonitor();
         }
-    } else if (const auto maintenance = MaintenanceModeManager::Instance()) {
-        // Asked before the back end has said whether it is under maintenance, the renewal would be answered
-        // with the gate's code, and the stored session would go on unrenewed, behind an error popup.
-        co_await manager->AwaitTask(maintenance->StartupCheck(), "maintenanceModeCheckTask");
     }
     // Started under the maintenance screen, the session's step would wait for its end and then take the
     // profile's systems, which wait for that step, as its own.

@@ -11,6 +11,7 @@
 #include "core/session/AuthorizationService.h"
 #include "core/session/DiscoveryManager.h"
 #include "core/session/SessionPorts.h"
+#include "core/startup/StartupManager.h"
 #include "core/startup/StartupProgress.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/text/Format.h"
@@ -92,6 +93,11 @@ Task<bool> ResumeProfile(QString profileId) {
     co_return true;
 }
 
+bool MetMaintenance(const AuthResult& result) {
+    return result.Error && result.Error->NorkaCode == ErrorCodes::MAINTENANCE_MODE &&
+           StartupManager::IsMaintenanceShowing();
+}
+
 void ReturnToSignIn() {
     SessionPorts::Popups->ClearAllPopups();
     SetServerErrorPopupEnabled(true);
@@ -154,7 +160,14 @@ Task<bool> AuthorizationManager::RestoreSession() {
     // The renewal leaves at the end of a frame, with any other renewal asked in that frame. At launch nothing
     // else asks for a frame before the pace's next, most of a frame later, so that frame comes now.
     FrameLoop::RequestFrameBy(Clock::RealTime());
-    const AuthResult relogin = co_await Relogin();
+    AuthResult relogin = co_await Relogin();
+    // A renewal that met maintenance opened its screen, which start-up waits under: the session is renewed
+    // once it has gone. Told the error instead, which the screen turns away, start-up would go on with no
+    // profile id given, and come home with the systems that ask for it failed, behind its error popup.
+    while (MetMaintenance(relogin)) {
+        co_await StartupManager::DelayIfMaintenanceModeAsync();
+        relogin = co_await Relogin();
+    }
     if (!relogin.Error) {
         co_return relogin.Success;
     }

@@ -21,10 +21,6 @@ using StartupLog::LogError;
 constexpr Seconds MaintenancePollInterval = 100ms;
 constexpr Seconds MinTryAgainInterval = 1s;
 
-bool IsMaintenanceShowing() {
-    return StartupPorts::ShowingMaintenanceMode && StartupPorts::ShowingMaintenanceMode().value_or(false);
-}
-
 void SetServerErrorPopupEnabled(bool isEnabled) {
     if (SessionPorts::Popups) {
         SessionPorts::Popups->SetServerErrorPopupEnabled(isEnabled);
@@ -212,6 +208,10 @@ Task<bool> StartupManager::StartQuietly(SystemInfoPtr system) {
     }
     SetServerErrorPopupEnabled(true);
     co_return succeeded;
+}
+
+bool StartupManager::IsMaintenanceShowing() {
+    return StartupPorts::ShowingMaintenanceMode && StartupPorts::ShowingMaintenanceMode().value_or(false);
 }
 
 Task<> StartupManager::DelayIfMaintenanceModeAsync() {

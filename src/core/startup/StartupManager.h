@@ -48,7 +48,9 @@ public:
     /// comes as soon as the main thread is free.
     Task<> AwaitStartupRegisteredSystemsAsync(StartupRetries retries = {});
 
-    Task<> DelayIfMaintenanceModeAsync();
+    /// Whether the maintenance screen shows; start-up waits while it does, looking again every 100 ms.
+    static bool IsMaintenanceShowing();
+    static Task<> DelayIfMaintenanceModeAsync();
 
     // These time and log what they wrap. They catch nothing.
     Task<> AwaitTask(Task<> task, QString name);

@@ -38,7 +38,7 @@ MaintenanceModeManager::~MaintenanceModeManager() {
 
 Task<bool> MaintenanceModeManager::StartupAsync() {
     showingMaintenanceMode = false;
-    startupCheck = PingServerForMaintenanceMode();
+    PingServerForMaintenanceMode();
     co_return showingMaintenanceMode != true;
 }
 

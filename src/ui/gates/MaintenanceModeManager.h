@@ -24,8 +24,6 @@ public:
 
     /// Asks the server once, without waiting for the answer; a maintenance answer opens the gate.
     Task<bool> StartupAsync() override;
-    /// That ask: it ends once the server has answered it, by when a maintenance answer has opened the gate.
-    Task<> StartupCheck() const { return startupCheck; }
     /// From here on, the end of maintenance takes the user home.
     void Init() { initialized = true; }
 
@@ -46,7 +44,6 @@ private:
     std::optional<bool> showingMaintenanceMode;
     CancellationSource polling;
     Task<> screenLoad = Task<>::Completed();
-    Task<> startupCheck = Task<>::Completed();
     bool initialized = false;
     bool unloading = false;
 };

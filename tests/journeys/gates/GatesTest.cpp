@@ -90,37 +90,65 @@ TEST_F(Gates, MaintenanceAtLaunchHoldsStartUpUntilItEnds) {
     WaitFor("ProfileHeader");
 }
 
-// The session's renewal waits for the launch's maintenance check, however late its answer: asked first, it
-// would be answered with the gate's code, and the stored session would go on unrenewed. The first screen's
-// frame, made while the renewal is awaited, waits with it.
-TEST_F(Gates, ASignedInLaunchRenewsItsSessionOnlyOnceMaintenanceHasEnded) {
+// A maintenance check that goes unanswered is no maintenance: a signed-in launch renews its session beside
+// it, and comes home without its answer.
+TEST_F(Gates, ASignedInLaunchRenewsItsSessionWithoutWaitingForTheMaintenanceCheck) {
     constexpr auto Renewal = AuthorizationService::RefreshJwtEndpoint;
     EarlierRun([this] { LaunchSignedIn(); });
     const size_t earlier = sandbox.Requests(Renewal).size();
-    const qsizetype earlierLines = LogLines().size();
-    const auto frameStarted = [&] {
-        return !LogLines().mid(earlierLines).filter("'PostInitializationStartupScenes'").isEmpty();
-    };
-    sandbox.SetMaintenance(true);
     sandbox.HoldNext(MaintenanceModeManager::MaintenanceModeEndpoint);
     Launch();
     WaitUntilTrue("the check is asked", [this] { return sandbox.HeldAnswerCount() == 1; });
     StepTime(2s);
-    EXPECT_EQ(sandbox.Requests(Renewal).size(), earlier) << "not while the check waits for its answer";
-    EXPECT_FALSE(frameStarted()) << "not while the check waits for its answer";
-
+    EXPECT_EQ(sandbox.Requests(Renewal).size(), earlier + 1) << "while the check waits for its answer";
+    WaitFor("ProfileHeader");
+    EXPECT_EQ(sandbox.HeldAnswerCount(), 1) << "home before the check's answer";
     sandbox.ReleaseAnswers();
+}
+
+// A renewal that meets maintenance before the launch's own check has been answered opens the maintenance
+// screen, and start-up waits under it. The session is renewed once the screen has gone, with no error popup
+// to close.
+TEST_F(Gates, ASignedInLaunchWhoseRenewalMeetsMaintenanceRenewsItsSessionOnceItHasEnded) {
+    constexpr auto Renewal = AuthorizationService::RefreshJwtEndpoint;
+    EarlierRun([this] { LaunchSignedIn(); });
+    const size_t earlier = sandbox.Requests(Renewal).size();
+    sandbox.SetMaintenance(true);
+    sandbox.HoldNext(MaintenanceModeManager::MaintenanceModeEndpoint);
+    Launch();
     WaitFor(Term("Common/MAINTENANCE_TITLE"));
+    EXPECT_EQ(sandbox.HeldAnswerCount(), 1) << "the renewal's answer opened the screen";
+    EXPECT_EQ(sandbox.Requests(Renewal).size(), earlier + 1);
+    sandbox.ReleaseAnswers();
     StepTime(5s);
-    EXPECT_EQ(sandbox.Requests(Renewal).size(), earlier) << "nor under maintenance";
-    EXPECT_FALSE(frameStarted()) << "nor under maintenance";
+    EXPECT_EQ(sandbox.Requests(Renewal).size(), earlier + 1) << "not again under maintenance";
+    Screenshot("gates/maintenance-at-a-signed-in-launch");
 
     sandbox.SetMaintenance(false);
     StepTime(31s);
     WaitUntilGone(Term("Common/MAINTENANCE_TITLE"));
     WaitFor("ProfileHeader");
+    const std::vector<SandboxRequest> renewals = sandbox.Requests(Renewal);
+    ASSERT_EQ(renewals.size(), earlier + 2);
+    EXPECT_EQ(renewals.back().status, 200);
+    StepTime(1s);
+    EXPECT_FALSE(PopupManager::Instance()->PopupsAreNowShown());
+}
+
+// The maintenance code in an answer that opens no screen is an error like any other: the renewal is not asked
+// again, and its popup shows.
+TEST_F(Gates, ASignedInLaunchWhoseRenewalHasTheMaintenanceCodeWithoutTheScreenRenewsOnce) {
+    constexpr auto Renewal = AuthorizationService::RefreshJwtEndpoint;
+    EarlierRun([this] { LaunchSignedIn(); });
+    const size_t earlier = sandbox.Requests(Renewal).size();
+    sandbox.FailNext(Renewal, 500, ErrorCodes::MAINTENANCE_MODE);
+    AllowErrorLines(); // the session goes on unrenewed, and what asks for its profile fails
+    Launch();
+    WaitUntilTrue("the renewal's error popup",
+                  [] { return PopupManager::Instance() && PopupManager::Instance()->PopupsAreNowShown(); });
+    StepTime(2s);
     EXPECT_EQ(sandbox.Requests(Renewal).size(), earlier + 1);
-    EXPECT_TRUE(frameStarted());
+    EXPECT_EQ(MaintenanceModeManager::Instance()->ShowingMaintenanceMode(), false);
 }
 
 TEST_F(Gates, AnOutageOfAnOlderBackEndAsksTheMainOneOnce) {
