@@ -348,6 +348,18 @@ TEST_F(CollectibleViewTest, ACardRebuiltWhilePicturesComeShowsOnlyItsLastCardsAn
              moveOn(card, next);
          },
          2, true},
+        {"while a rebuild that it wakes rebuilds the same card",
+         [&](auto& card, const auto& previous, const auto& next) {
+             hold(previous);
+             card = factory->Create(previous, data, slot);
+             StepUntilHeld(2);
+             // Told inside the rebuild that its load was given up, a waiter builds the card once more, for a
+             // card whose load the rest of the rebuild gives up in turn: cancelled, not failed.
+             const Registration abandoned = card->LoadingTask().State()->Add(
+                 [&, between = fresh()] { EXPECT_TRUE(factory->Rebuild(card, between, data, nullptr)); });
+             moveOn(card, next);
+         },
+         2},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
