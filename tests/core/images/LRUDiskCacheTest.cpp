@@ -135,6 +135,9 @@ TEST_F(ImageDiskCache, FindsTheFilesThatEarlierReleasesNamed) {
         {"a" + QString(QChar(0xdc00)) + QChar(0xd800) + "b",
          "59a740667a706abd1ecbc8ba817d40e4f27e334bdedccd018c1543bef3780dd9"},
         {"x" + QString(QChar(0xd83d)), "1ab59e13d16333af9701315640edec807b1eb6892a1fcf2132eeb7a6068900a4"},
+        // A whole pair keeps its four bytes beside a lone half.
+        {"https://a.test/\u00e9\U0001F0A1" + QString(QChar(0xdfff)),
+         "2681751df173fe0a4306e0cc8b08f6a448ce48622343aff9efc00adc584655a0"},
         {QString(100'003, 'k'), "3706a6faf21df82fc1a7a6d289e6197bd87527cfbf4604731e80e33a8b8b19d0"},
         {QString(56, 'a'), "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a"},
     };
