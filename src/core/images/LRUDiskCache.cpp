@@ -30,6 +30,34 @@ QFileInfoList FilesOldestFirst(const QString& folder) {
     return files;
 }
 
+/// The key's UTF-8, in which a half of a surrogate pair that stands alone is written as UTF-8 writes any
+/// other code point of its range, in three bytes that no valid text has. Qt would write it as "?", and two
+/// keys would share a file; text without a lone half, as every address is, is written as Qt writes it, so the
+/// names of the files already on the disk stay.
+QByteArray KeyBytes(const QString& key) {
+    if (key.isValidUtf16()) {
+        return key.toUtf8();
+    }
+    QByteArray bytes;
+    qsizetype run = 0;
+    for (qsizetype at = 0; at < key.size(); ++at) {
+        const char16_t unit = key[at].unicode();
+        if (!QChar::isSurrogate(unit)) {
+            continue;
+        }
+        if (QChar::isHighSurrogate(unit) && at + 1 < key.size() && key[at + 1].isLowSurrogate()) {
+            ++at;
+            continue;
+        }
+        bytes += QStringView(key).sliced(run, at - run).toUtf8();
+        bytes += char(0xe0 | (unit >> 12));
+        bytes += char(0x80 | ((unit >> 6) & 0x3f));
+        bytes += char(0x80 | (unit & 0x3f));
+        run = at + 1;
+    }
+    return bytes + QStringView(key).sliced(run).toUtf8();
+}
+
 /// The file appears whole or not at all.
 bool WriteFile(const QString& path, const QByteArray& data) {
     QSaveFile file(path);
@@ -185,7 +213,7 @@ QString LRUDiskCache::FileName(const QString& key) {
     // Qt's own digest, not the TLS library's: each new picture's first look-up works the name out on the main
     // thread, once among a frame's other work, and there the library's generic digest, with the context it
     // makes and the registries it looks through at every call, takes on average more than twice as long.
-    return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(QCryptographicHash::hash(KeyBytes(key), QCryptographicHash::Sha256).toHex());
 }
 
 void LRUDiskCache::ClearSpace() {

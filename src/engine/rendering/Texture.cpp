@@ -42,6 +42,15 @@ std::vector<QImage> SmallerLevels(const QImage& picture) {
     return levels;
 }
 
+/// What a decoding leaves once its result goes: nothing where a texture took the pixels, and otherwise the
+/// pixels, which end on a worker as a texture's do.
+void EndUntaken(Texture::Decoded* decoded) {
+    if (!decoded->picture.isNull()) {
+        ReleaseOnWorker(std::move(*decoded));
+    }
+    delete decoded;
+}
+
 TexturePtr TextureOrNull(const QImage& image) {
     return image.isNull() ? nullptr : Texture::FromImage(image);
 }
@@ -165,21 +174,24 @@ Task<TexturePtr> Texture::DecodeAsync(QByteArray bytes, std::function<void()> th
     co_return FromDecoded(co_await DecodeOnWorker(std::move(bytes), std::move(thenOnWorker)));
 }
 
-Task<Texture::Decoded> Texture::DecodeOnWorker(QByteArray bytes, std::function<void()> thenOnWorker) {
+Task<std::shared_ptr<Texture::Decoded>> Texture::DecodeOnWorker(QByteArray bytes,
+                                                                std::function<void()> thenOnWorker) {
     return RunOnWorker([bytes = std::move(bytes), then = std::move(thenOnWorker)] {
         QImage picture = DecodeImage(bytes);
         std::vector<QImage> smaller = SmallerLevels(picture);
         if (!picture.isNull() && then) {
             then();
         }
-        return Decoded{std::move(picture), std::move(smaller)};
+        return std::shared_ptr<Decoded>(new Decoded{std::move(picture), std::move(smaller)}, EndUntaken);
     });
 }
 
-TexturePtr Texture::FromDecoded(Decoded decoded) {
-    const TexturePtr texture = TextureOrNull(decoded.picture);
+TexturePtr Texture::FromDecoded(const std::shared_ptr<Decoded>& decoded) {
+    const TexturePtr texture = TextureOrNull(decoded->picture);
     if (texture) {
-        texture->smallerLevels = std::move(decoded.smallerLevels);
+        // The texture's copy shares the pixels, which the task's result lets go of here.
+        decoded->picture = {};
+        texture->smallerLevels = std::exchange(decoded->smallerLevels, {});
         texture->decodedPixels = true;
     }
     return texture;

@@ -49,8 +49,14 @@ public:
     };
     /// `DecodeAsync` in its two halves, for a caller that waits in a coroutine of its own and would otherwise
     /// resume through one more: the worker's part, then on the main thread the texture, null for no picture.
-    static Task<Decoded> DecodeOnWorker(QByteArray bytes, std::function<void()> thenOnWorker = {});
-    static TexturePtr FromDecoded(Decoded decoded);
+    ///
+    /// The texture takes the pixels out of the task's result, so that it alone holds them and they end where
+    /// its pixels end, on a worker: the task, which ends on the main thread, is never the last to let them
+    /// go. Those that no texture takes, as when the coroutine that waited for them stopped, end on a worker
+    /// too.
+    static Task<std::shared_ptr<Decoded>> DecodeOnWorker(QByteArray bytes,
+                                                         std::function<void()> thenOnWorker = {});
+    static TexturePtr FromDecoded(const std::shared_ptr<Decoded>& decoded);
     /// A picture that ships with the app, shared by all who ask. A broken one is logged and gives the
     /// placeholder; an empty address gives null.
     static TexturePtr Load(const QUrl& resource);

@@ -65,19 +65,23 @@ Task<> TemplateControllerBase::AwaitLoadingInternal(CancellationToken token) {
     successLoading = false;
 
     const Ref<TemplateView> loadingView = view;
+    // A build of the view that ends under the load gives it up, as when a waiter of the last load builds the
+    // item again from inside its clean-up and the view's clean-up comes after: what it cancelled is no
+    // failure.
+    const CancellationToken build = loadingView ? loadingView->GetCancellationToken() : CancellationToken();
     const PhaseOutcome loadResult =
         loadingView ? co_await loadingView->AwaitLoading() : PhaseOutcome{false, {"The view is gone"}};
     if (token.IsCancelled()) {
         co_return;
     }
-    bool outcome = CheckForLoadingErrors(loadResult, "loading");
+    bool outcome = !build.IsCancelled() && CheckForLoadingErrors(loadResult, "loading");
     if (outcome) {
         const PhaseOutcome postResult = loadingView ? co_await loadingView->AwaitPostLoading()
                                                     : PhaseOutcome{false, {"The view is gone"}};
         if (token.IsCancelled()) {
             co_return;
         }
-        outcome = CheckForLoadingErrors(postResult, "postLoading");
+        outcome = !build.IsCancelled() && CheckForLoadingErrors(postResult, "postLoading");
     }
     successLoading = outcome;
     finishedLoading = true;

@@ -262,6 +262,18 @@ TEST_F(CollectibleViewTest, ACardRebuiltWhilePicturesComeShowsOnlyItsLastCardsAn
         sandbox.ReleaseAnswers();
     };
 
+    // Moves the card on from `previous`, whose downloads are held, to `next`; whoever waits for its load
+    // hears inside the rebuild that it was given up, and moves `moved` on there.
+    const auto rebuildWaking = [&](Ref<CollectibleController>& card, const CollectibleModelPtr& previous,
+                                   const CollectibleModelPtr& next, Ref<CollectibleController>& moved) {
+        hold(previous);
+        card = factory->Create(previous, data, slot);
+        StepUntilHeld(2);
+        const Registration abandoned = card->LoadingTask().State()->Add(
+            [&, model = fresh()] { EXPECT_TRUE(factory->Rebuild(moved, model, data, nullptr)); });
+        moveOn(card, next);
+    };
+
     struct Case {
         const char* name;
         /// Builds `previous` into the card, gives it up for `next` at its point, and lets everything come.
@@ -338,16 +350,16 @@ TEST_F(CollectibleViewTest, ACardRebuiltWhilePicturesComeShowsOnlyItsLastCardsAn
          [&](auto& card, const auto& previous, const auto& next) {
              other = factory->Create(fresh(), data, slot);
              ASSERT_TRUE(StepUntil([&] { return other->FinishedLoading(); }));
-             hold(previous);
-             card = factory->Create(previous, data, slot);
-             StepUntilHeld(2);
-             // Whoever waits for the card's load hears inside the rebuild that it was given up, and moves
-             // another card on there.
-             const Registration abandoned = card->LoadingTask().State()->Add(
-                 [&, moved = fresh()] { EXPECT_TRUE(factory->Rebuild(other, moved, data, nullptr)); });
-             moveOn(card, next);
+             rebuildWaking(card, previous, next, other);
          },
          2, true},
+        // Built once more inside its rebuild, for a card whose load the rest of the rebuild gives up in turn:
+        // cancelled, not failed.
+        {"while a rebuild that it wakes rebuilds the same card",
+         [&](auto& card, const auto& previous, const auto& next) {
+             rebuildWaking(card, previous, next, card);
+         },
+         2},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

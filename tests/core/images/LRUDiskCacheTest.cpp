@@ -53,18 +53,25 @@ protected:
 
 TEST_F(ImageDiskCache, KeepsEveryKeyApartAndInsideItsFolder) {
     Caching::LRUDiskCache cache("Images", CacheMode::Medium);
-    const QStringList keys = {"https://a.test/1/card.png", "https://a.test/2/card.png", "https://a.test/.."};
-    for (const QString& key : keys) {
-        cache.Add(key, key.toUtf8());
-        cache.Add(key, "never overwritten");
+    // Among them, keys that differ only where one has a question mark and the others a lone half of a pair,
+    // which Qt's UTF-8 writes as one.
+    const QString high(QChar(0xd800));
+    const QString low(QChar(0xdc00));
+    const QStringList keys = {
+        "https://a.test/1/card.png", "https://a.test/2/card.png",       "https://a.test/..",
+        "https://a.test/?.png",      "https://a.test/" + high + ".png", "https://a.test/" + low + ".png"};
+    const auto contentOf = [](qsizetype index) { return "file " + QByteArray::number(index); };
+    for (qsizetype index = 0; index < keys.size(); ++index) {
+        cache.Add(keys[index], contentOf(index));
+        cache.Add(keys[index], "never overwritten");
     }
     StepFrames(2);
 
-    for (const QString& key : keys) {
-        EXPECT_EQ(Await(cache.Read(key)), key.toUtf8());
+    for (qsizetype index = 0; index < keys.size(); ++index) {
+        EXPECT_EQ(Await(cache.Read(keys[index])), contentOf(index)) << index;
     }
-    EXPECT_EQ(QDir(DataFolder::File("Images")).entryList(QDir::Files).size(), 3);
-    EXPECT_EQ(cache.TotalSize(), keys.join("").size());
+    EXPECT_EQ(QDir(DataFolder::File("Images")).entryList(QDir::Files).size(), keys.size());
+    EXPECT_EQ(cache.TotalSize(), keys.size() * contentOf(0).size());
 
     Await(cache.Empty());
     EXPECT_EQ(cache.TotalSize(), 0);
@@ -87,10 +94,8 @@ TEST_F(ImageDiskCache, NamesEachFileByTheDigestOfItsKeyHoweverOftenItIsAskedAbou
         }
     }
     EXPECT_EQ(misnamed, 0);
-    // Keys that are empty, of many blocks of the digest, or not ASCII (a pair of halves and a lone half of
-    // one).
-    const QString oddKeys[] = {"", QString(100'003, 'k'), "https://a.test/\u00e9\U0001F0A1",
-                               QString(QChar(0xd800))};
+    // Keys that are empty, of many blocks of the digest, or not ASCII (with a pair of halves).
+    const QString oddKeys[] = {"", QString(100'003, 'k'), "https://a.test/\u00e9\U0001F0A1"};
     for (const QString& key : oddKeys) {
         EXPECT_EQ(cache.GetPath(key), digested(key)) << key.size();
     }
@@ -112,7 +117,8 @@ TEST_F(ImageDiskCache, NamesEachFileByTheDigestOfItsKeyHoweverOftenItIsAskedAbou
 }
 
 // The names of files that earlier releases wrote, worked out apart from the app: the hex of the SHA-256 of
-// each key's UTF-8, in which a lone half of a pair is a question mark.
+// each key's UTF-8. A lone half of a pair, which they wrote as a question mark, takes the three bytes of its
+// code point (so the key "?" keeps the file that a lone half's key shared with it).
 TEST_F(ImageDiskCache, FindsTheFilesThatEarlierReleasesNamed) {
     struct Named {
         QString key;
@@ -124,7 +130,14 @@ TEST_F(ImageDiskCache, FindsTheFilesThatEarlierReleasesNamed) {
         {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
         {"https://a.test/\u00e9\U0001F0A1",
          "39cd8de00303671a9d61a558f2d54804c1629687fb12b6ec616ade691a494532"},
-        {QString(QChar(0xd800)), "8a8de823d5ed3e12746a62ef169bcf372be0ca44f0a1236abc35df05d96928e1"},
+        {"?", "8a8de823d5ed3e12746a62ef169bcf372be0ca44f0a1236abc35df05d96928e1"},
+        {QString(QChar(0xd800)), "91a681b998555fb475479817b126c94e57e52011fa1842c5d188795a4a05226b"},
+        {"a" + QString(QChar(0xdc00)) + QChar(0xd800) + "b",
+         "59a740667a706abd1ecbc8ba817d40e4f27e334bdedccd018c1543bef3780dd9"},
+        {"x" + QString(QChar(0xd83d)), "1ab59e13d16333af9701315640edec807b1eb6892a1fcf2132eeb7a6068900a4"},
+        // A whole pair keeps its four bytes beside a lone half.
+        {"https://a.test/\u00e9\U0001F0A1" + QString(QChar(0xdfff)),
+         "2681751df173fe0a4306e0cc8b08f6a448ce48622343aff9efc00adc584655a0"},
         {QString(100'003, 'k'), "3706a6faf21df82fc1a7a6d289e6197bd87527cfbf4604731e80e33a8b8b19d0"},
         {QString(56, 'a'), "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a"},
     };

@@ -17,6 +17,10 @@
 #include <QThread>
 #include <private/qquickwindow_p.h>
 
+#include <sanitizer/allocator_interface.h>
+
+#include <pthread.h>
+
 #include <atomic>
 #include <memory>
 
@@ -55,6 +59,76 @@ TEST_F(TextureTest, BrokenPicturesGiveNothingOrThePlaceholder) {
 
     ExpectProblem("Cannot load the texture qrc:/missing.png");
     EXPECT_EQ(Texture::Load(QUrl("qrc:/missing.png")), Texture::Placeholder());
+}
+
+/// The thread that frees the block last allocated of one size, which only the pixels of a case's picture
+/// take, as the allocator tells it.
+struct PixelBlock {
+    static void Watch(std::size_t bytes) {
+        [[maybe_unused]] static const int hooked =
+            __sanitizer_install_malloc_and_free_hooks(Allocated, Freed);
+        mainThread = pthread_self();
+        freedOnMain = freedElsewhere = 0;
+        size = bytes;
+    }
+    static bool IsFreed() { return freedOnMain + freedElsewhere > 0; }
+
+    static void Allocated(const volatile void* memory, std::size_t bytes) {
+        if (const std::size_t watched = size.load(std::memory_order_relaxed);
+            watched != 0 && bytes == watched) {
+            block = memory;
+        }
+    }
+    static void Freed(const volatile void* memory) {
+        const volatile void* watched = memory;
+        if (memory && block.compare_exchange_strong(watched, nullptr)) {
+            ++(pthread_equal(pthread_self(), mainThread) ? freedOnMain : freedElsewhere);
+        }
+    }
+
+    static inline std::atomic<std::size_t> size = 0;
+    static inline std::atomic<const volatile void*> block = nullptr;
+    static inline std::atomic<int> freedOnMain = 0;
+    static inline std::atomic<int> freedElsewhere = 0;
+    static inline pthread_t mainThread;
+};
+
+// A decoded picture's pixels are freed on a worker, as a texture's are, whoever lets them go last: the
+// texture that took them while the decoding's task is still held (the worker's hand-back holds it until its
+// waiters have run), or the task, when no texture took them because the fetch that waited for it stopped.
+TEST_F(TextureTest, DecodedPixelsAreFreedOnAWorkerWhoeverLetsThemGoLast) {
+    QImage picture(333, 211, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QBuffer png;
+    picture.save(&png, "PNG");
+    const std::size_t pixelBytes = picture.sizeInBytes();
+    picture = {};
+
+    struct Fetch : LifetimeOwner {
+        Task<> Run(QByteArray bytes) {
+            texture = Texture::FromDecoded(co_await Texture::DecodeOnWorker(bytes));
+        }
+        TexturePtr texture;
+    };
+    for (const bool taken : {true, false}) {
+        SCOPED_TRACE(taken ? "taken by a texture" : "left by a stopped fetch");
+        PixelBlock::Watch(pixelBytes);
+        if (taken) {
+            const auto decoding = Texture::DecodeOnWorker(png.data());
+            TexturePtr texture = Texture::FromDecoded(Await(decoding));
+            ASSERT_TRUE(texture);
+            texture.reset();
+            EXPECT_TRUE(StepUntilInRealTime(PixelBlock::IsFreed, 10s, 5ms)) << "held by the task";
+        } else {
+            auto fetch = std::make_unique<Fetch>();
+            fetch->Run(png.data());
+            fetch.reset();
+        }
+        ASSERT_TRUE(StepUntilInRealTime(PixelBlock::IsFreed, 10s, 5ms));
+        EXPECT_EQ(PixelBlock::freedOnMain, 0);
+        EXPECT_EQ(PixelBlock::freedElsewhere, 1);
+    }
+    PixelBlock::Watch(0);
 }
 
 TEST_F(TextureTest, LoadTakesThePicturesThatAWorkerReadAhead) {
