@@ -401,7 +401,7 @@ private:
 
     /// Whether the screen has settled; ends the run once it has been waited for too long.
     bool Settled(const QString& screen) {
-        return ScreenSettled() || Patient(screen + " to settle, with " + Unsettled());
+        return ScreenSettled() || Patient([&] { return screen + " to settle, with " + Unsettled(); });
     }
 
     /// What keeps the screen from settling, for a run that stalls.
@@ -569,9 +569,15 @@ private:
 
     /// False while a screen is waited for; ends the run once it has been waited for too long.
     bool Patient(const QString& waitingFor) {
+        return Patient([&] { return waitingFor; });
+    }
+
+    /// The same, for what is told only when the run ends: what keeps a screen from settling takes a look
+    /// through the work under way.
+    bool Patient(const std::function<QString()>& waitingFor) {
         if (++framesWaiting > OpeningPatienceFrames) {
             std::fprintf(stderr, "Waited %d frames for %s. The screen shows:\n%s", OpeningPatienceFrames,
-                         qUtf8Printable(waitingFor), qUtf8Printable(DescribeShown(Engine::Stage())));
+                         qUtf8Printable(waitingFor()), qUtf8Printable(DescribeShown(Engine::Stage())));
             QCoreApplication::exit(EXIT_FAILURE);
         }
         return false;
@@ -723,8 +729,9 @@ private:
     /// Each phase of an opening waits for something, and ends the run once it has waited for too long.
     void NextOpeningStep() {
         const Opening& screen = Openings()[openingIndex];
-        const auto patient = [&](const QString& phase, const QString& waitingFor) {
-            return Patient(QString("%1, in the opening of %2 %3").arg(waitingFor, screen.name, phase));
+        const auto patient = [&](const QString& phase, const std::function<QString()>& waitingFor) {
+            return Patient(
+                [&] { return QString("%1, in the opening of %2 %3").arg(waitingFor(), screen.name, phase); });
         };
         switch (opening) {
         case OpeningPhase::Home:
@@ -733,7 +740,7 @@ private:
                 steps = {};
                 opening = OpeningPhase::Tapping;
             } else {
-                patient("before its first tap", "home to settle, with " + Unsettled());
+                patient("before its first tap", [&] { return "home to settle, with " + Unsettled(); });
             }
             break;
         case OpeningPhase::Tapping:
@@ -743,7 +750,7 @@ private:
                 content.Watch(screen);
                 opening = OpeningPhase::Showing;
             } else {
-                patient("as it taps through", "the button " + tapper.Awaited());
+                patient("as it taps through", [&] { return "the button " + tapper.Awaited(); });
             }
             break;
         case OpeningPhase::Showing:
@@ -756,7 +763,7 @@ private:
                 framesWaiting = 0;
                 opening = OpeningPhase::Drawing;
             } else {
-                patient("after its last tap", "its content");
+                patient("after its last tap", [] { return QString("its content"); });
             }
             break;
         case OpeningPhase::Drawing:
@@ -766,7 +773,8 @@ private:
                 framesWaiting = 0;
                 opening = OpeningPhase::Settling;
             } else {
-                patient("once its content showed", "the frame that draws its content to be swapped");
+                patient("once its content showed",
+                        [] { return QString("the frame that draws its content to be swapped"); });
             }
             break;
         case OpeningPhase::Settling:
@@ -774,7 +782,7 @@ private:
                 DescribeOpening(screen);
                 NextOpening();
             } else {
-                patient("once its content was drawn", "it to settle, with " + Unsettled());
+                patient("once its content was drawn", [&] { return "it to settle, with " + Unsettled(); });
             }
             break;
         case OpeningPhase::Off:
