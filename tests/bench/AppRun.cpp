@@ -312,7 +312,8 @@ double Median(std::vector<double>::const_iterator begin, std::vector<double>::co
 class Probe : public QObject {
 public:
     Probe(QString goal, int count)
-        : goal(std::move(goal)), count(count), frames(Engine::Window()), turn(frames) {
+        : goal(std::move(goal)), count(count), frames(Engine::Window()), turn(frames),
+          content(Engine::Window()) {
         FrameLoop::Ending.Add(this, [this] { OnFrameEnded(); });
         NavigationManager::FinishedNavigatingEvent.Add(this, [this] { ++navigationsFinished; });
         if (this->goal == "first-frame") {
@@ -366,7 +367,7 @@ private:
         if (opening != OpeningPhase::Off) {
             NextOpeningStep();
         }
-        if (openingCollection && ScreenSettled()) {
+        if (openingCollection && Settled("the collection")) {
             OnCollectionSettled();
         }
     }
@@ -398,8 +399,36 @@ private:
                quietFrames >= QuietFrames;
     }
 
+    /// Whether the screen has settled; ends the run once it has been waited for too long.
+    bool Settled(const QString& screen) {
+        return ScreenSettled() || Patient([&] { return screen + " to settle, with " + Unsettled(); });
+    }
+
+    /// What keeps the screen from settling, for a run that stalls.
+    QString Unsettled() const {
+        QStringList waits;
+        const Ref<NavigationManager> navigation = NavigationManager::Instance();
+        if (!navigation || navigation->Navigating()) {
+            waits.append("a navigation under way");
+        }
+        if (navigationsFinished < navigationsAsked) {
+            waits.append(QString("%1 of the navigations asked unfinished")
+                             .arg(navigationsAsked - navigationsFinished));
+        }
+        if (MiddleLayoutTemplateInitializer::scenesLoading) {
+            waits.append("its tabs being built");
+        }
+        QStringList transfers = PendingWork::Outstanding().filter(
+            QRegularExpression("^" + QRegularExpression::escape(HttpClient::WorkLabel)));
+        if (!transfers.isEmpty()) {
+            waits.append("transfers under way: " + transfers.join(", "));
+        }
+        return waits.isEmpty() ? QString("nothing left but its quiet frames") : waits.join("; ");
+    }
+
     void Navigate(const LayoutTemplateDataPtr& screen) {
         quietFrames = 0;
+        framesWaiting = 0;
         ++navigationsAsked;
         Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, screen, {.clearStack = true});
     }
@@ -535,14 +564,20 @@ private:
         if (awaited != nullptr && !awaited->shown()) {
             return Patient(awaited->name + "'s content");
         }
-        return ScreenSettled();
+        return Settled(awaited != nullptr ? awaited->name : QString("the screen of step %1").arg(roundStep));
     }
 
     /// False while a screen is waited for; ends the run once it has been waited for too long.
     bool Patient(const QString& waitingFor) {
+        return Patient([&] { return waitingFor; });
+    }
+
+    /// The same, for what is told only when the run ends: what keeps a screen from settling takes a look
+    /// through the work under way.
+    bool Patient(const std::function<QString()>& waitingFor) {
         if (++framesWaiting > OpeningPatienceFrames) {
             std::fprintf(stderr, "Waited %d frames for %s. The screen shows:\n%s", OpeningPatienceFrames,
-                         qUtf8Printable(waitingFor), qUtf8Printable(DescribeShown(Engine::Stage())));
+                         qUtf8Printable(waitingFor()), qUtf8Printable(DescribeShown(Engine::Stage())));
             QCoreApplication::exit(EXIT_FAILURE);
         }
         return false;
@@ -666,12 +701,6 @@ private:
     /// a few more, timing each from its last tap to the first frame that shows its content.
     void BeginOpening() {
         openingSeconds.assign(Openings().size(), {});
-        connect(Engine::Window(), &QQuickWindow::frameSwapped, this, [this] {
-            if (opening == OpeningPhase::Drawing) {
-                openingSeconds[openingIndex].push_back(tapper.SecondsSinceLastTap());
-                opening = OpeningPhase::Settling;
-            }
-        });
         const auto mark = [this](double OpeningSteps::* step) {
             if (opening == OpeningPhase::Showing || opening == OpeningPhase::Drawing ||
                 opening == OpeningPhase::Settling) {
@@ -697,22 +726,31 @@ private:
                      qUtf8Printable(at(steps.firstAnswer)), qUtf8Printable(at(steps.lastAnswer)));
     }
 
+    /// Each phase of an opening waits for something, and ends the run once it has waited for too long.
     void NextOpeningStep() {
         const Opening& screen = Openings()[openingIndex];
+        const auto patient = [&](const QString& phase, const std::function<QString()>& waitingFor) {
+            return Patient(
+                [&] { return QString("%1, in the opening of %2 %3").arg(waitingFor(), screen.name, phase); });
+        };
         switch (opening) {
         case OpeningPhase::Home:
             if (ScreenSettled()) {
                 TapTo(screen);
                 steps = {};
                 opening = OpeningPhase::Tapping;
+            } else {
+                patient("before its first tap", [&] { return "home to settle, with " + Unsettled(); });
             }
             break;
         case OpeningPhase::Tapping:
             if (tapper.Step(ScreenSettled())) {
                 tapping = false;
+                framesWaiting = 0;
+                content.Watch(screen);
                 opening = OpeningPhase::Showing;
             } else {
-                Patient(tapper.Awaited());
+                patient("as it taps through", [&] { return "the button " + tapper.Awaited(); });
             }
             break;
         case OpeningPhase::Showing:
@@ -721,19 +759,30 @@ private:
                 steps.firstAnswer = steps.firstAnswer < 0 ? seconds : steps.firstAnswer;
                 steps.lastAnswer = seconds;
             }
-            // The frame that Qt draws next shows the content.
-            if (screen.shown()) {
+            if (content.Shown()) {
+                framesWaiting = 0;
                 opening = OpeningPhase::Drawing;
             } else {
-                Patient(screen.name + "'s content");
+                patient("after its last tap", [] { return QString("its content"); });
             }
             break;
         case OpeningPhase::Drawing:
+            // The frame may have been swapped already, before the end of this frame or of the one before.
+            if (const auto swapped = content.Swapped()) {
+                openingSeconds[openingIndex].push_back(tapper.SecondsFromLastTapTo(*swapped));
+                framesWaiting = 0;
+                opening = OpeningPhase::Settling;
+            } else {
+                patient("once its content showed",
+                        [] { return QString("the frame that draws its content to be swapped"); });
+            }
             break;
         case OpeningPhase::Settling:
             if (ScreenSettled()) {
                 DescribeOpening(screen);
                 NextOpening();
+            } else {
+                patient("once its content was drawn", [&] { return "it to settle, with " + Unsettled(); });
             }
             break;
         case OpeningPhase::Off:
@@ -805,6 +854,7 @@ private:
 
     void OpenFirstCard() {
         quietFrames = 0;
+        framesWaiting = 0;
         ++navigationsAsked;
         FrameProbe::Click(Engine::Window(), *FirstCard());
     }
@@ -813,6 +863,8 @@ private:
     int count;
     FrameProbe frames;
     CardTurn turn;
+    /// The first frame drawn with the content of the screen being opened.
+    ContentFrame content;
     /// From the collection's first page to the fling, which a guide that shows meanwhile puts off.
     QTimer flingDelay;
     /// For each frame of the fling when counting its draw batches: the batches, the cells shown, and the one

@@ -156,7 +156,7 @@ bool TapThrough::Step(bool settled) {
     }
     ++next;
     if (next == opening->taps.size()) {
-        lastTap.start();
+        lastTap = std::chrono::steady_clock::now();
     }
     FrameProbe::Click(Engine::Window(), place);
     lastPlace.reset();
@@ -171,6 +171,49 @@ QString TapThrough::Awaited() const {
     const TapTarget& target = opening->taps[next];
     const QString button = target.within.isEmpty() ? target.term : target.term + " in " + target.within;
     return hindrance.isEmpty() ? button : button + ", which " + hindrance;
+}
+
+ContentFrame::ContentFrame(QQuickWindow* window) {
+    // Qt's threaded loop polishes the scene on the main thread and tells of it just before it hands the
+    // scene to the thread that draws, which copies it while the main thread waits: what shows then is what
+    // that frame draws.
+    connect(
+        window, &QQuickWindow::afterAnimating, this,
+        [this] {
+            if (stage == Stage::Looking && watched->shown()) {
+                stage = Stage::Shown;
+            }
+        },
+        Qt::DirectConnection);
+    // On the thread that draws. A frame that it draws of its own, without a sync, holds nothing new.
+    connect(
+        window, &QQuickWindow::afterSynchronizing, this,
+        [this] {
+            Stage shown = Stage::Shown;
+            stage.compare_exchange_strong(shown, Stage::Copied);
+        },
+        Qt::DirectConnection);
+    connect(
+        window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            if (stage == Stage::Copied) {
+                swappedAt = std::chrono::steady_clock::now().time_since_epoch().count();
+                stage = Stage::Swapped;
+            }
+        },
+        Qt::DirectConnection);
+}
+
+void ContentFrame::Watch(const Opening& opening) {
+    watched = &opening;
+    stage = Stage::Looking;
+}
+
+std::optional<std::chrono::steady_clock::time_point> ContentFrame::Swapped() const {
+    if (stage != Stage::Swapped) {
+        return std::nullopt;
+    }
+    return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(swappedAt.load()));
 }
 
 QString DescribeShown(QQuickItem* item) {

@@ -1,15 +1,18 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include <QObject>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
 
 class QQuickItem;
+class QQuickWindow;
 
 namespace Vexlin::Bench {
 
@@ -45,8 +48,11 @@ public:
     bool Step(bool settled);
     /// The button that is being waited for, for a run that stalls.
     QString Awaited() const;
-    /// From just before the last button was pressed.
-    double SecondsSinceLastTap() const { return double(lastTap.nsecsElapsed()) / 1e9; }
+    /// From just before the last button was pressed, to now or to a given time.
+    double SecondsSinceLastTap() const { return SecondsFromLastTapTo(std::chrono::steady_clock::now()); }
+    double SecondsFromLastTapTo(std::chrono::steady_clock::time_point time) const {
+        return std::chrono::duration<double>(time - lastTap).count();
+    }
 
 private:
     const Opening* opening = nullptr;
@@ -55,7 +61,36 @@ private:
     int framesAtRest = 0;
     /// Why the button at rest would not take a tap yet, such as what lies over it; empty when nothing does.
     QString hindrance;
-    QElapsedTimer lastTap;
+    std::chrono::steady_clock::time_point lastTap;
+};
+
+/// Finds the first frame that Qt draws with an opening's content, and when it was swapped. Qt draws between
+/// the app's frames, and only when something changed: an answer taken between two frames can show the
+/// content in a frame that is drawn and swapped before the end of the app's frame that would find it shown,
+/// and a screen at rest draws nothing more. So the scene is looked at each time that it goes to be drawn,
+/// on the main thread as Qt is about to copy it for the thread that draws, and the frame that copied the
+/// content is timed as that thread swaps it.
+class ContentFrame : public QObject {
+public:
+    explicit ContentFrame(QQuickWindow* window);
+
+    /// Looks for the content of `opening` in the frames that go to be drawn from now on.
+    void Watch(const Opening& opening);
+    /// Whether a frame that went to be drawn showed the content.
+    bool Shown() const { return stage.load() >= Stage::Shown; }
+    /// When the first frame that showed the content was swapped; none until then.
+    std::optional<std::chrono::steady_clock::time_point> Swapped() const;
+
+private:
+    /// Looking for the content; found as a frame went to be drawn; copied by that frame's sync, which the
+    /// drawing thread then draws; swapped.
+    enum class Stage { Off, Looking, Shown, Copied, Swapped };
+
+    const Opening* watched = nullptr;
+    std::atomic<Stage> stage = Stage::Off;
+    /// On the clock of `std::chrono::steady_clock`, written by the drawing thread before the stage is
+    /// swapped.
+    std::atomic<std::chrono::steady_clock::rep> swappedAt = 0;
 };
 
 /// The shown items with names under `item`, indented by depth, for a run that stalls on a screen.

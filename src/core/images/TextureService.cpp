@@ -271,7 +271,9 @@ Task<TextureResult> TextureService::DownloadFromServer(QString url, Cancellation
                                                        bool saveHash) {
     // A picture's download waits for the end of the frame that asks for it, when the others that the frame
     // asks for go with it: a row of cards asks for its pictures one card at a time.
-    const HttpResponse response = co_await HttpClient::Send({.Url = url, .MayWaitForFrameEnd = true}, token);
+    // One given up keeps its connection for the next picture.
+    const HttpResponse response = co_await HttpClient::Send(
+        {.Url = url, .MayWaitForFrameEnd = true, .ReadsToTheEndWhenGivenUp = true}, token);
     TexturePtr texture;
     std::optional<Caching::LRUDiskCache::Writing> file;
     if (response.IsSuccess()) {

@@ -16,6 +16,7 @@
 #include <QNetworkReply>
 #include <QSslEllipticCurve>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <future>
@@ -29,6 +30,12 @@ constexpr int MaxRedirects = 10;
 constexpr int FirstErrorStatus = 400;
 constexpr std::array RedirectsToGet{301, 302, 303};
 constexpr std::array RedirectsAsItIs{307, 308};
+/// A transfer given up once its request has gone out is read to its end and dropped there, keeping its
+/// connection for the next request, when its answer comes within these: a picture's, of a few tens of
+/// kilobytes, costs less to read than a new connection's handshakes, which a fling would pay for most of the
+/// cards it passes. A larger or later answer is hung up on, and its connection with it.
+constexpr qint64 MostBytesReadToTheEnd = 1024 * 1024;
+constexpr std::chrono::milliseconds LongestWaitToTheEnd(2000);
 
 QString mappedDomain;
 QUrl mappedAddress;
@@ -313,6 +320,12 @@ struct Transfer {
     std::atomic<bool> abandoned = false;
     /// On the network thread alone.
     QNetworkReply* reply = nullptr;
+    /// The request has gone out on a connection, whose answer must then be read or the connection hung up;
+    /// until then Qt holds it in its queue, from which a hang-up takes it unsent. Network thread alone.
+    bool sent = false;
+    /// Set before its hang-up is handed over: a server that let the time pass has little to say soon, and
+    /// the connection goes with the transfer.
+    bool timedOut = false;
     std::optional<HttpResponse> response;
 };
 
@@ -324,10 +337,15 @@ void Begin(const std::shared_ptr<Transfer>& transfer) {
     QNetworkReply* reply =
         Start(Translate(transfer->source, transfer->route), transfer->source.Method, transfer->source.Body);
     transfer->reply = reply;
+    Connect(reply, &QNetworkReply::requestSent, reply, [transfer] { transfer->sent = true; });
     Connect(reply, &QNetworkReply::finished, reply, [transfer, reply] {
-        transfer->response = Read(*reply, transfer->url);
         transfer->reply = nullptr;
         reply->deleteLater();
+        // Given up, its answer is nobody's: read to its end only to keep the connection.
+        if (transfer->abandoned) {
+            return;
+        }
+        transfer->response = Read(*reply, transfer->url);
         PostToMainThread([waiter = transfer->waiter] {
             if (const std::shared_ptr<Waiter> told = waiter.lock()) {
                 told->answered = true;
@@ -338,25 +356,49 @@ void Begin(const std::shared_ptr<Transfer>& transfer) {
         transfer->work.Finish();
     });
     if (transfer->toldOfProgress) {
-        Connect(reply, &QNetworkReply::downloadProgress, reply,
-                [waiter = transfer->waiter](qint64 received, qint64 total) {
-                    PostToMainThread([waiter, received, total] {
-                        if (const std::shared_ptr<Waiter> told = waiter.lock()) {
-                            told->onProgress(received, total);
-                        }
-                    });
-                });
+        Connect(reply, &QNetworkReply::downloadProgress, reply, [transfer](qint64 received, qint64 total) {
+            if (transfer->abandoned) {
+                return;
+            }
+            PostToMainThread([waiter = transfer->waiter, received, total] {
+                if (const std::shared_ptr<Waiter> told = waiter.lock()) {
+                    told->onProgress(received, total);
+                }
+            });
+        });
     }
 }
 
-/// On the network thread: a reply ends by deletion alone, and Qt's HTTP thread drops the connection when it
-/// hears of it. Aborting would report an error, and one already on its way (the server hung up, the answer
-/// was cut short) would arrive after it as a second.
+/// Whether so much of a given-up answer has come, or is to come, that reading the rest costs more than a new
+/// connection would.
+bool IsTooLargeToReadToTheEnd(const QNetworkReply& reply) {
+    const qint64 declared = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    return std::max(declared, reply.bytesAvailable()) > MostBytesReadToTheEnd;
+}
+
+/// On the network thread: its work ends at once, and its answer reaches nobody. A reply ends by deletion
+/// alone: aborting would report an error, and one already on its way (the server hung up, the answer was
+/// cut short) would arrive after it as a second. Deleted before its request has gone out, it leaves Qt's
+/// queue unsent; deleted after, Qt's HTTP thread drops its connection, so the answer of one that reads to
+/// the end is read there first and dropped, unless it timed out or that end is too far off.
 void Abandon(const std::shared_ptr<Transfer>& transfer) {
-    if (QNetworkReply* reply = std::exchange(transfer->reply, nullptr)) {
-        reply->deleteLater();
-    }
     transfer->work.Finish();
+    QNetworkReply* reply = std::exchange(transfer->reply, nullptr);
+    if (!reply) {
+        return;
+    }
+    if (!transfer->source.ReadsToTheEndWhenGivenUp || transfer->timedOut || !transfer->sent ||
+        reply->isFinished() || IsTooLargeToReadToTheEnd(*reply)) {
+        reply->deleteLater();
+        return;
+    }
+    // The answer goes on arriving into the reply, which the end of its transfer deletes.
+    Connect(reply, &QNetworkReply::downloadProgress, reply, [reply] {
+        if (IsTooLargeToReadToTheEnd(*reply)) {
+            reply->deleteLater();
+        }
+    });
+    QTimer::singleShot(LongestWaitToTheEnd, reply, [reply] { reply->deleteLater(); });
 }
 
 /// Opens the connections asked ahead once the deployment has answered and no request to it waits for its
@@ -527,6 +569,8 @@ Task<HttpResponse> HttpClient::Send(HttpRequest request, CancellationToken token
         ScopeGuard waiting([counted] { deploymentTransfers -= counted; });
         co_await waiter->woken.GetTask();
         waiting.Reset();
+        // Stopped unanswered while the caller still waits, it has run out of its time.
+        transfer->timedOut = !waiter->answered && !token.IsCancelled();
         if (counted > 0) {
             // A connection refused, cut or not trusted is no answer: the back end is not there yet.
             deploymentAnswered = deploymentAnswered || (waiter->answered && transfer->response->Status > 0);

@@ -22,7 +22,8 @@ public:
     static void Configure(const HttpRouting& routing);
 
     /// Ends on the main thread, as work handed over to it does, or at once when the token is cancelled, which
-    /// aborts the transfer. A failure is an outcome, never an exception. Headers and body never follow a
+    /// gives the transfer up: its answer reaches nobody, though one already on its way may still be read, to
+    /// keep its connection. A failure is an outcome, never an exception. Headers and body never follow a
     /// redirect to another host.
     static Task<HttpResponse> Send(HttpRequest request, CancellationToken token = {});
 

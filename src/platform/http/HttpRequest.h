@@ -28,6 +28,10 @@ struct HttpRequest {
     /// given up before then is never sent. For transfers that no step of the frame waits for, such as the
     /// pictures of a row of cards.
     bool MayWaitForFrameEnd = false;
+    /// Given up once it has gone out, its answer is still read to the end and dropped there, when that is
+    /// small and comes soon, so that its connection serves the next request rather than being hung up. For
+    /// the many small downloads that a fling starts and gives up, such as the pictures of its cards.
+    bool ReadsToTheEndWhenGivenUp = false;
 
     /// Told as the answer arrives. `total` is negative while the size is unknown.
     std::function<void(qint64 received, qint64 total)> OnProgress;

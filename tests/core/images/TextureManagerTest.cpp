@@ -222,6 +222,12 @@ TEST_F(TextureSlots, FetchesGivenUpInAFrameLeaveTheirSlotsToTheFetchesAskedInIt)
         }
     });
     EXPECT_TRUE(StepUntil([&] { return Asked("new") == 1u; }));
+    // Its answer drawn and kept back: the old card's answer, kept back too, still holds its connection, which
+    // is read to the end, so the frames do not wait for this one's.
+    EXPECT_TRUE(StepUntil([&] {
+        const std::vector<SandboxRequest> asked = sandbox.Requests(Download("new"));
+        return !asked.empty() && asked.front().status != 0;
+    }));
     StepTime(1s);
     EXPECT_EQ(Asked("neighbour"), 0u);
     EXPECT_EQ(Asked("older"), 0u);

@@ -29,6 +29,7 @@ protected:
         HttpClient::Configure({"test", "127.0.0.1:" + QString::number(server.serverPort()), {}});
         QObject::connect(&server, &QTcpServer::newConnection, [this] {
             QTcpSocket* const socket = server.nextPendingConnection();
+            ++connections;
             QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { Answer(*socket); });
         });
     }
@@ -41,7 +42,9 @@ protected:
             waiting = &socket;
             if (!answers.isEmpty()) {
                 socket.write("HTTP/1.1 " + answers.takeFirst());
-                socket.disconnectFromHost();
+                if (!keepsConnections) {
+                    socket.disconnectFromHost();
+                }
             }
         }
     }
@@ -66,6 +69,9 @@ protected:
     QByteArrayList answers;
     QByteArrayList heads;
     QPointer<QTcpSocket> waiting;
+    /// Whether an answer leaves its connection open for the next request.
+    bool keepsConnections = false;
+    int connections = 0;
     QTcpServer server;
 };
 
@@ -163,6 +169,108 @@ TEST_F(HttpClientTest, ACancelledTransferHangsUp) {
     EXPECT_EQ(Await(transfer).Error, "Request aborted");
 }
 
+// A given-up download whose request has gone out has its answer read to the end and dropped there, so that
+// the next request goes on the same connection rather than a new one's handshakes; its caller has long gone
+// on, and neither it nor the next request hears anything of that answer. One whose answer is too large to
+// be worth reading is hung up on, and so is one that has not ended two seconds after it was given up; one
+// that the server cuts short takes its connection with it.
+TEST_F(HttpClientTest, AGivenUpTransferLeavesItsConnectionForTheNextAndItsAnswerReachesNobody) {
+    keepsConnections = true;
+    constexpr qint64 Large = 2 * 1024 * 1024;
+    const QByteArray halfCome = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\ngi";
+    struct Case {
+        const char* name;
+        QByteArray beforeGivingUp;
+        QByteArray afterGivingUp;
+        bool keepsTheConnection;
+        bool cutShort = false;
+        /// How long the client has, after giving up, to read the answer or hang up.
+        std::chrono::milliseconds settles = std::chrono::milliseconds(1000);
+    };
+    // The large answer never ends: only its size can have the client hang up on it before two seconds.
+    for (const auto& [name, before, after, keeps, cutShort, settles] : {
+             Case{"not begun", "", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\ngiven", true},
+             Case{"half come", halfCome, "ven", true},
+             Case{"too large",
+                  "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(Large) + "\r\n\r\n" +
+                      QByteArray(1000, 'x'),
+                  QByteArray(100'000, 'x'), false},
+             Case{"never ends", halfCome, "", false, false, std::chrono::milliseconds(3500)},
+             Case{"cut short", halfCome, "", false, true},
+         }) {
+        SCOPED_TRACE(name);
+        waiting = nullptr;
+        int progressAfterGivingUp = 0;
+        bool givenUp = false;
+        const CancellationSource stop;
+        const Task<HttpResponse> given = HttpClient::Send(
+            {.Url = "http://one.test/given",
+             .ReadsToTheEndWhenGivenUp = true,
+             .OnProgress = [&](qint64, qint64) { progressAfterGivingUp += givenUp ? 1 : 0; }},
+            stop.Token());
+        ASSERT_TRUE(ServeUntil([&] { return waiting != nullptr; }));
+        const QPointer<QTcpSocket> givenOn = waiting;
+        const int connectionsThen = connections;
+        givenOn->write(before);
+        // Time enough for the client to hear that the request went out, and to read what came of the answer.
+        const QDeadlineTimer sent(300);
+        ASSERT_TRUE(ServeUntil([&] { return sent.hasExpired(); }));
+        stop.Cancel();
+        EXPECT_EQ(Await(given).Error, "Request aborted");
+        givenUp = true;
+        givenOn->write(after);
+        if (cutShort) {
+            givenOn->disconnectFromHost();
+        }
+        const QDeadlineTimer read(settles);
+        ASSERT_TRUE(ServeUntil(
+            [&] { return read.hasExpired() || givenOn->state() == QAbstractSocket::UnconnectedState; }));
+
+        answers = {"200 OK\r\nContent-Length: 4\r\n\r\nnext"};
+        EXPECT_EQ(Await(HttpClient::Get("http://one.test/next")).Body, "next");
+        EXPECT_EQ(waiting == givenOn, keeps);
+        EXPECT_EQ(givenOn->state() == QAbstractSocket::ConnectedState, keeps);
+        EXPECT_EQ(connections - connectionsThen, keeps ? 0 : 1);
+        EXPECT_EQ(progressAfterGivingUp, 0);
+    }
+}
+
+// Qt sends a host at most six requests at once, one on each of its connections there, and holds the others
+// until one of them is free: one given up meanwhile is never sent, and costs no connection.
+TEST_F(HttpClientTest, ATransferGivenUpWhileQtHoldsItIsNeverSentAndEndsNoConnection) {
+    keepsConnections = true;
+    constexpr int Connections = 6;
+    std::vector<Task<HttpResponse>> sent;
+    for (int each = 0; each < Connections; ++each) {
+        sent.push_back(HttpClient::Get("http://one.test/sent/" + QString::number(each)));
+    }
+    ASSERT_TRUE(ServeUntil([&] { return heads.size() == Connections; }));
+    const CancellationSource stop;
+    const Task<HttpResponse> held =
+        HttpClient::Send({.Url = "http://one.test/held", .ReadsToTheEndWhenGivenUp = true}, stop.Token());
+    const QDeadlineTimer aWhile(300);
+    ASSERT_TRUE(ServeUntil([&] { return aWhile.hasExpired(); }));
+    stop.Cancel();
+    EXPECT_EQ(Await(held).Error, "Request aborted");
+    // Time enough for the hang-up to reach Qt's queue: a connection that came free first would still send it.
+    const QDeadlineTimer reached(300);
+    ASSERT_TRUE(ServeUntil([&] { return reached.hasExpired(); }));
+
+    for (QTcpSocket* socket : server.findChildren<QTcpSocket*>()) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi");
+    }
+    for (const Task<HttpResponse>& each : sent) {
+        EXPECT_EQ(Await(each).Body, "hi");
+    }
+    const QDeadlineTimer settled(300);
+    ASSERT_TRUE(ServeUntil([&] { return settled.hasExpired(); }));
+    EXPECT_EQ(heads.size(), Connections);
+    EXPECT_EQ(connections, Connections);
+    for (QTcpSocket* socket : server.findChildren<QTcpSocket*>()) {
+        EXPECT_EQ(socket->state(), QAbstractSocket::ConnectedState);
+    }
+}
+
 // What is handed to the network thread before it has woken for what came before goes with that, and what is
 // handed over once it has taken that wakes it again: every request still begins, once, and every hang-up
 // still reaches its own transfer.
@@ -228,7 +336,9 @@ struct HttpClientTimeLimits : HttpClientTest {
 };
 
 TEST_F(HttpClientTimeLimits, ARequestUnansweredWithinItsTimeEndsAsTimedOutAndHangsUp) {
-    const Task<HttpResponse> transfer = HttpClient::Get("http://one.test/", {}, 2s);
+    // A download that would read a given-up answer to its end, too.
+    const Task<HttpResponse> transfer =
+        HttpClient::Send({.Url = "http://one.test/", .Timeout = 2s, .ReadsToTheEndWhenGivenUp = true});
     ASSERT_TRUE(ServeUntil([&] { return waiting != nullptr; }));
     StepTime(1s);
     EXPECT_TRUE(transfer.IsRunning());
@@ -237,7 +347,11 @@ TEST_F(HttpClientTimeLimits, ARequestUnansweredWithinItsTimeEndsAsTimedOutAndHan
     ASSERT_TRUE(transfer.IsCompleted());
     EXPECT_EQ(transfer.Result().Result, HttpResponse::Outcome::NetworkError);
     EXPECT_EQ(transfer.Result().Error, "Request timeout");
-    EXPECT_TRUE(ServeUntil([&] { return waiting->state() == QAbstractSocket::UnconnectedState; }));
+    // At once, without the wait for an answer that a transfer given up by its caller has.
+    const QDeadlineTimer soon(1000);
+    ASSERT_TRUE(ServeUntil(
+        [&] { return soon.hasExpired() || waiting->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(waiting->state(), QAbstractSocket::UnconnectedState);
 }
 
 TEST_F(HttpClientTest, AHangUpAskedInAFrameGoesWithTheNextRequestOrAsTheFrameEnds) {
