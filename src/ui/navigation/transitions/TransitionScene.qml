@@ -1,7 +1,8 @@
 import QtQuick
 import Vexlin
 
-// The full-screen transitions that cover a change of scene. One is picked at random each time.
+// The full-screen transitions that cover a change of scene. One is picked at random each time; both cover the screen
+// in the same time, which the launch waits for before home shows.
 Canvas {
     objectName: "TransitionCanvas"
     sortOrder: 750
@@ -68,7 +69,7 @@ Canvas {
         Animator {
             AnimationClip { name: "Idle"; initial: true; duration: 0; target: risePanel; visible: false; offsetY: riseItem.height }
             AnimationClip {
-                name: "Cover"; trigger: "Start"; duration: 0.2; next: "TransitionLoop"
+                name: "Cover"; trigger: "Start"; duration: 0.15; next: "TransitionLoop"
                 target: risePanel; visible: true; offsetY: [riseItem.height, 0]; ease: Ease.QuadraticOut
                 AnimationEvent { at: 0; onReached: rise.PlayTransitionInSound() }
             }
