@@ -126,6 +126,7 @@ TEST_F(Campaigns, TheTrayClosesWhenTheSessionEndsUnderIt) {
     LaunchSignedIn();
     sandbox.ExpireRefreshToken();
     ExpectProblem("FindPCM returned null data");
+    AllowTheNotificationSettingsToMeetAGate();
     Tap("MyCampaignsButton");
     WaitFor(Term("Profiles/RELOGIN_DUE_TO_INACTIVITY"));
     Tap(Term("Common/Ok"));

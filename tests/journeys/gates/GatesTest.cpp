@@ -19,6 +19,7 @@ TEST_F(Gates, MaintenanceCoversTheAppPollsEveryHalfMinuteAndGoesHomeWhenItEnds) 
     LaunchSignedIn();
     sandbox.SetMaintenance(true);
     ExpectProblem("Under maintenance");
+    AllowTheNotificationSettingsToMeetAGate();
     const auto answer = Await(Drovel::Get("users://profiles/active"));
     EXPECT_EQ(answer.Code, GeneralResponseCode::UNDER_MAINTENANCE);
     WaitFor(Term("Common/MAINTENANCE_TITLE"));
@@ -167,6 +168,7 @@ TEST_F(Gates, AnUpdateDemandShowsAScreenThatCannotBeClosedAndLeadsToTheStore) {
     LaunchSignedIn();
     sandbox.SetForceUpdate(true);
     ExpectProblem("Please update the app");
+    AllowTheNotificationSettingsToMeetAGate();
     for (int ask = 0; ask < 3; ++ask) {
         Drovel::Get("users://profiles/active");
     }

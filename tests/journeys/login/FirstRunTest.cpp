@@ -197,6 +197,7 @@ TEST_F(FirstRun, SignsInAgainAfterTheSessionRanOutAndAKnownFacebookUserSignsIn) 
     ExpectProblem("Something went wrong when fetching profile");
     // Home's campaigns row may ask once more before the sign-in screen replaces it.
     AllowProblem("GetCampaignSpotlightsInfo returned null data");
+    AllowTheNotificationSettingsToMeetAGate();
     EndTheSession();
     EXPECT_FALSE(Sees("Back"));
     EXPECT_FALSE(Sees("Close"));

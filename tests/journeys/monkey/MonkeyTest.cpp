@@ -536,6 +536,7 @@ TEST_F(Monkey, ComesHomeFromANoticeOverTheCampaignsTray) {
     LaunchSignedIn("DemoCollector");
     sandbox.ExpireRefreshToken();
     ExpectProblem("FindPCM returned null data");
+    AllowTheNotificationSettingsToMeetAGate();
     Tap("MyCampaignsButton");
     WaitFor(Term("Profiles/RELOGIN_DUE_TO_INACTIVITY"));
     ASSERT_TRUE(Sees("TrayGrip"));

@@ -44,6 +44,13 @@ protected:
     /// Starts the app and passes the first-run pages as a guest; ends on the home screen, likewise.
     void LaunchAsGuest(const JourneySetup& setup = {});
 
+    /// Start-up reads the push notifications' settings about half a second in, once the push token is
+    /// registered, and does not wait for it; a journey that ends the session or raises maintenance or an
+    /// update demand as soon as home shows may have that read meet it, which logs the read's error.
+    void AllowTheNotificationSettingsToMeetAGate() {
+        AllowProblem("notification_preferences/get_notification_settings returned an error");
+    }
+
     /// Whether a full-screen change of screen covers the screen, or is still coming over it or leaving it.
     /// A control beneath may be in reach and at rest, but a tap then can land on the cover.
     static bool ChangesScreen();
