@@ -270,6 +270,11 @@ protected:
 
     /// Goes through the first-time pages, or what is left of them, and signs in as DemoCollector.
     void SignInAgain() {
+        // A session whose profile has not loaded leaves the sign-in form showing, and the app goes home once
+        // the profile comes, as after maintenance: a form filled meanwhile can leave under the typing.
+        if (AuthorizationManager::IsLoggedIn() && StepUntil([this] { return !IsSignedOut(); }, 5s)) {
+            return;
+        }
         for (int step = 0; step < 10 && IsSignedOut(); ++step) {
             if (PopupManager::Instance()->PopupsAreNowShown()) {
                 // Such as a failed sign-in's message over the form; the back key answers it.
