@@ -117,5 +117,44 @@ TEST_F(SpotlightControllerTest, ASeasonGoneBeforeItsEndCountsDownNoMore) {
     EXPECT_EQ(sandbox.Requests(ProgressionService::PROGRESSION_SUMMARY_ENDPOINT).size(), fetches);
 }
 
+// The module asks for the season itself, except while the first summary, asked by the header before it,
+// is on its way: that answer is announced to the module as well.
+TEST_F(SpotlightControllerTest, AsksForTheSeasonUnlessTheFirstSummaryIsOnItsWay) {
+    const QString summary = ProgressionService::PROGRESSION_SUMMARY_ENDPOINT;
+    struct Case {
+        const char* name;
+        bool askedBefore;
+        bool answeredBefore;
+        size_t asked;
+    };
+    const QList<Case> cases = {
+        {"nothing asked yet", false, false, 1},
+        {"the first summary on its way", true, false, 1},
+        {"the first summary answered", true, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager = ProgressionManager::Create();
+        const size_t before = sandbox.Requests(summary).size();
+        if (c.askedBefore) {
+            if (!c.answeredBefore) {
+                sandbox.HoldNext(summary);
+            }
+            const Task<> header = manager->RefreshProgressionSummary();
+            if (c.answeredBefore) {
+                Await(header);
+            } else {
+                ASSERT_TRUE(StepUntil([&] { return sandbox.HeldAnswerCount() == 1; }));
+            }
+        }
+        Create();
+        sandbox.ReleaseAnswers();
+        ASSERT_TRUE(StepUntil([&] { return Shown("SpotlightSeasonTitle"); }));
+        EXPECT_EQ(sandbox.Requests(summary).size() - before, c.asked);
+        Destroy(root);
+        StepFrames(1);
+    }
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -251,7 +251,10 @@ void ProgressionSpotlightController::Start() {
     } else {
         view->ShowLoadingScreen();
     }
-    manager->RefreshProgressionSummary();
+    // Before the first summary has come, the one on its way (the header's) is announced here as well.
+    if (manager->DataFetched() || !manager->IsFetchingSummary()) {
+        manager->RefreshProgressionSummary();
+    }
 }
 
 void ProgressionSpotlightController::OnEnable() {
