@@ -2,6 +2,7 @@
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
 #include "core/localization/I2Loc.h"
+#include "core/session/AuthorizationManager.h"
 #include "engine/records/Json.h"
 #include "engine/time/Clock.h"
 #include "engine/typography/TextItem.h"
@@ -118,19 +119,22 @@ TEST_F(SpotlightControllerTest, ASeasonGoneBeforeItsEndCountsDownNoMore) {
 }
 
 // The module asks for the season itself, except while the first summary, asked by the header before it,
-// is on its way: that answer is announced to the module as well.
+// is on its way: that answer is announced to the module as well. One asked for the user before is dropped
+// when it comes, so the module does not wait for it.
 TEST_F(SpotlightControllerTest, AsksForTheSeasonUnlessTheFirstSummaryIsOnItsWay) {
     const QString summary = ProgressionService::PROGRESSION_SUMMARY_ENDPOINT;
     struct Case {
         const char* name;
         bool askedBefore;
         bool answeredBefore;
+        bool signedOutSince;
         size_t asked;
     };
     const QList<Case> cases = {
-        {"nothing asked yet", false, false, 1},
-        {"the first summary on its way", true, false, 1},
-        {"the first summary answered", true, true, 2},
+        {"nothing asked yet", false, false, false, 1},
+        {"the first summary on its way", true, false, false, 1},
+        {"the first summary answered", true, true, false, 2},
+        {"the user before's summary on its way", true, false, true, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -146,6 +150,10 @@ TEST_F(SpotlightControllerTest, AsksForTheSeasonUnlessTheFirstSummaryIsOnItsWay)
             } else {
                 ASSERT_TRUE(StepUntil([&] { return sandbox.HeldAnswerCount() == 1; }));
             }
+        }
+        if (c.signedOutSince) {
+            AuthorizationManager::SignedOut.Raise();
+            SignInAs();
         }
         Create();
         sandbox.ReleaseAnswers();
