@@ -2,6 +2,7 @@
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
 #include "core/localization/I2Loc.h"
+#include "core/session/AuthorizationManager.h"
 #include "engine/records/Json.h"
 #include "engine/time/Clock.h"
 #include "engine/typography/TextItem.h"
@@ -115,6 +116,52 @@ TEST_F(SpotlightControllerTest, ASeasonGoneBeforeItsEndCountsDownNoMore) {
     StepTime(4s);
     EXPECT_TRUE(Shown("SpotlightNoData"));
     EXPECT_EQ(sandbox.Requests(ProgressionService::PROGRESSION_SUMMARY_ENDPOINT).size(), fetches);
+}
+
+// The module asks for the season itself, except while the first summary, asked by the header before it,
+// is on its way: that answer is announced to the module as well. One asked for the user before is dropped
+// when it comes, so the module does not wait for it.
+TEST_F(SpotlightControllerTest, AsksForTheSeasonUnlessTheFirstSummaryIsOnItsWay) {
+    const QString summary = ProgressionService::PROGRESSION_SUMMARY_ENDPOINT;
+    struct Case {
+        const char* name;
+        bool askedBefore;
+        bool answeredBefore;
+        bool signedOutSince;
+        size_t asked;
+    };
+    const QList<Case> cases = {
+        {"nothing asked yet", false, false, false, 1},
+        {"the first summary on its way", true, false, false, 1},
+        {"the first summary answered", true, true, false, 2},
+        {"the user before's summary on its way", true, false, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager = ProgressionManager::Create();
+        const size_t before = sandbox.Requests(summary).size();
+        if (c.askedBefore) {
+            if (!c.answeredBefore) {
+                sandbox.HoldNext(summary);
+            }
+            const Task<> header = manager->RefreshProgressionSummary();
+            if (c.answeredBefore) {
+                Await(header);
+            } else {
+                ASSERT_TRUE(StepUntil([&] { return sandbox.HeldAnswerCount() == 1; }));
+            }
+        }
+        if (c.signedOutSince) {
+            AuthorizationManager::SignedOut.Raise();
+            SignInAs();
+        }
+        Create();
+        sandbox.ReleaseAnswers();
+        ASSERT_TRUE(StepUntil([&] { return Shown("SpotlightSeasonTitle"); }));
+        EXPECT_EQ(sandbox.Requests(summary).size() - before, c.asked);
+        Destroy(root);
+        StepFrames(1);
+    }
 }
 
 } // namespace

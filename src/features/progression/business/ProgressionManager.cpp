@@ -62,6 +62,7 @@ void ProgressionManager::Forget() {
     hubPrefetch.reset();
     refetchAtSignIn = refetchAtSignIn || dataFetched || currentMainProgression;
     dataFetched = false;
+    summariesOnTheirWay = 0;
     if (currentMainProgression) {
         MainProgressionUpdated(nullptr);
     }
@@ -128,10 +129,12 @@ void ProgressionManager::ReportCompletion(const ProgressionModel& model) {
 
 Task<> ProgressionManager::RefreshProgressionSummary() {
     const int session = sessionsEnded;
+    ++summariesOnTheirWay;
     const ProgressionInstancePtr instance = co_await ProgressionService::Instance()->GetProgressionSummary();
     if (session != sessionsEnded) {
         co_return;
     }
+    --summariesOnTheirWay;
     dataFetched = true;
     const ProgressionModelPtr model = instance ? Build(*instance) : nullptr;
     MainProgressionUpdated(model && !model->IsEndedSeason() ? model : nullptr);

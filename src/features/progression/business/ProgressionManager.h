@@ -63,6 +63,8 @@ public:
 
     ProgressionModelPtr CurrentMainProgression() const { return currentMainProgression; }
     bool DataFetched() const { return dataFetched; }
+    /// Whether a summary of this session is on its way; its answer is announced to all who follow.
+    bool IsFetchingSummary() const { return summariesOnTheirWay > 0; }
 
     /// The season that the next opening of the hub selects; the hub clears it.
     QString ProgressionDeeplinkId;
@@ -107,6 +109,7 @@ private:
     /// Dropped by anything that changes the seasons, so that an answer from before the change never shows.
     std::optional<HubPrefetch> hubPrefetch;
     bool dataFetched = false;
+    int summariesOnTheirWay = 0;
     /// Counts the sessions ended, so that an answer asked for in an earlier one is dropped.
     int sessionsEnded = 0;
     /// A session with a season shown has ended: the next sign-in fetches the new user's.

@@ -251,7 +251,11 @@ void ProgressionSpotlightController::Start() {
     } else {
         view->ShowLoadingScreen();
     }
-    manager->RefreshProgressionSummary();
+    // Before the first summary has come, the one on its way (the header's) is announced here as well.
+    // With none on its way, nothing else would announce a season: the module asks, rather than wait for good.
+    if (manager->DataFetched() || !manager->IsFetchingSummary()) {
+        manager->RefreshProgressionSummary();
+    }
 }
 
 void ProgressionSpotlightController::OnEnable() {
