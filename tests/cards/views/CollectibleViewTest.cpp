@@ -404,6 +404,31 @@ TEST_F(CollectibleViewTest, ACardRebuiltWhilePicturesComeShowsOnlyItsLastCardsAn
     showsItsCard(factory->Create(fresh(), data, slot));
 }
 
+// A card given back while its pictures come tells whoever waits for its load, inside its clean-up, that the
+// load was given up. Asked there to build the card again, the factory refuses: the card is on its way out,
+// and a build begun then would load on, for nobody, in a card back in its pool, and report its end as the
+// failure of a card it no longer knows.
+TEST_F(CollectibleViewTest, ACardGivenBackIsNotBuiltAgainFromInsideItsCleanUp) {
+    const CollectibleCreationDataPtr data = Turning();
+    data->Size = Templates::TemplateSize::Small;
+    const CollectibleModelPtr previous = Card("card-8");
+    const CollectibleModelPtr next = Card("card-12");
+    const QString pictures = "assets://" + QUrl(URLs::ENTITY_IMAGE_URL()).path().mid(1) + previous->Image();
+    sandbox.HoldNext(pictures + "_head.jpg");
+    sandbox.HoldNext(pictures + "_head_b.jpg");
+    const Ref<CollectibleController> card = factory->Create(previous, data, root->FindDescendant("Slot"));
+    StepUntilHeld(2);
+    std::optional<bool> rebuilt;
+    const Registration abandoned =
+        card->LoadingTask().State()->Add([&] { rebuilt = factory->Rebuild(card, next, data, nullptr); });
+
+    factory->Destroy(card);
+    EXPECT_EQ(rebuilt, false);
+    sandbox.ReleaseAnswers();
+    StepFrames(10);
+    EXPECT_FALSE(card->FinishedLoading());
+}
+
 TEST_F(CollectibleViewTest, TheTypeOverlayAnnouncesOnlyTheLatestCardAfterItLoads) {
     const auto overlayObject = Instantiate("CollectibleTypeOverlayTemplate {}", root);
     const auto overlay = overlayObject->GetComponent<CollectibleTypeOverlay>();
