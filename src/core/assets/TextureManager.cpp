@@ -78,8 +78,8 @@ Task<TextureResult> TextureManager::FetchInSlotAsync(QString url, CancellationTo
         ScopeGuard freeSlot([this] { --currentRequestCount; });
         // The hand-over, in this coroutine rather than one more.
         try {
-            result = HandedOver(
-                co_await TextureService::Instance()->FetchTextureAsync(url, token, caching, checkHash));
+            result = HandedOver(co_await TextureService::Instance()->FetchTextureAsync(
+                url, EndingWithThis(token), caching, checkHash));
         } catch (const std::exception& exception) {
             result = FailedHandOver(url, token, exception);
         }
@@ -114,11 +114,16 @@ void TextureManager::FreeTexture(const QString& url, const TexturePtr& texture, 
 Task<TextureResult> TextureManager::FetchTextureFromServiceAsync(QString url, CancellationToken token,
                                                                  bool enableCaching, bool checkHash) {
     try {
-        co_return HandedOver(
-            co_await TextureService::Instance()->FetchTextureAsync(url, token, enableCaching, checkHash));
+        co_return HandedOver(co_await TextureService::Instance()->FetchTextureAsync(
+            url, EndingWithThis(token), enableCaching, checkHash));
     } catch (const std::exception& exception) {
         co_return FailedHandOver(url, token, exception);
     }
+}
+
+CancellationToken TextureManager::EndingWithThis(const CancellationToken& token) const {
+    const CancellationToken ends(Lifetime(this));
+    return token.CanBeCancelled() ? CancellationSource::Linked({token, ends}).Token() : ends;
 }
 
 TextureResult TextureManager::HandedOver(TextureResult result) {

@@ -18,7 +18,8 @@ namespace Vexlin {
 class TextureManager : public StartupSingleton<TextureManager>, public IStartupSystemAsync {
 public:
     /// Ends its fetches first: its queue, as it goes, would wake each fetch waiting in it, and that fetch's
-    /// caller, inside a manager half gone. An ask that comes meanwhile ends as well, with no slot.
+    /// caller, inside a manager half gone. An ask that comes meanwhile ends as well, with no slot, and so
+    /// does what the service was doing for them all (`EndingWithThis`).
     ~TextureManager() override;
 
     Task<bool> StartupAsync() override;
@@ -36,6 +37,9 @@ private:
     Task<TextureResult> FetchInSlotAsync(QString url, CancellationToken token, bool caching, bool checkHash);
     Task<TextureResult> FetchTextureFromServiceAsync(QString url, CancellationToken token, bool enableCaching,
                                                      bool checkHash);
+    /// The token that the service is given for a fetch: cancelled with the caller's, and as this manager
+    /// ends, so that the service holds nothing and downloads nothing for a fetch whose manager has gone.
+    CancellationToken EndingWithThis(const CancellationToken& token) const;
     /// What the hand-over does to a fetched texture, and what it gives for a failure thrown.
     static TextureResult HandedOver(TextureResult result);
     static TextureResult FailedHandOver(const QString& url, const CancellationToken& token,

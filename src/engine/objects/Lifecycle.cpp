@@ -40,6 +40,9 @@ QList<Ref<Behaviour>> waitingForRefresh;
 /// One list that keeps its room, since a card's build refreshes a tree at each part that it shows or hides.
 QList<Ref<Behaviour>> gathered;
 QList<Ref<QObject>> doomed;
+/// The scene items that are being deleted, from the end of their behaviour part to the end of Qt's part of
+/// their destructor (`ForgetItem`). Each reads as empty once its item has gone, so only a few are ever held.
+QList<Ref<QQuickItem>> goingItems;
 /// The refreshes of several behaviours in a row under way (`RefreshTree`, `RefreshWaiting`): those they have
 /// yet to reach may be behind their items without waiting in the list.
 int refreshesUnderWay = 0;
@@ -69,12 +72,23 @@ void ForEachComponent(const QObject* holder, const Found& found) {
     }
 }
 
+void DropGoneItems() {
+    goingItems.removeIf([](const Ref<QQuickItem>& going) { return !going; });
+}
+
+bool IsGoing(const QQuickItem* item) {
+    DropGoneItems();
+    return std::ranges::any_of(goingItems, [=](const Ref<QQuickItem>& going) { return going.Get() == item; });
+}
+
 /// Adds the item itself, when it is a behaviour, and then its components. Of the items only scene items are
 /// behaviours, and Qt's cast to one needs no type information and no cast across the bases. That cast still
 /// takes a QML-made scene item for one in Qt's part of its destructor, after its behaviour part has gone, so
-/// its scene object stops refreshing it before then (`ForgetItem`).
+/// its scene object stops refreshing it before then, and a tree gathered meanwhile, which the item heads
+/// until its children have left it, passes over it (`ForgetItem`).
 void AddBehavioursOf(QQuickItem* item, QList<Ref<Behaviour>>& behaviours) {
-    if (auto* const itself = qobject_cast<SceneItem*>(item)) {
+    auto* const itself = qobject_cast<SceneItem*>(item);
+    if (itself && (goingItems.isEmpty() || !IsGoing(item))) {
         behaviours.append(Ref<Behaviour>(itself));
     }
     ForEachComponent(item, [&](Component* component) { behaviours.append(component); });
@@ -261,6 +275,8 @@ void Lifecycle::ForgetItem(QQuickItem* item) {
     if (SceneObject* const object = SceneObject::Existing(item)) {
         QObject::disconnect(item, nullptr, object, nullptr);
     }
+    DropGoneItems();
+    goingItems.append(item);
 }
 
 void Lifecycle::CloseGaps() {

@@ -49,7 +49,8 @@ public:
     /// Drops a behaviour that is being deleted.
     static void Forget(Behaviour& behaviour);
     /// Stops refreshing a scene item that is being deleted. Qt's part of it still leaves its parent and its
-    /// window, and says so, once its behaviour part has gone, and Qt's cast still takes it for a scene item.
+    /// window, and says so, once its behaviour part has gone, and Qt's cast still takes it for a scene item:
+    /// until it has gone, a refresh that gathers its tree passes over it.
     static void ForgetItem(QQuickItem* item);
 
 private:

@@ -39,6 +39,7 @@ CancellationSource::CancellationSource() : state(std::make_shared<State>()) {}
 CancellationSource CancellationSource::Linked(std::initializer_list<CancellationToken> tokens) {
     CancellationSource source;
     State* const state = source.state.get();
+    state->links.reserve(tokens.size());
     for (const CancellationToken& token : tokens) {
         state->links.emplace_back(token, token.Register([state] { state->Fire(); }));
     }

@@ -455,8 +455,10 @@ void TemplateFactoryBase::Discard(const Ref<QObject>& component) {
 
 Ref<TemplateView> TemplateFactoryBase::RemoveController(const Ref<TemplateControllerBase>& controller) {
     const Ref<TemplateView> view = controllerViewMap.Get(controller);
-    controller->Cleanup();
+    // Let go of first: a waiter of the item's load, told inside the clean-up that it was given up, may ask
+    // for the item to be built again, and an item on its way out is no longer this factory's to build.
     controllerViewMap.Remove(controller);
+    controller->Cleanup();
     return view;
 }
 

@@ -50,6 +50,17 @@ protected:
         return card;
     }
 
+    /// A small card of the card `id` that waits for both of its pictures, which the sandbox holds back.
+    Ref<CollectibleController> WaitingForPictures(const QString& id, const CollectibleCreationDataPtr& data) {
+        const CollectibleModelPtr model = Card(id);
+        const QString pictures = "assets://" + QUrl(URLs::ENTITY_IMAGE_URL()).path().mid(1) + model->Image();
+        sandbox.HoldNext(pictures + "_head.jpg");
+        sandbox.HoldNext(pictures + "_head_b.jpg");
+        const Ref<CollectibleController> card = factory->Create(model, data, root->FindDescendant("Slot"));
+        StepUntilHeld(2);
+        return card;
+    }
+
     static float Yaw(const Ref<SceneObject>& attach) {
         return RectTransform::Of(attach)->LocalEulerAngles().y;
     }
@@ -402,6 +413,41 @@ TEST_F(CollectibleViewTest, ACardRebuiltWhilePicturesComeShowsOnlyItsLastCardsAn
     EXPECT_EQ(activePictures(), 0);
     // No slot is left taken: a card shown now loads.
     showsItsCard(factory->Create(fresh(), data, slot));
+}
+
+// A card given back while its pictures come tells whoever waits for its load, inside its clean-up, that the
+// load was given up. Asked there to build the card again, the factory refuses: the card is on its way out,
+// and a build begun then would load on, for nobody, in a card back in its pool, and report its end as the
+// failure of a card it no longer knows.
+TEST_F(CollectibleViewTest, ACardGivenBackIsNotBuiltAgainFromInsideItsCleanUp) {
+    const CollectibleCreationDataPtr data = Turning();
+    data->Size = Templates::TemplateSize::Small;
+    const Ref<CollectibleController> card = WaitingForPictures("card-8", data);
+    std::optional<bool> rebuilt;
+    const Registration abandoned = card->LoadingTask().State()->Add(
+        [&] { rebuilt = factory->Rebuild(card, Card("card-12"), data, nullptr); });
+
+    factory->Destroy(card);
+    EXPECT_EQ(rebuilt, false);
+    sandbox.ReleaseAnswers();
+    StepFrames(10);
+    EXPECT_FALSE(card->FinishedLoading());
+}
+
+// Given back again there, by a waiter that lets go of its card when the load is given up, the card is already
+// on its way: it goes to its pool once, whole, and the next card of its kind is built in it, where a second
+// giving back used to clean it up twice and destroy it, and its view, as strays of no pool.
+TEST_F(CollectibleViewTest, ACardGivenBackAgainFromInsideItsCleanUpGoesToItsPoolOnce) {
+    const CollectibleCreationDataPtr data = Turning();
+    data->Size = Templates::TemplateSize::Small;
+    const Ref<CollectibleController> card = WaitingForPictures("card-8", data);
+    const Registration abandoned = card->LoadingTask().State()->Add([&] { factory->Destroy(card); });
+
+    factory->Destroy(card);
+    sandbox.ReleaseAnswers();
+    StepFrames(10);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(factory->Create(Card("card-12"), data, root->FindDescendant("Slot")), card);
 }
 
 TEST_F(CollectibleViewTest, TheTypeOverlayAnnouncesOnlyTheLatestCardAfterItLoads) {

@@ -3,6 +3,7 @@
 #include "core/config/URLs.h"
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
+#include "core/images/TextureService.h"
 #include "core/memory/MemoryManager.h"
 #include "engine/tasks/OperationCancelled.h"
 #include "engine/time/FrameLoop.h"
@@ -277,6 +278,41 @@ TEST_F(TextureSlots, AManagerThatGoesEndsItsFetchesBeforeItsQueueAndStartsNoOthe
     for (const QString& name : names) {
         EXPECT_EQ(Asked(name + "Next"), 0u) << qPrintable(name);
     }
+}
+
+// What the picture service does for a manager's fetches ends with the manager: the downloads in its slots are
+// given up there, and an ask that comes as it goes, for a picture on its way or one that someone holds, holds
+// nothing there, so that the holder who gives that picture back leaves it to the memory cache.
+TEST_F(TextureSlots, AManagerThatGoesLeavesNoDownloadAndNoHoldAtThePictureService) {
+    Hold({"first", "second"});
+    auto textures = std::make_unique<TextureManager>();
+    Await(textures->StartupAsync());
+    const TexturePtr held = Await(textures->FetchTextureAsync(Url("held"))).Texture;
+    ASSERT_TRUE(held);
+    const auto fetches = std::make_shared<QList<Task<TextureResult>>>();
+    const QList<Task<>> cards{
+        FetchThenAskAgain(textures.get(), Url("first"), Url("held"), fetches),
+        FetchThenAskAgain(textures.get(), Url("second"), Url("second"), fetches),
+    };
+    StepUntilHeld(2);
+
+    textures.reset();
+    for (const Task<>& card : cards) {
+        EXPECT_TRUE(card.IsSucceeded());
+    }
+    ASSERT_EQ(fetches->size(), 4);
+    for (const Task<TextureResult>& fetch : *fetches) {
+        EXPECT_TRUE(fetch.IsCancelled());
+    }
+    TextureService& service = *TextureService::Instance();
+    EXPECT_FALSE(service.SharesFetch(Url("first"), true));
+    EXPECT_FALSE(service.SharesFetch(Url("second"), true));
+    service.FreeTexture(Url("held"), held, true);
+    EXPECT_EQ(MemoryCacheManager::Instance()->FetchDecoded(Url("held")), held);
+    sandbox.ReleaseAnswers();
+    StepTime(1s);
+    EXPECT_TRUE(MemoryCacheManager::Instance()->FetchEncoded(Url("first")).isEmpty());
+    EXPECT_TRUE(MemoryCacheManager::Instance()->FetchEncoded(Url("second")).isEmpty());
 }
 
 } // namespace

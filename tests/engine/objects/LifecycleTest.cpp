@@ -27,6 +27,32 @@ protected:
         });
     }
 
+    /// Has the Loader named "loader" under `root` let go of its scene item, as a Loader does: hidden and
+    /// unparented at once, deleted later. In Qt's part of the item's destructor, after its behaviour part has
+    /// gone (a read of which is then caught), the item's first child leaves it and calls `inside`. True once
+    /// the item has gone.
+    static bool LetGoOfTheLoadedItem(const Ref<SceneObject>& root,
+                                     const std::function<void(const Ref<SceneObject>& item)>& inside) {
+        QQuickItem* const loader = root->FindDescendant("loader")->Item();
+        const Ref<QQuickItem> item = loader->property("item").value<QQuickItem*>();
+        Behaviour* const part = qobject_cast<WitnessItem*>(item.Get());
+        EXPECT_TRUE(part);
+        if (!part) {
+            return false;
+        }
+        const Ref<SceneObject> object = SceneObject::Of(item.Get());
+        QObject::connect(item->childItems().first(), &QQuickItem::parentChanged, [=] {
+            ASAN_POISON_MEMORY_REGION(part, sizeof(Behaviour));
+            inside(object);
+        });
+        QObject::connect(item.Get(), &QObject::destroyed,
+                         [=] { ASAN_UNPOISON_MEMORY_REGION(part, sizeof(Behaviour)); });
+
+        loader->setProperty("active", false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !item;
+    }
+
     Ref<Witness> parent;
     Ref<Witness> child;
 };
@@ -547,23 +573,27 @@ TEST_F(LifeCycle, AnItemThatALoaderDeletesWhileItWaitsForARefreshIsNotReadOnceIt
             Loader { objectName: "loader"; sourceComponent: WitnessItem { Item {} } }
         })");
     StepFrames();
-    QQuickItem* const loader = root->FindDescendant("loader")->Item();
-    const Ref<QQuickItem> item = loader->property("item").value<QQuickItem*>();
-    Behaviour* const part = qobject_cast<WitnessItem*>(item.Get());
-    ASSERT_TRUE(part);
     const Ref<SceneObject> switched = root->FindDescendant("switched");
-    QObject::connect(item->childItems().first(), &QQuickItem::parentChanged, [=] {
-        ASAN_POISON_MEMORY_REGION(part, sizeof(Behaviour));
-        switched->SetActive(false);
-    });
-    QObject::connect(item.Get(), &QObject::destroyed,
-                     [=] { ASAN_UNPOISON_MEMORY_REGION(part, sizeof(Behaviour)); });
 
-    loader->setProperty("active", false);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    EXPECT_FALSE(item);
+    EXPECT_TRUE(LetGoOfTheLoadedItem(root, [=](const Ref<SceneObject>&) { switched->SetActive(false); }));
     EXPECT_FALSE(switched->IsActive());
+}
+
+// A refresh that gathers in Qt's part of an item's destructor passes over the item's behaviour part, which
+// has gone while Qt's cast still takes the item for a scene item: until its children have all left it, the
+// item still heads their tree, and switching the item's own object from there refreshes that tree, the item
+// with it.
+TEST_F(LifeCycle, ATreeRefreshedInsideAnItemsDeletionPassesOverTheItemsBehaviourPart) {
+    const Ref<SceneObject> root = Instantiate(R"(
+        Item {
+            Loader {
+                objectName: "loader"
+                sourceComponent: WitnessItem { property int own: 1; Item {} Item { Witness { label: "c" } } }
+            }
+        })");
+    StepFrames();
+
+    EXPECT_TRUE(LetGoOfTheLoadedItem(root, [](const Ref<SceneObject>& item) { item->SetActive(true); }));
 }
 
 } // namespace
