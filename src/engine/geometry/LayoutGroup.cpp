@@ -4,6 +4,7 @@
 #include "engine/geometry/LayoutRebuilder.h"
 #include "engine/geometry/QtAnchors.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 #include <private/qquickitem_p.h>
 #include <private/qquicklayout_p.h>
@@ -43,8 +44,43 @@ private:
     LayoutGroup& group;
 };
 
+/// Hears objects come to the children of groups, on the way to a child's first `Layout` wishes, which a
+/// script makes without a word to the group. Such an object is not whole as it comes, so what it is waits
+/// for `HearLateWishes`.
+class LayoutGroup::LateWishesWatch final : public QObject {
+public:
+    static void Install() {
+        static QPointer<LateWishesWatch> instance;
+        if (!instance) {
+            instance = new LateWishesWatch(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(instance);
+        }
+    }
+
+    static std::vector<QPointer<LayoutGroup>>& Noted() {
+        static std::vector<QPointer<LayoutGroup>> groups;
+        return groups;
+    }
+
+private:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ChildAdded || !watched->isQuickItemType() ||
+            static_cast<QChildEvent*>(event)->child()->isQuickItemType()) {
+            return false;
+        }
+        auto* const group = qobject_cast<LayoutGroup*>(static_cast<QQuickItem*>(watched)->parentItem());
+        if (group && !std::exchange(group->mayHaveLateWishes, true)) {
+            Noted().emplace_back(group);
+        }
+        return false;
+    }
+};
+
 LayoutGroup::LayoutGroup(QQuickItem* parent)
     : UiElement(parent), childListener(std::make_unique<ChildListener>(*this)) {
+    LateWishesWatch::Install();
     for (const auto signal : {&LayoutGroup::paddingChanged, &LayoutGroup::childAlignmentChanged}) {
         connect(this, signal, this, &LayoutGroup::SetDirty);
     }
@@ -107,6 +143,19 @@ bool LayoutGroup::IsArranged(QQuickItem* item) {
         return group->IsEnabled() && !(element && element->IgnoreLayout()) && !QtAnchors::HoldsBothAxes(item);
     }
     return parent && (parent->inherits("QQuickLayout") || parent->inherits("QQuickBasePositioner"));
+}
+
+void LayoutGroup::HearLateWishes() {
+    for (const QPointer<LayoutGroup>& group : std::exchange(LateWishesWatch::Noted(), {})) {
+        if (!group) {
+            continue;
+        }
+        group->mayHaveLateWishes = false;
+        // A group that waits for its pass hears its children's wishes there.
+        if (!QQuickItemPrivate::get(group)->polishScheduled && group->HasUnheardWishes()) {
+            group->SetDirty();
+        }
+    }
 }
 
 void LayoutGroup::SetChildAlongAxis(QQuickItem* child, Axis axis, float position, float size) {
@@ -233,6 +282,14 @@ void LayoutGroup::HearWishes(QQuickLayoutAttached* wishes) {
           &QQuickLayoutAttached::alignmentChanged}) {
         connect(wishes, changed, this, &LayoutGroup::OnChildChanged, Qt::UniqueConnection);
     }
+}
+
+bool LayoutGroup::HasUnheardWishes() const {
+    return std::ranges::any_of(childItems(), [this](QQuickItem* child) {
+        QQuickLayoutAttached* const wishes = TakesPart(child) ? LayoutElement::QtWishesOf(child) : nullptr;
+        return wishes && std::ranges::find(heardWishes, wishes, &QPointer<QQuickLayoutAttached>::data) ==
+                             heardWishes.end();
+    });
 }
 
 void LayoutGroup::RunPass() {

@@ -55,6 +55,11 @@ public:
     /// Whether the parent of `item` places it: a layout group, or one of Qt's layouts or positioners.
     static bool IsArranged(QQuickItem* item);
 
+    /// Asks a pass of each group to whose child a script has given its first `Layout` wishes since the last
+    /// call, which the window makes as its layouts settle. Qt makes a child's wishes as a script first names
+    /// them, and tells the group nothing.
+    static void HearLateWishes();
+
 protected:
     /// What the group needs along the axis, padding included.
     virtual LayoutSizes Measure(Axis axis) = 0;
@@ -84,6 +89,7 @@ protected:
 
 private:
     class ChildListener;
+    class LateWishesWatch;
 
     /// A size that the group gave a child, and the size that the child had chosen for itself before.
     struct Override {
@@ -99,6 +105,8 @@ private:
     void CollectChildren();
     /// Hears a child's wishes change, once however often it is asked.
     void HearWishes(QQuickLayoutAttached* wishes);
+    /// Whether a child that takes part has wishes that this group does not hear yet.
+    bool HasUnheardWishes() const;
     void RunPass();
     Q_SLOT void OnChildChanged();
 
@@ -113,6 +121,8 @@ private:
     std::optional<float> topPadding;
     std::optional<float> bottomPadding;
     bool inPass = false;
+    /// Among the groups that `HearLateWishes` looks at.
+    bool mayHaveLateWishes = false;
 };
 
 } // namespace Vexlin

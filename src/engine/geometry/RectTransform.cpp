@@ -169,8 +169,12 @@ void RectTransform::SetPivot(Vector2 pivot) {
     }
     const auto origin = OriginAt(pivot);
     freePivot = origin ? std::nullopt : std::optional(pivot);
-    item->setTransformOrigin(origin.value_or(QQuickItem::Center));
-    item->setTransformOriginPoint(origin ? QPointF() : PivotInItem());
+    {
+        const QScopedValueRollback horizontal(writing[std::size_t(Axis::Horizontal)], true);
+        const QScopedValueRollback vertical(writing[std::size_t(Axis::Vertical)], true);
+        item->setTransformOrigin(origin.value_or(QQuickItem::Center));
+        item->setTransformOriginPoint(origin ? QPointF() : PivotInItem());
+    }
     FollowParent();
 }
 
@@ -354,6 +358,11 @@ void RectTransform::TakeOver(Axis axis) {
         return;
     }
     const Axis other = OtherAxis(axis);
+    // The pivot is read from the item's origin, which QML may change too; only the axes that code holds keep
+    // a place of their own to read anew then.
+    if (!owned[std::size_t(other)]) {
+        connect(item, &QQuickItem::transformOriginChanged, this, &RectTransform::OnItemOriginChanged);
+    }
     owned[std::size_t(axis)] = Current(axis);
     if (QtAnchors::HoldsBothAxes(item)) {
         owned[std::size_t(other)] = Current(other);
@@ -398,6 +407,12 @@ void RectTransform::OnItemResized(Axis axis) {
 void RectTransform::OnItemMoved(Axis axis) {
     if (std::optional<Span>& span = owned[std::size_t(axis)]; span && !writing[std::size_t(axis)]) {
         span = Measure(axis, span->anchorMin, span->anchorMax);
+    }
+}
+
+void RectTransform::OnItemOriginChanged() {
+    for (const Axis axis : BothAxes) {
+        OnItemMoved(axis);
     }
 }
 

@@ -143,6 +143,8 @@ private:
 
     void OnItemResized(Axis axis);
     void OnItemMoved(Axis axis);
+    /// QML gave the item another origin, and so the pivot: the item stays, and its place is read from there.
+    void OnItemOriginChanged();
     void AnnounceResize();
     void WatchParent();
     void FollowParent();

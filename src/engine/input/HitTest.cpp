@@ -120,8 +120,10 @@ void SweepGoneIfGrown(Records& records, qsizetype& sweepAt) {
 /// most of the window at every move, and finding an item's components takes a look at each of its children,
 /// items included. Components come and go as children of their item, so an item's record is dropped when a
 /// child comes to it or leaves it. QML gives some objects their parent without a word to it, so a record is
-/// also not trusted once its item's count of children has changed, or once its item has gone and another
-/// has come to the same address.
+/// also not trusted once its item's list of children has changed at all, or once its item has gone and
+/// another has come to the same address. The record shares the list with its item: Qt changes a shared list
+/// only in a copy of its own, so the two part as the first child comes or goes, one in and one out included,
+/// and a look tells that from the list's address alone.
 ///
 /// A record that `Of` gives lasts until the next call, or until a child comes or goes.
 class PartsOnRecord final : public QObject {
@@ -136,12 +138,12 @@ public:
     }
 
     const Parts& Of(QQuickItem* item) {
-        const qsizetype children = item->children().size();
+        const QObjectList& children = item->children();
         auto record = records.find(item);
         if (record == records.end()) {
             SweepIfGrown();
             record = records.emplace(item, Record{.item = item, .children = children, .parts = Parts(item)});
-        } else if (record->item != item || record->children != children) {
+        } else if (record->item != item || !record->children.isSharedWith(children)) {
             *record = {.item = item, .children = children, .parts = Parts(item)};
         }
         return record->parts;
@@ -150,7 +152,8 @@ public:
 private:
     struct Record {
         QPointer<const QQuickItem> item;
-        qsizetype children;
+        /// The item's children as the parts were found, sharing the item's list until that changes.
+        QObjectList children;
         Parts parts;
     };
 

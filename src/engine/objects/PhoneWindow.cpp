@@ -1,5 +1,6 @@
 #include "engine/objects/PhoneWindow.h"
 
+#include "engine/geometry/LayoutGroup.h"
 #include "engine/geometry/LayoutRebuilder.h"
 #include "engine/rendering/DrawingThread.h"
 #include "engine/rendering/SharedContext.h"
@@ -92,6 +93,7 @@ void PhoneWindow::Open() {
 }
 
 void PhoneWindow::SettleLayouts() {
+    LayoutGroup::HearLateWishes();
     QQuickWindowPrivate* const window = QQuickWindowPrivate::get(this);
     if (window->itemsToPolish.isEmpty()) {
         return;

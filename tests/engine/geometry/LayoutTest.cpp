@@ -163,6 +163,23 @@ TEST_F(LayoutTest, QtsWishesAreFoundHoweverTheChildCameByThem) {
     }
 }
 
+// A script that first names a child's `Layout` makes its wishes then, and Qt tells the group nothing.
+TEST_F(LayoutTest, WishesThatAScriptFirstGivesAChildAreHeardByTheFramesEnd) {
+    root = Instantiate(R"(import QtQuick.Layouts
+    HorizontalLayoutGroup { width: 500; spacing: 0
+        function wish(width) { late.Layout.preferredWidth = width }
+        Item { id: late; objectName: "late"; width: 40; height: 10 }
+        Item { objectName: "filler"; height: 10; Layout.fillWidth: true } })");
+    StepFrames();
+    ASSERT_EQ(PlaceOf("filler").x, 40);
+    for (const int wish : {100, 70}) {
+        QMetaObject::invokeMethod(root->Item(), "wish", Q_ARG(QVariant, wish));
+        StepFrames();
+        EXPECT_EQ(PlaceOf("late").width, wish);
+        EXPECT_EQ(PlaceOf("filler").x, wish);
+    }
+}
+
 TEST_F(LayoutTest, AChildMovedToAnotherRowBringsItsWishesAndTheyAreHeardThere) {
     root = Instantiate(R"(import QtQuick.Layouts
     Item {

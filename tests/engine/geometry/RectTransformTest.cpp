@@ -64,6 +64,26 @@ TEST_F(RectTransformTest, PlacesByAnchorsPivotAndSizeDeltaThroughResizeAndRepare
     }
 }
 
+// QML may give an item that code places another origin, and so another pivot: the item stays where it
+// stands, its place is read from its new pivot, and what code changes next moves it from there.
+TEST_F(RectTransformTest, AnOriginThatQmlChangesUnderCodesPlacingKeepsTheItemWhereItStands) {
+    const Ref<RectTransform> box = Box("width: 100; height: 40");
+    box->SetAnchoredPosition({10, 20});
+    ASSERT_EQ(PlaceOf("box"), Rect(160, 60, 100, 40));
+
+    box->Item()->setTransformOrigin(QQuickItem::TopLeft);
+    EXPECT_EQ(PlaceOf("box"), Rect(160, 60, 100, 40));
+    EXPECT_EQ(box->Pivot(), Vector2(0, 1));
+    EXPECT_EQ(box->AnchoredPosition(), Vector2(-40, 40));
+    box->SetSize({120, 40});
+    EXPECT_EQ(PlaceOf("box"), Rect(160, 60, 120, 40));
+
+    // A pivot that code sets still keeps the anchored position, and moves the item.
+    box->SetPivot({1, 1});
+    EXPECT_EQ(box->AnchoredPosition(), Vector2(-40, 40));
+    EXPECT_EQ(PlaceOf("box"), Rect(40, 60, 120, 40));
+}
+
 TEST_F(RectTransformTest, ReadsQtAnchorsAndTakesThemOverOneAxisAtATime) {
     const Ref<RectTransform> box = Box(
         "anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 10 } height: 50");

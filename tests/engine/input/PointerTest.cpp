@@ -7,6 +7,8 @@
 #include "engine/input/Raycaster.h"
 #include "tests/support/engine/ToolkitTest.h"
 
+#include <private/qqmlglobal_p.h>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -175,6 +177,8 @@ TEST_F(PointerTest, EachMoveFindsWhatLiesUnderThePointerNow) {
         std::function<void()> prepare = [] {};
     };
     const auto groupOf = [this](const char* name) { return Named(name)->GetComponent<CanvasGroup>(); };
+    /// Objects that QML moves, and where to.
+    std::vector<std::pair<QObject*, QObject*>> silentMoves;
     const std::vector<Change> changes{
         {"a group that lets the pointer through is added", "",
          [&] { Named("holder")->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, "cover", "button"},
@@ -199,6 +203,21 @@ TEST_F(PointerTest, EachMoveFindsWhatLiesUnderThePointerNow) {
          "cover"},
         {"the group of another item moves to it", "",
          [&] { groupOf("open")->setParent(Named("holder")->Item()); }, "cover", "button"},
+        // QML parents objects without a word to either parent: one joins as another leaves, at the same
+        // count. What the change moves is found first, since looking an object up may give its item a child.
+        {"QML moves in such a group as another object leaves", "QtObject { objectName: 'spare' }",
+         [&] {
+             for (const auto& [object, parent] : silentMoves) {
+                 QQml_setParent_noEvent(object, parent);
+             }
+         },
+         "cover", "button",
+         [&] {
+             QQuickItem* const holder = Named("holder")->Item();
+             silentMoves = {
+                 {holder->findChild<QObject*>("spare", Qt::FindDirectChildrenOnly), Named("open")->Item()},
+                 {groupOf("open").Get(), holder}};
+         }},
         {"a raycaster that is turned off is added", "",
          [&] { Named("holder")->AddComponent<GraphicRaycaster>()->SetEnabled(false); }, "cover", "button"},
         {"the cover moves out of its group", openGroup, [&] { Named("cover")->SetParent(root); }, "button",

@@ -68,6 +68,17 @@ protected:
         return cards;
     }
 
+    /// The card that the page shows in a cell, by the cell's attach point.
+    static Ref<CollectibleController> ShownIn(const Ref<CollectionListController>& page,
+                                              const Ref<SceneObject>& attach) {
+        for (const Ref<CollectibleController>& card : page->Helper()->GetCollectiblesWithIndex()) {
+            if (card && card->Object()->IsChildOf(attach)) {
+                return card;
+            }
+        }
+        return {};
+    }
+
     static TexturePtr Thumbnail(const Ref<CollectibleController>& card) {
         const Ref<SceneObject> picture = card->Object()->FindDescendant("CollectibleThumbnail");
         return picture ? picture->GetComponent<RawImage>()->GetTexture() : nullptr;
@@ -431,14 +442,7 @@ TEST_F(CollectionPageTest, TapsReachOnlyTheCardACellShowsAndACellWithoutOneShows
     int flips = 0;
     page->FlipEvent.Add(Lifetime::Forever(), [&] { ++flips; });
 
-    const auto shownIn = [&](const Ref<SceneObject>& attach) -> Ref<CollectibleController> {
-        for (const Ref<CollectibleController>& card : page->Helper()->GetCollectiblesWithIndex()) {
-            if (card && card->Object()->IsChildOf(attach)) {
-                return card;
-            }
-        }
-        return {};
-    };
+    const auto shownIn = [&](const Ref<SceneObject>& attach) { return ShownIn(page, attach); };
     const auto nameOf = [](const Ref<CollectibleController>& card) {
         return card->GetModel() ? card->GetModel()->Id().toStdString() : std::string("a pooled card");
     };
@@ -555,6 +559,30 @@ TEST_F(CollectionPageTest, TapsReachOnlyTheCardACellShowsAndACellWithoutOneShows
         touchMiddle(when);
         checkCells(when + ", after the touches");
     }
+}
+
+// A listener of the grid that throws as a cell moves on keeps the grid from asking for the cell's next card,
+// which the cell's stand-by look waits for: the frame's end settles the look all the same.
+TEST_F(CollectionPageTest, ACellWhoseNextCardIsNeverAskedForShowsItsStandByLookByTheFramesEnd) {
+    const Ref<CollectionListController> page = LoadShown();
+    ASSERT_TRUE(page);
+    const auto grid = page->Object()->FindDescendant("CollectionGrid")->GetComponent<AutoScrollView>();
+    const Subscription throwing = grid->CellActivated.Add(grid.Get(), [](const Ref<AutoScrollCell>&, int) {
+        throw std::runtime_error("a listener's own fault");
+    });
+    EXPECT_THROW(page->ListView()->ScrollToIndex(6), std::runtime_error);
+    grid->CellActivated.Remove(throwing);
+    StepFrames();
+    int withoutCard = 0;
+    for (const Ref<AutoScrollCell>& cell : grid->Cells()) {
+        if (cell->IsActive() && cell->Index() != AutoScrollCell::NoItem) {
+            const Ref<SceneObject> attach = cell->GetAttachPoint()->Object();
+            const bool hasCard = bool(ShownIn(page, attach));
+            withoutCard += hasCard ? 0 : 1;
+            EXPECT_EQ(attach->Child(0)->IsActive(), !hasCard) << "the stand-by look of " << cell->Index();
+        }
+    }
+    EXPECT_EQ(withoutCard, 1) << "the cell that moved on, and it alone, lost its card";
 }
 
 TEST_F(CollectionPageTest, APageClosedWhileItsCardsLoadCancelsTheLoadAndTheLateAnswerBuildsNothing) {

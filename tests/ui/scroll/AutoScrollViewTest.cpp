@@ -145,7 +145,9 @@ TEST_F(AutoScrollViewTest, ACellThatKeepsItsItemIsPlacedAgainWhateverMovedIt) {
                 continue;
             }
             const double across = cell->Index() % columns - (columns - 1) / 2.0;
-            const QPointF place((view->Content()->Width() - cell->Item()->width()) / 2 + across * pitch.x(),
+            const double pivot = RectTransform::Of(cell)->Pivot().x;
+            const QPointF place(view->Content()->Width() / 2 - cell->Item()->width() * pivot +
+                                    across * pitch.x(),
                                 cell->Index() / columns * pitch.y());
             EXPECT_EQ(cell->Item()->position(), place) << where << ", item " << cell->Index();
         }
@@ -158,6 +160,14 @@ TEST_F(AutoScrollViewTest, ACellThatKeepsItsItemIsPlacedAgainWhateverMovedIt) {
     (*moved)->Item()->setPosition((*moved)->Item()->position() + QPointF(7, 9));
     view->ScrollToIndex(columns);
     expectPlaced({320, 210}, "a row on, after something else moved a cell");
+
+    // QML gives a cell that keeps its row another origin, and so another pivot.
+    const auto turned = std::ranges::find_if(
+        view->Cells(), [&](const Ref<AutoScrollCell>& cell) { return cell->Index() == 3 * columns + 1; });
+    ASSERT_NE(turned, view->Cells().end());
+    (*turned)->Item()->setTransformOrigin(QQuickItem::TopLeft);
+    view->ScrollToIndex(2 * columns);
+    expectPlaced({320, 210}, "a row on, after QML gave a cell another origin");
 
     view->setProperty("spacing", QVariant::fromValue(Vector2(40, 30)));
     view->Init(1000);

@@ -214,11 +214,15 @@ void CollectionListController::OnCellAdded(const Ref<SceneObject>& cell, int ind
 // A shown cell gives up its card only to take the next one, which the grid asks for right after
 // (`OnCellAdded`), and which is built into the card that left when it is at hand. The cell's stand-by look
 // waits for that ask, so that it is not shown and hidden again in between. A cell hidden first, one that the
-// grid leaves empty or one under a hidden page, shows its look at once as its card leaves.
+// grid leaves empty or one under a hidden page, shows its look at once as its card leaves. An ask that never
+// comes, when a listener of the grid throws in between, leaves the look to the frame's end.
 void CollectionListController::OnCellRemoved(const Ref<SceneObject>& cell, int index) {
     SettleStandByOfCellMovedOn();
     if (cell && cell->IsActiveInTree()) {
         cellMovedOn = cell;
+        if (!std::exchange(standBySettlesAtEndOfFrame, true)) {
+            SettleStandByAtEndOfFrame();
+        }
     }
     collectionHelper->RecycleCollectibleWithParent(cell, index);
     if (cellsByIndex.value(index).Get() == cell.Get()) {
@@ -230,6 +234,12 @@ void CollectionListController::SettleStandByOfCellMovedOn() {
     if (const Ref<SceneObject> cell = std::exchange(cellMovedOn, {})) {
         ShowStandBy(cell, !collectionHelper->HoldsCollectibleIn(cell));
     }
+}
+
+Task<> CollectionListController::SettleStandByAtEndOfFrame() {
+    co_await EndOfFrame();
+    standBySettlesAtEndOfFrame = false;
+    SettleStandByOfCellMovedOn();
 }
 
 void CollectionListController::ShowStandBy(const Ref<SceneObject>& attach, bool shown) {

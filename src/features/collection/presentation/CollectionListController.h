@@ -80,6 +80,8 @@ private:
     void OnCellRemoved(const Ref<SceneObject>& cell, int index);
     /// Shows the stand-by look of the cell that gave up its card for another, unless a card has come to it.
     void SettleStandByOfCellMovedOn();
+    /// Settles it at the latest as the frame ends, should the ask it waits for never come.
+    Task<> SettleStandByAtEndOfFrame();
     /// The look that a cell shows while no card is in it, its attach point's first child.
     static void ShowStandBy(const Ref<SceneObject>& attach, bool shown);
     void OnScrolled(float value) { PositionUpdated.Raise(value); }
@@ -109,6 +111,7 @@ private:
     QHash<int, Ref<SceneObject>> cellsByIndex;
     /// The cell between giving up its card and being asked for the next one.
     Ref<SceneObject> cellMovedOn;
+    bool standBySettlesAtEndOfFrame = false;
     Routine layerSparesRoutine;
 };
 
