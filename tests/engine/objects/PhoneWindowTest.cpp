@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 namespace Vexlin::Testing {
 namespace {
@@ -256,6 +257,24 @@ TEST_F(RunningFrames, WhatAFrameChangedWhileTheLastWasDrawnIsSyncedAsThatOneEnds
     EXPECT_GT(afterDrawnFrame, atChange) << "The change waited for Qt's delay after that frame had ended.";
 }
 
+/// Draws a change of `item`'s color on the screen and handles the calls that the frame left for the main
+/// thread, the tell of the renewals before it among them. A renewal's wait for the frame is connected by the
+/// time a grab after it has drawn, before the connection here: its call is queued before this one hears the
+/// swap. False when no frame was drawn.
+bool HearOutRenewals(PhoneWindow* window, QQuickItem* item) {
+    // The drawing thread may still be in the handler as it is disconnected.
+    const auto swapped = std::make_shared<std::atomic<int>>(0);
+    const QMetaObject::Connection counting = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [swapped] { ++*swapped; }, Qt::DirectConnection);
+    window->SetDrawsChanges(true);
+    item->setProperty("color", QColor("white"));
+    const bool drawn = WaitFor([&] { return *swapped > 0; });
+    window->SetDrawsChanges(false);
+    QObject::disconnect(counting);
+    QCoreApplication::sendPostedEvents();
+    return drawn;
+}
+
 // A renewed renderer draws the scene as the one before it did, and its changes after; one younger than its
 // lifetime is kept.
 TEST_F(Window, RenewsItsRendererAtMostOnceALifetimeAndDrawsTheSamePicture) {
@@ -285,7 +304,11 @@ TEST_F(Window, RenewsItsRendererAtMostOnceALifetimeAndDrawsTheSamePicture) {
     EXPECT_NE(changed, before);
     EXPECT_EQ(changed.pixelColor(changed.width() / 20, 1), QColor("green"));
 
-    // Its end is told once a frame has been drawn on the screen, and once.
+    // Its end is told once a frame has been drawn on the screen, and once. Grabs draw nothing on the screen,
+    // but the window system has the window drawn whenever it is uncovered, as other windows of the display
+    // come and go, and such a frame may already have told of the renewals above, or tell of them later: a
+    // frame drawn on the screen now, and the calls it left for this thread, tell of them first.
+    ASSERT_TRUE(HearOutRenewals(window, red)) << "No frame was drawn on the screen.";
     int told = 0;
     RendererRenewal::Renewed.Add(window, [&] { ++told; });
     StepTime(RendererRenewal::Lifetime, 1s);
