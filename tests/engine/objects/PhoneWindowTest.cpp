@@ -69,6 +69,8 @@ TEST_F(Window, SpacesItsFramesAndDrawsTheLastChange) {
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++drawn; });
     ASSERT_TRUE(WaitFor([&] { return drawn > 0; }));
 
+    // The window system also has the window drawn whenever it is uncovered, spacing or not.
+    EventsCounted exposures(window);
     drawn = 0;
     QElapsedTimer changing;
     changing.start();
@@ -76,7 +78,7 @@ TEST_F(Window, SpacesItsFramesAndDrawsTheLastChange) {
         rectangle->setProperty("color", QColor::fromHsv(change % 360, 255, 255));
         WaitFor([] { return false; }, ChangeEveryMilliseconds);
     }
-    EXPECT_LE(drawn, ChangingMilliseconds / Spacing.count() + 1 + UncoveredFrames);
+    EXPECT_LE(drawn, ChangingMilliseconds / Spacing.count() + 1 + exposures.count);
 
     const int drawnWhileChanging = drawn;
     rectangle->setProperty("color", QColor("green"));
