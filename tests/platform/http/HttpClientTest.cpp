@@ -230,7 +230,13 @@ TEST_F(HttpClientTest, AGivenUpTransferLeavesItsConnectionForTheNextAndItsAnswer
         EXPECT_EQ(Await(HttpClient::Get("http://one.test/next")).Body, "next");
         EXPECT_EQ(waiting == givenOn, keeps);
         EXPECT_EQ(givenOn->state() == QAbstractSocket::ConnectedState, keeps);
-        EXPECT_EQ(connections - connectionsThen, keeps ? 0 : 1);
+        // The next request may come before the client has heard of the cut: Qt then opens a connection for it
+        // beside the busy one, and may send it on another once the cut has failed it unsent.
+        if (cutShort) {
+            EXPECT_GE(connections - connectionsThen, 1);
+        } else {
+            EXPECT_EQ(connections - connectionsThen, keeps ? 0 : 1);
+        }
         EXPECT_EQ(progressAfterGivingUp, 0);
     }
 }
