@@ -349,8 +349,9 @@ void Begin(const std::shared_ptr<Transfer>& transfer) {
         }
         // Qt fails the requests that it holds for a host with the error of a connection there that goes, as
         // one that the server cuts short under another answer: a request that never went out has had no
-        // answer, and goes again, once.
-        if (reply->error() == QNetworkReply::RemoteHostClosedError && !transfer->sent &&
+        // answer, and goes again, once. Only one that asks nothing to be done, in case it went out untold.
+        const bool onlyReads = transfer->source.Method == "GET" || transfer->source.Method == "HEAD";
+        if (reply->error() == QNetworkReply::RemoteHostClosedError && !transfer->sent && onlyReads &&
             !std::exchange(transfer->resent, true)) {
             Begin(transfer);
             return;
