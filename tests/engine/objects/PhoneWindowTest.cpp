@@ -306,21 +306,39 @@ TEST_F(Window, RenewsItsRendererAtMostOnceALifetimeAndDrawsTheSamePicture) {
     EXPECT_NE(changed, before);
     EXPECT_EQ(changed.pixelColor(changed.width() / 20, 1), QColor("green"));
 
-    // Its end is told once a frame has been drawn on the screen, and once. Grabs draw nothing on the screen,
-    // but the window system has the window drawn whenever it is uncovered, as other windows of the display
-    // come and go, and such a frame may already have told of the renewals above, or tell of them later: a
-    // frame drawn on the screen now, and the calls it left for this thread, tell of them first.
-    ASSERT_TRUE(HearOutRenewals(window, red)) << "No frame was drawn on the screen.";
+    // Its end is told once a frame has been drawn on the screen, and once, for all the renewals since
+    // the last such frame. Grabs draw nothing on the screen, but the window system has the window drawn
+    // whenever it is uncovered, as other windows of the display come and go: a frame drawn on the screen
+    // first, and the calls it left for this thread, tell of the renewals before, and a try that saw the
+    // window exposed between its renewals, which may have told of the first on its own, is made again.
     int told = 0;
     RendererRenewal::Renewed.Add(window, [&] { ++told; });
-    StepTime(RendererRenewal::Lifetime, 1s);
-    ASSERT_TRUE(RendererRenewal::Renew(window));
-    window->SetDrawsChanges(true);
-    red->setProperty("color", QColor("blue"));
-    EXPECT_TRUE(WaitFor([&] { return told > 0; }));
-    red->setProperty("color", QColor("red"));
-    WaitFor([] { return false; }, 200);
-    EXPECT_EQ(told, 1);
+    // A window uncovered again and again is exposed between the renewals of about half the tries.
+    constexpr int Tries = 10;
+    bool checked = false;
+    for (int attempt = 0; attempt < Tries && !checked; ++attempt) {
+        StepTime(RendererRenewal::Lifetime, 1s);
+        ASSERT_TRUE(HearOutRenewals(window, red)) << "No frame was drawn on the screen.";
+        told = 0;
+        EventsCounted exposures(window);
+        ASSERT_TRUE(RendererRenewal::Renew(window));
+        // The grab makes the renderer anew, for the next renewal to drop.
+        Grab();
+        StepTime(RendererRenewal::Lifetime, RendererRenewal::Lifetime);
+        ASSERT_TRUE(RendererRenewal::Renew(window));
+        const bool uncovered = exposures.count > 0;
+        window->SetDrawsChanges(true);
+        red->setProperty("color", QColor("blue"));
+        EXPECT_TRUE(WaitFor([&] { return told > 0; }));
+        red->setProperty("color", QColor("red"));
+        WaitFor([] { return false; }, 200);
+        window->SetDrawsChanges(false);
+        if (!uncovered) {
+            EXPECT_EQ(told, 1);
+            checked = true;
+        }
+    }
+    EXPECT_TRUE(checked) << "Every try saw the window exposed.";
 }
 
 } // namespace
