@@ -241,54 +241,63 @@ TEST_F(HttpClientTest, AGivenUpTransferLeavesItsConnectionForTheNextAndItsAnswer
     }
 }
 
-// A request that Qt holds for the host while a given-up answer is read to its end is still sent, and
-// answered, when the server cuts that answer short: Qt fails what it holds for the host with the connection
-// that went, and what never went out is sent again.
+// A read that Qt holds for the host while a given-up answer is read to its end is still sent, and answered,
+// when the server cuts that answer short: Qt fails what it holds for the host with the connection that went,
+// and a read that never went out is sent again. Nothing else is, in case it went out untold.
 TEST_F(HttpClientTest, ARequestHeldWhileAGivenUpAnswerIsCutShortIsStillSent) {
     keepsConnections = true;
     constexpr int Connections = 6;
-    const CancellationSource stop;
-    const Task<HttpResponse> given =
-        HttpClient::Send({.Url = "http://one.test/given", .ReadsToTheEndWhenGivenUp = true}, stop.Token());
-    ASSERT_TRUE(ServeUntil([&] { return waiting != nullptr; }));
-    const QPointer<QTcpSocket> givenOn = waiting;
-    givenOn->write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\ngi");
-    std::vector<Task<HttpResponse>> busy;
-    for (int each = 1; each < Connections; ++each) {
-        busy.push_back(HttpClient::Get("http://one.test/busy/" + QString::number(each)));
-    }
-    ASSERT_TRUE(ServeUntil([&] { return heads.size() == Connections; }));
-    QList<QPointer<QTcpSocket>> busyOn;
-    for (QTcpSocket* socket : server.findChildren<QTcpSocket*>()) {
-        if (socket != givenOn) {
-            busyOn.append(socket);
+    for (const auto& [method, sentAgain] : {std::pair("GET", true), std::pair("POST", false)}) {
+        SCOPED_TRACE(method);
+        // Without the connections of the case before.
+        HttpClient::Configure({"test", "127.0.0.1:" + QString::number(server.serverPort()), {}});
+        qDeleteAll(server.findChildren<QTcpSocket*>());
+        heads.clear();
+        const CancellationSource stop;
+        const Task<HttpResponse> given = HttpClient::Send(
+            {.Url = "http://one.test/given", .ReadsToTheEndWhenGivenUp = true}, stop.Token());
+        ASSERT_TRUE(ServeUntil([&] { return waiting != nullptr; }));
+        const QPointer<QTcpSocket> givenOn = waiting;
+        givenOn->write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\ngi");
+        std::vector<Task<HttpResponse>> busy;
+        for (int each = 1; each < Connections; ++each) {
+            busy.push_back(HttpClient::Get("http://one.test/busy/" + QString::number(each)));
         }
-    }
-    // Time enough for the client to read what came of the given-up answer.
-    const QDeadlineTimer read(300);
-    ASSERT_TRUE(ServeUntil([&] { return read.hasExpired(); }));
-    stop.Cancel();
-    EXPECT_EQ(Await(given).Error, "Request aborted");
+        ASSERT_TRUE(ServeUntil([&] { return heads.size() == Connections; }));
+        QList<QPointer<QTcpSocket>> busyOn;
+        for (QTcpSocket* socket : server.findChildren<QTcpSocket*>()) {
+            if (socket != givenOn) {
+                busyOn.append(socket);
+            }
+        }
+        // Time enough for the client to read what came of the given-up answer.
+        const QDeadlineTimer read(300);
+        ASSERT_TRUE(ServeUntil([&] { return read.hasExpired(); }));
+        stop.Cancel();
+        EXPECT_EQ(Await(given).Error, "Request aborted");
 
-    answers = {"200 OK\r\nContent-Length: 4\r\n\r\nheld"};
-    const Task<HttpResponse> held = HttpClient::Get("http://one.test/held");
-    // Time enough for Qt to hold it, and then to hear the cut.
-    const QDeadlineTimer queued(300);
-    ASSERT_TRUE(ServeUntil([&] { return queued.hasExpired(); }));
-    EXPECT_EQ(heads.size(), Connections);
-    givenOn->disconnectFromHost();
-    const QDeadlineTimer cut(300);
-    ASSERT_TRUE(ServeUntil([&] { return cut.hasExpired(); }));
+        answers = {"200 OK\r\nContent-Length: 4\r\n\r\nheld"};
+        const Task<HttpResponse> held = HttpClient::Send({.Url = "http://one.test/held", .Method = method});
+        // Time enough for Qt to hold it, and then to hear the cut.
+        const QDeadlineTimer queued(300);
+        ASSERT_TRUE(ServeUntil([&] { return queued.hasExpired(); }));
+        EXPECT_EQ(heads.size(), Connections);
+        givenOn->disconnectFromHost();
+        const QDeadlineTimer cut(300);
+        ASSERT_TRUE(ServeUntil([&] { return cut.hasExpired(); }));
 
-    for (const QPointer<QTcpSocket>& socket : busyOn) {
-        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi");
+        for (const QPointer<QTcpSocket>& socket : busyOn) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi");
+        }
+        for (const Task<HttpResponse>& each : busy) {
+            EXPECT_EQ(Await(each).Body, "hi");
+        }
+        const HttpResponse heldResponse = Await(held);
+        EXPECT_EQ(heldResponse.Body, sentAgain ? "held" : "") << heldResponse.Error.toStdString();
+        EXPECT_EQ(heldResponse.Result,
+                  sentAgain ? HttpResponse::Outcome::Success : HttpResponse::Outcome::NetworkError);
+        EXPECT_EQ(heads.size(), Connections + (sentAgain ? 1 : 0));
     }
-    for (const Task<HttpResponse>& each : busy) {
-        EXPECT_EQ(Await(each).Body, "hi");
-    }
-    const HttpResponse heldResponse = Await(held);
-    EXPECT_EQ(heldResponse.Body, "held") << heldResponse.Error.toStdString();
-    EXPECT_EQ(heads.size(), Connections + 1);
 }
 
 // Qt sends a host at most six requests at once, one on each of its connections there, and holds the others
