@@ -323,6 +323,8 @@ struct Transfer {
     /// The request has gone out on a connection, whose answer must then be read or the connection hung up;
     /// until then Qt holds it in its queue, from which a hang-up takes it unsent. Network thread alone.
     bool sent = false;
+    /// Sent again after Qt failed it unsent with another's connection. Network thread alone.
+    bool resent = false;
     /// Set before its hang-up is handed over: a server that let the time pass has little to say soon, and
     /// the connection goes with the transfer.
     bool timedOut = false;
@@ -343,6 +345,15 @@ void Begin(const std::shared_ptr<Transfer>& transfer) {
         reply->deleteLater();
         // Given up, its answer is nobody's: read to its end only to keep the connection.
         if (transfer->abandoned) {
+            return;
+        }
+        // Qt fails the requests that it holds for a host with the error of a connection there that goes, as
+        // one that the server cuts short under another answer: a request that never went out has had no
+        // answer, and goes again, once. Only one that asks nothing to be done, in case it went out untold.
+        const bool onlyReads = transfer->source.Method == "GET" || transfer->source.Method == "HEAD";
+        if (reply->error() == QNetworkReply::RemoteHostClosedError && !transfer->sent && onlyReads &&
+            !std::exchange(transfer->resent, true)) {
+            Begin(transfer);
             return;
         }
         transfer->response = Read(*reply, transfer->url);

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 
 namespace Vexlin::Testing {
 namespace {
@@ -68,6 +69,8 @@ TEST_F(Window, SpacesItsFramesAndDrawsTheLastChange) {
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { ++drawn; });
     ASSERT_TRUE(WaitFor([&] { return drawn > 0; }));
 
+    // The window system also has the window drawn whenever it is uncovered, spacing or not.
+    EventsCounted exposures(window);
     drawn = 0;
     QElapsedTimer changing;
     changing.start();
@@ -75,7 +78,7 @@ TEST_F(Window, SpacesItsFramesAndDrawsTheLastChange) {
         rectangle->setProperty("color", QColor::fromHsv(change % 360, 255, 255));
         WaitFor([] { return false; }, ChangeEveryMilliseconds);
     }
-    EXPECT_LE(drawn, ChangingMilliseconds / Spacing.count() + 1 + UncoveredFrames);
+    EXPECT_LE(drawn, ChangingMilliseconds / Spacing.count() + 1 + exposures.count);
 
     const int drawnWhileChanging = drawn;
     rectangle->setProperty("color", QColor("green"));
@@ -256,6 +259,24 @@ TEST_F(RunningFrames, WhatAFrameChangedWhileTheLastWasDrawnIsSyncedAsThatOneEnds
     EXPECT_GT(afterDrawnFrame, atChange) << "The change waited for Qt's delay after that frame had ended.";
 }
 
+/// Draws a change of `item`'s color on the screen and handles the calls that the frame left for the main
+/// thread, the tell of the renewals before it among them. A renewal's wait for the frame is connected by the
+/// time a grab after it has drawn, before the connection here: its call is queued before this one hears the
+/// swap. False when no frame was drawn.
+bool HearOutRenewals(PhoneWindow* window, QQuickItem* item) {
+    // The drawing thread may still be in the handler as it is disconnected.
+    const auto swapped = std::make_shared<std::atomic<int>>(0);
+    const QMetaObject::Connection counting = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [swapped] { ++*swapped; }, Qt::DirectConnection);
+    window->SetDrawsChanges(true);
+    item->setProperty("color", QColor("white"));
+    const bool drawn = WaitFor([&] { return *swapped > 0; });
+    window->SetDrawsChanges(false);
+    QObject::disconnect(counting);
+    QCoreApplication::sendPostedEvents();
+    return drawn;
+}
+
 // A renewed renderer draws the scene as the one before it did, and its changes after; one younger than its
 // lifetime is kept.
 TEST_F(Window, RenewsItsRendererAtMostOnceALifetimeAndDrawsTheSamePicture) {
@@ -285,17 +306,39 @@ TEST_F(Window, RenewsItsRendererAtMostOnceALifetimeAndDrawsTheSamePicture) {
     EXPECT_NE(changed, before);
     EXPECT_EQ(changed.pixelColor(changed.width() / 20, 1), QColor("green"));
 
-    // Its end is told once a frame has been drawn on the screen, and once.
+    // Its end is told once a frame has been drawn on the screen, and once, for all the renewals since
+    // the last such frame. Grabs draw nothing on the screen, but the window system has the window drawn
+    // whenever it is uncovered, as other windows of the display come and go: a frame drawn on the screen
+    // first, and the calls it left for this thread, tell of the renewals before, and a try that saw the
+    // window exposed between its renewals, which may have told of the first on its own, is made again.
     int told = 0;
     RendererRenewal::Renewed.Add(window, [&] { ++told; });
-    StepTime(RendererRenewal::Lifetime, 1s);
-    ASSERT_TRUE(RendererRenewal::Renew(window));
-    window->SetDrawsChanges(true);
-    red->setProperty("color", QColor("blue"));
-    EXPECT_TRUE(WaitFor([&] { return told > 0; }));
-    red->setProperty("color", QColor("red"));
-    WaitFor([] { return false; }, 200);
-    EXPECT_EQ(told, 1);
+    // A window uncovered again and again is exposed between the renewals of about half the tries.
+    constexpr int Tries = 10;
+    bool checked = false;
+    for (int attempt = 0; attempt < Tries && !checked; ++attempt) {
+        StepTime(RendererRenewal::Lifetime, 1s);
+        ASSERT_TRUE(HearOutRenewals(window, red)) << "No frame was drawn on the screen.";
+        told = 0;
+        EventsCounted exposures(window);
+        ASSERT_TRUE(RendererRenewal::Renew(window));
+        // The grab makes the renderer anew, for the next renewal to drop.
+        Grab();
+        StepTime(RendererRenewal::Lifetime, RendererRenewal::Lifetime);
+        ASSERT_TRUE(RendererRenewal::Renew(window));
+        const bool uncovered = exposures.count > 0;
+        window->SetDrawsChanges(true);
+        red->setProperty("color", QColor("blue"));
+        EXPECT_TRUE(WaitFor([&] { return told > 0; }));
+        red->setProperty("color", QColor("red"));
+        WaitFor([] { return false; }, 200);
+        window->SetDrawsChanges(false);
+        if (!uncovered) {
+            EXPECT_EQ(told, 1);
+            checked = true;
+        }
+    }
+    EXPECT_TRUE(checked) << "Every try saw the window exposed.";
 }
 
 } // namespace

@@ -230,8 +230,73 @@ TEST_F(HttpClientTest, AGivenUpTransferLeavesItsConnectionForTheNextAndItsAnswer
         EXPECT_EQ(Await(HttpClient::Get("http://one.test/next")).Body, "next");
         EXPECT_EQ(waiting == givenOn, keeps);
         EXPECT_EQ(givenOn->state() == QAbstractSocket::ConnectedState, keeps);
-        EXPECT_EQ(connections - connectionsThen, keeps ? 0 : 1);
+        // The next request may come before the client has heard of the cut: Qt then opens a connection for it
+        // beside the busy one, and may send it on another once the cut has failed it unsent.
+        if (cutShort) {
+            EXPECT_GE(connections - connectionsThen, 1);
+        } else {
+            EXPECT_EQ(connections - connectionsThen, keeps ? 0 : 1);
+        }
         EXPECT_EQ(progressAfterGivingUp, 0);
+    }
+}
+
+// A read that Qt holds for the host while a given-up answer is read to its end is still sent, and answered,
+// when the server cuts that answer short: Qt fails what it holds for the host with the connection that went,
+// and a read that never went out is sent again. Nothing else is, in case it went out untold.
+TEST_F(HttpClientTest, ARequestHeldWhileAGivenUpAnswerIsCutShortIsStillSent) {
+    keepsConnections = true;
+    constexpr int Connections = 6;
+    for (const auto& [method, sentAgain] : {std::pair("GET", true), std::pair("POST", false)}) {
+        SCOPED_TRACE(method);
+        // Without the connections of the case before.
+        HttpClient::Configure({"test", "127.0.0.1:" + QString::number(server.serverPort()), {}});
+        qDeleteAll(server.findChildren<QTcpSocket*>());
+        heads.clear();
+        const CancellationSource stop;
+        const Task<HttpResponse> given = HttpClient::Send(
+            {.Url = "http://one.test/given", .ReadsToTheEndWhenGivenUp = true}, stop.Token());
+        ASSERT_TRUE(ServeUntil([&] { return waiting != nullptr; }));
+        const QPointer<QTcpSocket> givenOn = waiting;
+        givenOn->write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\ngi");
+        std::vector<Task<HttpResponse>> busy;
+        for (int each = 1; each < Connections; ++each) {
+            busy.push_back(HttpClient::Get("http://one.test/busy/" + QString::number(each)));
+        }
+        ASSERT_TRUE(ServeUntil([&] { return heads.size() == Connections; }));
+        QList<QPointer<QTcpSocket>> busyOn;
+        for (QTcpSocket* socket : server.findChildren<QTcpSocket*>()) {
+            if (socket != givenOn) {
+                busyOn.append(socket);
+            }
+        }
+        // Time enough for the client to read what came of the given-up answer.
+        const QDeadlineTimer read(300);
+        ASSERT_TRUE(ServeUntil([&] { return read.hasExpired(); }));
+        stop.Cancel();
+        EXPECT_EQ(Await(given).Error, "Request aborted");
+
+        answers = {"200 OK\r\nContent-Length: 4\r\n\r\nheld"};
+        const Task<HttpResponse> held = HttpClient::Send({.Url = "http://one.test/held", .Method = method});
+        // Time enough for Qt to hold it, and then to hear the cut.
+        const QDeadlineTimer queued(300);
+        ASSERT_TRUE(ServeUntil([&] { return queued.hasExpired(); }));
+        EXPECT_EQ(heads.size(), Connections);
+        givenOn->disconnectFromHost();
+        const QDeadlineTimer cut(300);
+        ASSERT_TRUE(ServeUntil([&] { return cut.hasExpired(); }));
+
+        for (const QPointer<QTcpSocket>& socket : busyOn) {
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi");
+        }
+        for (const Task<HttpResponse>& each : busy) {
+            EXPECT_EQ(Await(each).Body, "hi");
+        }
+        const HttpResponse heldResponse = Await(held);
+        EXPECT_EQ(heldResponse.Body, sentAgain ? "held" : "") << heldResponse.Error.toStdString();
+        EXPECT_EQ(heldResponse.Result,
+                  sentAgain ? HttpResponse::Outcome::Success : HttpResponse::Outcome::NetworkError);
+        EXPECT_EQ(heads.size(), Connections + (sentAgain ? 1 : 0));
     }
 }
 
