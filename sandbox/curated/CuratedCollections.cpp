@@ -33,6 +33,20 @@ Object CollectionAt(const Call& call, const QString& id) {
     return collection;
 }
 
+/// A collection without a featured card is its owner's draft, which nobody else sees.
+bool IsShownTo(const Call& call, const Object& collection) {
+    return TextAt(collection, "profile_id") == call.profileId || ValueAt(collection, "featured").is_string();
+}
+
+/// A collection that the caller may see, as a reader or a copier: another's draft is not there.
+Object ShownCollectionAt(const Call& call, const QString& id) {
+    Object collection = CollectionAt(call, id);
+    if (!IsShownTo(call, collection)) {
+        throw ApiError::NotFound("No such curated collection");
+    }
+    return collection;
+}
+
 std::vector<Object> OwnedBy(const Call& call, const QString& profileId) {
     std::vector<Object> owned;
     for (Object collection : call.Store(Collections).OwnedBy(profileId)) {
@@ -123,7 +137,8 @@ Json Find(Call& call) {
     const QString search = TextAt(call.body, "search");
     std::vector<Object> collections;
     for (Object collection : call.Store(Collections).Where("app", call.app)) {
-        if (!search.isEmpty() && !TextAt(collection, "name").contains(search, Qt::CaseInsensitive)) {
+        if (!IsShownTo(call, collection) ||
+            (!search.isEmpty() && !TextAt(collection, "name").contains(search, Qt::CaseInsensitive))) {
             continue;
         }
         collection["num_likers"] = TextsAt(collection, "likers").size();
@@ -197,7 +212,7 @@ Json Update(Call& call) {
 }
 
 Json Copy(Call& call) {
-    const Object source = CollectionAt(call, RequiredText(call.body, "source_curated_collection_id"));
+    const Object source = ShownCollectionAt(call, RequiredText(call.body, "source_curated_collection_id"));
     CheckMayCreate(call);
     const QString name =
         CheckedName(call, call.profileId, TextAt(call.body, "new_curated_collection_name"), {});
@@ -234,9 +249,12 @@ Json Remove(Call& call) {
 Json Like(Call& call) {
     Object last;
     for (const auto& entry : ObjectAt(call.body, "preferences")) {
-        const Object collection = CollectionAt(call, ToText(entry.key()));
+        const Object collection = ShownCollectionAt(call, ToText(entry.key()));
         QStringList likers = TextsAt(collection, "likers");
-        const bool like = entry.value().is_bool() && entry.value().as_bool();
+        if (!entry.value().is_bool()) {
+            throw ApiError::Invalid("A like is true or false");
+        }
+        const bool like = entry.value().as_bool();
         if (like && likers.contains(call.profileId)) {
             throw ApiError(ErrorCode::ModelValidation,
                            "duplicate key value violates unique constraint \"" + LikerConstraint + '"');
@@ -252,7 +270,7 @@ Json Like(Call& call) {
 
 Json Likers(Call& call) {
     const Object collection =
-        CollectionAt(call, RequiredText(ObjectAt(call.body, "filter_fields"), "curated_collection_id"));
+        ShownCollectionAt(call, RequiredText(ObjectAt(call.body, "filter_fields"), "curated_collection_id"));
     Array likers;
     for (const QString& liker : TextsAt(collection, "likers")) {
         likers.push_back(
