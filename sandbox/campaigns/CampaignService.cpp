@@ -317,7 +317,7 @@ Object DescribeCampaignFor(const Call& call, const Object& campaign) {
     return described;
 }
 
-/// A sum of amounts, which stops at the largest that a reward may hold.
+/// A sum of counts or amounts, which stops at the largest whole number that a record keeps.
 int Sum(int left, int right) {
     return static_cast<int>(std::min<qint64>(qint64(left) + right, std::numeric_limits<int>::max()));
 }
@@ -422,7 +422,7 @@ bool CountObjective(Call& call, const QString& profileId, const Object& instance
         int done = IntAt(count, "completed_count");
         if (Tracks(*requirement, trackedType, ids)) {
             const int before = done;
-            done += amount;
+            done = Sum(done, amount);
             count["completed_count"] = done;
             if (!FlagAt(objective, "is_negative")) {
                 Object news = CampaignNews(call, instance);
@@ -808,7 +808,7 @@ Json CountByControl(Call& call) {
     call.profileId = TextAt(call.body, "profile_id", call.world.latestProfileId);
     call.app = TextAt(Profiles(call).At(call.profileId), "app");
     CountCampaignActivity(call, call.profileId, RequiredText(call.body, "tracked_type"),
-                          TextsAt(call.body, "ids"), IntAt(call.body, "amount", 1));
+                          TextsAt(call.body, "ids"), IntAt(call.body, "amount", 1, {0}));
     return Record({{"counted", true}});
 }
 

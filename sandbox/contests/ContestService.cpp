@@ -987,7 +987,7 @@ Json ContestLeaderboard(Call& call, bool jump) {
     }
     // The standings tab asks 250 a page.
     const int pageSize = std::clamp(IntAt(call.body, "page_count", 50), 1, 250);
-    int page = IntAt(call.body, "page", 1, {1});
+    int page = std::max(1, IntAt(call.body, "page", 1));
     if (jump) {
         const QString profileId = RequiredText(call.body, "jump_to_profile_id");
         const auto found = std::ranges::find(standings, profileId, &Standing::profileId);

@@ -96,7 +96,7 @@ std::vector<Object> SortedBy(std::vector<Object> records, std::string_view key) 
 }
 
 Json MyCrafts(Call& call) {
-    const int page = IntAt(call.body, "page", 1, {1});
+    const int page = std::max(1, IntAt(call.body, "page", 1));
     const int pageCount = std::clamp(IntAt(call.body, "page_count", MaxPageCount), 1, MaxPageCount);
     std::vector<Object> listed;
     std::vector<Object> groups;

@@ -163,7 +163,7 @@ Json Add(Call& call) {
     if (!listType.isEmpty() && !ListTypes.contains(listType)) {
         throw ApiError::Invalid("No such list type");
     }
-    const int total = IntAt(call.body, "total_number", static_cast<int>(items.size()), {0});
+    const int total = std::max(IntAt(call.body, "total_number", static_cast<int>(items.size())), 0);
     const Object post =
         call.Store(Posts).Put(Record({{"app", call.app},
                                       {"profile_id", call.profileId},

@@ -20,11 +20,18 @@ namespace {
 
 constexpr auto Edition = "zezezuve";
 
+/// Every route but the control that writes any stored record, whose state every service trusts as its own.
+QStringList PlayedRoutes() {
+    QStringList routes = Api::Instance().Routes();
+    routes.removeAll("POST control://records");
+    return routes;
+}
+
 struct Backend {
     QTemporaryDir folder;
     World world{Options{.dataFolder = folder.path()}};
     Dispatcher dispatcher{world};
-    QStringList routes = Api::Instance().Routes();
+    QStringList routes = PlayedRoutes();
     QStringList callers; ///< The demo collector's profile id, then a guest's.
 };
 

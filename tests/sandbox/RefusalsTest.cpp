@@ -314,7 +314,7 @@ TEST_F(Refusals, ANumberOutsideItsFieldsRangeIsRefused) {
         {"trading://trades/create",
          R"({"to_id":"foilfinder-zezezuve","from_definition_ids":{"card-1":1},"to_definition_ids":{"card-2":"2.5"}})"},
         {"users://profiles/find", R"({"page":1e+300})"},
-        {"social://collector_timelines", R"({"post_text":"Pulls","total_number":-1})"},
+        {"social://collector_timelines", R"({"post_text":"Pulls","total_number":1e+300})"},
         {"campaigns://guide/step_completed",
          R"({"guide_definition_id":"guide-zezezuve-trade","step_completed":2})"},
     };
