@@ -1,3 +1,4 @@
+#include "sandbox/collectibles/CardRecords.h"
 #include "sandbox/collectibles/Holdings.h"
 #include "sandbox/frame/Api.h"
 #include "sandbox/query/Query.h"
@@ -93,7 +94,7 @@ void CheckMayCreate(const Call& call) {
 QStringList KnownCards(const Call& call, const QStringList& ids) {
     QStringList cards;
     for (const QString& id : ids) {
-        call.Catalogue().cards.At(id);
+        RequireCard(call, id);
         if (!cards.contains(id)) {
             cards.append(id);
         }
@@ -165,7 +166,7 @@ Json Create(Call& call) {
     const QStringList cards = KnownCards(call, TextsAt(call.body, "collectible_definition_ids"));
     const QString featured = TextAt(call.body, "featured");
     if (!featured.isEmpty()) {
-        call.Catalogue().cards.At(featured);
+        RequireCard(call, featured);
     }
     const Object collection = call.Store(Collections)
                                   .Put(Record({{"app", call.app},
@@ -198,7 +199,7 @@ Json Update(Call& call) {
     cards = KnownCards(call, cards);
     Json featured = ValueAt(collection, "featured");
     if (const QString chosen = TextAt(call.body, "featured"); !chosen.isEmpty()) {
-        call.Catalogue().cards.At(chosen);
+        RequireCard(call, chosen);
         featured = ToJson(chosen);
     }
     if (featured.is_string() && !cards.contains(ToText(featured.as_string()))) {

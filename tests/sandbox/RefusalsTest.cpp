@@ -364,6 +364,12 @@ TEST_F(Refusals, EveryTextAndListHasABound) {
     EXPECT_EQ(
         client.Post("social://collector_timelines", {{"curated_collection_id", "no-such-collection"}}).status,
         404);
+    EXPECT_EQ(
+        client
+            .Post("collections://curated_collections",
+                  Parsed(R"({"name":"Keepers","collectible_definition_ids":["card-1","no-such-card"]})"))
+            .status,
+        404);
     EXPECT_EQ(client
                   .Post("collections://curated_collections/like",
                         Parsed(R"({"preferences":{"curated-zezezuve-rookies":"yes"}})"))
