@@ -152,6 +152,8 @@ void CuratedCollectionsController::Initialize(const Value& initializerData) {
         profileId = OwnId();
         userProfile = ProfileViewModel::Own();
         InitSortFilterData();
+        // A pick opened over a list already on screen counts as shown now; otherwise showing it counts.
+        TrackShown();
         return;
     }
     Mode requested = Mode::USER_COLLECTIONS;
@@ -188,8 +190,14 @@ void CuratedCollectionsController::OnCanvasVisible() {
     if (!profileId.isEmpty() && !IsOwn(profileId)) {
         ProfileManager::Instance()->SetProfileHeader(profileId);
     }
-    Track("curated_collections.collections_shown",
-          {{"collections_mode", AnalyticsMode()}, {"profile_id", AnalyticsProfileId()}});
+    TrackShown();
+}
+
+void CuratedCollectionsController::TrackShown() const {
+    if (IsCanvasVisible()) {
+        Track("curated_collections.collections_shown",
+              {{"collections_mode", AnalyticsMode()}, {"profile_id", AnalyticsProfileId()}});
+    }
 }
 
 void CuratedCollectionsController::OnCanvasInvisible() {

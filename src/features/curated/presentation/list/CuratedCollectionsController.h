@@ -80,6 +80,7 @@ private:
     QString AnalyticsMode() const;
     QString AnalyticsProfileId() const;
     void Track(const QString& event, ValueMap metadata) const;
+    void TrackShown() const;
 
     void OnCreateCollectionSelected();
     void OnCollectionSelected(const CollectionInfoPtr& collection);
