@@ -121,9 +121,7 @@ Task<> VipSpotlightView::SetVipSummaryData(VipProgressionModelPtr model, Claimed
             label += QString("(%1)").arg(model->ClaimableCount());
         }
         claimRewardsButtonText.SetText(label);
-        if (claimRewardsButtonPresenter) {
-            claimRewardsButtonPresenter->SetText(0, StringAndParams::Raw(label));
-        }
+        claimRewardsButtonPresenter.SetText(0, StringAndParams::Raw(label));
         if (!lastUnclaimedLevel) {
             lastUnclaimedLevel = FirstWith(*model, Status::InProgress);
             if (!lastUnclaimedLevel) {
