@@ -1,0 +1,170 @@
+#include "engine/controls/Button.h"
+#include "engine/controls/ScrollRect.h"
+#include "tests/support/engine/ToolkitTest.h"
+#include "ui/scroll/SnapScrollView.h"
+#include "ui/widgets/pointer/DragHandlerMediator.h"
+#include "ui/widgets/pointer/PointerEventMediator.h"
+
+namespace Vexlin {
+namespace {
+
+/// How long the contents of the carousel, the list and the page are; each of them is 1000 long.
+struct Lengths {
+    int carousel = 3000;
+    int list = 3000;
+    int page = 3000;
+};
+
+class DragRoutingTest : public Testing::ToolkitTest {
+protected:
+    /// A card that hands its drags to a sideways carousel and a list, and beyond them to a page. Each
+    /// scroller has content as long as given; `wiring` sets up the mediators.
+    void ShowCard(Lengths lengths = {}, const QString& wiring = {}) {
+        Show(QString(R"(Item { width: 1125; height: 2000
+            Component.onCompleted: { %4 }
+            ScrollRect { id: carousel; objectName: "carousel"; width: 1000; height: 300; horizontal: true; vertical: false
+                Item { width: %1; height: 300 } }
+            ScrollRect { id: list; objectName: "list"; y: 300; width: 1000; height: 1000; horizontal: false; vertical: true
+                Item { width: 1000; height: %2 } }
+            ScrollRect { id: page; objectName: "page"; x: 1000; width: 100; height: 1000; horizontal: false; vertical: true
+                Item { width: 100; height: %3 } }
+            SceneObject { objectName: "card"; y: 1400; width: 1000; height: 500
+                DragHandlerMediator { id: inner; horizontalScrollObject: carousel; verticalScrollObject: list } }
+            SceneObject { DragHandlerMediator { id: outer; verticalScrollObject: page } }
+        })")
+                 .arg(lengths.carousel)
+                 .arg(lengths.list)
+                 .arg(lengths.page)
+                 .arg(wiring));
+        for (const char* name : {"carousel", "list", "page"}) {
+            const Ref<ScrollRect> scroller = Named<ScrollRect>(name);
+            scroller->SetNormalizedPosition({0.5F, 0.5F});
+            scrollers[name] = scroller;
+        }
+        StepFrames(2);
+    }
+
+    /// Pulls the card by `by` and names the scrollers that moved while the finger was down.
+    QStringList Pull(Vector2 by) {
+        std::map<QString, Vector2> before;
+        for (const auto& [name, scroller] : scrollers) {
+            before[name] = scroller->Content()->AnchoredPosition();
+        }
+        const Vector2 from = Testing::Hands::CentreOf(Named("card"));
+        hands.Press(from);
+        hands.MoveTo(from + by, 8);
+        QStringList moved;
+        for (const auto& [name, scroller] : scrollers) {
+            if (Vector2::Distance(scroller->Content()->AnchoredPosition(), before[name]) > 1) {
+                moved << name;
+            }
+        }
+        hands.Release();
+        StepTime(1s);
+        return moved;
+    }
+
+    std::map<QString, Ref<ScrollRect>> scrollers;
+};
+
+TEST_F(DragRoutingTest, TheFirstMovementChoosesTheScrollerAndTheRightHandDiagonalsAreSideways) {
+    ShowCard();
+    const std::vector<std::pair<Vector2, QString>> pulls = {
+        {{300, 300}, "carousel"}, {{300, -300}, "carousel"}, {{-300, 100}, "carousel"},
+        {{-300, 300}, "list"},    {{-300, -300}, "list"},    {{100, 300}, "list"},
+    };
+    for (const auto& [by, scroller] : pulls) {
+        EXPECT_EQ(Pull(by), QStringList{scroller}) << by.x << ", " << by.y;
+    }
+}
+
+TEST_F(DragRoutingTest, AnUpwardPullOnAListThatFitsGoesOutwardsFirstAndThenSideways) {
+    const QString nested = "inner.checkScrollRectsClamp = true; inner.parentMediator = outer; "
+                           "outer.checkScrollRectsClamp = true; ";
+    // The outer mediator takes the drag while its page can move.
+    ShowCard({.list = 500}, nested);
+    EXPECT_EQ(Pull({40, 300}), QStringList{"page"});
+
+    // When the page fits too and the outer mediator shares the carousel, the carousel takes it sideways.
+    ShowCard({.list = 500, .page = 500}, nested + "outer.horizontalScrollObject = carousel");
+    EXPECT_EQ(Pull({40, 300}), QStringList{"carousel"});
+
+    // Nothing takes a drag that no scroller can follow.
+    ShowCard({.carousel = 900, .list = 500, .page = 500}, nested + "outer.horizontalScrollObject = carousel");
+    EXPECT_EQ(Pull({40, 300}), QStringList{});
+    EXPECT_EQ(Pull({300, 40}), QStringList{});
+
+    // Without the check, the list gets the drag even though it has nowhere to go.
+    ShowCard({.list = 500});
+    EXPECT_EQ(Pull({40, 300}), QStringList{"list"});
+}
+
+TEST_F(DragRoutingTest, ACarouselOfOneItemPassesASidewaysDragToTheList) {
+    Show(R"(Item { width: 1125; height: 2000
+        SnapScrollView { id: carousel; objectName: "carousel"; width: 1000; height: 300
+            cellTemplate: Component { SnapScrollCell { width: 300; height: 300 } } }
+        ScrollRect { id: list; objectName: "list"; y: 300; width: 1000; height: 1000; horizontal: false; vertical: true
+            Item { width: 1000; height: 3000 } }
+        SceneObject { objectName: "card"; y: 1400; width: 1000; height: 500
+            DragHandlerMediator { horizontalScrollObject: carousel; verticalScrollObject: list; checkScrollRectsClamp: true } }
+    })");
+    const Ref<SnapScrollView> carousel = Named<SnapScrollView>("carousel");
+    const Ref<ScrollRect> list = Named<ScrollRect>("list");
+    const Vector2 card = Testing::Hands::CentreOf(Named("card"));
+    const auto listOffset = [&] { return list->Content()->AnchoredPosition().y; };
+
+    carousel->Init(1, 0, false, false);
+    StepFrames(2);
+    hands.Drag(card, card + Vector2(-400, 60));
+    EXPECT_EQ(carousel->CurrentIndex(), 0);
+    EXPECT_GT(listOffset(), 1);
+
+    list->SetVerticalNormalizedPosition(1);
+    carousel->Init(3, 0, false, false);
+    StepFrames(2);
+    const float resting = listOffset();
+    hands.Drag(card, card + Vector2(-600, 0));
+    StepTime(1s);
+    EXPECT_EQ(carousel->CurrentIndex(), 1);
+    EXPECT_NEAR(listOffset(), resting, 1);
+}
+
+TEST_F(DragRoutingTest, AMediatorSendsTapsToItsHandlerAndDragsToItsParentUnlessAskedToForwardThem) {
+    Show(R"(Item { width: 1125; height: 2000
+        ScrollRect { objectName: "outer"; width: 1000; height: 1000; horizontal: false; vertical: true
+            Item { width: 1000; height: 3000
+                Rectangle { objectName: "touch"; width: 1000; height: 500; PointerEventMediator {} } } }
+        ScrollRect { objectName: "other"; y: 1000; width: 1000; height: 900; horizontal: false; vertical: true
+            Item { width: 1000; height: 3000; Button { objectName: "handler"; width: 1000; height: 500 } } }
+    })");
+    const Ref<PointerEventMediator> mediator = Named<PointerEventMediator>("touch");
+    const Ref<ScrollRect> outer = Named<ScrollRect>("outer");
+    const Ref<ScrollRect> other = Named<ScrollRect>("other");
+    int clicks = 0;
+    Named<Button>("handler")->Clicked.Add(Lifetime::Forever(), [&] { ++clicks; });
+    const Vector2 touch = Testing::Hands::CentreOf(Named("touch"));
+    const auto offset = [](const Ref<ScrollRect>& scroller) {
+        return scroller->Content()->AnchoredPosition().y;
+    };
+
+    mediator->Init(Named("handler"), false);
+    hands.Tap(touch);
+    EXPECT_EQ(clicks, 1);
+    hands.Drag(touch, touch + Vector2(0, 300));
+    EXPECT_GT(offset(outer), 100);
+    EXPECT_NEAR(offset(other), 0, 1);
+
+    outer->SetVerticalNormalizedPosition(1);
+    StepFrames(2);
+    mediator->Init(Named("handler"), true);
+    hands.Drag(touch, touch + Vector2(0, 300));
+    EXPECT_GT(offset(other), 100);
+    EXPECT_NEAR(offset(outer), 0, 1);
+
+    mediator->Reset();
+    hands.Tap(touch);
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+} // namespace Vexlin
