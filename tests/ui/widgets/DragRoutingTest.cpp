@@ -1,9 +1,13 @@
 #include "engine/controls/Button.h"
 #include "engine/controls/ScrollRect.h"
+#include "engine/controls/Slider.h"
+#include "engine/space/Camera.h"
+#include "engine/space/Transform.h"
 #include "tests/support/engine/ToolkitTest.h"
 #include "ui/scroll/SnapScrollView.h"
 #include "ui/widgets/pointer/DragHandlerMediator.h"
 #include "ui/widgets/pointer/PointerEventMediator.h"
+#include "ui/widgets/pointer/RenderTextureGraphicRaycaster.h"
 
 namespace Vexlin {
 namespace {
@@ -164,6 +168,47 @@ TEST_F(DragRoutingTest, AMediatorSendsTapsToItsHandlerAndDragsToItsParentUnlessA
     mediator->Reset();
     hands.Tap(touch);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DragRoutingTest, ASliderOnACardFollowsAFingerThatLeavesTheCardWhileItStaysInFrontOfIt) {
+    // The slider's track spans 100 to 700 of the card's 800.
+    Show(R"(Rectangle { id: table; anchors.fill: parent; color: "#101828" }
+        SpaceObject { objectName: "eye"; localPosition: Qt.vector3d(0, 0, -7); Camera { id: eye; viewport: table } }
+        SpaceObject { objectName: "card"
+            MeshFilter { id: quad; size: Qt.vector3d(2, 1, 0) }
+            MeshRenderer {}
+            MeshCollider {}
+            Camera { id: drawer; canvas: face }
+            RenderTextureGraphicRaycaster { camera: drawer; raycaster: faceRaycaster; meshFilter: quad; raycastCamera: eye }
+            Canvas { id: face; width: 800; height: 400; offscreen: true
+                GraphicRaycaster { id: faceRaycaster }
+                Slider { objectName: "slider"; x: 50; y: 150; width: 700; height: 100; handleSize: 100; value: 0.5 } } }
+    )");
+    const Ref<Slider> slider = Named<Slider>("slider");
+    const Ref<Transform> card = Named<Transform>("card");
+    const Ref<Camera> eye = Named<Camera>("eye");
+    // A point of the card's plane, where 0 to 1 spans the card.
+    const auto onCard = [&](float x, float y) {
+        return eye->WorldToScreenPoint(card->TransformPoint({2 * x - 1, y - 0.5F, 0})).XY();
+    };
+    const auto pull = [&](QList<Vector2> along) {
+        hands.Press(onCard(0.5, 0.5));
+        for (const Vector2 point : along) {
+            hands.MoveTo(onCard(point.x, point.y), 4);
+        }
+        const float reached = slider->GetValue();
+        hands.Release();
+        return reached;
+    };
+
+    // Until the card lets the finger in, the slider stays put.
+    EXPECT_NEAR(pull({{0.6F, 0.5F}}), 0.5, 1e-4);
+
+    card->GetComponent<RenderTextureGraphicRaycaster>()->EnableCanvasRaycast(true);
+    EXPECT_NEAR(pull({{0.6F, 0.5F}}), (0.6 * 800 - 100) / 600, 0.01);
+    // Above the card, the finger's place across it still counts; beyond its right edge, the slider is full.
+    EXPECT_NEAR(pull({{0.6F, 0.5F}, {0.3F, 1.6F}}), (0.3 * 800 - 100) / 600, 0.01);
+    EXPECT_NEAR(pull({{0.6F, 0.5F}, {1.4F, 0.5F}}), 1, 1e-4);
 }
 
 } // namespace
