@@ -10,11 +10,9 @@
 #include "engine/typography/TextItem.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfileHeaderView.h"
-#include "features/trade/business/TradeManager.h"
 #include "features/trade/presentation/comments/TradeCommentEntry.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "ui/enhanceables/EnhanceableSwitch.h"
-#include "ui/loading/LoadingManager.h"
 #include "ui/scroll/RecycleScrollView.h"
 #include "ui/utility/UIUtility.h"
 #include "ui/widgets/panels/EnhanceablePanel.h"
@@ -188,13 +186,7 @@ void TradeCommentsPanel::AddCommentLocally(const QString& comment) {
 }
 
 Task<> TradeCommentsPanel::AddCommentAsync(QString comment) {
-    const QString tradeId = model->TradeId;
-    bool added = false;
-    {
-        const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
-        added = co_await TradeManager::Instance()->AddTradeCommentAsync(tradeId, comment);
-    }
-    if (added) {
+    if (co_await PostTradeComment(model->TradeId, comment)) {
         AddCommentLocally(comment);
     }
 }

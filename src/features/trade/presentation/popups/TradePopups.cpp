@@ -292,13 +292,7 @@ void CommentHistoryPopupController::OnSubmitPost(const QString& comment) {
 }
 
 Task<> CommentHistoryPopupController::PostComment(QString comment) {
-    const QString tradeId = model->TradeId;
-    bool added = false;
-    {
-        const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
-        added = co_await TradeManager::Instance()->AddTradeCommentAsync(tradeId, comment);
-    }
-    if (added) {
+    if (co_await PostTradeComment(model->TradeId, comment)) {
         AddCommentLocally(comment);
     }
 }
