@@ -1,4 +1,5 @@
 #include "features/ads/business/AdUnitsProvider.h"
+#include "features/arcade/data/ArcadeService.h"
 #include "features/awards/data/AwardsService.h"
 #include "features/feed/data/FeedService.h"
 #include "features/mail/data/MailService.h"
@@ -27,6 +28,8 @@ TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
     StepTime(1s);
     Screenshot("home/activity-row");
     EXPECT_TRUE(Sees(Term("Home/ACTIVITY_TRADE_TITLE"))) << "the demo collector has trades waiting";
+    EXPECT_FALSE(Requests(Arcade::ArcadeService::GET_AVAILABLE_SPINS_ENDPOINT).empty())
+        << "the row asks how many spins the wheel offers";
     ScrollTo(Testing::Locator(Term("Home/ACTIVITY_SET_AWARD_TITLE")).In("ActivityRow"), "HomeList");
     EXPECT_TRUE(Sees(Term("Home/ACTIVITY_SET_AWARD_TITLE")));
     ScrollTo(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"), "HomeList");

@@ -4,6 +4,7 @@
 #include "core/config/GameConfig.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "core/session/AuthorizationManager.h"
 #include "core/session/SessionPorts.h"
 #include "engine/objects/Application.h"
 #include "engine/tasks/Tasks.h"
@@ -48,7 +49,8 @@ Task<> HomeScreenController::RefreshHomeScreen() {
     if (NorkaPlayerPrefs::FtueCompleted.Value()) {
         AnalyticsManager::TrackEvent("home.view");
     }
-    if (const auto awards = Awards::AwardsManager::Instance()) {
+    // A pass that runs as the user signs out would only be refused.
+    if (const auto awards = Awards::AwardsManager::Instance(); awards && AuthorizationManager::IsLoggedIn()) {
         awards->FetchNumClaimableCountOnly(true);
     }
     if (!Ads::AdUnitsProvider::IsInitialized()) {
