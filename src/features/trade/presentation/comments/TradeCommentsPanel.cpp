@@ -158,7 +158,7 @@ void TradeCommentsPanel::OnSubmitPost(const QString& comment) {
     } else {
         AddCommentAsync(comment);
     }
-    const bool panelMinimized = enhanceablePanel ? enhanceablePanel->Minimized() : minimized;
+    const bool panelMinimized = enhanceablePanel->Minimized();
     AnalyticsManager::TrackEventMetadata(
         "tradetable.post_comment",
         {{"trade_id", model->TradeId}, {"comments_minimized", panelMinimized ? "True" : "False"}});
