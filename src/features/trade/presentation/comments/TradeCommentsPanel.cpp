@@ -40,11 +40,11 @@ void TradeCommentBubble::SetProfile(const Profile::ProfileViewModel& profile) {
 }
 
 void TradeCommentBubble::SetComment(const QString& comment) {
-    commentText->SetText(comment);
+    commentText.SetText(comment);
 }
 
 void TradeCommentBubble::SetTime(const QString& time) {
-    timeText->SetText(time);
+    timeText.SetText(time);
 }
 
 void TradeCommentItem::Init(const std::optional<TradeCommentData>& commentData, bool isPost,

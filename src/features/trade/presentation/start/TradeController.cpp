@@ -72,20 +72,16 @@ void BlindTradeStrategy::Attach() {
         tables.append(tradeTable2.Get());
     }
     for (const Ref<TradeSideTableController>& table : tables) {
-        if (table) {
-            table->OnAcceptSelection.Add(this, &BlindTradeStrategy::OnAcceptCollectibleSelectionFlow);
-            table->OnCancelSelection.Add(this, &BlindTradeStrategy::OnBack);
-        }
+        table->OnAcceptSelection.Add(this, &BlindTradeStrategy::OnAcceptCollectibleSelectionFlow);
+        table->OnCancelSelection.Add(this, &BlindTradeStrategy::OnBack);
     }
 }
 
 void BlindTradeStrategy::Detach() {
     subscribed = false;
     for (const Ref<TradeSideTableController>& table : {tradeTable1.Get(), tradeTable2.Get()}) {
-        if (table) {
-            table->OnAcceptSelection.RemoveAll(this);
-            table->OnCancelSelection.RemoveAll(this);
-        }
+        table->OnAcceptSelection.RemoveAll(this);
+        table->OnCancelSelection.RemoveAll(this);
     }
 }
 
