@@ -141,6 +141,14 @@ void UpgradeablesCollectionController::OnLocked(const CollectiblePropertyLockedU
     }
 }
 
+bool UpgradeablesCollectionController::ReplacesSavedSet(const QString& savedSetId,
+                                                        const QString& savedVariantId, const QString& setId,
+                                                        const QString& variantId) {
+    // Only when both are new: a wave of the set already chosen keeps the collector's own choice. A set given
+    // without a wave means all its waves, as a link to a set of several waves names none.
+    return !setId.isEmpty() && savedSetId != setId && (variantId.isEmpty() || savedVariantId != variantId);
+}
+
 void UpgradeablesCollectionController::Initialize(const QString& profileId, const QString& setId,
                                                   const QString& variantId, std::optional<UpgradingType> type,
                                                   const CollectibleModelPtr& selected,
@@ -151,21 +159,17 @@ void UpgradeablesCollectionController::Initialize(const QString& profileId, cons
     cancellationToken = token;
     collectionMode = CollectionMode;
     InitSortFilterData(false);
-    // Either id of another set or wave is a new choice; the saved pair is kept only for the same pair. A set
-    // named without a wave means all its waves, as the set picker writes them: a link to a set of several
-    // waves names none.
-    if (!setId.isEmpty() &&
-        (sortFilterData->SelectedSetId != setId || sortFilterData->SelectedVariantId != variantId)) {
-        if (sortFilterData->SelectedSetId != setId) {
-            setInfo.reset();
-            upgradeFilters.reset();
-        }
+    if (ReplacesSavedSet(sortFilterData->SelectedSetId, sortFilterData->SelectedVariantId, setId,
+                         variantId)) {
+        setInfo.reset();
+        upgradeFilters.reset();
         sortFilterData->SelectedSetId = setId;
         sortFilterData->SelectedVariantId = variantId;
         RefreshSortFilter(sortFilterData, true, false);
     }
     InitCollectionController(CollectionMode);
     SetSelectionModeActive(false);
+    // A link names a mode for a set of several waves too, and opens in that mode.
     if (!setId.isEmpty() && type) {
         InitSelectionAsync(setId, *type, selected, std::nullopt);
     } else if (!setInfo && !sortFilterData->SelectedSetId.isEmpty()) {
@@ -1158,6 +1162,10 @@ Task<> UpgradeablesCollectionController::OnSetSelected(UpgradeableSetInfoPtr set
         std::pair<UpgradeFiltersModelPtr, QString> answer;
         {
             const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
+            // The grid reloads with the ranks the wave has; until it does, it shows that it is loading.
+            if (const Ref<Collection::CollectionController> grid = Grid()) {
+                grid->ShowLoadingScreen();
+            }
             answer = co_await Sets::SetCollectionManager::GetGroupedSetVariantConfigAsync(set->VariantId());
         }
         if (!answer.first) {
