@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tasks/Cancellation.h"
+#include "features/profile/presentation/MuteButtonLoading.h"
 #include "features/profile/presentation/modules/ProfilePanelModule.h"
 
 namespace Vexlin {
@@ -35,7 +36,6 @@ private:
     Task<> ChangeMute();
     Task<> LoadMuteState();
     void SetMuteButtonStates(std::optional<bool> state);
-    void HideMuteLoading();
     void SetBlockText(bool blocked);
 
     AUTHORED_REQUIRED(Button, oppTradeButton);
@@ -54,7 +54,7 @@ private:
     std::optional<ProfileViewModel> profileViewModel;
     bool muted = false;
     bool isMuteButtonEnabled = false;
-    Ref<SceneObject> muteLoadingOverlay;
+    MuteButtonLoading muteLoading;
     CancellationSource muteCancellationTokenSource;
 };
 
