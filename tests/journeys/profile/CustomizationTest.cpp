@@ -172,5 +172,17 @@ TEST_F(Customization, AnAvatarChosenInItsPopupIsReportedOnlyOnceSaved) {
     EXPECT_EQ(Analytics().Count("profile.changed_avatar"), 1);
 }
 
+// The header of the own profile page leads to the customisation of what it shows.
+TEST_F(Customization, TheOwnProfilePagesHeaderOpensTheCustomization) {
+    LaunchSignedIn();
+    Tap("ProfileName");
+    WaitFor("CustomizeProfile");
+    StepTime(1s);
+    Screenshot("profile/header-customize");
+    Tap("CustomizeProfile");
+    WaitFor("CustomizationTabs");
+    EXPECT_EQ(Analytics().Count("profile.customize_mode.clicked"), 1);
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -39,6 +39,16 @@ protected:
         EXPECT_EQ(Requests(Progression::ProgressionService::PROGRESSION_GET_PROFILE_ENDPOINT).size(), 1u);
     }
 
+    /// The default edition's modular page of another collector, signed in as the demo collector.
+    void OpenOtherModularPage() {
+        LaunchSignedIn();
+        const ProfileViewModel theirs =
+            Await(ProfileManager::Instance()->GetProfileWithId("tradewinds-zezezuve"));
+        ProfileHeaderView::OpenProfileScreen(theirs, false);
+        WaitFor(Locator("BlockCollector").In("ProfileModules"));
+        StepTime(2s);
+    }
+
     std::size_t ladders = 0;
 };
 
@@ -132,12 +142,7 @@ TEST_F(ProfilePage, TheModularPageIsBuiltAgainOnlyForTheCollectorItShows) {
 }
 
 TEST_F(ProfilePage, AnotherCollectorsModularPageOffersTheirActions) {
-    LaunchSignedIn();
-    const ProfileViewModel theirs =
-        Await(ProfileManager::Instance()->GetProfileWithId("tradewinds-zezezuve"));
-    ProfileHeaderView::OpenProfileScreen(theirs, false);
-    WaitFor(Locator("BlockCollector").In("ProfileModules"));
-    StepTime(2s);
+    OpenOtherModularPage();
     Screenshot("profile/modular-other-page");
     // The page follows them, and says so; the header above leaves it to the page.
     EXPECT_EQ(CountSeen(Term("Social/FOLLOW")), 1);
@@ -154,12 +159,7 @@ TEST_F(ProfilePage, AnotherCollectorsModularPageOffersTheirActions) {
 }
 
 TEST_F(ProfilePage, TheTrophiesOfAnotherCollectorsModularPageAreTheirs) {
-    LaunchSignedIn();
-    const ProfileViewModel theirs =
-        Await(ProfileManager::Instance()->GetProfileWithId("tradewinds-zezezuve"));
-    ProfileHeaderView::OpenProfileScreen(theirs, false);
-    WaitFor(Locator("Trophies").In("ProfileModules"));
-    StepTime(2s);
+    OpenOtherModularPage();
     Tap(Locator("Trophies").In("ProfileModules"));
     WaitFor("TrophyGrid");
     StepTime(2s);

@@ -4,8 +4,10 @@
 #include "engine/events/Guard.h"
 #include "engine/tasks/Tasks.h"
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
+#include "features/login/business/LoginNavigation.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ModularProfileHeaderView.h"
+#include "features/profile/presentation/ProfileScreens.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/popups/PopupManager.h"
@@ -18,7 +20,21 @@ void ModularProfileHeaderController::Awake() {
     if (modularHeaderView) {
         modularHeaderView->OnOnlineStatusButtonClicked.Add(
             this, &ModularProfileHeaderController::HandleOnlineStatusButtonClicked);
+        modularHeaderView->OnCustomizeButtonClicked.Add(
+            this, &ModularProfileHeaderController::HandleCustomizeClicked);
     }
+}
+
+void ModularProfileHeaderController::HandleCustomizeClicked() {
+    if (Login::LoginNavigationHandler::ShowGuestPopup("profile_registration_button_clicked")) {
+        return;
+    }
+    AnalyticsManager::TrackEvent("profile.customize_mode.clicked");
+    const std::optional<ProfileViewModel>& shown = modularHeaderView->ProfileData();
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                    ProfileScreens::GetProfileCustomizationScreen(
+                                        shown ? std::make_shared<ProfileViewModel>(*shown) : nullptr,
+                                        modularHeaderView->GetProfileCustomization()));
 }
 
 void ModularProfileHeaderController::HandleProfileUpdatedEvent(const ProfileDataUpdatedEvent&) {

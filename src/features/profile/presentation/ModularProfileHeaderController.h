@@ -24,6 +24,8 @@ protected:
 
 private:
     void HandleOnlineStatusButtonClicked();
+    /// Opens the customisation of the own profile, with what the header shows.
+    void HandleCustomizeClicked();
 
 public:
     /// Blocks the user shown, or unblocks a blocked one. For the options of the action menu.

@@ -66,9 +66,16 @@ void ApplyDisplayRule(const Ref<Button>& button, const Ref<TextItem>& label, con
 } // namespace
 
 void OtherUserActionsPanelModule::Awake() {
-    oppReportButton->Clicked.Add(this, &OtherUserActionsPanelModule::HandleReport);
-    oppBlockButton->Clicked.Add(this, &OtherUserActionsPanelModule::OnBlockToggle);
-    oppMuteButton->Clicked.Add(this, &OtherUserActionsPanelModule::OnMuteToggle);
+    // A module may be laid out without its report, block or mute button.
+    if (oppReportButton) {
+        oppReportButton->Clicked.Add(this, &OtherUserActionsPanelModule::HandleReport);
+    }
+    if (oppBlockButton) {
+        oppBlockButton->Clicked.Add(this, &OtherUserActionsPanelModule::OnBlockToggle);
+    }
+    if (oppMuteButton) {
+        oppMuteButton->Clicked.Add(this, &OtherUserActionsPanelModule::OnMuteToggle);
+    }
     oppTradeButton->Clicked.Add(this, &OtherUserActionsPanelModule::HandleTrade);
     oppCuratedCollectionsButton->Clicked.Add(this, [this] { HandleOppCuratedCollectionsClicked(); });
     oppListButton->Clicked.Add(this, &OtherUserActionsPanelModule::HandleCardList);
@@ -87,7 +94,7 @@ void OtherUserActionsPanelModule::OnDestroy() {
 }
 
 void OtherUserActionsPanelModule::SetBlockText(bool blocked) {
-    blockText->SetText(I2Loc::Get(blocked ? "Common/UNBLOCK" : "Common/BLOCK"));
+    blockText.SetText(I2Loc::Get(blocked ? "Common/UNBLOCK" : "Common/BLOCK"));
 }
 
 bool OtherUserActionsPanelModule::SetData(const std::optional<ProfileViewModel>& model, bool) {
@@ -95,9 +102,9 @@ bool OtherUserActionsPanelModule::SetData(const std::optional<ProfileViewModel>&
     SetBlockText(model && model->Ignored);
     isMuteButtonEnabled = HasTimeline() && model && model->Following;
     muteLoading.Hide();
-    muteText->SetActive(isMuteButtonEnabled);
+    muteText.SetActive(isMuteButtonEnabled);
     // The label is the button's face: without it the button would be an unnamed bell.
-    oppMuteButton->SetActive(isMuteButtonEnabled);
+    oppMuteButton.SetActive(isMuteButtonEnabled);
     LoadMuteState();
     return true;
 }

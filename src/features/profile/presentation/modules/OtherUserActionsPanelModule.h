@@ -39,17 +39,17 @@ private:
     void SetBlockText(bool blocked);
 
     AUTHORED_REQUIRED(Button, oppTradeButton);
-    AUTHORED_REF(Button, oppCollectionButton);
+    AUTHORED_REQUIRED(Button, oppCollectionButton);
     AUTHORED_REQUIRED(Button, oppCuratedCollectionsButton);
     AUTHORED_REQUIRED(Button, oppListButton);
-    AUTHORED_REQUIRED(Button, oppBlockButton);
-    AUTHORED_REQUIRED(Button, oppReportButton);
-    AUTHORED_REQUIRED(Button, oppMuteButton);
+    AUTHORED_REF(Button, oppBlockButton);
+    AUTHORED_REF(Button, oppReportButton);
+    AUTHORED_REF(Button, oppMuteButton);
     AUTHORED_REF(SceneObject, oppCuratedCollectionsButtonRoot);
     AUTHORED_REF(TextItem, oppListText);
     AUTHORED_REF(TextItem, oppTradeText);
-    AUTHORED_REQUIRED(TextItem, blockText);
-    AUTHORED_REQUIRED(TextItem, muteText);
+    AUTHORED_REF(TextItem, blockText);
+    AUTHORED_REF(TextItem, muteText);
 
     std::optional<ProfileViewModel> profileViewModel;
     bool muted = false;
