@@ -332,7 +332,8 @@ Task<> UpcomingContestDetailsController::JoinContestAsync(Ptr<IContestDetailedIn
             co_await CheckEligibleCards(joining->LineupSlots(), joining->MaxCardBoost());
         if (probeCode != GeneralResponseCode::SUCCESS) {
             HideLoadingScreen();
-            ShowError(probeCode, QString(), probeError);
+            // The probe's words are for the log: the collector reads the standard message.
+            ShowError(probeCode, probeError, QString());
             co_return;
         }
         if (!eligible) {
