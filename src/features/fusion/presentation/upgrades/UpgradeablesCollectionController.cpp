@@ -9,6 +9,7 @@
 #include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
 #include "core/prefs/AppSettings.h"
+#include "core/utility/Check.h"
 #include "engine/records/Json.h"
 #include "engine/tasks/Combinators.h"
 #include "engine/text/Format.h"
@@ -89,26 +90,19 @@ QList<ScreenCategoryDTO> ScreenCategories() {
 
 void UpgradeablesCollectionController::Awake() {
     CollectionControllerBase::Awake();
-    if (view) {
-        view->UndoClicked.Add(this, [this] { TryUndoSortFilter(); });
-        view->SortFilterClicked.Add(this, &UpgradeablesCollectionController::OnSortFilterButtonClicked);
-        view->SetsClicked.Add(this, &UpgradeablesCollectionController::OnSetsButtonClicked);
-        view->SelectAllClicked.Add(this, [this] { OnSelectAllButtonClicked(); });
-        view->DeselectAllClicked.Add(this, &UpgradeablesCollectionController::OnDeselectAllButtonClicked);
-        view->UpgradeClicked.Add(this, [this] { InitUpgrading(UpgradingType::UPGRADE); });
-        view->BurnClicked.Add(this, [this] { InitUpgrading(UpgradingType::BURN); });
-        view->CancelClicked.Add(this, &UpgradeablesCollectionController::OnCancelSelectionClicked);
-    } else {
-        VELog::LogError(Format("{0} is missing its {1}", ClassName(), "view"));
-    }
-    for (const auto& [present, name] : {std::pair{bool(setSelectionPopup), "setSelectionPopup"},
-                                        std::pair{bool(sortFilterPopup), "sortFilterPopup"},
-                                        std::pair{bool(upgradingController), "upgradingController"},
-                                        std::pair{bool(collectionController), "collectionController"}}) {
-        if (!present) {
-            VELog::LogError(Format("{0} is missing its {1}", ClassName(), name));
-        }
-    }
+    view->UndoClicked.Add(this, [this] { TryUndoSortFilter(); });
+    view->SortFilterClicked.Add(this, &UpgradeablesCollectionController::OnSortFilterButtonClicked);
+    view->SetsClicked.Add(this, &UpgradeablesCollectionController::OnSetsButtonClicked);
+    view->SelectAllClicked.Add(this, [this] { OnSelectAllButtonClicked(); });
+    view->DeselectAllClicked.Add(this, &UpgradeablesCollectionController::OnDeselectAllButtonClicked);
+    view->UpgradeClicked.Add(this, [this] { InitUpgrading(UpgradingType::UPGRADE); });
+    view->BurnClicked.Add(this, [this] { InitUpgrading(UpgradingType::BURN); });
+    view->CancelClicked.Add(this, &UpgradeablesCollectionController::OnCancelSelectionClicked);
+    // The popups and the grid are reported when missing, and what needs one is passed over.
+    Check(this, setSelectionPopup, "setSelectionPopup");
+    Check(this, sortFilterPopup, "sortFilterPopup");
+    Check(this, upgradingController, "upgradingController");
+    Check(this, collectionController, "collectionController");
     if (collectionController) {
         collectionController->Clear();
         collectionController->OnCollectibleCreated.Add(
@@ -504,7 +498,7 @@ void UpgradeablesCollectionController::RefreshSortFilter(
 }
 
 void UpgradeablesCollectionController::UpdateFilterView() {
-    if (!sortFilterData || !view) {
+    if (!sortFilterData) {
         return;
     }
     const int count = static_cast<int>(sortFilterData->GetFilterKeys().size()) +
@@ -607,7 +601,7 @@ Task<> UpgradeablesCollectionController::FetchSetInfoAsync(QString setId) {
     }
     if (tokensTask.IsCompleted()) {
         const auto tokens = co_await tokensTask;
-        if (tokens.Code == GeneralResponseCode::SUCCESS && tokens.Data >= 0 && view) {
+        if (tokens.Code == GeneralResponseCode::SUCCESS && tokens.Data >= 0) {
             view->SetSetTokenCount(tokens.Data);
         }
     }
@@ -701,7 +695,7 @@ void UpgradeablesCollectionController::SetMaxCount(std::optional<int> count) {
 }
 
 Task<bool> UpgradeablesCollectionController::OnCollectibleTapped(Ref<CollectibleController> card) {
-    if (!card || !view || IsSelecting()) {
+    if (!card || IsSelecting()) {
         co_return false;
     }
     const bool handled = co_await view->OnCollectibleTapped(
