@@ -1,6 +1,7 @@
 #include "features/profile/presentation/ModularProfileHeaderController.h"
 
 #include "core/analytics/AnalyticsManager.h"
+#include "core/config/GameConfig.h"
 #include "engine/events/Guard.h"
 #include "engine/tasks/Tasks.h"
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
@@ -23,6 +24,18 @@ void ModularProfileHeaderController::Awake() {
         modularHeaderView->OnCustomizeButtonClicked.Add(
             this, &ModularProfileHeaderController::HandleCustomizeClicked);
     }
+}
+
+void ModularProfileHeaderController::HandleAvatarClicked(
+    const QString& profileId, const Customization::AvatarDefinitionPtr& definition) {
+    // Where the edition has sheets, the avatar opens the sheet of the user's options, the only way to them.
+    if (profileId.isEmpty() || profileId != ProfileManager::Instance()->ProfileId() ||
+        GameConfig::HasBottomSheetFor(GameConfig::Bundle())) {
+        ProfileHeaderController::HandleAvatarClicked(profileId, definition);
+        return;
+    }
+    AnalyticsManager::TrackEvent("profile.avatar.clicked");
+    HandleCustomizeClicked();
 }
 
 void ModularProfileHeaderController::HandleCustomizeClicked() {
