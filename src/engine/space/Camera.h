@@ -50,6 +50,7 @@ public:
     /// The samples a pixel with which all cameras smooth their edges. Below 2 they draw straight to the
     /// screen.
     static void SetAntiAliasing(int samples);
+    static int AntiAliasing();
 
     Ref<SceneObject> Viewport() const { return viewport; }
     void SetViewport(const Ref<SceneObject>& object) { viewport = object; }
