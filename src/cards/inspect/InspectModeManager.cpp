@@ -85,12 +85,12 @@ bool InspectModeManager::Inspect(const Collectibles::CollectibleModelPtr& cm, Mo
     if (activeInspectItem || IsTransitioning()) {
         CloseAtOnce();
     }
-    backgroundInputBlocker->SetActive(true);
+    backgroundInputBlocker.SetActive(true);
     const Ref<Card> cc = meshCollectibleView->Init(cm, isRotatedFront);
     if (!cc) {
         // The card could not be built: nothing is shown, so the theater closes again.
         meshCollectibleView->Hide();
-        backgroundInputBlocker->SetActive(false);
+        backgroundInputBlocker.SetActive(false);
         return false;
     }
     Open(cc, meshCollectibleView->SceneCamera(), meshCollectibleView->MaskedRaycaster(),
@@ -106,7 +106,7 @@ void InspectModeManager::Inspect(const Ref<Card>& cc, const Ref<Camera>& camera,
     if (!cc) {
         return;
     }
-    backgroundInputBlocker->SetActive(false);
+    backgroundInputBlocker.SetActive(false);
     Open(cc, camera, raycaster, root, mode, std::move(closeCallback), std::move(closeCompleteCallback));
     StartTransition(TransitionType::FromOrigin);
 }
@@ -262,7 +262,7 @@ void InspectModeManager::CompleteClose() {
     localRoot = {};
     OnOpenComplete = {};
     meshCollectibleView->Hide();
-    backgroundInputBlocker->SetActive(false);
+    backgroundInputBlocker.SetActive(false);
     Input::SetMultiTouchEnabled(false);
     GlobalEventDispatcher::Dispatcher().Dispatch(InspectModeClosedEvent{});
 }

@@ -139,7 +139,7 @@ private:
     AUTHORED_REQUIRED(MeshCollectibleView, meshCollectibleView);
     AUTHORED_REQUIRED(SceneObject, inputBlocker);
     /// Shown behind the manager's own theater view; hidden when a screen's card is inspected.
-    AUTHORED_REQUIRED(SceneObject, backgroundInputBlocker);
+    AUTHORED_REF(SceneObject, backgroundInputBlocker);
     AUTHORED(float, swipeMagnitudeMax, 0);
     AUTHORED(float, swipeSensitivity, 1);
     AUTHORED(bool, swipeUsesMomemtum, true);

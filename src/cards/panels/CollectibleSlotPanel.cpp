@@ -248,7 +248,7 @@ void CollectibleSlotPanel::RefreshViewMode(bool force) {
     if (!modeViews.isEmpty()) {
         const Ref<CollectibleSlotPanelViewPair> next = modeViews[(viewIndex + 1) % modeViews.size()];
         if (next && !next->imageSprite.isEmpty()) {
-            toggleSlotViewImage->SetSprite(Sprite::Load(next->imageSprite));
+            toggleSlotViewImage.SetSprite(Sprite::Load(next->imageSprite));
         }
     }
     RefreshSlotState();

@@ -155,7 +155,7 @@ private:
     void ShowNextEmptySlot(const QList<Ref<CollectibleSlot>>& slots);
 
     AUTHORED_REQUIRED(Button, toggleSlotViewButton);
-    AUTHORED_REQUIRED(Image, toggleSlotViewImage);
+    AUTHORED_REF(Image, toggleSlotViewImage);
     AUTHORED_LIST(CollectibleSlotPanelViewPair, viewMap);
     AUTHORED_LIST(SceneObject, objectsToShwOnEditable);
 

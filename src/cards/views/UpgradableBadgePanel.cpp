@@ -93,7 +93,7 @@ void UpgradableBadgePanel::Init(const std::shared_ptr<const CollectibleModel>& c
 void UpgradableBadgePanel::Init(int levels, const QList<int>& rarityIndexes, bool isFinal, bool isStreak,
                                 const QString& levelTitle) {
     const int count = static_cast<int>(rarityIndexes.size());
-    levelText->SetText(levelTitle);
+    levelText.SetText(levelTitle);
     bool brokenStreak = false;
     Color tint = Color(defaultColor);
     if (isStreak) {
@@ -117,7 +117,9 @@ void UpgradableBadgePanel::Init(int levels, const QList<int>& rarityIndexes, boo
     showAll(streakObjects, isStreak);
     showAll(brokenStreakObjects, brokenStreak);
     showAll(finalObjects, isFinal);
-    traitLayoutGroup->SetSpacing(isFinal ? layoutSpacingFinal : layoutSpacingDefault);
+    if (traitLayoutGroup) {
+        traitLayoutGroup->SetSpacing(isFinal ? layoutSpacingFinal : layoutSpacingDefault);
+    }
 
     // Only the newest trait, or one badge for each level after the base; with no trait yet there is no
     // newest.

@@ -75,11 +75,11 @@ private:
     void PlayAnimation(const QString& trigger);
     void SetTint(Color color);
 
-    AUTHORED_REQUIRED(TextItem, levelText);
+    AUTHORED_REF(TextItem, levelText);
     AUTHORED(TitleFormat, titleFormat, TitleFormat::Default);
     /// A badge, made once for each trait shown, under `traitLayoutGroup`.
     AUTHORED_TEMPLATE(traitTemplate);
-    AUTHORED_REQUIRED(LinearLayoutGroup, traitLayoutGroup);
+    AUTHORED_REF(LinearLayoutGroup, traitLayoutGroup);
     AUTHORED(float, layoutSpacingDefault, 0);
     AUTHORED(float, layoutSpacingFinal, 0);
     AUTHORED(bool, onlyShowCurrentTrait, false);

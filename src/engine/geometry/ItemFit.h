@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/objects/AuthoredRef.h"
+#include "engine/objects/RequiredFields.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -21,8 +22,9 @@ public:
 
     void classBegin() override {}
     void componentComplete() override {
-        Detail::CheckRequiredFields(*this);
-        if (Follow()) {
+        if (!Detail::HasRequiredFields(*this)) {
+            Detail::CheckRequiredFields(*this);
+        } else if (Follow()) {
             Fit();
         }
     }

@@ -1,11 +1,14 @@
 #include "engine/objects/AuthoredRef.h"
 
 #include "engine/events/EngineLog.h"
+#include "engine/objects/RequiredFields.h"
 #include "engine/objects/Scene.h"
 #include "engine/text/TypeName.h"
 
 #include <QHash>
 #include <QMetaProperty>
+
+#include <algorithm>
 
 namespace Vexlin::Detail {
 namespace {
@@ -45,11 +48,17 @@ void ReportWrongType(const char* field, const QObject* given, const std::type_in
                               given->objectName()));
 }
 
+bool HasRequiredFields(const QObject& owner) {
+    return std::ranges::all_of(RequiredFieldsOf(owner.metaObject()), [&](const QMetaProperty& field) {
+        return field.read(&owner).value<QObject*>() != nullptr;
+    });
+}
+
 void CheckRequiredFields(const QObject& owner) {
     for (const QMetaProperty& field : RequiredFieldsOf(owner.metaObject())) {
         if (!field.read(&owner).value<QObject*>()) {
-            EngineLog::Error(
-                QString("The required field \"%1\" of %2 is not set.").arg(field.name(), Describe(owner)));
+            EngineLog::Error(QString("%1\"%2\" of %3 is not set, so it does nothing.")
+                                 .arg(UnsetRequiredFieldReport, field.name(), Describe(owner)));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/objects/Application.h"
 #include "engine/objects/AuthoredRef.h"
 #include "engine/objects/Component.h"
+#include "engine/objects/RequiredFields.h"
 #include "engine/objects/SceneItem.h"
 #include "engine/time/FrameLoop.h"
 
@@ -43,6 +44,9 @@ QList<Ref<QObject>> doomed;
 /// The scene items that are being deleted, from the end of their behaviour part to the end of Qt's part of
 /// their destructor (`ForgetItem`). Each reads as empty once its item has gone, so only a few are ever held.
 QList<Ref<QQuickItem>> goingItems;
+/// The asleep behaviours whose template left a required field unset. Each is reported once, and never wakes:
+/// every one of its callbacks would meet the gap.
+QList<Ref<Behaviour>> incomplete;
 /// The refreshes of several behaviours in a row under way (`RefreshTree`, `RefreshWaiting`): those they have
 /// yet to reach may be behind their items without waiting in the list.
 int refreshesUnderWay = 0;
@@ -142,9 +146,11 @@ void Lifecycle::Refresh(Behaviour& behaviour) {
     using enum Behaviour::LifeStage;
     Behaviour::LifeNotes& notes = behaviour.lifeNotes;
     if (notes.stage == Asleep && behaviour.IsActiveInTree()) {
+        if (!IsComplete(behaviour)) {
+            return;
+        }
         notes.stage = Waking;
         notes.wasActive = true;
-        Detail::CheckRequiredFields(*behaviour.asObject);
         Guarded([&] { behaviour.Awake(); });
         notes.stage = Awake;
     }
@@ -159,6 +165,19 @@ void Lifecycle::Refresh(Behaviour& behaviour) {
         return;
     }
     SetRunning(behaviour, behaviour.IsEnabled() && active);
+}
+
+bool Lifecycle::IsComplete(Behaviour& behaviour) {
+    const auto isThis = [&](const Ref<Behaviour>& entry) { return entry.Get() == &behaviour; };
+    if (!incomplete.isEmpty() && std::ranges::any_of(incomplete, isThis)) {
+        return false;
+    }
+    if (Detail::HasRequiredFields(*behaviour.asObject)) {
+        return true;
+    }
+    Detail::CheckRequiredFields(*behaviour.asObject);
+    incomplete.append(&behaviour);
+    return false;
 }
 
 void Lifecycle::RefreshTree(QQuickItem* root) {
@@ -252,6 +271,9 @@ void Lifecycle::SetRunning(Behaviour& behaviour, bool run) {
 
 void Lifecycle::Forget(Behaviour& behaviour) {
     LeaveRunning(behaviour);
+    if (!incomplete.isEmpty()) {
+        incomplete.removeIf([&](const Ref<Behaviour>& entry) { return !entry || entry.Get() == &behaviour; });
+    }
     // Its wait ends with it: Qt's part of a scene item's destructor, which runs after this, may switch an
     // object elsewhere, and the search of the waiting list would then read the behaviour part that has gone.
     if (behaviour.lifeNotes.awaitsRefresh) {

@@ -57,6 +57,9 @@ private:
     enum class Phase { Update, LateUpdate };
     /// Calls the phase on every running behaviour that has started and has something to do in it.
     static void RunPhase(Phase phase);
+    /// Whether the behaviour may wake: false, and reported the first time, while its template has left a
+    /// required field unset.
+    static bool IsComplete(Behaviour& behaviour);
     static void RefreshWaiting();
     static void StartNewcomers();
     static void CloseGaps();

@@ -119,11 +119,8 @@ Routine ParticleSplineFollower::Journey() {
         co_return;
     }
     followObject->SetActive(false);
-    for (const Ref<SceneObject>& end : {startObject.GetRef(), endObject.GetRef()}) {
-        if (end) {
-            end->SetActive(false);
-        }
-    }
+    startObject.SetActive(false);
+    endObject.SetActive(false);
     spline->UpdateSpline();
     PlaceAt(followObject, spline->GetPoint(0));
     followObject->SetActive(true);
@@ -140,8 +137,10 @@ Routine ParticleSplineFollower::Journey() {
         co_await EndOfFrame();
     }
     PlaceAt(followObject, spline->GetPoint(1));
-    PlaceAt(endObject, spline->GetPoint(1));
-    endObject->SetActive(true);
+    if (endObject) {
+        PlaceAt(endObject, spline->GetPoint(1));
+    }
+    endObject.SetActive(true);
     emit endJourney();
 }
 

@@ -66,7 +66,7 @@ private:
     AUTHORED(Vexlin::Ease::Type, easing, Ease::Type::Linear);
     AUTHORED_REF(SceneObject, followObject);
     AUTHORED_REF(SceneObject, startObject);
-    AUTHORED_REQUIRED(SceneObject, endObject);
+    AUTHORED_REF(SceneObject, endObject);
 
     float timer = 0;
     Routine routine;

@@ -7,8 +7,10 @@ namespace Vexlin {
 
 void AdaptiveNotchedScrollbar::Awake() {
     NotchedScrollbar::Awake();
-    scrollbar->OnValueChanged.Add(this, &AdaptiveNotchedScrollbar::OnReleased);
-    scrollbar->SetActive(false);
+    if (scrollbar) {
+        scrollbar->OnValueChanged.Add(this, &AdaptiveNotchedScrollbar::OnReleased);
+    }
+    scrollbar.SetActive(false);
 }
 
 void AdaptiveNotchedScrollbar::Init(int total, int startIndex, SelectIndex select) {
@@ -16,9 +18,11 @@ void AdaptiveNotchedScrollbar::Init(int total, int startIndex, SelectIndex selec
     pipMode = total <= maxPipCount || !scrollbar;
     NotchedScrollbar::Init(pipMode ? total : 0, startIndex, std::move(select));
     currentIndex = startIndex;
-    scrollbar->SetActive(!pipMode);
-    scrollbar->SetDragHandleSize(total < 1 ? 1 : 1.0F / float(total));
-    scrollbar->SetNormalizedPosition(ShareOf(startIndex));
+    if (scrollbar) {
+        scrollbar->SetActive(!pipMode);
+        scrollbar->SetDragHandleSize(total < 1 ? 1 : 1.0F / float(total));
+        scrollbar->SetNormalizedPosition(ShareOf(startIndex));
+    }
 }
 
 void AdaptiveNotchedScrollbar::SetIndex(int index) {
@@ -26,7 +30,9 @@ void AdaptiveNotchedScrollbar::SetIndex(int index) {
     if (pipMode) {
         NotchedScrollbar::SetIndex(index);
     }
-    scrollbar->SetNormalizedPosition(ShareOf(index));
+    if (scrollbar) {
+        scrollbar->SetNormalizedPosition(ShareOf(index));
+    }
 }
 
 float AdaptiveNotchedScrollbar::ShareOf(int index) const {

@@ -24,7 +24,7 @@ private:
     void OnReleased(float value);
 
     AUTHORED(int, maxPipCount, 20);
-    AUTHORED_REQUIRED(ReleaseScrollbar, scrollbar);
+    AUTHORED_REF(ReleaseScrollbar, scrollbar);
 
     int totalCount = 0;
     int currentIndex = 0;

@@ -206,7 +206,7 @@ float PullRefreshPanel::HorizontalPull() {
 void PullRefreshPanel::SetActivation(int value) {
     const bool arming = value != 0 && activation == 0;
     activation = value;
-    activatedRoot->SetActive(value != 0);
+    activatedRoot.SetActive(value != 0);
     if (arming && activatedAnimator) {
         activatedAnimator->Play(AnimState, AnimLayer, 0);
     }
@@ -214,8 +214,10 @@ void PullRefreshPanel::SetActivation(int value) {
 }
 
 void PullRefreshPanel::SetMeter(float fraction) {
-    meterRoot->SetActive(fraction > 0);
-    meter->SetFillAmount(std::clamp(fraction, 0.0F, 1.0F));
+    meterRoot.SetActive(fraction > 0);
+    if (meter) {
+        meter->SetFillAmount(std::clamp(fraction, 0.0F, 1.0F));
+    }
 }
 
 } // namespace Vexlin

@@ -71,9 +71,9 @@ private:
     AUTHORED_REF(RectTransform, pullWindow);
     /// Over-scroll along each axis that does not count yet.
     AUTHORED(Vexlin::Vector2, pullBuffer);
-    AUTHORED_REQUIRED(SceneObject, meterRoot);
-    AUTHORED_REQUIRED(Image, meter);
-    AUTHORED_REQUIRED(SceneObject, activatedRoot);
+    AUTHORED_REF(SceneObject, meterRoot);
+    AUTHORED_REF(Image, meter);
+    AUTHORED_REF(SceneObject, activatedRoot);
     AUTHORED_REF(Animator, activatedAnimator);
     AUTHORED(Vexlin::PullRefreshPanel::RefreshType, refreshType, RefreshType::Beginning);
     /// With `Both`, a list shorter than its viewport may refresh at its end too.

@@ -29,9 +29,9 @@ Task<bool> SequenceActionPropertyFieldEvaluator::ExecuteInternal() {
         co_return true;
     }
     // A field that failed does not hold the presentation up.
-    if (evaluateOnExecute) {
+    if (propertyEvaluator && evaluateOnExecute) {
         co_await propertyEvaluator->Evaluate(propertyFieldData);
-    } else {
+    } else if (propertyEvaluator) {
         co_await propertyEvaluator->AwaitLoading();
     }
     if (IsCancelled() || !action) {
@@ -42,7 +42,7 @@ Task<bool> SequenceActionPropertyFieldEvaluator::ExecuteInternal() {
 
 bool SequenceActionPropertyFieldEvaluator::Iterate() {
     // Taps are swallowed while the content loads.
-    if (!propertyEvaluator->FinishedLoading()) {
+    if (propertyEvaluator && !propertyEvaluator->FinishedLoading()) {
         return true;
     }
     if (action && action->Iterate()) {
@@ -58,7 +58,9 @@ void SequenceActionPropertyFieldEvaluator::CancelInternal() {
 }
 
 void SequenceActionPropertyFieldEvaluator::Cleanup() {
-    propertyEvaluator->Cleanup();
+    if (propertyEvaluator) {
+        propertyEvaluator->Cleanup();
+    }
     if (action) {
         action->Cleanup();
     }

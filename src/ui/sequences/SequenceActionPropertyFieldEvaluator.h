@@ -34,7 +34,7 @@ protected:
 
 private:
     AUTHORED_REF(SequenceAction, action);
-    AUTHORED_REQUIRED(Fields::PropertyFieldEvaluatorGroup, propertyEvaluator);
+    AUTHORED_REF(Fields::PropertyFieldEvaluatorGroup, propertyEvaluator);
     /// Shows the model when the step runs instead of at `Init`, and reports no failure.
     AUTHORED(bool, evaluateOnExecute, false);
     AUTHORED_REF(LoadingScreenController, loadingScreen);

@@ -116,7 +116,23 @@ TEST_F(Localization, ReadsALanguageWhenItIsFirstNeededWithTheEditionsTextsAndThe
 
 TEST_F(Localization, MarksMatchesOutsideTagsOnly) {
     EXPECT_EQ(TextHighlights::MarkText("<b>Bob</b> <a, b>", "b", "[{0}]"), "<b>[B]o[b]</b> <a, [b]>");
-    EXPECT_EQ(TextHighlights::RemoveHtmlTags("<b>1</b> <2, 3>"), "1 <2, 3>");
+}
+
+TEST_F(Localization, RemovesEachRunFromALessThanToTheNextGreaterThanWithoutACommaOrBackslash) {
+    const std::pair<QString, QString> cases[] = {
+        {"<b>1</b> <2, 3>", "1 <2, 3>"},
+        {"<<b>", ""},
+        {"a<b<i>c", "ac"},
+        {"<a\\b>x<c>", "<a\\b>x"},
+        {"1 < 2 and 3 > 2", "1  2"},
+        {"<b>open", "open"},
+        {"no tags > here <", "no tags > here <"},
+        {"", ""},
+    };
+    for (const auto& [text, stripped] : cases) {
+        EXPECT_EQ(TextHighlights::RemoveHtmlTags(text), stripped) << text.toStdString();
+    }
+    EXPECT_TRUE(TextHighlights::RemoveHtmlTags(QString()).isNull());
 }
 
 TEST_F(Localization, LookUpsFallThroughToTheRouteAndItsDefault) {

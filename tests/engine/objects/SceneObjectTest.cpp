@@ -1,5 +1,8 @@
+#include "engine/objects/RequiredFields.h"
 #include "tests/engine/objects/Witness.h"
 #include "tests/support/engine/EngineTest.h"
+
+#include <gtest/gtest-spi.h>
 
 namespace Vexlin::Testing {
 namespace {
@@ -115,25 +118,49 @@ TEST_F(Objects, AuthoredFieldsResolveToWhatTheirTypeAsksFor) {
     EXPECT_FALSE(witness->partner->partner);
 }
 
-TEST_F(Objects, ARequiredFieldLeftUnsetIsReportedOnceAsItsOwnerWakes) {
+TEST_F(Objects, AnOwnerWhoseRequiredFieldIsUnsetIsReportedOnceAndNeverWakes) {
+    WitnessItem::living = 0;
     const Ref<SceneObject> card = Instantiate(R"(
         Item {
             objectName: "Card"
             visible: false
-            Item { objectName: "Face"; Caption { title: words; frame: words } Text { id: words } }
-            Item { objectName: "Back"; Caption { title: words } }
+            Item { objectName: "Face"; NeedyWitness { label: "whole"; needed: words } Text { id: words } }
+            Item { objectName: "Back"; NeedyWitness { label: "lacking" } }
+            NeedyItem { objectName: "Stand"; needed: words }
+            NeedyItem { objectName: "Easel" }
         })");
-    const QString message =
-        R"(The required field "frame" of the Vexlin::Testing::Caption on "Card/Back" in the scene "Persistent")";
+    const QString lacking =
+        R"(The required field "needed" of the Vexlin::Testing::NeedyWitness on "Card/Back" )"
+        R"(in the scene "Persistent" is not set, so it does nothing.)";
+    const QString easel = R"(The required field "needed" of the Vexlin::Testing::NeedyItem on "Card/Easel")";
     EXPECT_FALSE(WasLogged("required field"));
 
-    ExpectProblem(message);
+    ExpectProblem(lacking);
+    ExpectProblem(easel);
     card->SetActive(true);
+    StepFrames(1);
     card->SetActive(false);
     card->SetActive(true);
     StepFrames(1);
+    EXPECT_EQ(WitnessItem::living, 1);
+    Destroy(card);
+    StepFrames(1);
 
-    EXPECT_EQ(LogLines().filter("required field").size(), 1);
+    EXPECT_EQ(LogLines().filter("required field").size(), 2);
+    const QString notes = Witness::TakeNotes();
+    EXPECT_TRUE(notes.startsWith("whole.Awake whole.OnEnable whole.Start whole.Update"))
+        << notes.toStdString();
+    EXPECT_TRUE(notes.endsWith("whole.OnDisable whole.OnDestroy")) << notes.toStdString();
+    EXPECT_FALSE(notes.contains("lacking")) << notes.toStdString();
+    EXPECT_EQ(WitnessItem::living, 0);
+}
+
+TEST_F(Objects, AnUnsetRequiredFieldFailsEvenATestThatLetsTheAppsErrorLinesPass) {
+    AllowErrorLines();
+    EngineLog::Error("A refused answer is reported where it arrives.");
+    EXPECT_NONFATAL_FAILURE(EngineLog::Error(QString(Detail::UnsetRequiredFieldReport) +
+                                             R"("needed" of the Vexlin::Testing::NeedyItem)"),
+                            "Unexpected problem: The required field");
 }
 
 TEST_F(Objects, AnOptionalFieldsVerbsPassOverItsGap) {

@@ -144,6 +144,24 @@ protected:
     void OnDestroy() override { --living; }
 };
 
+/// A witness, and an item, with a part that every template gives them.
+class NeedyWitness : public Witness {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Witness::Witness;
+    AUTHORED_REQUIRED(SceneObject, needed);
+};
+
+class NeedyItem : public WitnessItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    AUTHORED_REQUIRED(SceneObject, needed);
+};
+
 /// A title that every template gives it, and parts that a template may leave out.
 class Caption : public Component {
     Q_OBJECT

@@ -33,6 +33,7 @@ TEST_F(CuratedCollectionRules, NamesAreCheckedWithAndWithoutTheirTags) {
         {"   ", invalid},
         {"<b></b>", invalid},
         {"<i> </i>", invalid},
+        {"<<b>", invalid},
         {" Rookies ", std::nullopt},
         {"Keepers, <1>", std::nullopt},
     };

@@ -1,6 +1,7 @@
 #include "core/prefs/AppSettings.h"
 #include "features/curated/business/CuratedCollectionsService.h"
 #include "features/curated/presentation/CuratedCollectionScreens.h"
+#include "features/profile/business/ProfileManager.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
@@ -15,8 +16,10 @@ using CuratedCollections = Journey;
 
 TEST_F(CuratedCollections, TheCuratedTabListsTheUsersOwnThenEverybodys) {
     LaunchSignedIn();
-    ASSERT_TRUE(
-        Await(DeepLinkManager::Navigate("curated_collections:personal", DeepLinkSource::LINK_WIDGET)));
+    // A link may name the user by their own id, in any letter case.
+    const QString ownId = Profile::ProfileManager::Instance()->ProfileId().toUpper();
+    ASSERT_TRUE(Await(
+        DeepLinkManager::Navigate("curated_collections:personal:" + ownId, DeepLinkSource::LINK_WIDGET)));
     WaitFor("CreateCollection");
     StepTime(1s);
     Screenshot("curated/own-empty");

@@ -1,5 +1,7 @@
 #include "tests/support/engine/LogWatch.h"
 
+#include "engine/objects/RequiredFields.h"
+
 #include <gtest/gtest.h>
 
 namespace Vexlin::Testing {
@@ -70,7 +72,10 @@ void LogWatch::Note(const QString& line, bool isProblem, bool isErrorLine) {
     lines.append(line);
     const auto isInLine = [&](const QString& text) { return line.contains(text); };
     stillExpected.removeIf(isInLine);
-    if (isProblem && !(isErrorLine && allowsErrorLines) && std::ranges::none_of(allowed, isInLine)) {
+    // No spoiled answer excuses a template that left a required field unset.
+    const bool excused =
+        isErrorLine && allowsErrorLines && !line.contains(QLatin1String(Detail::UnsetRequiredFieldReport));
+    if (isProblem && !excused && std::ranges::none_of(allowed, isInLine)) {
         ADD_FAILURE() << "Unexpected problem: " << qUtf8Printable(line);
     }
 }

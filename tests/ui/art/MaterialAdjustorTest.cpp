@@ -1,5 +1,7 @@
 #include "ui/art/MaterialAdjustor.h"
 #include "engine/controls/Image.h"
+#include "engine/geometry/CanvasGroup.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/rendering/Material.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -60,6 +62,51 @@ TEST_F(MaterialAdjustorTest, AnAnimatedPropertyIsWrittenOnlyWhenItChanges) {
     animated->setProperty("floatValue", 0.25);
     StepFrames(1);
     EXPECT_FLOAT_EQ(material->GetFloat("_Add"), 0.25F);
+}
+
+TEST_F(MaterialAdjustorTest, ParticlesFadeWithTheirCanvasGroupAndStopWhileItIsInvisible) {
+    const Ref<SceneObject> root = Instantiate(R"(SceneObject {
+        CanvasGroup { id: group; alpha: 0.5 }
+        SpaceObject {
+            objectName: "Sparks"
+            ParticleSystem { id: sparks; rate: 5; materials: Material { shader: "SoftDot"; property color _Color: "#80ff8000" } }
+        }
+        SpaceObject {
+            objectName: "Glow"
+            ParticleSystem { id: glow; rate: 5; materials: Material { shader: "SoftDot"; property color _Tint: "#ffffffff" } }
+        }
+        UiGroupParticleSystemController {
+            canvasGroup: group
+            particleGroups: [
+                UiGroupParticleSystemGroup { particles: [sparks] },
+                UiGroupParticleSystemGroup {
+                    particles: [glow]; option: UiGroupParticleSystemGroup.Additive
+                    overrideMaterialProperty: true; overrideMaterialPropertyName: "_Tint"
+                }]
+        } })");
+    const Ref<CanvasGroup> group = root->GetComponent<CanvasGroup>();
+    const Ref<ParticleSystem> sparks = root->Find("Sparks")->GetComponent<ParticleSystem>();
+    const Ref<ParticleSystem> glow = root->Find("Glow")->GetComponent<ParticleSystem>();
+    const Ref<Material> spark = sparks->GetMaterials().first();
+    const Ref<Material> tint = glow->GetMaterials().first();
+    const Color sparkBase = spark->GetColor("_Color");
+
+    StepFrames(2);
+    EXPECT_EQ(spark->GetColor("_Color"), sparkBase) << "an alpha that never changes leaves the base colours";
+
+    group->SetAlpha(0);
+    StepFrames(1);
+    EXPECT_FALSE(sparks->IsPlaying());
+    EXPECT_FALSE(glow->IsPlaying());
+
+    group->SetAlpha(0.25F);
+    StepFrames(1);
+    EXPECT_TRUE(sparks->IsPlaying());
+    EXPECT_TRUE(glow->IsPlaying());
+    EXPECT_EQ(spark->GetColor("_Color"), sparkBase.WithAlpha(sparkBase.a * 0.25F))
+        << "from the recorded base";
+    EXPECT_EQ(tint->GetColor("_Tint"), Color(0.25F, 0.25F, 0.25F, 1))
+        << "additive dims the colour, not the alpha";
 }
 
 } // namespace

@@ -117,6 +117,22 @@ TEST_F(ModelStepsTest, ADeferredStepShowsItsModelWhenItRunsAndACancelSkipsItsChi
     EXPECT_TRUE(run.Result());
 }
 
+TEST_F(ModelStepsTest, AModelBoundStepWithoutAGroupOrAChildIsValidInBothModes) {
+    for (const bool deferred : {false, true}) {
+        const Ref<SequenceActionPropertyFieldEvaluator> step =
+            Instantiate<SequenceActionPropertyFieldEvaluator>(
+                QString("SceneObject { SequenceActionPropertyFieldEvaluator { evaluateOnExecute: %1 } }")
+                    .arg(deferred ? "true" : "false"));
+        EXPECT_EQ(Await(step->Init(std::make_shared<RewardModel>())), TaskOutcome::Success()) << deferred;
+        const Task<bool> run = step->Execute();
+        StepFrames(1);
+        ASSERT_TRUE(run.IsCompleted()) << deferred;
+        EXPECT_TRUE(run.Result());
+        EXPECT_FALSE(step->Iterate()) << "nothing loads, so a tap is not swallowed";
+        step->Cleanup();
+    }
+}
+
 TEST_F(ModelStepsTest, AColourBlendStartsFromTheColoursAtInit) {
     const Ref<SceneObject> root = Instantiate(R"(SceneObject {
         property QtObject setterObject: setter

@@ -1,5 +1,9 @@
+#include "engine/controls/Button.h"
 #include "engine/time/Clock.h"
 #include "tests/support/engine/ToolkitTest.h"
+#include "ui/navigation/BackButtonManager.h"
+#include "ui/widgets/buttons/BackButtonTrigger.h"
+#include "ui/widgets/buttons/ButtonDepressedDetection.h"
 #include "ui/widgets/buttons/DoubleClickHandler.h"
 #include "ui/widgets/buttons/DragButton.h"
 
@@ -62,6 +66,60 @@ TEST_F(ButtonsTest, ADraggedButtonReportsItsDragAndNoClick) {
     hands.Tap(At(100, 100));
     StepFrames(2);
     EXPECT_EQ(heard, QStringList({"click"}));
+}
+
+TEST_F(ButtonsTest, APressOnADisabledButtonIsReportedUnlessTheFingerLeftIt) {
+    Show(R"(Button { objectName: "claim"; width: 300; height: 300; interactable: false
+        ButtonDepressedDetection {} })");
+    const Ref<ButtonDepressedDetection> detection = Named("claim")->GetComponent<ButtonDepressedDetection>();
+    QStringList heard;
+    detection->OnDepressed.Add(
+        Lifetime::Forever(), [&](bool interactable) { heard << (interactable ? "down" : "down disabled"); });
+    detection->OnCancel.Add(Lifetime::Forever(), [&] { heard << "cancel"; });
+    detection->onClickOnDeactivatedButton.Add(Lifetime::Forever(), [&] { heard << "disabled click"; });
+    const Vector2 centre = Hands::CentreOf(Named("claim"));
+
+    // A finger that lifts leaves the button too.
+    hands.Tap(centre);
+    StepFrames(2);
+    EXPECT_EQ(heard, QStringList({"down disabled", "disabled click", "cancel"}));
+
+    heard.clear();
+    hands.Press(centre);
+    StepFrames(1);
+    hands.MoveTo(At(900, 900));
+    hands.Release();
+    StepFrames(2);
+    EXPECT_EQ(heard, QStringList({"down disabled", "cancel"}));
+
+    // An interactable button's press says so, and its tap is no disabled click.
+    Named<Button>("claim")->SetInteractable(true);
+    heard.clear();
+    hands.Tap(centre);
+    StepFrames(2);
+    EXPECT_EQ(heard, QStringList({"down", "cancel"}));
+}
+
+TEST_F(ButtonsTest, TheBackKeyPressesTheNewestTriggersButtonWhileItCanBePressed) {
+    SceneObject::Create("Back")->AddComponent<BackButtonManager>();
+    Show(R"(Item {
+        Button { objectName: "screenClose"; BackButtonTrigger {} }
+        Button { objectName: "popupClose"; BackButtonTrigger {} } })");
+    QStringList pressed;
+    for (const char* name : {"screenClose", "popupClose"}) {
+        Named<Button>(name)->Clicked.Add(Lifetime::Forever(), [&pressed, name] { pressed << name; });
+    }
+    const auto back = [&] {
+        pressed.clear();
+        hands.PressKey(Qt::Key_Escape);
+        StepFrames(2);
+        return pressed;
+    };
+    EXPECT_EQ(back(), QStringList({"popupClose"}));
+    Named<Button>("popupClose")->SetInteractable(false);
+    EXPECT_EQ(back(), QStringList({"screenClose"}));
+    Named("screenClose")->GetComponent<BackButtonTrigger>()->SetAnswersBack(false);
+    EXPECT_TRUE(back().isEmpty());
 }
 
 } // namespace

@@ -85,6 +85,22 @@ TEST_F(TabBarTest, ABarShowsItsTabsByFeatureState) {
     EXPECT_FALSE(PopupManager::Instance()->PopupsAreNowShown());
 }
 
+TEST_F(TabsTest, ATabWithoutAnActivityBadgeStillTakesItsIndexAndActivity) {
+    Show(R"(Button { id: tab; objectName: "Plain"; width: 200; height: 100
+        Tab { button: tab; highlight: line }
+        Item { id: line } })");
+    const Ref<Tab> plain = Named("Plain")->GetComponent<Tab>();
+    int clicked = -1;
+    plain->Init(2, [&](int index) { clicked = index; }, Tab::AlignmentOptions::None);
+    plain->SetActivityType(ActivityType::Trade);
+    plain->SetActivityType(std::nullopt);
+    plain->SetSelected(true, true);
+    hands.Tap(plain->GetButton());
+    StepFrames(2);
+    EXPECT_EQ(clicked, 2);
+    EXPECT_EQ(plain->Name(), "Tab2");
+}
+
 TEST_F(TabsTest, AStripButtonAnnouncesEachStateOnce) {
     Show(R"(Item {
         objectName: "Strip"; width: 600; height: 120

@@ -104,6 +104,9 @@ Task<bool> VideoPlayerUICollectibleView::Deactivate(ActionParamsPtr, Cancellatio
 }
 
 void VideoPlayerUICollectibleView::SetScale(bool fullSize, bool immediate) {
+    if (!pausedScaleRoot) {
+        return;
+    }
     CancelScaleTransition();
     if (immediate || !Object()->IsActiveInTree()) {
         ApplyScale(fullSize ? 1 : pausedScale);

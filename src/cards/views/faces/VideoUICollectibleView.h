@@ -66,7 +66,7 @@ private:
     void ApplyScale(float scale);
 
     AUTHORED_REF(VideoPanelControls, videoControls);
-    AUTHORED_REQUIRED(SceneObject, pausedScaleRoot);
+    AUTHORED_REF(SceneObject, pausedScaleRoot);
     AUTHORED(float, pausedScale, 0.921875F);
     AUTHORED(float, scaleTime, 0.2F);
     AUTHORED(Vexlin::Ease::Type, scaleEase, Ease::Type::QuadraticOut);

@@ -10,7 +10,7 @@ Ref<SceneObject> RoosterItem::ObjectToHide() const {
 
 void RoosterItem::SetRoosterCount(int count) {
     ObjectToHide()->SetActive(count > 0);
-    numberText->SetText(count <= MAX_COUNT ? QString::number(count) : QString("%1+").arg(MAX_COUNT));
+    numberText.SetText(count <= MAX_COUNT ? QString::number(count) : QString("%1+").arg(MAX_COUNT));
 }
 
 void RoosterItem::ShowCount(std::optional<int> count, const CancellationToken& request) {

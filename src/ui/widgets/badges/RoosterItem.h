@@ -27,7 +27,7 @@ public:
     Ref<SceneObject> ObjectToHide() const;
 
 private:
-    AUTHORED_REQUIRED(TextItem, numberText);
+    AUTHORED_REF(TextItem, numberText);
     AUTHORED_REF(SceneObject, hideOverride);
 };
 

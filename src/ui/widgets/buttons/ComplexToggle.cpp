@@ -17,7 +17,7 @@ constexpr float TintSeconds = 0.1F;
 
 void ComplexToggle::SetTitle(const QString& text) {
     title = text;
-    titleText->SetText(text);
+    titleText.SetText(text);
 }
 
 void ComplexToggle::SetBody(const QString& text) {

@@ -40,7 +40,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    AUTHORED_REQUIRED(TextItem, titleText);
+    AUTHORED_REF(TextItem, titleText);
     AUTHORED_REF(TextItem, bodyText);
     AUTHORED_LIST(SceneObject, onObjects);
     AUTHORED_LIST(SceneObject, offObjects);

@@ -47,7 +47,9 @@ void Searchbar::Awake() {
     inputField->Submitted.Add(this, &Searchbar::OnInputValueSubmit);
     inputField->EditEnded.Add(this, &Searchbar::OnInputEscape);
     inputField->Selected.Add(this, &Searchbar::OnInputSelect);
-    clearButton->Clicked.Add(this, &Searchbar::OnClear);
+    if (clearButton) {
+        clearButton->Clicked.Add(this, &Searchbar::OnClear);
+    }
     if (clearButtonPresenter) {
         clearButtonPresenter->OnClick.Add(this, &Searchbar::OnClear);
     }

@@ -50,7 +50,7 @@ private:
 
     AUTHORED_REF(InputField, inputField);
     AUTHORED_REF(SceneObject, searchIcon);
-    AUTHORED_REQUIRED(Button, clearButton);
+    AUTHORED_REF(Button, clearButton);
     AUTHORED_REF(ButtonPresenter, clearButtonPresenter);
     /// What happens when editing ends in any way: the text is rolled back, and then committed.
     AUTHORED(bool, resetValueOnEscape, false);

@@ -28,7 +28,7 @@ void Tab::Init(int index, std::function<void(int)> cb, AlignmentOptions align) {
         }
     });
     RefeshAlignmentObjects(align);
-    activityRooster->SetActive(false);
+    activityRooster.SetActive(false);
 }
 
 void Tab::SetTitle(const QString& text) {
@@ -38,20 +38,15 @@ void Tab::SetTitle(const QString& text) {
 }
 
 void Tab::SetIcon(const Sprite& sprite) {
-    if (!icon) {
-        return;
-    }
-    icon->SetSprite(sprite);
-    icon->SetActive(bool(sprite));
+    icon.SetSprite(sprite);
+    icon.SetActive(bool(sprite));
 }
 
 void Tab::SetActivityType(std::optional<ActivityType> type) {
-    if (!type) {
-        activityRooster->SetActive(false);
-        return;
+    if (type && activityRooster) {
+        activityRooster->SetRoosterType(*type, false);
     }
-    activityRooster->SetRoosterType(*type, false);
-    activityRooster->SetActive(true);
+    activityRooster.SetActive(type.has_value());
 }
 
 void Tab::SetSelected(bool isSelected, bool highlightTab) {

@@ -46,7 +46,7 @@ private:
     AUTHORED_REF(TextItem, title);
     AUTHORED_REF(Image, icon);
     AUTHORED_REQUIRED(SceneObject, highlight);
-    AUTHORED_REQUIRED(ActivityRooster, activityRooster);
+    AUTHORED_REF(ActivityRooster, activityRooster);
     AUTHORED(QString, tabName, "Tab");
     AUTHORED(Vexlin::Tab::AlignmentOptions, alignment, AlignmentOptions::None);
     AUTHORED_LIST(SceneObject, defaultAlignmentDetails);

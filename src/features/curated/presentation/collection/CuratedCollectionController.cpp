@@ -4,6 +4,7 @@
 #include "cards/sortfilter/SortFilterHelper.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/ConfigManager.h"
+#include "core/localization/TextHighlights.h"
 #include "core/prefs/AppSettings.h"
 #include "engine/tasks/Tasks.h"
 #include "features/collection/presentation/detail/CollectibleDetailModeData.h"
@@ -13,8 +14,6 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/utility/UIUtility.h"
-
-#include <QRegularExpression>
 
 namespace Vexlin::Curated {
 namespace {
@@ -27,12 +26,6 @@ constexpr auto TypeName = "CuratedCollectionController";
 
 QString OwnId() {
     return ProfileManager::Instance()->ProfileId();
-}
-
-/// A name without the tags of rich text: runs from "<" to the next ">" that hold no comma or backslash.
-QString WithoutTags(const QString& text) {
-    static const QRegularExpression tags(R"(<[^<>,\\]*>)");
-    return QString(text).remove(tags);
 }
 
 std::optional<QString> CheckText(const QString& text) {
@@ -59,7 +52,7 @@ std::optional<QString> CuratedCollectionController::CheckCollectionName(const QS
     if (std::optional<QString> warning = CheckText(collectionName)) {
         return warning;
     }
-    return CheckText(WithoutTags(collectionName));
+    return CheckText(TextHighlights::RemoveHtmlTags(collectionName));
 }
 
 QString CuratedCollectionController::TrimSpaces(const QString& name) {
