@@ -172,7 +172,12 @@ QString DescribeDrawing(const std::pair<int, std::vector<LayerDraws::Count>>& co
             const QSize texture = camera->TargetTexture()->Size();
             where = QString("into a texture of %1x%2").arg(texture.width()).arg(texture.height());
         } else if (Camera::AntiAliasing() > 1) {
-            where = QString("through a layer of its own with %1 samples").arg(Camera::AntiAliasing());
+            // The layer is as large as the picture on the window, in its pixels.
+            const double toPixels = Engine::Stage()->scale() * window->devicePixelRatio();
+            where = QString("through a layer of its own of %1x%2 pixels with %3 samples")
+                        .arg(qRound(size.x * toPixels))
+                        .arg(qRound(size.y * toPixels))
+                        .arg(Camera::AntiAliasing());
         }
         cameras.append(QString("%1 (%2x%3) %4")
                            .arg(name.isEmpty() ? QString("a camera") : name)

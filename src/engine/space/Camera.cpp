@@ -19,8 +19,6 @@ int antiAliasing = 0;
 
 /// Smoothing needs a texture of its own between the view and the screen.
 void ApplyAntiAliasing(QQuickItem& view, int samples) {
-    if (noAa) {
-    }
     QQuickItemLayer* layer = QQuickItemPrivate::get(&view)->layer();
     // Every camera comes here at every frame, most of them drawing straight to the screen or not at all; only
     // a layer that draws needs its size, which it is given before it is turned on.
