@@ -42,8 +42,8 @@ public:
     /// Moves the clock by hand, and runs one frame as the loop runs it after idling that long.
     static void StepAfterIdlePause(Seconds duration);
 
-    /// Something happened that the next frames must answer: the loop leaves its idle pace at once. Any thread
-    /// may call this.
+    /// Something happened that the next frames must answer: the loop leaves its idle pace, its next frame
+    /// coming at the screen's next refresh. Any thread may call this.
     static void Wake();
 
     /// Work has been handed over with `PostToMainThread`. While the loop runs on the system's clock, the main
