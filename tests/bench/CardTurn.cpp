@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QTimer>
+#include <private/qquickitem_p.h>
 
 #include <cstdio>
 #include <limits>
@@ -148,6 +149,37 @@ QList<const Camera*> CamerasUnder(const QQuickItem* root) {
     return cameras;
 }
 
+/// The items of the window that draw through a layer of their own (a smoothed camera's picture, a mask), with
+/// the layer's size in pixels and its samples.
+QString DescribeItemLayers(const QQuickWindow* window) {
+    QStringList layers;
+    QList<QQuickItem*> pending{window->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeLast();
+        if (!item->isVisible()) {
+            continue;
+        }
+        const QQuickItemPrivate* const inside = QQuickItemPrivate::get(item);
+        if (inside->extra.isAllocated() && inside->extra->layer != nullptr &&
+            inside->extra->layer->enabled()) {
+            const QSizeF pixels =
+                item->mapRectToScene(item->boundingRect()).size() * window->devicePixelRatio();
+            QString holder;
+            for (const QQuickItem* above = item; above != nullptr && holder.isEmpty();
+                 above = above->parentItem()) {
+                holder = above->objectName();
+            }
+            layers.append(QString("%1x%2 with %3 samples under %4")
+                              .arg(qRound(pixels.width()))
+                              .arg(qRound(pixels.height()))
+                              .arg(inside->extra->layer->samples())
+                              .arg(holder.isEmpty() ? QString("an item") : holder));
+        }
+        pending += item->childItems();
+    }
+    return layers.isEmpty() ? QString("none") : layers.join(", ");
+}
+
 /// What a frame's drawing was made of, as the rasteriser fills it: the window, each camera that draws (onto
 /// the screen, through a smoothing layer of its own, or into a texture), and how often each texture drew a
 /// frame while the card turned.
@@ -172,12 +204,7 @@ QString DescribeDrawing(const std::pair<int, std::vector<LayerDraws::Count>>& co
             const QSize texture = camera->TargetTexture()->Size();
             where = QString("into a texture of %1x%2").arg(texture.width()).arg(texture.height());
         } else if (Camera::AntiAliasing() > 1) {
-            // The layer is as large as the picture on the window, in its pixels.
-            const double toPixels = Engine::Stage()->scale() * window->devicePixelRatio();
-            where = QString("through a layer of its own of %1x%2 pixels with %3 samples")
-                        .arg(qRound(size.x * toPixels))
-                        .arg(qRound(size.y * toPixels))
-                        .arg(Camera::AntiAliasing());
+            where = QString("onto the screen, smoothed with %1 samples").arg(Camera::AntiAliasing());
         }
         cameras.append(QString("%1 (%2x%3) %4")
                            .arg(name.isEmpty() ? QString("a camera") : name)
@@ -186,6 +213,7 @@ QString DescribeDrawing(const std::pair<int, std::vector<LayerDraws::Count>>& co
                            .arg(where));
     }
     parts.append("cameras: " + (cameras.isEmpty() ? QString("none") : cameras.join(", ")));
+    parts.append("layers of items: " + DescribeItemLayers(window));
     QStringList textures;
     for (const LayerDraws::Count& layer : layers) {
         textures.append(QString("%1 drawn %2 a frame")
