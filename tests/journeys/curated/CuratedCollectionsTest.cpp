@@ -109,10 +109,25 @@ TEST_F(CuratedCollections, ANewShowcaseIsFilledFeaturedAndSavedThenAnotherIsLike
     WaitUntilTrue("the like", [&] { return !Requests(CuratedCollectionsService::LIKE_ENDPOINT).empty(); });
     Screenshot("curated/liked");
 
+    // Its count of likes lists who liked it, on the list and on the collection's own screen.
+    Tap(Locator("LikeCount").Nth(0));
+    WaitFor(Term("Social/LIKERS"));
+    StepTime(1s);
+    Screenshot("curated/likers");
+    PressBack();
+    WaitFor("Rookies of the Year");
+    StepTime(1s);
+
     Tap("Rookies of the Year");
     WaitFor("CollectionTitle");
     StepTime(2s);
     Screenshot("curated/rookies");
+    Tap("LikeCount");
+    WaitFor(Term("Social/LIKERS"));
+    StepTime(1s);
+    PressBack();
+    WaitFor("CollectionTitle");
+    StepTime(1s);
 
     // Its featured card opens on card detail, which can put the card into a new showcase of the user's.
     Tap(Locator("CollectibleThumbnail").Nth(0));

@@ -1,4 +1,7 @@
 #include "core/prefs/AppSettings.h"
+#include "core/visuals/AdjustableVisualManager.h"
+#include "features/profile/data/ProfileService.h"
+#include "features/settings/presentation/obsolete/ObsoleteWidgets.h"
 #include "tests/support/app/Journey.h"
 
 namespace Vexlin {
@@ -6,8 +9,16 @@ namespace {
 
 struct OlderSettings : Testing::Journey {
     void OpenSettings() {
+        Launch();
+        Open();
+    }
+
+    void Launch() {
         LaunchSignedIn("DemoCollector", {.edition = "Tavion"});
         StepTime(1s);
+    }
+
+    void Open() {
         Tap(Term("NavMenu/SETTINGS"));
         WaitFor("SettingsList");
         StepTime(1s);
@@ -93,6 +104,40 @@ TEST_F(OlderSettings, RowsWithItemsOfTheirOwnStoreWhatTheyShowAndTheKindsFollowT
     Tap("DeveloperTools");
     WaitFor("Button1");
     Screenshot("settings/older-developer-tools");
+}
+
+TEST_F(OlderSettings, SwitchesOpenAsStoredAndTheEffectsSwitchStoresItsSetting) {
+    Launch();
+    AppSettings::SetValueForSetting(AppSettings::ALLOW_NOTIFICATIONS, true);
+    AppSettings::SetValueForSetting(AppSettings::ALLOW_WHEEL_NOTIFICATIONS, false);
+    AppSettings::SetValueForSetting(AppSettings::ALLOW_COIN_NOTIFICATIONS, true);
+    AppSettings::SetValueForSetting(AppSettings::TOASTERS_ENABLED, false);
+    Open();
+    const auto on = [&](const char* row) {
+        return Find(row)->GetComponentInChildren<Settings::AppSettingToggleItem>()->IsOn();
+    };
+    EXPECT_FALSE(on("WheelNotifications")) << "a kind stored off shows off under an allowed master switch";
+    EXPECT_TRUE(on("CoinNotifications"));
+    ScrollTo("Toasters", "SettingsList");
+    EXPECT_FALSE(on("Toasters")) << "a row with a setting of its own opens as stored";
+
+    // A refused e-mail choice is said so, and the switch stays as the user set it.
+    ScrollTo("ReceiveEmails", "SettingsList");
+    const bool emails = on("ReceiveEmails");
+    ExpectProblem("failed to set email opt-in");
+    sandbox.FailNext(Profile::ProfileService::POST_EMAIL_OPT_IN_ENDPOINT, 500);
+    Flip("ReceiveEmails");
+    WaitFor(Term("Common/Ok"));
+    Tap(Term("Common/Ok"));
+    StepTime(0.5s);
+    EXPECT_EQ(on("ReceiveEmails"), !emails);
+
+    const auto visuals = AdjustableVisualManager::Instance();
+    const bool effects = visuals->GetValue(AdjustableVisuals::KeyType::CollectibleRedemptionFX);
+    Flip("RedemptionFX");
+    EXPECT_EQ(visuals->GetValue(AdjustableVisuals::KeyType::CollectibleRedemptionFX), !effects);
+    Flip("RedemptionFX");
+    EXPECT_EQ(visuals->GetValue(AdjustableVisuals::KeyType::CollectibleRedemptionFX), effects);
 }
 
 } // namespace
