@@ -116,6 +116,31 @@ TEST_F(TradeTable, AReceivedTradeIsAcceptedAndItsPartnerRated) {
     WaitUntilGone("Accept");
 }
 
+TEST_F(TradeTable, AReceivedTradeIsDeclinedAndItsPartnerRated) {
+    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nTrade = On\n"});
+    const TradeModelPtr trade = FirstPending(true);
+    ASSERT_TRUE(trade);
+    Open(trade);
+    WaitFor("Decline");
+    PutAwayTheGuide(*this);
+    StepTime(1s);
+
+    Tap("Decline");
+    WaitFor(Term("Trades/Proceed"));
+    Tap(Term("Common/Ok"));
+    WaitFor("Rate");
+    ASSERT_EQ(Requests("trading://trades/decline").size(), 1u);
+    Tap("Star2");
+    Tap("Rate");
+    WaitFor(Term("Trades/Trader Rated"));
+    StepTime(0.5s);
+    Screenshot("trade/declined-rated");
+    const auto rates = Requests("trading://trades/rate");
+    ASSERT_EQ(rates.size(), 1u);
+    EXPECT_EQ(rates[0].status, 200);
+    WaitUntilGone("Decline");
+}
+
 TEST_F(TradeTable, ASentTradeIsWithdrawnAndAnUpdateIsOfferedOnlyOnceASideChanges) {
     LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nTrade = On\n"});
     const TradeModelPtr sent = FirstPending(false);
