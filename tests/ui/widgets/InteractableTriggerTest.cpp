@@ -9,25 +9,20 @@ namespace {
 
 class InteractableTriggerTest : public Testing::ToolkitTest {
 protected:
+    /// Hears the gestures of a card of the given settings.
     Ref<InteractableTrigger> ShowCard(const QString& settings) {
         Show("InteractableTrigger { objectName: \"Card\"; width: 400; height: 560; " + settings + " }");
-        const Ref<InteractableTrigger> card = Named<InteractableTrigger>("Card");
-        card->OnClicked.Add(Lifetime::Forever(), [this] { heard << "click"; });
-        card->OnDoubleClicked.Add(Lifetime::Forever(), [this] { heard << "double"; });
-        card->OnLongPressed.Add(Lifetime::Forever(), [this] { heard << "long"; });
-        return card;
+        return HearGestures();
     }
 
-    /// Also hears the pressed look and the long press's progress, the rising part of which as one word.
+    /// Also hears the pressed look and the long press's progress, the rising part of which as one word. The
+    /// card lies in a list, which can take a drag from it.
     Ref<InteractableTrigger> ShowCardInDetail(const QString& settings) {
         Show("ScrollRect { width: 1125; height: 2000; horizontal: false; vertical: true\n"
              "    Item { width: 1125; height: 4000\n"
              "        InteractableTrigger { objectName: \"Card\"; width: 400; height: 560; " +
              settings + " } } }");
-        const Ref<InteractableTrigger> card = Named<InteractableTrigger>("Card");
-        card->OnClicked.Add(Lifetime::Forever(), [this] { heard << "click"; });
-        card->OnDoubleClicked.Add(Lifetime::Forever(), [this] { heard << "double"; });
-        card->OnLongPressed.Add(Lifetime::Forever(), [this] { heard << "long"; });
+        const Ref<InteractableTrigger> card = HearGestures();
         card->OnPressedStateChanged.Add(
             Lifetime::Forever(), [this](bool pressed) { heard << (pressed ? "pressed" : "released"); });
         card->OnLongPressProgress.Add(Lifetime::Forever(), [this](float progress) {
@@ -36,6 +31,14 @@ protected:
                 heard << word;
             }
         });
+        return card;
+    }
+
+    Ref<InteractableTrigger> HearGestures() {
+        const Ref<InteractableTrigger> card = Named<InteractableTrigger>("Card");
+        card->OnClicked.Add(Lifetime::Forever(), [this] { heard << "click"; });
+        card->OnDoubleClicked.Add(Lifetime::Forever(), [this] { heard << "double"; });
+        card->OnLongPressed.Add(Lifetime::Forever(), [this] { heard << "long"; });
         return card;
     }
 
