@@ -158,7 +158,7 @@ TEST_F(ActivityManagerTest, AnAnswerInHandAskedBeforeTheCountChangedMakesTheSour
     const QList<std::pair<const char*, std::function<void()>>> reports = {
         {"a forced refresh", [&] { manager->RefreshActivity(ActivityType::Campaigns, 1, true); }},
         {"an adjustment", [&] { manager->RefreshActivity(ActivityType::Campaigns, -1, false); }},
-        {"a stored count", [&] { manager->SetActivity(ActivityType::Campaigns, 4, false); }},
+        {"a forced stored count", [&] { manager->SetActivity(ActivityType::Campaigns, 4, true); }},
         {"a mark", [&] { manager->SetActivityChanged(ActivityType::Campaigns); }},
         {"another session", [] { AuthorizationManager::SignedOut.RaiseGuarded(); }},
     };
@@ -186,6 +186,14 @@ TEST_F(ActivityManagerTest, AnAnswerInHandAskedBeforeTheCountChangedMakesTheSour
     manager->RefreshActivityWith(ActivityType::Campaigns, 3, askedAt);
     EXPECT_EQ(asked(), before);
     EXPECT_EQ(changes.back(), Counted(ActivityType::Campaigns, 3));
+
+    // A count stored meanwhile is newer than the answer in hand: it stands in for it, and nothing is asked.
+    const int storedAfter = manager->ReportsSoFar();
+    manager->SetActivity(ActivityType::Campaigns, 5, false);
+    manager->RefreshActivityWith(ActivityType::Campaigns, 3, storedAfter);
+    EXPECT_EQ(asked(), before);
+    EXPECT_EQ(Await(manager->GetRoosterCount(ActivityType::Campaigns, false, {})), 5);
+    EXPECT_EQ(asked(), before);
 }
 
 TEST_F(ActivityManagerTest, TheNewestContestsFetchWinsAndAFailedOneKeepsTheLastGoodCount) {

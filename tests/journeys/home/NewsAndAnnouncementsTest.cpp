@@ -78,5 +78,19 @@ TEST_F(NewsAndAnnouncements, ACampaignsCountReportedWhileHomesAnswerIsOnItsWayIs
     EXPECT_EQ(Await(activity->GetRoosterCount(ActivityType::Campaigns, false, {})), 9);
 }
 
+TEST_F(NewsAndAnnouncements, TheActivityRowsCampaignCountsAlsoGiveTheBadgeItsCount) {
+    constexpr auto CampaignActivity = "campaigns://campaigns/activity";
+    constexpr auto MyHome = "campaigns://campaigns/my_home";
+    sandbox.AnswerNext(CampaignActivity,
+                       {{"status", 200}, {"data", {{"claimable_count", 7}, {"new_campaigns", 2}}}});
+    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nHomeModule_Campaigns = Off\n"});
+    WaitFor(Term("Home/PULL_TO_REFRESH"));
+    StepTime(2s);
+    const auto activity = Activity::ActivityManager::Instance();
+    const size_t asked = Requests(MyHome).size();
+    EXPECT_EQ(Await(activity->GetRoosterCount(ActivityType::Campaigns, false, {})), 7);
+    EXPECT_EQ(Requests(MyHome).size(), asked) << "the badge has its count from the row's answer";
+}
+
 } // namespace
 } // namespace Vexlin

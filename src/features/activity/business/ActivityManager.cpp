@@ -112,7 +112,8 @@ void ActivityManager::RefreshActivity(ActivityType activityType, int change, boo
 }
 
 void ActivityManager::SetActivity(ActivityType activityType, int count, bool forceRefresh) {
-    reportedAt.insert(activityType, ++reports);
+    // A stored count is an answer of its own, not word that the last one is stale: only a forced one is.
+    (forceRefresh ? reportedAt : storedAt).insert(activityType, ++reports);
     if (forceRefresh) {
         forceRefreshActivitysMap.insert(activityType);
     }
@@ -145,6 +146,12 @@ void ActivityManager::RefreshActivityWith(ActivityType activityType, std::option
     if (reportedAt.value(activityType) > askedAt || forgottenAt > askedAt) {
         RefreshActivity(activityType);
         return;
+    }
+    // A count stored since the query was sent is at least as new as its answer, and stands in for it.
+    if (storedAt.value(activityType) > askedAt) {
+        if (const std::optional<int> stored = countMap.value(activityType)) {
+            answered = stored;
+        }
     }
     forceRefreshActivitysMap.insert(activityType);
     StartFetch(activityType,

@@ -51,7 +51,7 @@ public:
     /// twice. Marks, cache, mark clearing and the change raised are those of the fetch. `askedAt` is
     /// ReportsSoFar() when that query was sent: when the type's count was reported changed since, or the
     /// session ended, the answer may predate the change and the source is asked as RefreshActivity(type)
-    /// asks.
+    /// asks; a count stored since stands in for the answer.
     void RefreshActivityWith(ActivityType activityType, std::optional<int> answered, int askedAt);
     /// Where the reports of changed counts have got to, for a caller to hand back to RefreshActivityWith.
     int ReportsSoFar() const { return reports; }
@@ -83,10 +83,12 @@ private:
     bool isListening = false;
     /// Counts the sessions ended, so that a count asked for in an earlier one is dropped.
     int sessionsEnded = 0;
-    /// Counts the changes reported (adjustments, stored counts, marks) and the sessions ended; `reportedAt`
-    /// holds the last one of each type and `forgottenAt` that of the last session's end.
+    /// Counts the changes reported (adjustments, forced stored counts, marks), the counts stored and the
+    /// sessions ended; `reportedAt` holds the last change of each type, `storedAt` its last count stored and
+    /// `forgottenAt` the last session's end.
     int reports = 0;
     QHash<ActivityType, int> reportedAt;
+    QHash<ActivityType, int> storedAt;
     int forgottenAt = 0;
 
     static QHash<ActivityType, CountSource>& Sources();
