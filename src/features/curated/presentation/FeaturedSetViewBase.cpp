@@ -4,6 +4,16 @@
 #include "features/profile/business/ProfileManager.h"
 
 namespace Vexlin::Curated {
+namespace {
+
+template <class T>
+void HideIfSet(const AuthoredRef<T>& part) {
+    if (part) {
+        part->Hide();
+    }
+}
+
+} // namespace
 
 void FeaturedSetViewCore::Awake() {
     SetViewCore::Awake();
@@ -31,15 +41,11 @@ void FeaturedSetViewCore::Awake() {
 }
 
 void FeaturedSetViewCore::HideFeaturedCard() {
-    if (collectibleSlotView) {
-        collectibleSlotView->Hide();
-    }
+    HideIfSet(collectibleSlotView);
 }
 
 void FeaturedSetViewCore::HideLikeButton() {
-    if (likeButton) {
-        likeButton->Hide();
-    }
+    HideIfSet(likeButton);
 }
 
 void FeaturedSetViewCore::RefreshProfileObjects(const QString& profileId) {
