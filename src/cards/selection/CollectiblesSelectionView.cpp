@@ -23,9 +23,6 @@ void Wire(const Ref<Button>& button, const Lifetime& owner, std::function<void()
 } // namespace
 
 void CollectiblesSelectionView::Awake() {
-    Check(this, selectionText, "selectionText");
-    Check(this, selectedCountText, "selectedCountText");
-    Check(this, autoSelectText, "autoSelectText");
     for (const auto& [button, name] : {std::pair{autoSelectButton.GetRef(), "autoSelectButton"},
                                        {cancelButton.GetRef(), "cancelButton"},
                                        {acceptButton.GetRef(), "acceptButton"},

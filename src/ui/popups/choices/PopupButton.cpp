@@ -57,7 +57,6 @@ void PopupIconButton::Hide() {
 
 void PopupIconButton::Awake() {
     PopupButton::Awake();
-    Check(this, icon, "icon");
 }
 
 void PopupIconButton::OnButtonClicked() {
