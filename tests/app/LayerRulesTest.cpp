@@ -75,7 +75,7 @@ TEST_F(LayerRules, RefusesARemovalOfOnesOwnSubscriptionsOnDestroy) {
     }
 }
 
-TEST_F(LayerRules, RefusesARefOrALifetimeOfItselfKeptForACallbackToTest) {
+TEST_F(LayerRules, RefusesASelfGuardOrABareLambdaOnThisKeptByAnother) {
     const QString ref = "src/features/cards/presentation/CardsView.cpp: keeps a Ref to itself to test in a "
                         "callback; the callback names its owner instead";
     const QString life =
@@ -95,7 +95,13 @@ TEST_F(LayerRules, RefusesARefOrALifetimeOfItselfKeptForACallbackToTest) {
                   "            Show();\n        }\n    });\n}\n");
         EXPECT_EQ(Faults(), fault) << guard;
     }
+    Write("src/features/cards/presentation/CardsView.cpp",
+          "void CardsView::Fill(Row* row) {\n    row->OnTap = [this] { Show(); };\n}\n");
+    EXPECT_EQ(Faults(),
+              "src/features/cards/presentation/CardsView.cpp: hands another object a bare lambda on this to "
+              "keep; give it an OwnedCallback instead");
     const char* const fine[] = {
+        "void CardsView::Fill(Row* row) {\n    row->OnTap = {this, [this] { Show(); }};\n}\n",
         "void CardsView::Tap() {\n    Tapped.Raise(Ref<CardsView>(this));\n}\n",
         "void CardsView::Load() {\n    service->Fetch(OwnedCallback<>(this, [this] { Show(); }));\n}\n",
         "void CardsView::Watch() {\n    const CancellationToken ends(Lifetime(this));\n    Fetch(ends);\n}\n",
