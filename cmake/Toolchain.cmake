@@ -50,7 +50,7 @@ if(VEXLIN_FUZZ)
     set(VEXLIN_FUZZED_FOLDERS src/engine/records src/engine/text src/engine/typography src/core/config
         src/core/json src/core/localization src/core/prefs src/platform/storage src/platform/messaging
         src/ui/navigation src/features/trade src/features/feed src/features/contests src/features/campaigns
-        src/features/progression src/features/articles src/features/notifications)
+        src/features/progression src/features/articles src/features/notifications sandbox)
 endif()
 
 # Paths are made relative, and a precompiled header is known by its checksum file, so that checkouts share hits.

@@ -18,6 +18,9 @@ namespace {
 constexpr auto Campaigns = "campaign_definitions";
 constexpr auto Journeys = "journey_definitions";
 constexpr auto Instances = "journey_instances";
+/// "<profile id>/<journey id>": the journeys that a profile has left. One that allows no repeat is not
+/// joined again, or its tiers would pay twice.
+constexpr auto LeftJourneys = "left_journeys";
 constexpr int GuestGated = 10018;
 constexpr auto OffersCategory = "category-campaign-offers";
 
@@ -180,6 +183,11 @@ std::vector<Object> InstancesOf(const Call& call, const QString& profileId) {
     return instances;
 }
 
+bool MayJoin(const Call& call, const Object& journey) {
+    return FlagAt(journey, "allow_repeat") ||
+           !call.Store(LeftJourneys).Find(call.profileId + '/' + TextAt(journey, "id"));
+}
+
 std::optional<Object> JoinedInstance(const Call& call, const QString& campaignId) {
     for (Object& instance : InstancesOf(call, call.profileId)) {
         if (TextAt(instance, "campaign_id") == campaignId) {
@@ -309,16 +317,21 @@ Object DescribeCampaignFor(const Call& call, const Object& campaign) {
     return described;
 }
 
+/// A sum of counts or amounts, which stops at the largest whole number that a record keeps.
+int Sum(int left, int right) {
+    return static_cast<int>(std::min<qint64>(qint64(left) + right, std::numeric_limits<int>::max()));
+}
+
 /// Adds what a reward bundle holds to another.
 void AddBundle(Object& total, const Object& bundle) {
     for (const auto& [key, value] : bundle) {
         if (value.is_number()) {
-            total[key] = ToJson(IntAt(total, key) + value.to_number<int>());
+            total[key] = Sum(IntAt(total, key, 0, {0}), WholeNumber(value, key, {0}));
         } else if (value.is_object()) {
             Object& counts = ObjectIn(total, key);
             for (const auto& [id, entry] : value.as_object()) {
                 if (entry.is_number()) {
-                    counts[id] = ToJson(IntAt(counts, id) + entry.to_number<int>());
+                    counts[id] = Sum(IntAt(counts, id, 0, {0}), WholeNumber(entry, id, {0}));
                 } else if (entry.is_array()) {
                     Array& list = ArrayIn(counts, id);
                     list.insert(list.end(), entry.as_array().begin(), entry.as_array().end());
@@ -409,7 +422,7 @@ bool CountObjective(Call& call, const QString& profileId, const Object& instance
         int done = IntAt(count, "completed_count");
         if (Tracks(*requirement, trackedType, ids)) {
             const int before = done;
-            done += amount;
+            done = Sum(done, amount);
             count["completed_count"] = done;
             if (!FlagAt(objective, "is_negative")) {
                 Object news = CampaignNews(call, instance);
@@ -503,8 +516,10 @@ Json AutoJoin(Call& call) {
             continue;
         }
         for (const Object& journey : call.Store(Journeys).Where("campaign_id", TextAt(campaign, "id"))) {
-            call.Store(Instances).Put(NewJourneyInstance(call, journey, call.profileId));
-            ++joined;
+            if (MayJoin(call, journey)) {
+                call.Store(Instances).Put(NewJourneyInstance(call, journey, call.profileId));
+                ++joined;
+            }
             break;
         }
     }
@@ -591,6 +606,9 @@ Json Join(Call& call) {
     if (const std::optional<Object> joined = JoinedInstance(call, TextAt(campaign, "id"))) {
         return Record({{"my_journey", DescribeOverview(call, *joined, true)}});
     }
+    if (!MayJoin(call, journey)) {
+        throw ApiError::Invalid("This journey cannot be joined again");
+    }
     const Object instance = call.Store(Instances).Put(NewJourneyInstance(call, journey, call.profileId));
     PushNews(call, call.profileId, "campaign_joined", CampaignNews(call, instance));
     return Record({{"my_journey", DescribeOverview(call, instance, true)}});
@@ -599,6 +617,9 @@ Json Join(Call& call) {
 Json Unjoin(Call& call) {
     const Object instance = ResolveInstance(call, RequiredText(call.body, "journey_id"));
     call.Store(Instances).Remove(TextAt(instance, "id"));
+    call.Store(LeftJourneys)
+        .Put(Record(
+            {{"id", call.profileId + '/' + TextAt(instance, "journey_id")}, {"profile_id", call.profileId}}));
     return Record({{"unjoined", true}});
 }
 
@@ -787,7 +808,7 @@ Json CountByControl(Call& call) {
     call.profileId = TextAt(call.body, "profile_id", call.world.latestProfileId);
     call.app = TextAt(Profiles(call).At(call.profileId), "app");
     CountCampaignActivity(call, call.profileId, RequiredText(call.body, "tracked_type"),
-                          TextsAt(call.body, "ids"), IntAt(call.body, "amount", 1));
+                          TextsAt(call.body, "ids"), IntAt(call.body, "amount", 1, {0}));
     return Record({{"counted", true}});
 }
 

@@ -1,6 +1,7 @@
 #include "sandbox/collectibles/Holdings.h"
 
 #include "sandbox/collectibles/CardRecords.h"
+#include "sandbox/frame/Api.h"
 
 namespace Vexlin::Sandbox {
 namespace {
@@ -64,6 +65,9 @@ void Holdings::Remove(const QString& cardId, int copies) {
         holding.marks &= static_cast<int>(Mark::Wishlist);
     }
     Save(cardId, holding);
+    if (holding.count == 0) {
+        Api::Instance().AnnounceLastCopyGone(call, profileId, cardId);
+    }
 }
 
 bool Holdings::SetMark(const QString& cardId, Mark mark, bool isSet) {

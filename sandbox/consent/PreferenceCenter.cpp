@@ -20,6 +20,10 @@ struct Words {
     const char* adsDescription;
     const char* fraud;
     const char* fraudDescription;
+    const char* sessionCookies;
+    const char* sessionCookiesDescription;
+    const char* adCookies;
+    const char* adCookiesDescription;
 };
 
 const Words English{
@@ -38,6 +42,10 @@ const Words English{
     "Offers chosen for the cards and teams you collect.",
     "Fraud prevention",
     "Keeps rewards and trades safe. This is always on.",
+    "Session cookies",
+    "Keep you signed in to the app's web pages. These are always on.",
+    "Advertising cookies",
+    "Remember which offers you have seen on the app's web pages.",
 };
 
 Object Group(const char* id, const char* name, const char* description, const char* status,
@@ -58,14 +66,31 @@ Object Group(const char* id, const char* name, const char* description, const ch
     return group;
 }
 
+/// A group of cookies, which is listed only while it names cookies: none given at all, as in a centre that
+/// leaves the list out, or some.
+Object CookieGroup(const char* id, const char* name, const char* description, const char* status,
+                   const char* parent, std::optional<Array> cookies) {
+    Object group = Group(id, name, description, status, parent);
+    group["Type"] = "COOKIE";
+    if (cookies) {
+        group["FirstPartyCookies"] = *cookies;
+    }
+    return group;
+}
+
 /// The texts and the consent groups that the app's consent popup shows: data tracking with a sub-group, and
-/// personalised ads with one that is always active.
+/// personalised ads with one that is always active, session cookies that give no list, and advertising
+/// cookies whose list is empty, which the popup leaves out.
 Json PreferenceCenter(Call& call) {
     Array groups;
     groups.push_back(Group("APP02", English.tracking, English.trackingDescription, "inactive"));
     groups.push_back(Group("APP02-1", English.analytics, English.analyticsDescription, "inactive", "APP02"));
     groups.push_back(Group("APP03", English.ads, English.adsDescription, "inactive"));
     groups.push_back(Group("APP03-1", English.fraud, English.fraudDescription, "always active", "APP03"));
+    groups.push_back(CookieGroup("APP03-2", English.sessionCookies, English.sessionCookiesDescription,
+                                 "always active", "APP03", std::nullopt));
+    groups.push_back(CookieGroup("APP03-3", English.adCookies, English.adCookiesDescription, "inactive",
+                                 "APP03", Array()));
     Json answer = Record({{"titleText", English.title},
                           {"descriptionText", English.description},
                           {"acceptAllButtonShow", true},

@@ -39,6 +39,8 @@ constexpr int NotEnoughScore = 14002;
 } // namespace ContestError
 
 constexpr auto Entries = "contest_instances";
+/// More slots than any contest has, which a lineup's numbers stay within before its contest's own count.
+constexpr int MostSlots = 100;
 constexpr auto RubricId = "rubric-contests";
 constexpr auto SeasonType = "regular";
 /// Contenders of the big contest beside the demo collector's five follows.
@@ -224,8 +226,12 @@ struct Scored {
 };
 
 /// Each card of the lineup earns its player's plays, once for every slot it fills, times its boost.
+/// While a contest is open, a card earns only while its entrant holds it; a finished one keeps its scores.
 Scored ScoreLineup(const Call& call, const std::vector<GameState>& games, const Object& entry) {
     const Catalogue& catalogue = call.Catalogue();
+    const ContestSpec* spec = FindContestSpec(TextAt(entry, "contest_definition_id"));
+    const bool heldOnly = spec && IsOpen(ContestStatus(call, *spec));
+    const Holdings holdings(call, TextAt(entry, "profile_id"));
     Scored scored;
     const Object& players = ObjectAt(ObjectAt(entry, "current_lineup"), "lineup");
     for (const auto& player : players) {
@@ -234,7 +240,8 @@ Scored ScoreLineup(const Call& call, const std::vector<GameState>& games, const 
         }
         for (const auto& cardSlots : ObjectAt(player.value().get_object(), "definition_ids")) {
             const Card* card = catalogue.cards.Find(ToText(cardSlots.key()));
-            if (!card || card->playerId.isEmpty() || !cardSlots.value().is_array()) {
+            if (!card || card->playerId.isEmpty() || !cardSlots.value().is_array() ||
+                (heldOnly && holdings.Of(card->id).count < 1)) {
                 continue;
             }
             const Player* who = catalogue.players.Find(card->playerId);
@@ -727,14 +734,33 @@ std::map<QString, QList<int>> CardSlots(const Object& lineup) {
                 throw ApiError::Invalid("A card maps to its slots");
             }
             for (const Json& slot : card.value().get_array()) {
-                if (!slot.is_number()) {
-                    throw ApiError::Invalid("Slots are numbers");
-                }
-                cards[ToText(card.key())].append(static_cast<int>(slot.to_number<double>()));
+                cards[ToText(card.key())].append(WholeNumber(slot, "definition_ids", {1, MostSlots}));
             }
         }
     }
     return cards;
+}
+
+/// A lineup as it is kept: for each player, the texts that name it and its cards with whole slot numbers,
+/// and nothing else that was sent.
+Object ReadLineup(const Object& sent) {
+    CardSlots(sent); // Refuses what is not a lineup.
+    Object lineup;
+    for (const auto& player : sent) {
+        const Object& given = player.value().get_object();
+        Object filled;
+        for (const auto& card : ObjectAt(given, "definition_ids")) {
+            Array numbers;
+            for (const Json& slot : card.value().get_array()) {
+                numbers.push_back(WholeNumber(slot, "definition_ids", {1, MostSlots}));
+            }
+            filled[card.key()] = std::move(numbers);
+        }
+        lineup[player.key()] = Record({{"name", TextAt(given, "name")},
+                                       {"position", TextAt(given, "position")},
+                                       {"definition_ids", std::move(filled)}});
+    }
+    return lineup;
 }
 
 Json UpdateLineup(Call& call) {
@@ -748,7 +774,7 @@ Json UpdateLineup(Call& call) {
     if (!IsOpen(status)) {
         throw ApiError(ContestError::Finished, "This contest is over");
     }
-    const Object& lineup = ObjectAt(call.body, "lineup");
+    const Object lineup = ReadLineup(ObjectAt(call.body, "lineup"));
     const auto fresh = CardSlots(lineup);
     const auto saved = CardSlots(ObjectAt(ObjectAt(entry, "current_lineup"), "lineup"));
     QList<int> taken;
@@ -795,6 +821,32 @@ Json UpdateLineup(Call& call) {
     call.Store(Entries).Change(TextAt(entry, "id"),
                                {{"current_lineup", Record({{"lineup", lineup}})}, {"swap_count", swaps}});
     return Record({{"contest_instance_id", entry.at("id")}, {"lineup", lineup}});
+}
+
+/// A card that has left its holder leaves the lineups of the holder's open contests too.
+void TakeOutOfLineups(const Call& call, const QString& profileId, const QString& cardId) {
+    for (const Object& entry : call.Store(Entries).OwnedBy(profileId)) {
+        const ContestSpec* spec = FindContestSpec(TextAt(entry, "contest_definition_id"));
+        if (!spec || !IsOpen(ContestStatus(call, *spec))) {
+            continue;
+        }
+        Object lineup = ObjectAt(ObjectAt(entry, "current_lineup"), "lineup");
+        bool changed = false;
+        for (auto player = lineup.begin(); player != lineup.end();) {
+            Json* cards = player->value().is_object()
+                              ? player->value().get_object().if_contains("definition_ids")
+                              : nullptr;
+            const bool taken =
+                cards && cards->is_object() && cards->get_object().erase(cardId.toStdString()) > 0;
+            changed = changed || taken;
+            // A player left without cards leaves the lineup.
+            player = taken && cards->get_object().empty() ? lineup.erase(player) : std::next(player);
+        }
+        if (changed) {
+            call.Store(Entries).Change(TextAt(entry, "id"),
+                                       {{"current_lineup", Record({{"lineup", lineup}})}});
+        }
+    }
 }
 
 Json ClaimPrize(Call& call) {
@@ -1084,6 +1136,7 @@ const Service contests([](Api& api) {
     api.Post("control://contests", ReAnchor);
     api.Seed("contests", SeedContests);
     api.OnNewProfile(EnterWelcomeCup);
+    api.OnLastCopyGone(TakeOutOfLineups);
 });
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "sandbox/collectibles/CardRecords.h"
 #include "sandbox/collectibles/Holdings.h"
 #include "sandbox/frame/Api.h"
 #include "sandbox/query/Query.h"
@@ -28,6 +29,20 @@ const QString LikerConstraint = "unique_liker_profile_per_curated_collection";
 Object CollectionAt(const Call& call, const QString& id) {
     const Object collection = call.Store(Collections).At(id);
     if (TextAt(collection, "app") != call.app) {
+        throw ApiError::NotFound("No such curated collection");
+    }
+    return collection;
+}
+
+/// A collection without a featured card is its owner's draft, which nobody else sees.
+bool IsShownTo(const Call& call, const Object& collection) {
+    return TextAt(collection, "profile_id") == call.profileId || ValueAt(collection, "featured").is_string();
+}
+
+/// A collection that the caller may see, as a reader or a copier: another's draft is not there.
+Object ShownCollectionAt(const Call& call, const QString& id) {
+    Object collection = CollectionAt(call, id);
+    if (!IsShownTo(call, collection)) {
         throw ApiError::NotFound("No such curated collection");
     }
     return collection;
@@ -79,7 +94,7 @@ void CheckMayCreate(const Call& call) {
 QStringList KnownCards(const Call& call, const QStringList& ids) {
     QStringList cards;
     for (const QString& id : ids) {
-        call.Catalogue().cards.At(id);
+        RequireCard(call, id);
         if (!cards.contains(id)) {
             cards.append(id);
         }
@@ -123,7 +138,8 @@ Json Find(Call& call) {
     const QString search = TextAt(call.body, "search");
     std::vector<Object> collections;
     for (Object collection : call.Store(Collections).Where("app", call.app)) {
-        if (!search.isEmpty() && !TextAt(collection, "name").contains(search, Qt::CaseInsensitive)) {
+        if (!IsShownTo(call, collection) ||
+            (!search.isEmpty() && !TextAt(collection, "name").contains(search, Qt::CaseInsensitive))) {
             continue;
         }
         collection["num_likers"] = TextsAt(collection, "likers").size();
@@ -150,7 +166,7 @@ Json Create(Call& call) {
     const QStringList cards = KnownCards(call, TextsAt(call.body, "collectible_definition_ids"));
     const QString featured = TextAt(call.body, "featured");
     if (!featured.isEmpty()) {
-        call.Catalogue().cards.At(featured);
+        RequireCard(call, featured);
     }
     const Object collection = call.Store(Collections)
                                   .Put(Record({{"app", call.app},
@@ -183,7 +199,7 @@ Json Update(Call& call) {
     cards = KnownCards(call, cards);
     Json featured = ValueAt(collection, "featured");
     if (const QString chosen = TextAt(call.body, "featured"); !chosen.isEmpty()) {
-        call.Catalogue().cards.At(chosen);
+        RequireCard(call, chosen);
         featured = ToJson(chosen);
     }
     if (featured.is_string() && !cards.contains(ToText(featured.as_string()))) {
@@ -197,7 +213,7 @@ Json Update(Call& call) {
 }
 
 Json Copy(Call& call) {
-    const Object source = CollectionAt(call, RequiredText(call.body, "source_curated_collection_id"));
+    const Object source = ShownCollectionAt(call, RequiredText(call.body, "source_curated_collection_id"));
     CheckMayCreate(call);
     const QString name =
         CheckedName(call, call.profileId, TextAt(call.body, "new_curated_collection_name"), {});
@@ -234,9 +250,12 @@ Json Remove(Call& call) {
 Json Like(Call& call) {
     Object last;
     for (const auto& entry : ObjectAt(call.body, "preferences")) {
-        const Object collection = CollectionAt(call, ToText(entry.key()));
+        const Object collection = ShownCollectionAt(call, ToText(entry.key()));
         QStringList likers = TextsAt(collection, "likers");
-        const bool like = entry.value().is_bool() && entry.value().as_bool();
+        if (!entry.value().is_bool()) {
+            throw ApiError::Invalid("A like is true or false");
+        }
+        const bool like = entry.value().as_bool();
         if (like && likers.contains(call.profileId)) {
             throw ApiError(ErrorCode::ModelValidation,
                            "duplicate key value violates unique constraint \"" + LikerConstraint + '"');
@@ -252,7 +271,7 @@ Json Like(Call& call) {
 
 Json Likers(Call& call) {
     const Object collection =
-        CollectionAt(call, RequiredText(ObjectAt(call.body, "filter_fields"), "curated_collection_id"));
+        ShownCollectionAt(call, RequiredText(ObjectAt(call.body, "filter_fields"), "curated_collection_id"));
     Array likers;
     for (const QString& liker : TextsAt(collection, "likers")) {
         likers.push_back(

@@ -46,6 +46,24 @@ const Endpoint* Api::Find(const QString& method, const QString& address) const {
     return entry == endpoints.end() ? nullptr : &entry->second;
 }
 
+void Api::OnLastCopyGone(CardHook hook) {
+    lastCopyHooks.push_back(std::move(hook));
+}
+
+void Api::AnnounceLastCopyGone(const Call& call, const QString& profileId, const QString& cardId) const {
+    for (const CardHook& hook : lastCopyHooks) {
+        hook(call, profileId, cardId);
+    }
+}
+
+QStringList Api::Routes() const {
+    QStringList routes;
+    for (const auto& [route, endpoint] : endpoints) {
+        routes.append(route);
+    }
+    return routes;
+}
+
 void Api::RunNewSeeds(Call& call) const {
     Collection finished = call.Store("finished_seeds");
     for (const auto& [stageAndName, seeder] : seeders) {

@@ -36,6 +36,7 @@ class Api {
 public:
     using Seeder = std::function<void(Call&)>;
     using ProfileHook = std::function<void(Call&, const QString& profileId)>;
+    using CardHook = std::function<void(const Call&, const QString& profileId, const QString& cardId)>;
 
     static Api& Instance();
 
@@ -53,10 +54,16 @@ public:
     /// Runs for the profile of every account that registers, a converted guest's included; not for guests.
     void OnRegistration(ProfileHook hook);
 
+    /// Runs when a profile gives up its last copy of a card, in the request that takes it.
+    void OnLastCopyGone(CardHook hook);
+
     const Endpoint* Find(const QString& method, const QString& address) const;
+    /// Every endpoint, as "METHOD address", in order.
+    QStringList Routes() const;
     void RunNewSeeds(Call& call) const;
     void AnnounceNewProfile(Call& call, const QString& profileId) const;
     void AnnounceRegistration(Call& call, const QString& profileId) const;
+    void AnnounceLastCopyGone(const Call& call, const QString& profileId, const QString& cardId) const;
 
 private:
     Endpoint& Add(const QString& method, const QString& address, Endpoint::Handler handler);
@@ -65,6 +72,7 @@ private:
     std::map<std::pair<SeedStage, QString>, Seeder> seeders;
     std::vector<ProfileHook> profileHooks;
     std::vector<ProfileHook> registrationHooks;
+    std::vector<CardHook> lastCopyHooks;
 };
 
 /// Adds a service's endpoints and seeds as the program starts. Define one at the end of the service's file.

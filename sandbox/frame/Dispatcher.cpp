@@ -1,5 +1,6 @@
 #include "sandbox/frame/Dispatcher.h"
 
+#include "sandbox/frame/Limits.h"
 #include "sandbox/security/Signature.h"
 #include "sandbox/wording/Wording.h"
 
@@ -86,6 +87,10 @@ Json Dispatcher::Run(const HttpRequest& request, const Address& address, const E
         world.latestProfileId = call.profileId;
     }
     call.body = ReadBody(request, address);
+    // The controls are the tests' own, and set records of any size.
+    if (address.family != Family::Control) {
+        CheckLimits(call.body);
+    }
 
     Json payload;
     world.database.Transact([&] { payload = endpoint.handler(call); });

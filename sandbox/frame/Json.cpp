@@ -73,12 +73,31 @@ double NumberAt(const Object& record, std::string_view key, double fallback) {
     return number;
 }
 
-int IntAt(const Object& record, std::string_view key, int fallback) {
-    const double number = NumberAt(record, key, fallback);
-    if (number != std::trunc(number) || std::abs(number) > std::numeric_limits<int>::max()) {
-        throw WrongKind(key, "a whole number");
+int WholeNumber(const Json& value, std::string_view key, Bounds bounds) {
+    double number = std::numeric_limits<double>::quiet_NaN();
+    if (value.is_number()) {
+        number = value.to_number<double>();
+    } else if (value.is_string()) {
+        bool isNumber = false;
+        number = ToText(value.get_string()).toDouble(&isNumber);
+        number = isNumber ? number : std::numeric_limits<double>::quiet_NaN();
+    }
+    // Also false for what is not a number at all, whose NaN compares with nothing.
+    if (!(number == std::trunc(number) && number >= bounds.least && number <= bounds.most)) {
+        const bool isWhole =
+            bounds.least == std::numeric_limits<int>::min() && bounds.most == std::numeric_limits<int>::max();
+        throw ApiError::Invalid(isWhole ? QString("\"%1\" must be a whole number").arg(ToText(key))
+                                        : QString("\"%1\" must be a whole number from %2 to %3")
+                                              .arg(ToText(key))
+                                              .arg(bounds.least)
+                                              .arg(bounds.most));
     }
     return static_cast<int>(number);
+}
+
+int IntAt(const Object& record, std::string_view key, int fallback, Bounds bounds) {
+    const Json& value = ValueAt(record, key);
+    return value.is_null() ? fallback : WholeNumber(value, key, bounds);
 }
 
 bool FlagAt(const Object& record, std::string_view key, bool fallback) {

@@ -6,6 +6,7 @@
 
 #include <boost/json/value.hpp>
 
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -62,7 +63,17 @@ Array ListOf(const Items& items, Describe describe) {
 const Json& ValueAt(const Object& record, std::string_view key);
 QString TextAt(const Object& record, std::string_view key, const QString& fallback = {});
 double NumberAt(const Object& record, std::string_view key, double fallback = 0);
-int IntAt(const Object& record, std::string_view key, int fallback = 0);
+
+/// The range of a whole number that a field takes, both ends included.
+struct Bounds {
+    int least = std::numeric_limits<int>::min();
+    int most = std::numeric_limits<int>::max();
+};
+
+/// Every whole number that a request gives is read here: a number, or its text, that is whole and within the
+/// field's bounds. Anything else refuses the request, naming the field and its bounds.
+int WholeNumber(const Json& value, std::string_view key, Bounds bounds = {});
+int IntAt(const Object& record, std::string_view key, int fallback = 0, Bounds bounds = {});
 bool FlagAt(const Object& record, std::string_view key, bool fallback = false);
 QDateTime TimeAt(const Object& record, std::string_view key);
 const Object& ObjectAt(const Object& record, std::string_view key);

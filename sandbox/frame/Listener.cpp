@@ -3,6 +3,7 @@
 #include "sandbox/frame/Dispatcher.h"
 #include "sandbox/frame/Responder.h"
 
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 
@@ -36,8 +37,25 @@ HttpRequest RequestOf(const QByteArray& head) {
     return request;
 }
 
+/// The body's size that the head declares: 0 without one, -1 for one that is not a plain decimal number.
+/// One too large to read as a number is larger than any body taken.
 qint64 DeclaredBodySize(const HttpRequest& request) {
-    return request.Header("Content-Length").toLongLong();
+    const QString declared = request.Header("Content-Length");
+    static const QRegularExpression digits(R"(\A[0-9]+\z)");
+    if (!request.headers.contains("content-length")) {
+        return 0;
+    }
+    if (!digits.match(declared).hasMatch()) {
+        return -1;
+    }
+    bool isNumber = false;
+    const qint64 size = declared.toLongLong(&isNumber);
+    return isNumber ? size : std::numeric_limits<qint64>::max();
+}
+
+/// The header lines of a whole head: all but the request line and the empty one that ends it.
+qsizetype HeaderCount(const QByteArray& head) {
+    return head.count('\n') - 2;
 }
 
 /// What has arrived of the request under way on one connection.
@@ -91,7 +109,16 @@ void Intake::Watch() {
         }
         headSize = end + HeadEnd.size();
         head.truncate(headSize);
-        if (DeclaredBodySize(RequestOf(head)) > Listener::MaxBodyBytes) {
+        if (HeaderCount(head) > Listener::MaxHeaderLines) {
+            Refuse(HttpStatus::HeaderFieldsTooLarge, "The request's head has too many lines");
+            return;
+        }
+        const qint64 declared = DeclaredBodySize(RequestOf(head));
+        if (declared < 0) {
+            Refuse(HttpStatus::BadRequest, "The request's Content-Length is not a size");
+            return;
+        }
+        if (declared > Listener::MaxBodyBytes) {
             Refuse(HttpStatus::PayloadTooLarge, "The request's body is too large");
             return;
         }

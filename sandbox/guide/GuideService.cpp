@@ -13,6 +13,10 @@ constexpr auto Skipped = "skipped";
 const QStringList SharedTypes{"FTUE", "InspectMode", "Notification", "Trade"};
 constexpr auto EditionOfImprovements = "zezezuve";
 
+/// The reports that each guide makes as the app tells it: one for each step that reports, the last included.
+const QHash<QString, int> ReportedSteps{
+    {"FTUE", 5}, {"InspectMode", 2}, {"Notification", 1}, {"Trade", 1}, {"CollectionImprovements", 1}};
+
 /// Definitions name their edition in lower case, but for one that names it as the app spells it, so that
 /// the app's match of either is used.
 QString AppAsStored(const QString& app) {
@@ -110,7 +114,7 @@ Object DefinitionOfThisEdition(Call& call, const QString& id) {
 Json StepCompleted(Call& call) {
     const Object definition = DefinitionOfThisEdition(call, RequiredText(call.body, "guide_definition_id"));
     const QString type = TextAt(definition, "guide_type");
-    const int step = IntAt(call.body, "step_completed");
+    const int step = IntAt(call.body, "step_completed", 0, {0, ReportedSteps.value(type)});
     if (FlagAt(call.body, "completed")) {
         Close(call, call.profileId, type, Finished, step);
     } else {

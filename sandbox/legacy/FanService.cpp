@@ -28,12 +28,10 @@ Object DescribeFanProfile(Call& call, const Object& profile) {
     const QString id = TextAt(profile, "id");
     const Holdings::Totals totals = Holdings(call, id).Sum();
     const QString teamId = TextAt(profile, "favorite_team_id", call.Catalogue().teams[0].id);
-    return Record({
+    Object described = Record({
         {"count_cards", totals.copies},
         {"count_players", totals.cards},
         {"count_friends", Relations(call).From(id, Relation::Follows).size()},
-        {"credit", IntAt(profile, "coins")},
-        {"gems", IntAt(profile, "gems")},
         {"trader_rating", NumberAt(profile, "trader_rating")},
         {"trader_rating_count", IntAt(profile, "trader_rating_count")},
         {"fav_id", teamId},
@@ -42,13 +40,41 @@ Object DescribeFanProfile(Call& call, const Object& profile) {
         {"collection_score", totals.value},
         {"level", DescribeLevel(IntAt(profile, "xp"))},
         {"joined", TimeAt(profile, "created_at").toSecsSinceEpoch()},
-        {"settings", ObjectAt(profile, "fan_settings")},
     });
+    // A wallet and its settings are the owner's own, as in every other family's profile.
+    if (id == call.profileId) {
+        Update(described, {{"credit", IntAt(profile, "coins")},
+                           {"gems", IntAt(profile, "gems")},
+                           {"settings", ObjectAt(profile, "fan_settings")}});
+    }
+    return described;
+}
+
+/// Who asks, where anybody may: nobody without a valid session token, else as the family's admission takes
+/// it, the token's profile or the one that the header names when that is of the token's account. A header
+/// that names another account's profile is no caller's: the token's own is.
+QString AskerOf(Call& call) {
+    const std::optional<Session> session =
+        call.world.tokens.Check(call.request.Header(Tokens::Header), TokenKind::Session);
+    if (!session) {
+        return {};
+    }
+    const QString named = call.request.Header("profile_id");
+    if (named.isEmpty() || named == session->profileId) {
+        return session->profileId;
+    }
+    const std::optional<Object> profile = Profiles(call).Find(named);
+    const std::optional<Object> own = Profiles(call).Find(session->profileId);
+    const bool isOwnAccounts = profile && own && TextAt(*profile, "user_id") == TextAt(*own, "user_id");
+    return isOwnAccounts ? named : session->profileId;
 }
 
 Object ProfileOfFan(Call& call, const QString& fanName) {
     if (fanName == UnnamedFan) {
-        return Profiles(call).At(call.request.Header("profile_id"));
+        if (call.profileId.isEmpty()) {
+            throw ApiError::NotFound("There is no such fan");
+        }
+        return Profiles(call).At(call.profileId);
     }
     const std::optional<Object> account = Accounts(call).FindByName(fanName);
     const auto profile = account ? Profiles(call).FindIn(call.app, TextAt(*account, "id")) : std::nullopt;
@@ -59,11 +85,12 @@ Object ProfileOfFan(Call& call, const QString& fanName) {
 }
 
 Json ShowFan(Call& call) {
+    call.profileId = AskerOf(call);
     const Object profile = ProfileOfFan(call, RequiredText(call.body, "fan_name"));
     const Object account = Accounts(call).At(TextAt(profile, "user_id"));
     return Record({
-        {"fan", Record({{"fan_name", account.at("user_name")},
-                        {"auth_type", account.at("auth_type")},
+        {"fan", Record({{"fan_name", ValueAt(account, "user_name")},
+                        {"auth_type", ValueAt(account, "auth_type")},
                         {"verified", FlagAt(account, "verified") ? "yes" : "no"},
                         {"profile", DescribeFanProfile(call, profile)}})},
         // Daily rewards come from the main family now.

@@ -254,7 +254,7 @@ void CountQuestActivity(Call& call, const QString& profileId, const QString& tra
             const int required = IntAt(definition, "required_count");
             const int done = IntAt(task, "completed_count");
             if (done < required) {
-                task["completed_count"] = std::min(required, done + amount);
+                task["completed_count"] = std::min<qint64>(required, qint64(done) + amount);
                 counted = true;
             }
         }

@@ -147,6 +147,17 @@ Json Add(Call& call) {
             !ItemTypes.contains(ToText(item.as_object().begin()->value().as_string()))) {
             throw ApiError::Invalid("An item is one id with its type");
         }
+        const auto& [id, type] = *item.as_object().begin();
+        if (type.as_string() == "collectible" && !call.Catalogue().cards.Find(ToText(id))) {
+            throw ApiError::NotFound(QString("There is no card \"%1\"").arg(ToText(id)));
+        }
+    }
+    const QString collectionId = TextAt(call.body, "curated_collection_id");
+    if (!collectionId.isEmpty()) {
+        const std::optional<Object> collection = call.Store("curated_collections").Find(collectionId);
+        if (!collection || TextAt(*collection, "app") != call.app) {
+            throw ApiError::NotFound("There is no such curated collection");
+        }
     }
     const QString listType = TextAt(call.body, "list_type");
     if (!listType.isEmpty() && !ListTypes.contains(listType)) {
@@ -158,7 +169,7 @@ Json Add(Call& call) {
                                       {"profile_id", call.profileId},
                                       {"post_text", text},
                                       {"items", items},
-                                      {"curated_collection_id", TextAt(call.body, "curated_collection_id")},
+                                      {"curated_collection_id", collectionId},
                                       {"total_number", total},
                                       {"list_type", listType.isEmpty() ? Json() : ToJson(listType)},
                                       {"likers", Array()},
@@ -188,7 +199,10 @@ Json Like(Call& call) {
     for (const auto& entry : ObjectAt(call.body, "preferences")) {
         const Object post = PostAt(call, ToText(entry.key()));
         QStringList likers = TextsAt(post, "likers");
-        const bool like = entry.value().is_bool() && entry.value().as_bool();
+        if (!entry.value().is_bool()) {
+            throw ApiError::Invalid("A like is true or false");
+        }
+        const bool like = entry.value().as_bool();
         if (like && likers.contains(call.profileId)) {
             AlreadyDoneError("unique_liker_per_owner");
         }
@@ -219,7 +233,10 @@ Json Mute(Call& call) {
             throw ApiError::Invalid("A user cannot mute themselves");
         }
         const QString id = call.profileId + ':' + target;
-        const bool mute = entry.value().is_bool() && entry.value().as_bool();
+        if (!entry.value().is_bool()) {
+            throw ApiError::Invalid("A mute is true or false");
+        }
+        const bool mute = entry.value().as_bool();
         if (mute && call.Store(Mutes).Find(id)) {
             AlreadyDoneError("unique_muted_per_owner");
         }

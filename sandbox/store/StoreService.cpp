@@ -320,10 +320,18 @@ Object PackDefinitions(Call& call, const Array& products) {
     return definitions;
 }
 
-Array VisibleProducts(const Object& category, const QStringList& tags) {
+/// A product is sold from its release to its expiry, by the sandbox's clock.
+bool IsOnSale(const Call& call, const Object& product) {
+    const QDateTime release = TimeAt(product, "release_at");
+    const QDateTime expiry = TimeAt(product, "expires_at");
+    return !(release.isValid() && release > call.Now()) && !(expiry.isValid() && expiry <= call.Now());
+}
+
+/// What a category lists to the caller: what the caller may see and can buy now.
+Array VisibleProducts(const Call& call, const Object& category, const QStringList& tags) {
     Array products;
     for (const Json& product : ArrayAt(category, "products")) {
-        if (IsVisibleTo(product.as_object(), tags)) {
+        if (IsVisibleTo(product.as_object(), tags) && IsOnSale(call, product.as_object())) {
             products.push_back(product);
         }
     }
@@ -347,7 +355,7 @@ Json FetchStore(Call& call) {
         if (std::ranges::none_of(types, [&](const QString& type) { return categoryTypes.contains(type); })) {
             continue;
         }
-        Array products = VisibleProducts(category, tags);
+        Array products = VisibleProducts(call, category, tags);
         if (!productId.isEmpty()) {
             Array narrowed;
             for (const Json& product : products) {
@@ -399,7 +407,7 @@ Json FindDynamicStore(Call& call) {
     Array matching;
     for (const Json& product : AllProducts(call)) {
         const Object& record = product.as_object();
-        if (!IsVisibleTo(record, tags) || FlagAt(record, "dpm_enabled")) {
+        if (!IsVisibleTo(record, tags) || !IsOnSale(call, record) || FlagAt(record, "dpm_enabled")) {
             continue;
         }
         bool holds = false;
@@ -438,7 +446,7 @@ Json StoreShowcase(Call& call) {
         if (!TextsAt(category, "type_ids").contains("store_front")) {
             continue;
         }
-        for (const Json& product : VisibleProducts(category, tags)) {
+        for (const Json& product : VisibleProducts(call, category, tags)) {
             Object withCategory = product.as_object();
             withCategory["category_id"] = ToJson(CategoryIdOf(category));
             products.push_back(withCategory);
@@ -532,7 +540,6 @@ void RedeemReceipt(Call& call, const Object& cost) {
                       {"granted_at", call.Now()}}));
 }
 
-/// A product is sold from its release to its expiry, by the sandbox's clock.
 void RequireOnSale(Call& call, const Object& product) {
     const QDateTime release = TimeAt(product, "release_at");
     const QDateTime expiry = TimeAt(product, "expires_at");

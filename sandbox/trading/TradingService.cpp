@@ -6,8 +6,6 @@
 #include "sandbox/users/Profiles.h"
 #include "sandbox/users/Relations.h"
 
-#include <cmath>
-
 namespace Vexlin::Sandbox {
 namespace {
 
@@ -63,7 +61,7 @@ void CheckHolds(const Call& call, const QString& profileId, const Object& side, 
     for (const auto& entry : side) {
         const Holding holding = holdings.Of(ToText(entry.key()));
         const Card& card = RequireCard(call, ToText(entry.key()));
-        if (card.isAward || holding.count < entry.value().to_number<int>()) {
+        if (card.isAward || holding.count < WholeNumber(entry.value(), "definition_ids")) {
             Refuse(isCaller ? TradeError::DoesntOwnCards : TradeError::PartnerDoesntOwnCards,
                    "A side gives copies that its owner does not hold");
         }
@@ -74,16 +72,16 @@ void CheckHolds(const Call& call, const QString& profileId, const Object& side, 
     }
 }
 
-void CheckSideSize(const Object& side) {
+/// A side as it is kept: from one to nine cards, each with its whole number of copies.
+Object ReadSide(const Object& side) {
     if (side.empty() || side.size() > MostCardsOnASide) {
         throw ApiError::Invalid("A side holds from one to nine cards");
     }
+    Object read;
     for (const auto& entry : side) {
-        const double copies = entry.value().is_number() ? entry.value().to_number<double>() : 0;
-        if (copies < 1 || copies > MostCopiesOfACard || copies != std::floor(copies)) {
-            throw ApiError::Invalid("A side gives from one to 500 whole copies of a card");
-        }
+        read[entry.key()] = WholeNumber(entry.value(), "definition_ids", {1, MostCopiesOfACard});
     }
+    return read;
 }
 
 /// The checks that a trade between the caller and a partner passes before it is proposed, changed or
@@ -179,15 +177,12 @@ Json PendingCount(Call& call) {
 
 Json Create(Call& call) {
     const QString toId = TextAt(call.body, "to_id");
-    const Object& fromSide = ObjectAt(call.body, "from_definition_ids");
-    const Object& toSide = ObjectAt(call.body, "to_definition_ids");
+    const Object fromSide = ReadSide(ObjectAt(call.body, "from_definition_ids"));
+    const Object toSide = ReadSide(ObjectAt(call.body, "to_definition_ids"));
     const QString comment = TextAt(call.body, "comment");
-    CheckSideSize(fromSide);
-    CheckSideSize(toSide);
     CheckComment(comment);
     CheckTrade(call, toId, fromSide, toSide);
     Trades trades(call);
-    CountCampaignActivity(call, call.profileId, "trade_sent");
     return trades.Describe(trades.Propose(call.profileId, toId, fromSide, toSide, comment));
 }
 
@@ -201,10 +196,8 @@ Json Update(Call& call) {
     if (TextAt(filter, "to_id") != partnerId) {
         throw ApiError::Invalid("A changed trade stays between its two parties");
     }
-    const Object& fromSide = ObjectAt(filter, "from_definition_ids");
-    const Object& toSide = ObjectAt(filter, "to_definition_ids");
-    CheckSideSize(fromSide);
-    CheckSideSize(toSide);
+    const Object fromSide = ReadSide(ObjectAt(filter, "from_definition_ids"));
+    const Object toSide = ReadSide(ObjectAt(filter, "to_definition_ids"));
     CheckTrade(call, partnerId, fromSide, toSide);
     call.Store(TradesCollection)
         .Change(TextAt(trade, "id"), {{"from_id", call.profileId},
@@ -227,7 +220,7 @@ void Exchange(Call& call, const Object& trade) {
         Holdings giver(call, parties.first);
         Holdings taker(call, parties.second);
         for (const auto& entry : ObjectAt(trade, side)) {
-            const int copies = entry.value().to_number<int>();
+            const int copies = WholeNumber(entry.value(), "definition_ids", {1, MostCopiesOfACard});
             giver.Remove(ToText(entry.key()), copies);
             taker.Add(ToText(entry.key()), copies);
         }
@@ -246,6 +239,8 @@ Json Accept(Call& call) {
     CheckTrade(call, TextAt(trade, "from_id"), ObjectAt(trade, "to_definition_ids"),
                ObjectAt(trade, "from_definition_ids"));
     Exchange(call, trade);
+    // A trade counts once it has happened: as sent for its proposer, as accepted for its receiver.
+    CountCampaignActivity(call, TextAt(trade, "from_id"), "trade_sent");
     CountCampaignActivity(call, call.profileId, "trade_accepted");
     Trades(call).SetState(TextAt(trade, "id"), TradeStates::Accepted, call.Now());
     call.Store(TradesCollection).Change(TextAt(trade, "id"), {{"finalized_by", call.profileId}});
@@ -277,8 +272,8 @@ Json Comment(Call& call) {
 /// The rating of the other party, kept once for each party, which also moves that party's trader rating.
 Json Rate(Call& call) {
     const Object trade = TradeOfCaller(call, FilteredId(call));
-    if (TextAt(trade, "trade_state") == TradeStates::Pending) {
-        throw ApiError::Invalid("A trade is rated once it is answered");
+    if (TextAt(trade, "trade_state") != TradeStates::Accepted) {
+        throw ApiError::Invalid("Only a trade that was accepted is rated");
     }
     const int rating = IntAt(ObjectAt(call.body, "update_fields"), "rating");
     if (rating < LowestRating || rating > HighestRating) {
@@ -309,7 +304,7 @@ Json TradeValue(Call& call) {
         const bool isGiven = (std::string_view(side) == "from_definition_ids") == isProposer;
         for (const auto& entry : ObjectAt(trade, side)) {
             const Card& card = RequireCard(call, ToText(entry.key()));
-            const double cards = CollectionValue(call.Catalogue(), card) * entry.value().to_number<double>();
+            const double cards = CollectionValue(call.Catalogue(), card) * WholeNumber(entry.value(), side);
             value += isGiven ? -cards : cards;
         }
     }

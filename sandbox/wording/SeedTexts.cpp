@@ -484,6 +484,14 @@ constexpr SeedText Texts[] = {
     {"Keeps rewards and trades safe. This is always on.",
      "Schützt Belohnungen und Tausche. Das ist immer aktiv.",
      "Protege las recompensas y los intercambios. Siempre está activa."},
+    {"Session cookies", "Sitzungs-Cookies", "Cookies de sesión"},
+    {"Keep you signed in to the app's web pages. These are always on.",
+     "Halten dich auf den Webseiten der App angemeldet. Sie sind immer aktiv.",
+     "Mantienen tu sesión en las páginas web de la aplicación. Siempre están activas."},
+    {"Advertising cookies", "Werbe-Cookies", "Cookies publicitarias"},
+    {"Remember which offers you have seen on the app's web pages.",
+     "Merken sich, welche Angebote du auf den Webseiten der App gesehen hast.",
+     "Recuerdan qué ofertas has visto en las páginas web de la aplicación."},
 
     // Articles: their types, as the app shows them (it asks for them by the English), titles and texts.
     {"Collectibles", "Sammelkarten", "Coleccionables"},

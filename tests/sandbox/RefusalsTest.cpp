@@ -6,6 +6,8 @@
 #include <QSslSocket>
 #include <QUuid>
 
+#include <set>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -263,12 +265,211 @@ TEST_F(Refusals, OversizedBodiesAndHeadsAreAnsweredBeforeTheyAreRead) {
 
     // A body just within the limit is read, and the log keeps only its start.
     client.RegisterGuest();
-    const std::string large(3800 * 1024, 'y');
+    const boost::json::array large(3800, boost::json::string(1024, 'y'));
     EXPECT_EQ(client.Post("users://profiles/find", {{"padding", large}}).status, 200);
     const std::vector<SandboxRequest> logged = sandbox.Requests("users://profiles/find");
     ASSERT_FALSE(logged.empty());
     EXPECT_LT(logged.back().body.size(), 20'000);
     EXPECT_THAT(logged.back().body.toStdString(), HasSubstr("bytes in all"));
+}
+
+TEST_F(Refusals, TheWireIsReadStrictly) {
+    const auto headWith = [](int lines) {
+        QByteArray headers;
+        for (int line = 0; line < lines; ++line) {
+            headers += "X-Line-" + QByteArray::number(line) + ": a\r\n";
+        }
+        return "GET /maintenance_mode HTTP/1.1\r\nHost: discovery-dev.services.vexlin.test\r\n" + headers +
+               "\r\n";
+    };
+    // The head's own lines count with the host's: a hundred in all are read, one more is refused.
+    EXPECT_NE(RawStatus(headWith(99)), 431);
+    EXPECT_EQ(RawStatus(headWith(100)), 431);
+    EXPECT_EQ(RawStatus(headWith(400)), 431);
+    // A size that is not a plain number is no size at all, and one beyond the body's limit is too large.
+    for (const char* size : {"-1", "12abc", " ", "0x10", "+5"}) {
+        SCOPED_TRACE(size);
+        EXPECT_EQ(RawStatus(PurchaseHead(QByteArray("Content-Length: ") + size)), 400);
+    }
+    EXPECT_EQ(RawStatus(PurchaseHead("Content-Length: 100000000000000000000000")), 413);
+}
+
+TEST_F(Refusals, ANumberOutsideItsFieldsRangeIsRefused) {
+    sandbox.Control("records", Parsed(R"({"collection":"contest_instances","record":{"id":"probe-entry",
+        "app":"zezezuve","profile_id":"democollector-zezezuve","contest_definition_id":"sunday-kickabout",
+        "current_lineup":{"lineup":{}},"swap_count":0,"claimed":false,"claim_history":{}}})"));
+    client.SignIn();
+    const struct {
+        const char* address;
+        const char* body;
+    } requests[] = {
+        {"contests://contest_instances/update_lineup",
+         R"({"contest_instance_id":"probe-entry","lineup":{"p":{"definition_ids":{"card-330":[1e+300]}}}})"},
+        {"contests://contest_instances/update_lineup",
+         R"({"contest_instance_id":"probe-entry","lineup":{"p":{"definition_ids":{"card-330":[-1e+300]}}}})"},
+        {"contests://contest_instances/update_lineup",
+         R"({"contest_instance_id":"probe-entry","lineup":{"p":{"definition_ids":{"card-330":[1.5]}}}})"},
+        {"trading://trades/create",
+         R"({"to_id":"foilfinder-zezezuve","from_definition_ids":{"card-1":1e+300},"to_definition_ids":{"card-2":1}})"},
+        {"trading://trades/create",
+         R"({"to_id":"foilfinder-zezezuve","from_definition_ids":{"card-1":1},"to_definition_ids":{"card-2":"2.5"}})"},
+        {"users://profiles/find", R"({"page":1e+300})"},
+        {"social://collector_timelines", R"({"post_text":"Pulls","total_number":1e+300})"},
+        {"campaigns://guide/step_completed",
+         R"({"guide_definition_id":"guide-zezezuve-trade","step_completed":2})"},
+    };
+    for (const auto& [address, body] : requests) {
+        SCOPED_TRACE(std::string(address) + ' ' + body);
+        const SandboxAnswer answer = client.Send("POST", address, body);
+        EXPECT_EQ(answer.status, 400) << answer.body.toStdString();
+        EXPECT_THAT(answer.TextAt("/error/reason").toStdString(), HasSubstr("whole number"));
+    }
+    EXPECT_EQ(client.Get("discovery://maintenance_mode").status, 200);
+}
+
+TEST_F(Refusals, EveryTextAndListHasABound) {
+    client.SignIn();
+    const std::string huge(1'000'000, 'n');
+    const struct {
+        const char* address;
+        boost::json::object body;
+        const char* reason;
+    } requests[] = {
+        {"collections://curated_collections", {{"name", huge}}, "\"name\" holds at most 64 characters"},
+        {"users://notification_preferences/register",
+         {{"token", huge}},
+         "\"token\" holds at most 4096 characters"},
+        {"feed://feed_posts/find_feed",
+         {{"padding", std::string(20'000, 'p')}},
+         "\"padding\" holds at most 16384"},
+        {"users://profiles/find",
+         {{"filter_fields", {{"id", boost::json::array(10'001, "a")}}}},
+         "\"id\" holds at most 10000 items"},
+        {"social://collector_timelines",
+         {{"items", boost::json::array(101, {{"card-1", "collectible"}})}},
+         "\"items\" holds at most 100 items"},
+    };
+    for (const auto& [address, body, reason] : requests) {
+        SCOPED_TRACE(address);
+        const SandboxAnswer answer = client.Post(address, body);
+        EXPECT_EQ(answer.status, 400);
+        EXPECT_THAT(answer.TextAt("/error/reason").toStdString(), HasSubstr(reason));
+    }
+
+    // What points at nothing, or is no answer to its question.
+    EXPECT_EQ(
+        client.Post("social://collector_timelines", Parsed(R"({"items":[{"card-999999":"collectible"}]})"))
+            .status,
+        404);
+    EXPECT_EQ(
+        client.Post("social://collector_timelines", {{"curated_collection_id", "no-such-collection"}}).status,
+        404);
+    EXPECT_EQ(
+        client
+            .Post("collections://curated_collections",
+                  Parsed(R"({"name":"Keepers","collectible_definition_ids":["card-1","no-such-card"]})"))
+            .status,
+        404);
+    EXPECT_EQ(client
+                  .Post("collections://curated_collections/like",
+                        Parsed(R"({"preferences":{"curated-zezezuve-rookies":"yes"}})"))
+                  .status,
+              400);
+    EXPECT_EQ(client
+                  .Post("campaigns://guide/step_completed",
+                        {{"guide_definition_id", "guide-zezezuve-ftue"}, {"step_completed", 6}})
+                  .status,
+              400);
+    EXPECT_EQ(client
+                  .Post("campaigns://guide/step_completed",
+                        {{"guide_definition_id", "guide-zezezuve-ftue"}, {"step_completed", 5}})
+                  .status,
+              200);
+}
+
+TEST_F(Refusals, OthersAreShownThePublicProfileOnly) {
+    SandboxClient victim = sandbox.NewClient();
+    victim.SignIn("FoilFinder");
+    client.RegisterGuest();
+    const auto show = [](SandboxClient& asker, const QByteArray& form) {
+        return asker.Send("POST", "legacy://profile/show", form);
+    };
+    const SandboxAnswer own = show(victim, "fan_name=FoilFinder");
+    EXPECT_TRUE(own.At("/fan/profile").as_object().contains("credit")) << own.body.toStdString();
+    EXPECT_TRUE(own.At("/fan/profile").as_object().contains("settings"));
+
+    SandboxClient nobody = sandbox.NewClient();
+    for (SandboxClient* asker : {&client, &nobody}) {
+        const boost::json::object profile =
+            show(*asker, "fan_name=FoilFinder").At("/fan/profile").as_object();
+        for (const char* key : {"credit", "gems", "settings"}) {
+            EXPECT_FALSE(profile.contains(key)) << key;
+        }
+        EXPECT_TRUE(profile.contains("level"));
+    }
+    // The unnamed fan is the asker, whatever profile the header names.
+    nobody.profileId = victim.profileId;
+    EXPECT_EQ(show(nobody, "fan_name=NOFAN").status, 404);
+    client.profileId = victim.profileId;
+    const SandboxAnswer unnamed = show(client, "fan_name=NOFAN");
+    EXPECT_NE(unnamed.TextAt("/fan/fan_name"), "FoilFinder") << unnamed.body.toStdString();
+    EXPECT_TRUE(unnamed.At("/fan/profile").as_object().contains("credit"));
+}
+
+TEST_F(Refusals, ADraftCollectionShowsToItsOwnerAlone) {
+    client.RegisterGuest();
+    const QString draft = "curated-zezezuve-goalkeepers";
+    const auto listed = [&](SandboxClient& reader) {
+        std::set<std::string> ids;
+        const boost::json::value found =
+            reader.Post("collections://curated_collections/find", {}).At("/data/curated_collections");
+        for (const boost::json::value& collection : found.as_array()) {
+            ids.insert(std::string(collection.at("id").as_string()));
+        }
+        return ids;
+    };
+    EXPECT_FALSE(listed(client).contains(draft.toStdString()));
+    EXPECT_TRUE(listed(client).contains("curated-zezezuve-rookies"));
+    EXPECT_EQ(client
+                  .Post("collections://curated_collections/copy",
+                        {{"source_curated_collection_id", draft.toStdString()},
+                         {"new_curated_collection_name", "Mine now"}})
+                  .status,
+              404);
+    EXPECT_EQ(client
+                  .Post("collections://curated_collections/likers",
+                        {{"filter_fields", {{"curated_collection_id", draft.toStdString()}}}})
+                  .status,
+              404);
+    SandboxClient owner = sandbox.NewClient();
+    owner.SignIn("FoilFinder");
+    EXPECT_TRUE(listed(owner).contains(draft.toStdString()));
+}
+
+TEST_F(Refusals, TheStoreListsOnlyWhatCanBeBoughtNow) {
+    client.RegisterGuest();
+    const auto listed = [&] {
+        std::set<std::string> ids;
+        const boost::json::value categories =
+            client
+                .Post("store://store",
+                      Parsed(R"({"filter_fields":{"type_ids":{"has_any":["store_front"]}}})"))
+                .At("/data/categories");
+        for (const boost::json::value& category : categories.as_array()) {
+            for (const boost::json::value& product : category.at("products").as_array()) {
+                ids.insert(std::string(product.at("id").as_string()));
+            }
+        }
+        return ids;
+    };
+    EXPECT_TRUE(listed().contains("product-weekend-offer"));
+    sandbox.SetClock(QDateTime::currentDateTimeUtc().addDays(3));
+    client.SignIn();
+    EXPECT_FALSE(listed().contains("product-weekend-offer"));
+    EXPECT_TRUE(listed().contains("product-coin-chest"));
+    sandbox.SetClock(QDateTime::currentDateTimeUtc().addSecs(-3600));
+    client.SignIn();
+    EXPECT_FALSE(listed().contains("product-weekend-offer"));
 }
 
 /// The resident memory of a process, in MB.

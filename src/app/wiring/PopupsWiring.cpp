@@ -1,9 +1,13 @@
 #include "app/wiring/Wiring.h"
+#include "core/events/GlobalEventDispatcher.h"
 #include "core/session/SessionPorts.h"
 #include "core/startup/StartupPorts.h"
 #include "engine/tasks/TaskCompletionSource.h"
+#include "features/redemption/business/RedemptionCelebrationData.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupPanel.h"
+#include "ui/popups/PopupPorts.h"
 #include "ui/sortfilter/SortFilterPopups.h"
 #include "ui/widgets/panels/PressOutsideHandler.h"
 
@@ -80,6 +84,13 @@ const Wiring popups([] {
         SessionPorts::Popups = available ? std::make_shared<SessionPopups>() : nullptr;
     });
     StartupPorts::DisplayTryAgainServerErrorPopup = &DisplayTryAgainServerErrorPopup;
+    PopupPorts::ListenToCelebrations = [](PopupPanel& popup) {
+        EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
+        bus.AddListener<Redemption::RedemptionCelebrationStartedEvent>(&popup,
+                                                                       &PopupPanel::OnCelebrationStarted);
+        bus.AddListener<Redemption::RedemptionCelebrationCompletedEvent>(&popup,
+                                                                         &PopupPanel::OnCelebrationCompleted);
+    };
     PressOutsideHandler::PopupsAreNowShown = [] {
         const Ref<PopupManager> manager = PopupManager::Instance();
         return manager && manager->PopupsAreNowShown();

@@ -4,6 +4,7 @@
 #include "features/store/business/CurrencyStoreHelper.h"
 #include "features/store/business/IapManager.h"
 #include "features/store/business/LocalBilling.h"
+#include "features/store/business/ProductDeepLinkLookup.h"
 #include "features/store/business/StoreManager.h"
 #include "features/store/business/StorePromotions.h"
 #include "features/store/data/GamingServices.h"
@@ -77,6 +78,9 @@ const Wiring store([] {
     PopupPorts::OpenCurrencyStore = [](const QString& page) { Store::CurrencyStoreHelper::Navigate(page); };
     PopupPorts::AdvertiseWithVideos = &Store::StorePromotions::AdvertiseWithVideos;
     PopupPorts::AdvertiseWithAppDownloads = &Store::StorePromotions::AdvertiseWithAppDownloads;
+    PopupPorts::DeepLinkTextLookup = [] {
+        return static_cast<TextLookup*>(Store::ProductDeepLinkLookup::Instance());
+    };
     DeepLinkRoutes::SetAction(DeepLinkConstants::STORE, OpenStore);
     DeepLinkRoutes::SetAction(DeepLinkConstants::CURRENCYSTORE, OpenCurrencyStore);
     DeepLinkRoutes::SetAction(DeepLinkConstants::PRODUCT, OpenProduct);

@@ -77,11 +77,19 @@ public:
         }
     }
 
+    /// Announces the entries from the least to the most recently used, then those that were locked in locking
+    /// order. While it does, every key is still in the cache and counted in the total.
     void Clear() {
         UnlockAll();
         while (!evictionQueue.empty()) {
-            RemoveItem(evictionQueue.begin());
+            const Position position = evictionQueue.begin();
+            position->place = Place::Leaving;
+            leavingList.splice(leavingList.end(), evictionQueue, position);
+            RemovedCallback.Raise(position->key, position->value);
         }
+        items.clear();
+        leavingList.clear();
+        totalCost = 0;
     }
 
     /// Removes the entries whose value has gone: an empty pointer, or a reference to a destroyed object.
@@ -104,33 +112,48 @@ public:
     }
 
 private:
+    /// Leaving: announced by a clearing that has not ended yet.
+    enum class Place { InUseOrder, Locked, Leaving };
+
     struct Item {
         TKey key;
         TValue value;
         quint32 cost = 0;
-        bool isLocked = false;
+        Place place = Place::InUseOrder;
     };
     using Position = typename std::list<Item>::iterator;
 
-    std::list<Item>& ListOf(bool isLocked) { return isLocked ? lockedList : evictionQueue; }
+    std::list<Item>& ListOf(Place place) {
+        switch (place) {
+        case Place::InUseOrder:
+            return evictionQueue;
+        case Place::Locked:
+            return lockedList;
+        case Place::Leaving:
+            return leavingList;
+        }
+        return evictionQueue;
+    }
 
     void Touch(Position position) {
-        if (!position->isLocked) {
+        if (position->place == Place::InUseOrder) {
             evictionQueue.splice(evictionQueue.end(), evictionQueue, position);
         }
     }
 
     void SetLocked(const TKey& key, bool isLocked) {
-        if (ContainsKey(key) && items.value(key)->isLocked != isLocked) {
+        const Place wanted = isLocked ? Place::Locked : Place::InUseOrder;
+        const Place other = isLocked ? Place::InUseOrder : Place::Locked;
+        if (ContainsKey(key) && items.value(key)->place == other) {
             const Position position = items.value(key);
-            position->isLocked = isLocked;
-            ListOf(isLocked).splice(ListOf(isLocked).end(), ListOf(!isLocked), position);
+            position->place = wanted;
+            ListOf(wanted).splice(ListOf(wanted).end(), ListOf(other), position);
         }
     }
 
     void RemoveItem(Position position) {
         const Item item = std::move(*position);
-        ListOf(item.isLocked).erase(position);
+        ListOf(item.place).erase(position);
         items.remove(item.key);
         totalCost -= item.cost;
         RemovedCallback.Raise(item.key, item.value);
@@ -142,6 +165,7 @@ private:
     QHash<TKey, Position> items;
     std::list<Item> evictionQueue;
     std::list<Item> lockedList;
+    std::list<Item> leavingList;
 };
 
 } // namespace Vexlin

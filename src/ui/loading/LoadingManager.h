@@ -84,7 +84,7 @@ private:
     void TimeOut();
     Ref<GameObjectPool> GetObjectPool(LoadingScreenType type) const;
 
-    AUTHORED_REF(LoadingScreen, loadingScreen);
+    AUTHORED_REQUIRED(LoadingScreen, loadingScreen);
     /// In the order of LoadingScreenType. The first one serves the kinds that have none.
     AUTHORED_LIST(GameObjectPool, targetedLoadScreenPools);
 

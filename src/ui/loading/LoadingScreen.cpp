@@ -9,7 +9,7 @@ void LoadingScreen::Show(const QString& optionalText, bool showOverlay, bool sho
     SetActive(true);
     SetOptionalText(optionalText);
     overlay.SetActive(showOverlay);
-    loadAnimation->SetActive(showAnimation);
+    loadAnimation.SetActive(showAnimation);
 }
 
 void LoadingScreen::SetOptionalText(const QString& text) {

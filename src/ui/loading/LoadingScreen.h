@@ -21,8 +21,8 @@ protected:
 
 private:
     AUTHORED_REF(SceneObject, overlay);
-    AUTHORED_REQUIRED(SceneObject, loadAnimation);
-    AUTHORED_REF(SceneObject, optionalLoadingTextBox);
+    AUTHORED_REF(SceneObject, loadAnimation);
+    AUTHORED_REQUIRED(SceneObject, optionalLoadingTextBox);
     AUTHORED_REQUIRED(TextItem, optionalLoadingText);
 };
 

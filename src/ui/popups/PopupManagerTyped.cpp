@@ -217,6 +217,10 @@ Ref<MailItemPopup> PopupManager::InstantiateMailPopup(const MailItemPopupData& p
     popup->SetConfirmCallback(popupData.confirmCallback);
     popup->SetCancelCallback(popupData.cancelCallback, true);
     popup->SetConfirmButtonVisuals(popupData.confirmType);
+    if (popupData.deeplinkModels && !popupData.deeplinkModels->isEmpty() &&
+        popup->PopulateDeepLinks(*popupData.deeplinkModels) > 0) {
+        popup->SetOnDeepLinkCallback(popupData.DeeplinkCallback);
+    }
     popup->SetActive(true);
     return popup;
 }

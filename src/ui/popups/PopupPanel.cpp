@@ -5,7 +5,10 @@
 #include "engine/input/PointerSystem.h"
 #include "engine/text/Format.h"
 #include "engine/typography/TextItem.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
+#include "ui/popups/PopupPorts.h"
 #include "ui/widgets/buttons/BackButtonTrigger.h"
+#include "ui/widgets/deeplinks/DeepLinkButtonPanel.h"
 #include "ui/widgets/text/LinkOpener.h"
 
 namespace Vexlin {
@@ -97,6 +100,45 @@ void PopupPanel::DestroyConfirmButtonOBJ() {
     DestroyObjectOf(confirmButton.GetRef());
 }
 
+int PopupPanel::PopulateDeepLinks(const QList<DeeplinkModel>& deeplinks) {
+    if (!deepLinkButtonPanel) {
+        return 0;
+    }
+    QList<DeepLinkButtonPanel::LinkAndText> links;
+    for (const DeeplinkModel& model : deeplinks) {
+        links.append({model.Link(), model.Title()});
+    }
+    TextLookup* const words = PopupPorts::DeepLinkTextLookup ? PopupPorts::DeepLinkTextLookup() : nullptr;
+    const int shown = deepLinkButtonPanel->Show(links, words);
+    deepLinkButtonPanel->Object()->SetActive(shown > 0);
+    return shown;
+}
+
+void PopupPanel::SetOnDeepLinkCallback(OwnedCallback<QString> callback) {
+    popupDataOnDeeplinkCallback = std::move(callback);
+}
+
+/// The deep-link manager closes the popups, this one among them, before it follows a link from one.
+void PopupPanel::OnDeeplinkClicked(const QString& link) {
+    const OwnedCallback<QString> told = popupDataOnDeeplinkCallback;
+    DeepLinkManager::Navigate(link, DeepLinkSource::NOTIFICATION);
+    told(link);
+}
+
+void PopupPanel::OnCelebrationStarted() {
+    if (deepLinkButtonPanel && Object()->IsActive()) {
+        redemptionCellebration = true;
+        Object()->SetActive(false);
+    }
+}
+
+void PopupPanel::OnCelebrationCompleted() {
+    if (redemptionCellebration && deepLinkButtonPanel && !Object()->IsActive()) {
+        redemptionCellebration = false;
+        Object()->SetActive(true);
+    }
+}
+
 void PopupPanel::Destroy() {
     if (!IsBeingDestroyed(this)) {
         ::Vexlin::Destroy(Object());
@@ -107,6 +149,12 @@ void PopupPanel::Awake() {
     fullscreenDismissButton->SetTransitionMode(Selectable::Transition::None);
     fullscreenDismissButton->SetEnabled(passive);
     FindLinkOpener();
+    if (deepLinkButtonPanel) {
+        deepLinkButtonPanel->DeeplinkClicked.Add(this, &PopupPanel::OnDeeplinkClicked);
+    }
+    if (PopupPorts::ListenToCelebrations) {
+        PopupPorts::ListenToCelebrations(*this);
+    }
 }
 
 /// The manager fills a popup before it first shows, and so before it wakes.

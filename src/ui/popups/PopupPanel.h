@@ -7,6 +7,7 @@ namespace Vexlin {
 
 class BackButtonTrigger;
 class Button;
+class DeepLinkButtonPanel;
 class LinkOpener;
 class TextItem;
 
@@ -41,6 +42,16 @@ public:
     /// Whether one of the handlers dealt with the address.
     bool TryProcessSendEmail(const QString& emailAddress) const;
 
+    /// Shows a button for each link on the popup's deep-link panel, which shows only if one is left, and
+    /// returns how many are shown: 0 when the popup has no such panel.
+    int PopulateDeepLinks(const QList<DeeplinkModel>& deeplinks);
+    /// Called with the link after a deep-link button has taken the user there.
+    void SetOnDeepLinkCallback(OwnedCallback<QString> callback);
+
+    /// A popup with deep-link buttons hides while a reward is celebrated, and comes back after it.
+    void OnCelebrationStarted();
+    void OnCelebrationCompleted();
+
     /// Closes the popup, at the end of the frame.
     void Destroy();
 
@@ -56,6 +67,7 @@ private:
     void SetBackTrigger(const Ref<BackButtonTrigger>& trigger, bool answersBack) const;
     bool HasCancelButton() const;
     bool FindLinkOpener();
+    void OnDeeplinkClicked(const QString& link);
 
     AUTHORED_REF(TextItem, title);
     AUTHORED_REF(TextItem, message);
@@ -67,6 +79,7 @@ private:
     AUTHORED_REF(BackButtonTrigger, confirmBackButtonTrigger);
     AUTHORED_REF(BackButtonTrigger, cancelBackButtonTrigger);
     AUTHORED_REQUIRED(Button, fullscreenDismissButton);
+    AUTHORED_REF(DeepLinkButtonPanel, deepLinkButtonPanel);
     AUTHORED(bool, passive, false);
 
     /// Set once an answer was given.
@@ -74,6 +87,9 @@ private:
     /// The one on the message, which opens its links.
     Ref<LinkOpener> linkOpener;
     QList<SendEmailHandler> sendEmailHandlerQueue;
+    OwnedCallback<QString> popupDataOnDeeplinkCallback;
+    /// Set while it is hidden for a celebration.
+    bool redemptionCellebration = false;
 };
 
 } // namespace Vexlin

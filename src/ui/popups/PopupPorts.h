@@ -10,6 +10,9 @@
 
 namespace Vexlin {
 
+class PopupPanel;
+class TextLookup;
+
 /// What the popups call in the layers above them. Each owner fills its port in; an empty one is left out.
 struct PopupPorts {
     /// Opens the store of currency on a page, such as "do_not_change_gems".
@@ -28,6 +31,11 @@ struct PopupPorts {
     static inline std::function<void(bool selected)> PopupKeyboardSelected;
     /// Opens the user's own profile on a screen of its own.
     static inline std::function<void()> OpenOwnProfile;
+    /// The words of a popup's deep-link buttons, named after where each link leads.
+    static inline std::function<TextLookup*()> DeepLinkTextLookup;
+    /// Has a popup with deep-link buttons step aside while a reward is celebrated, and come back after it
+    /// (`PopupPanel::OnCelebrationStarted` and `OnCelebrationCompleted`).
+    static inline std::function<void(PopupPanel& popup)> ListenToCelebrations;
 };
 
 } // namespace Vexlin

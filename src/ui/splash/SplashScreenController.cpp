@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/localization/I2Loc.h"
+#include "core/utility/Check.h"
 #include "engine/animation/Animator.h"
 #include "engine/controls/RawImage.h"
 #include "engine/events/EngineLog.h"
@@ -35,6 +36,10 @@ void KeepScreenAwake(bool keepsAwake) {
 
 void SplashScreenController::Awake() {
     MonoBehaviourSingleton::Awake();
+    if (!canvas) {
+        WarnOfInvalidValue(typeid(*this), "canvas");
+        canvas.SetSource(Canvas::Around(Object()->Item()));
+    }
     confirmationButton->OnClick.Add(this, &SplashScreenController::OnConfirmed);
     if (!status) {
         ShowWidgets(UIState::Default);
@@ -45,7 +50,9 @@ void SplashScreenController::Awake() {
 
 void SplashScreenController::Update() {
     animationProgress = std::min(animationProgress + Clock::DeltaTime() * transitionSpeed, completionPercent);
-    animator->SetFloat(PROGRESS_PARAMETER, animationProgress);
+    if (animator) {
+        animator->SetFloat(PROGRESS_PARAMETER, animationProgress);
+    }
 }
 
 void SplashScreenController::Init(float percentage, const TexturePtr& splashScreenTexture) {
@@ -66,7 +73,9 @@ void SplashScreenController::Init(float percentage, const TexturePtr& splashScre
 }
 
 void SplashScreenController::Hide() {
-    canvas->SetCanvasEnabled(false);
+    if (canvas) {
+        canvas->SetCanvasEnabled(false);
+    }
 }
 
 bool SplashScreenController::CoverScreensUntilCovered() {
@@ -79,8 +88,8 @@ bool SplashScreenController::CoverScreensUntilCovered() {
     }
     const Ref<TransitionManager> transitions = TransitionManager::Instance();
     const Canvas* transitionCanvas = transitions ? Canvas::Around(transitions->Item()) : nullptr;
-    if (!transitionCanvas || !splash->canvas->isVisible() || !Canvas::IsShown(splash->canvas.Get()) ||
-        TransitionManager::IsReadyForUIChange()) {
+    if (!transitionCanvas || !splash->canvas || !splash->canvas->isVisible() ||
+        !Canvas::IsShown(splash->canvas.Get()) || TransitionManager::IsReadyForUIChange()) {
         return false;
     }
     // Drawn under the transition as it comes, the screens would show through it; they would also cost the
@@ -160,7 +169,7 @@ void SplashScreenController::ShowWidgets(UIState state) {
     downloadingBar->SetActive(state == UIState::Downloading);
     dowloadPromptText->SetActive(state == UIState::DownloadPrompt);
     downloadErrorText->SetActive(state == UIState::DownloadError);
-    downloadDarken->SetActive(state == UIState::DownloadPrompt);
+    downloadDarken.SetActive(state == UIState::DownloadPrompt);
     confirmationButton->SetActive(showsMessage);
     confirmationButton->SetInteractable(showsMessage);
     ToggleGameObjects(gameObjectsToHideOnDownloading, state != UIState::Downloading);

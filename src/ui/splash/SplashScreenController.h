@@ -54,17 +54,18 @@ private:
     void OnConfirmed();
     bool BackButtonAction();
 
-    AUTHORED_REQUIRED(Canvas, canvas);
+    /// The parent's canvas when it is not set.
+    AUTHORED_REF(Canvas, canvas);
     AUTHORED_REF(RawImage, splashScreenImage);
     /// Its parameter "progress" follows the bar, by at most `transitionSpeed` a second.
-    AUTHORED_REQUIRED(Animator, animator);
+    AUTHORED_REF(Animator, animator);
     AUTHORED(float, transitionSpeed, 0.5F);
 
     AUTHORED_REF(LoadingBar, loadingBar);
     AUTHORED_REF(LoadingBar, downloadingBar);
     AUTHORED_REF(TextItem, downloadErrorText);
     AUTHORED_REF(TextItem, dowloadPromptText);
-    AUTHORED_REQUIRED(SceneObject, downloadDarken);
+    AUTHORED_REF(SceneObject, downloadDarken);
     AUTHORED_REF(ButtonPresenter, confirmationButton);
     AUTHORED(QString, hyperlinkTemplate, "<#01CFFF><u>{0}</u></color>");
     AUTHORED_LIST(SceneObject, gameObjectsToHideOnDownloading);

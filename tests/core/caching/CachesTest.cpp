@@ -73,7 +73,15 @@ TEST_F(Caches, LockedEntriesNeverGiveWay) {
     AllowProblem("Max Cache Size Reached");
     LRUCache<QString, int> cache(100, true);
     QString removed;
-    cache.RemovedCallback.Add(Lifetime::Forever(), [&](const QString& key, int) { removed += key; });
+    bool clearing = false;
+    // What a clearing's announcements see of the cache: every key still there, and the total unchanged.
+    QList<std::pair<qint64, bool>> seenWhileClearing;
+    cache.RemovedCallback.Add(Lifetime::Forever(), [&](const QString& key, int) {
+        removed += key;
+        if (clearing) {
+            seenWhileClearing.append({cache.TotalCost(), cache.ContainsKey("E") && cache.ContainsKey("A")});
+        }
+    });
     cache.Insert("A", 1, 40);
     cache.Insert("B", 2, 40);
     cache.Lock("A");
@@ -84,9 +92,13 @@ TEST_F(Caches, LockedEntriesNeverGiveWay) {
     EXPECT_EQ(cache.GetAll(), QList<int>({1, 0, 5}));
 
     cache.Clean();
+    clearing = true;
     cache.Clear();
     EXPECT_EQ(removed, "BCgoneEA");
+    EXPECT_EQ(seenWhileClearing, (QList<std::pair<qint64, bool>>{{50, true}, {50, true}}));
     EXPECT_EQ(cache.TotalCost(), 0);
+    EXPECT_FALSE(cache.ContainsKey("A") || cache.ContainsKey("E"));
+    EXPECT_TRUE(cache.GetAll().isEmpty());
 }
 
 TEST_F(Caches, TheDiskCachePurgesBySizeAndAge) {

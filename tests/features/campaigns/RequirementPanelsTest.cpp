@@ -56,6 +56,16 @@ TEST_F(RequirementPanels, EachKindOfRequirementBecomesItsOwnRowOrNone) {
     EXPECT_FALSE(
         RequirementsCriteriaPanel::CreateCountPanelDataForRequirement(Requirement("", "pack", 1, 0)));
 
+    // The list form keeps the order and drops what gives no row, a missing requirement included.
+    const QList<Store::CountPanelDataPtr> rows =
+        RequirementsCriteriaPanel::CreateCountPanelDataForRequirements(
+            {std::make_shared<RequirementModel>(Requirement("specific_counter", "product", 1, 0)), nullptr,
+             std::make_shared<RequirementModel>(Requirement("specific_counter", "pack", 1, 0)),
+             std::make_shared<RequirementModel>(Requirement("generic_counter", "pack", 5, 7))});
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(dynamic_cast<Store::ProductCountPanelData*>(rows[0].get()));
+    EXPECT_TRUE(dynamic_cast<Store::TextCountPanelData*>(rows[1].get()));
+
     // A card the item form tracks keeps its uncapped count.
     const auto card =
         RequirementComplexItem::InitCollectible(Requirement("specific_counter", "collectible", 5, 7));

@@ -96,7 +96,10 @@ TEST_F(CuratedCollectionsServiceTest, PagesAskForWhoseCollectionsAndOnlyOthersNe
     EXPECT_EQ(ToJson(body["sorts"]), R"([{"name":false}])");
     EXPECT_EQ(ToJson(body["filter_fields"]),
               QString(R"({"owner_profile_id":"%1","featured":{"ne":null}})").arg(foil));
-    EXPECT_EQ(Page(foil, {{"featured", ValueMap{{"ne", QString("x")}}}}).TotalCount, 2);
+    // The server keeps the draft to its owner whatever the filter asks.
+    EXPECT_EQ(Page(foil, {{"featured", ValueMap{{"ne", QString("x")}}}}).TotalCount, 1);
+    EXPECT_EQ(ToJson(LastJson(Service::FIND_ENDPOINT)["filter_fields"]),
+              QString(R"({"owner_profile_id":"%1","featured":{"ne":"x"}})").arg(foil));
     EXPECT_EQ(Page({}, {{"num_likers", ValueMap{{"gt", 0}}}}, {}, "rookies").TotalCount, 1);
 }
 

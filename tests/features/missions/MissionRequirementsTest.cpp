@@ -62,13 +62,10 @@ TEST_F(MissionRequirementsTest, OneRowForEachTrackedIdOfEachTaskByKindAndOnlySet
         EXPECT_EQ(row.CurrentCount, expected[i].current) << i;
         EXPECT_EQ(row.TotalCount, expected[i].total) << i;
     }
-    // Tokens earned lead to the set; tokens spent, to the upgrades.
-    const auto upgrading = [&](int i) {
-        return static_cast<Store::SetTokensCountPanelData&>(*rows[i]).Upgrading;
-    };
-    EXPECT_EQ(upgrading(7), std::nullopt);
-    EXPECT_EQ(upgrading(8), Store::UpgradingType::BURN);
-    EXPECT_EQ(upgrading(9), Store::UpgradingType::UPGRADE);
+    // Whether the tokens are earned, burnt or spent on upgrades, the row names no way of spending them.
+    for (int i = 7; i < 10; ++i) {
+        EXPECT_EQ(static_cast<Store::SetTokensCountPanelData&>(*rows[i]).Upgrading, std::nullopt) << i;
+    }
 
     MissionItemView::InitRequirementsCountPanelData(rows, *WithTasks(R"({"completed_count":1})"));
     EXPECT_TRUE(rows.isEmpty()) << "a task without a definition asks for nothing";

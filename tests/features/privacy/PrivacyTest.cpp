@@ -78,6 +78,10 @@ TEST_F(PrivacyTest, ConfirmSendsTheTwoGroupsAndAGroupCarriesItsSubGroupsButNotAn
     Tap("Usage analytics");
     EXPECT_TRUE(Switch("Data tracking")->IsOn()) << "the last sub-group on switches the group on";
 
+    // Cookie groups are rows unless the list of their cookies is there and empty.
+    EXPECT_TRUE(Switch("Session cookies"));
+    EXPECT_FALSE(Sees("Advertising cookies"));
+
     // Consent that cannot be withdrawn stays given, whatever its group does.
     const Ref<ComplexToggle> fraud = Switch("Fraud prevention");
     EXPECT_TRUE(fraud->IsOn());

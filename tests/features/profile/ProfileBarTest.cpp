@@ -66,6 +66,26 @@ TEST_F(ProfileBarCounter, AFallCountsDownWithoutCelebrationAndAQueuedAmountStart
     EXPECT_EQ(Amount(), "30");
 }
 
+TEST_F(ProfileBarCounter, APanelWithoutACelebrationOrAPlusCountsARiseWithoutWaiting) {
+    Show(R"(Item {
+        objectName: "Bare"
+        width: 200; height: 200
+
+        UserProfileCurrencyPanel { button: tap; text: amount }
+        Label { id: amount; objectName: "BareAmount" }
+        DesignButton { id: tap; y: 100; term: "ProfileBar/ADD_GEMS" }
+    })");
+    const Ref<UserProfileCurrencyPanel> bare = Find<UserProfileCurrencyPanel>("Bare");
+    ASSERT_TRUE(bare);
+    bare->SetAmount(10, true);
+    bare->SetAmount(40, true);
+    StepTime(0.1s);
+    bare->SetAmount(25, false);
+    EXPECT_EQ(bare->DisplayedAmount(), 25) << "the rise to 40 waited for no celebration";
+    StepTime(1.2s);
+    EXPECT_EQ(TextOf("BareAmount"), "25");
+}
+
 /// The bar over the signed-in user's own profile, with counters that peek out while it is hidden.
 class ProfileBarPeeks : public Journey {
 protected:

@@ -85,7 +85,7 @@ TEST_F(ProgressionManagerTest, TheSummaryGivesTheRunningSeasonAndARefetchAsksFor
     EXPECT_EQ(announced.last(), nullptr);
 }
 
-TEST_F(ProgressionManagerTest, TheHubListsEveryClaimableSeasonAndAnUnreadableAnswerCountsAsNone) {
+TEST_F(ProgressionManagerTest, TheHubListsEveryClaimableSeasonAndAnUnreadableOneFailsItWhole) {
     SignIn();
     QList<ProgressionModelPtr> hub;
     manager->OnProgressionUpdate.Add(this, [&](const QList<ProgressionModelPtr>& models) { hub = models; });
@@ -104,6 +104,22 @@ TEST_F(ProgressionManagerTest, TheHubListsEveryClaimableSeasonAndAnUnreadableAns
     const auto ended = Await(manager->GetProgressionHubData());
     ASSERT_TRUE(ended && ended->size() == 1);
     EXPECT_EQ(manager->CurrentMainProgression(), nullptr);
+
+    // A hub that holds a season that cannot be read fails the fetch whole, and nothing is announced.
+    ASSERT_TRUE(Await(manager->GetProgressionHubData()));
+    const ProgressionModelPtr main = manager->CurrentMainProgression();
+    const qsizetype announcements = announced.size();
+    hub.clear();
+    sandbox.AnswerNext(ProgressionService::MY_PROGRESSION_ENDPOINT,
+                       boost::json::parse(R"({"status":200,"data":{"progression_instances":[
+                           {"id":"fine","is_current":true},
+                           {"id":"bad","progression_definition":{"level_definitions":[
+                               {"claim_state":{"redeemable":"maybe"}}]}}]}})"));
+    ExpectProblem("could not read the progression 'bad'");
+    EXPECT_THROW(Await(manager->GetProgressionHubData()), std::exception);
+    EXPECT_TRUE(hub.isEmpty());
+    EXPECT_EQ(announced.size(), announcements);
+    EXPECT_EQ(manager->CurrentMainProgression(), main);
 
     sandbox.AnswerNext(ProgressionService::PROGRESSION_SUMMARY_ENDPOINT,
                        boost::json::parse(R"({"status":200,"data":{"progression_instance":{"id":"x",

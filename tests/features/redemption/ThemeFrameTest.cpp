@@ -2,6 +2,7 @@
 #include "core/config/URLs.h"
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
+#include "core/images/TextureService.h"
 #include "engine/rendering/Material.h"
 #include "engine/space/Renderer.h"
 #include "features/redemption/business/RedemptionThemes.h"
@@ -56,6 +57,24 @@ TEST_F(ThemeFrameTest, APictureIsHandedBackOnceWhateverTheFrameShowsAfterIt) {
     EXPECT_EQ(again, held) << "the test's own hold was not handed back by the frame";
     textures->FreeTexture(url, again);
     textures->FreeTexture(url, held);
+}
+
+TEST_F(ThemeFrameTest, APictureStillComingWhenTheFrameMovesOnIsHandedBackUnderItsOwnAddressAndNotShown) {
+    const QString coming = URLs::GetNewsThumbnailImageSqrUrl("closing");
+    const Task<bool> first = view->Init(Campaign(coming, 2), {});
+    ASSERT_FALSE(first.IsCompleted()) << "the picture has to be on its way";
+    ASSERT_TRUE(Await(view->Init(Campaign("", 3), {})));
+    EXPECT_TRUE(Await(first));
+    StepFrames(2);
+    EXPECT_FALSE(material->MainTexture()) << "the tier without a picture shows none of the one before";
+    EXPECT_FALSE(TextureService::Instance()->SharesFetch(coming, true))
+        << "nothing holds on to the picture that came too late";
+
+    const Task<bool> third = view->Init(Campaign(url, 4), {});
+    Destroy(frame);
+    StepFrames(3);
+    EXPECT_FALSE(TextureService::Instance()->SharesFetch(url, true))
+        << "a fetch given up as the frame ends leaves no use of its picture behind";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "features/settings/presentation/debug/InGameDebugger.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <QRegularExpression>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -40,6 +42,14 @@ TEST_F(Debugger, ASnapshotAgainstItselfDiffersInNothingAndSlotsStayInRange) {
     ASSERT_TRUE(debugger->GenerateDiff(1, 2));
     const QString report = debugger->ReportDiff(InGameDebugger::SceneObject, true, false);
     EXPECT_TRUE(report.contains("Later (")) << qPrintable(report);
+    EXPECT_FALSE(report.contains(" -> ")) << "the roots alone name no parents";
+
+    // With full paths, each object is followed by the chain of its parents.
+    Instantiate("Item { objectName: \"Outer\"; Item { objectName: \"Inner\" } }");
+    ASSERT_TRUE(debugger->GenerateSnapshot(3, InGameDebugger::SceneObject));
+    ASSERT_TRUE(debugger->GenerateDiff(2, 3));
+    const QString paths = debugger->ReportDiff(InGameDebugger::SceneObject, false, false);
+    EXPECT_TRUE(paths.contains(QRegularExpression("Inner \\([^)]*\\) -> Outer"))) << qPrintable(paths);
 }
 
 TEST_F(Debugger, TheUsageReportIsOneLineForEachKindUnderItsHeader) {

@@ -121,6 +121,38 @@ TEST_F(Campaigns, ACollectorJoinsOpensAPackClaimsTheObjectiveAndFindsTheJourneyI
     EXPECT_EQ(Requests("campaigns://campaigns/my_campaigns").size(), 1);
 }
 
+// An edition whose journey lays each objective out as a block of its own: the blocks fold, and each claims
+// its own objective.
+TEST_F(Campaigns, ObjectivesAsBlocksFoldOpenAndClaimTheirOwn) {
+    LaunchSignedIn("DemoCollector", {.edition = "Halcyra"});
+    OpenHub();
+    Tap("Rookie Rally");
+    WaitFor("Pick a path");
+    StepTime(1s);
+    EXPECT_FALSE(Sees("ObjectiveSelector"));
+    Screenshot("campaigns/objective-blocks-top");
+    ScrollTo(Locator("ObjectiveItem").Nth(1), "JourneyPage");
+    ASSERT_EQ(CountSeen("ObjectiveItem"), 2);
+    EXPECT_TRUE(Sees(Locator("Pack runner").In("ObjectiveItem")));
+    EXPECT_TRUE(Sees(Locator("Shopper").In("ObjectiveItem")));
+    EXPECT_EQ(CountSeen("ClaimObjectiveItem"), 1) << "only the met objective offers its claim";
+    ScrollTo(Locator("ExpandObjective").Nth(1), "JourneyPage");
+    Screenshot("campaigns/objective-blocks");
+
+    Tap(Locator("ExpandObjective").Nth(1));
+    StepTime(1s);
+    ScrollTo(Locator("BuyOffer").Nth(0), "JourneyPage");
+    Screenshot("campaigns/objective-block-open");
+
+    ScrollTo("Pack runner", "JourneyPage", Testing::User::Direction::Down);
+    StepTime(0.5s);
+    Tap("ClaimObjectiveItem");
+    WaitUntilTrue("the claim", [&] { return Requests(ClaimTier).size() == 1; });
+    WaitUntilTrue("the celebration", [&] { return Celebrating(); });
+    FinishCelebration();
+    WaitFor("Finish line");
+}
+
 // The tray is the signed-in user's: a session that ends while it is open leaves the sign-in uncovered.
 TEST_F(Campaigns, TheTrayClosesWhenTheSessionEndsUnderIt) {
     LaunchSignedIn();

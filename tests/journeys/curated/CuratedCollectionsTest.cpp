@@ -1,6 +1,7 @@
 #include "core/prefs/AppSettings.h"
 #include "features/curated/business/CuratedCollectionsService.h"
 #include "features/curated/presentation/CuratedCollectionScreens.h"
+#include "features/profile/business/ProfileManager.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
@@ -15,8 +16,10 @@ using CuratedCollections = Journey;
 
 TEST_F(CuratedCollections, TheCuratedTabListsTheUsersOwnThenEverybodys) {
     LaunchSignedIn();
-    ASSERT_TRUE(
-        Await(DeepLinkManager::Navigate("curated_collections:personal", DeepLinkSource::LINK_WIDGET)));
+    // A link may name the user by their own id, in any letter case.
+    const QString ownId = Profile::ProfileManager::Instance()->ProfileId().toUpper();
+    ASSERT_TRUE(Await(
+        DeepLinkManager::Navigate("curated_collections:personal:" + ownId, DeepLinkSource::LINK_WIDGET)));
     WaitFor("CreateCollection");
     StepTime(1s);
     Screenshot("curated/own-empty");
@@ -106,10 +109,25 @@ TEST_F(CuratedCollections, ANewShowcaseIsFilledFeaturedAndSavedThenAnotherIsLike
     WaitUntilTrue("the like", [&] { return !Requests(CuratedCollectionsService::LIKE_ENDPOINT).empty(); });
     Screenshot("curated/liked");
 
+    // Its count of likes lists who liked it, on the list and on the collection's own screen.
+    Tap(Locator("LikeCount").Nth(0));
+    WaitFor(Term("Social/LIKERS"));
+    StepTime(1s);
+    Screenshot("curated/likers");
+    PressBack();
+    WaitFor("Rookies of the Year");
+    StepTime(1s);
+
     Tap("Rookies of the Year");
     WaitFor("CollectionTitle");
     StepTime(2s);
     Screenshot("curated/rookies");
+    Tap("LikeCount");
+    WaitFor(Term("Social/LIKERS"));
+    StepTime(1s);
+    PressBack();
+    WaitFor("CollectionTitle");
+    StepTime(1s);
 
     // Its featured card opens on card detail, which can put the card into a new showcase of the user's.
     Tap(Locator("CollectibleThumbnail").Nth(0));

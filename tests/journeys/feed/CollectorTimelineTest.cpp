@@ -1,5 +1,7 @@
+#include "core/events/GlobalEventDispatcher.h"
 #include "engine/records/JsonText.h"
 #include "features/feed/business/CollectorTimelineService.h"
+#include "features/profile/business/ProfileEvents.h"
 #include "tests/support/app/Journey.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/Navigator.h"
@@ -30,6 +32,20 @@ TEST_F(CollectorTimeline, ThePublicTimelinePagesItsPostsAndAPostOfTwelveCardsOpe
     EXPECT_EQ(ToJson(page["page"]), "1");
     EXPECT_EQ(ToJson(page["page_count"]), "30");
     EXPECT_EQ(ToJson(page["filter_fields"]["personal"]), "false");
+}
+
+TEST_F(CollectorTimeline, AnEmptyListLoadsAgainWhenTheUserFollowsSomeoneWhileItShows) {
+    LaunchSignedIn("DemoCollector", {.edition = "Tavion"});
+    OpenTimeline();
+    WaitFor(Locator("TimelinePostText").Nth(0));
+    Type("Search", "no post says this");
+    PressEnter();
+    WaitFor("TimelineEmpty");
+    StepTime(1s);
+    const size_t asked = Requests(CollectorTimelineService::FIND_ENDPOINT).size();
+    GlobalEventDispatcher::Dispatcher().Dispatch(Profile::FollowEvent("someone", true));
+    WaitUntilTrue("the list is asked for again",
+                  [&] { return Requests(CollectorTimelineService::FIND_ENDPOINT).size() > asked; });
 }
 
 TEST_F(CollectorTimeline, ALikeShowsAtOnceAndIsSent) {

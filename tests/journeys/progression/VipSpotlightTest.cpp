@@ -40,6 +40,7 @@ TEST_F(VipSpotlight, ShowsTheStreakAndClaimsOneTierAtATime) {
     EXPECT_EQ(CountSeen("StreakCurrent"), 1);
     EXPECT_EQ(CountSeen("StreakFuture"), 4);
     EXPECT_EQ(TextOf("VipTier"), "Platinum");
+    EXPECT_EQ(TextOf("VipPoints"), "50 / 100") << "the meter counts the way to the next tier";
     EXPECT_EQ(TextOf("VipClaim"), Term("Common/Claim") + "(2)");
     EXPECT_EQ(TextOf("VipRewardTier"), "Silver");
     Screenshot("progression/vip");

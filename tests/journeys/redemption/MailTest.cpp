@@ -1,7 +1,9 @@
+#include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/mail/business/MailManager.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/redemption/business/RedemptionCelebrationData.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
 #include "ui/loading/LoadingManager.h"
 
@@ -24,14 +26,18 @@ protected:
             Drag(Locator::Containing("A gift for the new season"), {0, 900});
             StepTime(1s);
         }
-        // The row's own button: the cell that holds the title.
-        QQuickItem* cell = Locator::Containing("Your first milestone").Matches().value(0);
+        View("Your first milestone");
+        WaitFor(Term("Common/Claim"));
+    }
+
+    /// Taps the row's own button: that of the cell that holds the title.
+    void View(const QString& title) {
+        QQuickItem* cell = Locator::Containing(title).Matches().value(0);
         while (cell && !cell->inherits("Vexlin::AutoScrollCell")) {
             cell = cell->parentItem();
         }
-        ASSERT_TRUE(cell);
+        ASSERT_TRUE(cell) << qPrintable(title);
         Tap(Locator(Term("Common/VIEW")).In(SceneObject::Of(cell)));
-        WaitFor(Term("Common/Claim"));
     }
 };
 
@@ -59,6 +65,27 @@ TEST_F(MailJourney, ClaimingAGiftCelebratesItAndTakesTheMailAway) {
     EXPECT_EQ(Requests("mail://mail_instances/claim").size(), 1u);
     EXPECT_EQ(Analytics().Count("Mail.Claim"), 1);
     EXPECT_TRUE(Sees(Locator::Containing("Your week in cards")));
+}
+
+TEST_F(MailJourney, AMailsLinkIsAButtonThatLeadsThereAndTheMailStepsAsideWhileARewardIsCelebrated) {
+    OpenInbox();
+    View("Welcome to Vexlin");
+    WaitFor("MailItemPopup");
+    WaitFor("Links");
+    Screenshot("redemption/mail-links");
+
+    EventDispatcher& bus = GlobalEventDispatcher::Dispatcher();
+    bus.Dispatch(Redemption::RedemptionCelebrationStartedEvent{});
+    StepFrames();
+    EXPECT_FALSE(Sees("MailItemPopup"));
+    bus.Dispatch(Redemption::RedemptionCelebrationCompletedEvent{});
+    StepFrames();
+    ASSERT_TRUE(Sees("MailItemPopup"));
+
+    Tap(Locator("Visit the store").In(Locator("Links")));
+    WaitUntilGone("MailItemPopup");
+    WaitUntilTrue("the store opens", [this] { return Analytics().Count("store.view_store_front") > 0; });
+    EXPECT_EQ(Analytics().Count("Mail.link_clicked"), 1);
 }
 
 TEST_F(MailJourney, AMilestoneCelebratesEachPortraitAndItsTrophyOnTheirOwnStages) {

@@ -1,4 +1,6 @@
 #include "core/prefs/AppSettings.h"
+#include "core/visuals/AdjustableVisualManager.h"
+#include "features/settings/presentation/obsolete/ObsoleteWidgets.h"
 #include "tests/support/app/Journey.h"
 
 namespace Vexlin {
@@ -6,8 +8,16 @@ namespace {
 
 struct OlderSettings : Testing::Journey {
     void OpenSettings() {
+        Launch();
+        Open();
+    }
+
+    void Launch() {
         LaunchSignedIn("DemoCollector", {.edition = "Tavion"});
         StepTime(1s);
+    }
+
+    void Open() {
         Tap(Term("NavMenu/SETTINGS"));
         WaitFor("SettingsList");
         StepTime(1s);
@@ -93,6 +103,29 @@ TEST_F(OlderSettings, RowsWithItemsOfTheirOwnStoreWhatTheyShowAndTheKindsFollowT
     Tap("DeveloperTools");
     WaitFor("Button1");
     Screenshot("settings/older-developer-tools");
+}
+
+TEST_F(OlderSettings, SwitchesOpenAsStoredAndTheEffectsSwitchStoresItsSetting) {
+    Launch();
+    AppSettings::SetValueForSetting(AppSettings::ALLOW_NOTIFICATIONS, true);
+    AppSettings::SetValueForSetting(AppSettings::ALLOW_WHEEL_NOTIFICATIONS, false);
+    AppSettings::SetValueForSetting(AppSettings::ALLOW_COIN_NOTIFICATIONS, true);
+    AppSettings::SetValueForSetting(AppSettings::TOASTERS_ENABLED, false);
+    Open();
+    const auto on = [&](const char* row) {
+        return Find(row)->GetComponentInChildren<Settings::AppSettingToggleItem>()->IsOn();
+    };
+    EXPECT_FALSE(on("WheelNotifications")) << "a kind stored off shows off under an allowed master switch";
+    EXPECT_TRUE(on("CoinNotifications"));
+    ScrollTo("Toasters", "SettingsList");
+    EXPECT_FALSE(on("Toasters")) << "a row with a setting of its own opens as stored";
+
+    const auto visuals = AdjustableVisualManager::Instance();
+    const bool effects = visuals->GetValue(AdjustableVisuals::KeyType::CollectibleRedemptionFX);
+    Flip("RedemptionFX");
+    EXPECT_EQ(visuals->GetValue(AdjustableVisuals::KeyType::CollectibleRedemptionFX), !effects);
+    Flip("RedemptionFX");
+    EXPECT_EQ(visuals->GetValue(AdjustableVisuals::KeyType::CollectibleRedemptionFX), effects);
 }
 
 } // namespace

@@ -62,7 +62,7 @@ TEST_F(StartTrade, AWantedCardThenOneOfItsHoldersLeadsToATradeWithThem) {
     EXPECT_EQ(TextOf(Locator("SideCount").In("MySide")), "0/9");
 }
 
-TEST_F(StartTrade, ARestingBulkTradingCannotBeChosenAndAnOffOneIsNotOffered) {
+TEST_F(StartTrade, ARestingBulkTradingCannotBeChosen) {
     LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nBulkTrading = TempOff\n"});
     Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, LayoutDefinitions::GetTradesMenuScreen({}));
     WaitFor("BulkTrading");

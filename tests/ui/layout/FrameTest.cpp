@@ -5,6 +5,7 @@
 #include "ui/layout/frame/NavMenuToggle.h"
 #include "ui/layout/frame/NavigationPanelView.h"
 #include "ui/layout/frame/ToggleBlock.h"
+#include "ui/loading/LoadingScreen.h"
 #include "ui/widgets/buttons/ComplexToggle.h"
 
 namespace Vexlin::Testing {
@@ -93,6 +94,26 @@ TEST_F(Frame, TheMenuToggleOpensAndClosesItsMenuAndSaysSo) {
     Named<Button>("Behind")->Click();
     toggle->SetVisible(false);
     EXPECT_EQ(heard, (QList{true, false}));
+}
+
+// Parts that a template may leave out: the component wakes without them and does the rest of its work.
+TEST_F(Frame, TheMenuToggleAndTheLoadingScreenWakeWithoutThePartsTheyMayGoWithout) {
+    Show(R"(Item {
+        Item { objectName: "Toggle"; NavMenuToggle {} }
+        Item {
+            objectName: "Loading"
+            LoadingScreen { optionalLoadingTextBox: words; optionalLoadingText: words }
+            Label { id: words; objectName: "Words" }
+        } })");
+    const Ref<NavMenuToggle> toggle = Named("Toggle")->GetComponent<NavMenuToggle>();
+    QList<bool> heard;
+    toggle->OnToggled.Add(Lifetime::Forever(), [&heard](bool open) { heard << open; });
+    toggle->SetVisible(true);
+    EXPECT_EQ(heard, QList{true});
+
+    Named("Loading")->GetComponent<LoadingScreen>()->Show("Saving", false, true);
+    EXPECT_EQ(Named<TextItem>("Words")->PlainText(), "Saving");
+    EXPECT_TRUE(Named("Words")->IsActive());
 }
 
 TEST_F(Frame, ThePageBarRaisesWhatIsHeardAndShowsOneDot) {

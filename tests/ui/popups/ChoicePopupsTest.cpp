@@ -3,6 +3,7 @@
 #include "tests/ui/popups/PopupsTest.h"
 #include "ui/popups/choices/ButtonListWithImagePopup.h"
 #include "ui/popups/choices/MenuPopup.h"
+#include "ui/popups/choices/PopupButton.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -86,6 +87,29 @@ TEST_F(ChoicePopupsTest, AMenuStaysOpenUntilItsCallerClosesItAndCancelsOnlyOnce)
     quiet->Close(false);
     StepFrames();
     EXPECT_EQ(cancels, 2);
+}
+
+TEST_F(ChoicePopupsTest, AnIconButtonWithoutItsImageIsReportedAndStillShowsAndAnswers) {
+    Open();
+    ExpectProblem("PopupIconButton has invalid 'icon' value");
+    Show(R"(Item {
+        objectName: "Entry"
+        width: 400; height: 120
+
+        PopupIconButton { button: row; text: row.label }
+        ListRow { id: row; anchors.fill: parent }
+    })");
+    const Ref<PopupIconButton> entry = Find<PopupIconButton>("Entry");
+    ASSERT_TRUE(entry);
+    int taps = 0;
+    entry->Clicked.Add(Lifetime::Forever(), [&taps](const Ref<PopupIconButton>&) { ++taps; });
+    entry->Show(QUrl("qrc:/ui/design/icons/add.svg"), "Duplicate", true);
+    WaitFor("Duplicate");
+    Tap("Duplicate");
+    EXPECT_EQ(taps, 1);
+    entry->Hide();
+    StepFrames();
+    EXPECT_FALSE(Sees("Duplicate"));
 }
 
 } // namespace

@@ -162,5 +162,29 @@ TEST_F(TooltipsTest, TimedAndForcedTooltipsCloseByThemselves) {
     EXPECT_EQ(hides, 2);
 }
 
+TEST_F(TooltipsTest, AManagerWithOnlyAFullScreenPanelShowsThoseAndPassesOverTheKindsItLacks) {
+    LaunchBare();
+    Show(R"(Canvas {
+        id: own
+
+        TooltipManager { fullScreenTooltipPanel: fullScreen; tooltipCamera: own; sceneTooltipRoot: blueprints }
+        FullScreenTooltipTemplate { id: fullScreen }
+        Item { id: blueprints; visible: false }
+    })");
+    tooltips = TooltipManager::Instance();
+    ASSERT_TRUE(tooltips);
+    TrackerTooltipData nowhere;
+    tooltips->ShowTrackerTooltip(Words("Tooltips/STORE_BODY"), nullptr, &nowhere);
+    tooltips->ShowGuideTooltip(Words("Tooltips/STORE_BODY"), nullptr, "Guide", {}, false);
+    StepFrames(2);
+    EXPECT_FALSE(Sees(Locator::Term("Tooltips/STORE_BODY")));
+
+    tooltips->ShowFullScreenTooltip(Words("Tooltips/STORE_BODY"), nullptr, "Hint");
+    WaitFor(Locator::Term("Tooltips/STORE_BODY"));
+    tooltips->HideTooltips();
+    WaitUntilGone(Locator::Term("Tooltips/STORE_BODY"));
+    EXPECT_EQ(tooltips->CurrentMode(), TooltipManager::Mode::None);
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -215,7 +215,7 @@ void ArticleDetailController::TrackVideo(const char* event, const QString& url, 
 }
 
 void ArticleDetailController::OnViewComments() {
-    if (!model || !feed || model->FeedId().isEmpty()) {
+    if (!model || model->FeedId().isEmpty()) {
         return;
     }
     if (Login::LoginNavigationHandler::ShowGuestPopup("article_detail_toggle_comments")) {

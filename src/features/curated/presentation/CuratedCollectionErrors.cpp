@@ -2,6 +2,7 @@
 
 #include "core/localization/I2Loc.h"
 #include "engine/text/Format.h"
+#include "ui/loading/LoadingManager.h"
 
 namespace Vexlin::Curated {
 
@@ -66,6 +67,29 @@ bool CuratedCollectionErrors::CheckUpdate(ScreenControllerBase& screen, const ch
             {});
         return false;
     }
+}
+
+Task<std::optional<QStringList>> CollectionLikersRequest::Fetch(Ref<ScreenControllerBase> screen,
+                                                                const char* typeName, QString collectionId,
+                                                                CancellationToken token) {
+    LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
+    const auto result =
+        co_await CuratedCollectionsService::Instance()->GetCollectionLikers(collectionId, token);
+    if (token.IsCancelled()) {
+        co_return std::nullopt;
+    }
+    if (result.Code != GetCollectionLikersResultCode::SUCCESS) {
+        loading.Hide();
+        if (screen) {
+            screen->ShowError(result.Code,
+                              QString(typeName) +
+                                  " failed to get curated collection likers because of an error: <#818181>" +
+                                  result.Error,
+                              {});
+        }
+        co_return std::nullopt;
+    }
+    co_return result.Value.value_or(QStringList());
 }
 
 } // namespace Vexlin::Curated

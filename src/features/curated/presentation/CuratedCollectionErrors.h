@@ -15,4 +15,21 @@ struct CuratedCollectionErrors {
                             UpdateCollectionResultCode code, const QString& message);
 };
 
+/// The likers of a collection that a curated screen asks for, one request at a time: asking again, or
+/// `Cancel`, drops the request before.
+class CollectionLikersRequest {
+public:
+    /// The ids of those who liked it, asked for behind the full-screen overlay. None when it was cancelled
+    /// meanwhile, or when it failed, which `screen` has then shown once the overlay was gone; `typeName`
+    /// starts the text for the log.
+    static Task<std::optional<QStringList>> Fetch(Ref<ScreenControllerBase> screen, const char* typeName,
+                                                  QString collectionId, CancellationToken token);
+
+    CancellationToken Renew() { return source.Renew(); }
+    void Cancel() const { source.Cancel(); }
+
+private:
+    CancellationSource source;
+};
+
 } // namespace Vexlin::Curated

@@ -18,9 +18,10 @@ namespace {
 using Type = LayoutDefinitions::CuratedCollectionsType;
 using InitMode = LayoutDefinitions::CuratedCollectionScreenInitMode;
 
+/// "mine", or the user's own id in any letter case.
 bool IsOwn(const QString& id) {
     return id.compare("mine", Qt::CaseInsensitive) == 0 ||
-           id == Profile::ProfileManager::Instance()->ProfileId();
+           id.compare(Profile::ProfileManager::Instance()->ProfileId(), Qt::CaseInsensitive) == 0;
 }
 
 /// The collection, when it exists; otherwise none, the reason having been shown.
@@ -91,7 +92,7 @@ Task<bool> CuratedCollectionLinks::HandleCuratedCollectionsDeepLink(QStringList 
     }
     if (!screen) {
         EngineLog::Error(
-            QString("Bad curated collections deeplink arguments received: '%1'").arg(args.join(':')));
+            QString("Bad curated collections deeplink arguments received: '%1'").arg(args.join("', '")));
         co_return false;
     }
     Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain, screen, {.clearStack = clearStack});

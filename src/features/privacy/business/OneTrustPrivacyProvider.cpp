@@ -222,9 +222,10 @@ bool OneTrustPrivacyProvider::ShowRow(const Value& group) {
     if (HasParent(group) && IsFalse(group, "ShowSubgroup")) {
         return false;
     }
+    // A cookie group is left out only when it lists its cookies and the list is empty.
     if (group["Type"].ToString() == "COOKIE") {
         const ValueList* cookies = group["FirstPartyCookies"].AsList();
-        return cookies && !cookies->isEmpty();
+        return !cookies || !cookies->isEmpty();
     }
     return true;
 }

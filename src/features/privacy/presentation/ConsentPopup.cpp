@@ -46,18 +46,10 @@ void ConsentPopupView::OnEnable() {
 }
 
 void ConsentPopupView::OnDisable() {
-    if (ageVerificationToggle) {
-        ageVerificationToggle->ValueChanged.Remove(this, &ConsentPopupView::VerifyAge);
-    }
-    if (marketingAcceptToggle) {
-        marketingAcceptToggle->ValueChanged.Remove(this, &ConsentPopupView::AcceptMarketing);
-    }
-    if (confirmButton) {
-        confirmButton->Clicked.Remove(this, &ConsentPopupView::Confirm);
-    }
-    if (learnMoreButton) {
-        learnMoreButton->Clicked.Remove(this, &ConsentPopupView::LearnMore);
-    }
+    ageVerificationToggle->ValueChanged.Remove(this, &ConsentPopupView::VerifyAge);
+    marketingAcceptToggle->ValueChanged.Remove(this, &ConsentPopupView::AcceptMarketing);
+    confirmButton->Clicked.Remove(this, &ConsentPopupView::Confirm);
+    learnMoreButton->Clicked.Remove(this, &ConsentPopupView::LearnMore);
 }
 
 void ConsentPopupView::Start() {

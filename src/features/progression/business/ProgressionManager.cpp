@@ -212,7 +212,9 @@ Task<std::optional<QList<ProgressionModelPtr>>> ProgressionManager::GetProgressi
     for (const ProgressionInstanceDTO& dto : *answer) {
         const ProgressionModelPtr model = Build(dto);
         if (!model) {
-            co_return std::nullopt;
+            // The hub is shown whole or not at all: a season that cannot be read fails the fetch, and nothing
+            // changes.
+            throw std::runtime_error("The progression hub holds a season that cannot be read.");
         }
         models.append(model);
     }

@@ -26,10 +26,9 @@ Panel {
         rewardTierLabel: rewardTier
         streakText: streak
         roosterItem: rooster
-        progressText: points
+        progressBar: meter
         redeemableItemPanel: reward.panel
-        claimRewardsButton: claim
-        claimRewardsButtonText: claim.label
+        claimRewardsButtonPresenter: claim
         timerView: timer
     }
     LoadingScreenController { id: loading; loadScreenArea: widget }
@@ -55,7 +54,8 @@ Panel {
             spacing: Theme.gapSmall
             Layout.fillWidth: true
 
-            ProgressBar { value: vip.progress; Layout.fillWidth: true; Layout.alignment: Qt.AlignVCenter }
+            ComplexMeter { id: meter; meter: bar.fill; count: points }
+            ProgressBar { id: bar; Layout.fillWidth: true; Layout.alignment: Qt.AlignVCenter }
             CaptionLabel { id: points; objectName: "VipPoints"; color: Theme.textSecondary; singleLine: true }
         }
         HStack {

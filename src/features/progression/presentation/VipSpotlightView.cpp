@@ -5,10 +5,12 @@
 #include "engine/typography/TextItem.h"
 #include "features/progression/business/ProgressionManager.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
+#include "ui/design/components/ButtonPresenter.h"
 #include "ui/fields/ToggleFields.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/badges/RoosterItem.h"
+#include "ui/widgets/meters/ComplexMeter.h"
 #include "ui/widgets/meters/TimerView.h"
 
 #include <algorithm>
@@ -59,6 +61,9 @@ void VipSpotlightView::Awake() {
     if (claimRewardsButton) {
         claimRewardsButton->Clicked.Add(this, [this] { ClaimRewards(); });
     }
+    if (claimRewardsButtonPresenter) {
+        claimRewardsButtonPresenter->OnClick.Add(this, [this] { ClaimRewards(); });
+    }
 }
 
 void VipSpotlightView::SetUnclaimedRewards(ProgressionLevelModelPtr level) {
@@ -98,11 +103,9 @@ Task<> VipSpotlightView::SetVipSummaryData(VipProgressionModelPtr model, Claimed
     const int span = model->NextRequiredValue() - model->LastRequiredValue();
     const int value = model->AccruedValue() - model->LastRequiredValue();
     const bool full = model->CurrentLevel() == model->Levels.size() && value >= span;
-    const int shown = full ? 1 : std::max(0, value);
-    const int total = full ? 1 : span;
-    SetProgress(total > 0 ? std::clamp(static_cast<float>(shown) / static_cast<float>(total), 0.0F, 1.0F)
-                          : 0.0F);
-    progressText.SetText(QString("%1 / %2").arg(shown).arg(total));
+    if (progressBar) {
+        progressBar->SetProgress(full ? 1 : std::max(0, value), full ? 1 : span);
+    }
     // Shown before the reward is drawn, so that the reward panel has woken when it is given its tap.
     noDataRoot->SetActive(false);
     hasDataRoot->SetActive(true);
@@ -118,6 +121,7 @@ Task<> VipSpotlightView::SetVipSummaryData(VipProgressionModelPtr model, Claimed
             label += QString("(%1)").arg(model->ClaimableCount());
         }
         claimRewardsButtonText.SetText(label);
+        claimRewardsButtonPresenter.SetText(0, StringAndParams::Raw(label));
         if (!lastUnclaimedLevel) {
             lastUnclaimedLevel = FirstWith(*model, Status::InProgress);
             if (!lastUnclaimedLevel) {

@@ -10,6 +10,8 @@
 
 namespace Vexlin {
 class Button;
+class ButtonPresenter;
+class ComplexMeter;
 class LoadingScreenController;
 class RoosterItem;
 class TextItem;
@@ -80,8 +82,6 @@ public:
 
     const ProgressionLevelModelPtr& LastUnclaimedLevel() const { return lastUnclaimedLevel; }
     const QList<Ref<VipStreakItemView>>& StreakItems() const { return cachedStreakItems; }
-    /// The bar's fill, 0 to 1.
-    OBSERVABLE(float, progress, Progress, 0);
 
 protected:
     void Awake() override;
@@ -99,10 +99,11 @@ private:
     AUTHORED_REF(TextItem, streakText);
     AUTHORED(QString, streakTemplate, "{0}d");
     AUTHORED_REF(RoosterItem, roosterItem);
-    AUTHORED_REF(TextItem, progressText);
+    AUTHORED_REF(ComplexMeter, progressBar);
     AUTHORED_REF(Redemption::RedeemableItemPanel, redeemableItemPanel);
     AUTHORED_REF(Button, claimRewardsButton);
     AUTHORED_REF(TextItem, claimRewardsButtonText);
+    AUTHORED_REF(ButtonPresenter, claimRewardsButtonPresenter);
     AUTHORED_REF(TimerView, timerView);
 
     QList<Ref<VipStreakItemView>> cachedStreakItems;

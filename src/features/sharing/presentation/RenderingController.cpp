@@ -256,9 +256,6 @@ Task<QImage> RenderingController::LoadTrophy(SocialShareData data, std::function
 }
 
 Task<QImage> RenderingController::RenderImageCollectibleAsync(std::function<void(int)> progress) {
-    if (!renderingCamera) {
-        co_return QImage();
-    }
     SetShown(canvas, true);
     renderingCamera->SetEnabled(true);
     const RenderTexturePtr scratch = RenderTexture::GetTemporary(shareTexture.width(), shareTexture.height());

@@ -27,7 +27,7 @@ void NavMenuToggle::OnToggle() {
 }
 
 void NavMenuToggle::UpdateVisibility() {
-    navMenu->SetActive(visible);
+    navMenu.SetActive(visible);
     if (animator) {
         animator->Play(visible ? openAnim : closeAnim, animLayer, 0);
     }

@@ -29,7 +29,7 @@ private:
 
     AUTHORED_REF(Button, toggleNavMenuButton);
     AUTHORED_REF(Button, backgroundButton);
-    AUTHORED_REQUIRED(SceneObject, navMenu);
+    AUTHORED_REF(SceneObject, navMenu);
     AUTHORED_REF(Animator, animator);
     AUTHORED(QString, openAnim, "Open");
     AUTHORED(QString, closeAnim, "Close");

@@ -20,7 +20,9 @@
 namespace Vexlin {
 
 void OverlayUiPanel::Awake() {
-    pressHandler->OnPressOutside.Add(this, &OverlayUiPanel::OnPressOutside);
+    if (pressHandler) {
+        pressHandler->OnPressOutside.Add(this, &OverlayUiPanel::OnPressOutside);
+    }
     for (const Ref<KeyButtonPair>& pair : buttonPairs) {
         if (!pair) {
             continue;
@@ -31,7 +33,9 @@ void OverlayUiPanel::Awake() {
         }
         lookup[pair->key] = pair;
     }
-    attachClickHandler->Clicked.Add(this, &OverlayUiPanel::OnAttachTapped);
+    if (attachClickHandler) {
+        attachClickHandler->Clicked.Add(this, &OverlayUiPanel::OnAttachTapped);
+    }
 }
 
 void OverlayUiPanel::Show(const OverlayUiPanelData& data) {
@@ -75,7 +79,7 @@ void OverlayUiPanel::PrepareAttach(const OverlayUiPanelData& data) {
     attachLayout->SetMinHeight(item->Height());
     attachCanvasGroup->SetBlocksRaycasts(data.EnableItemInteraction);
     attachCanvasGroup->SetInteractable(data.EnableItemInteraction);
-    attachClickHandler->SetActive(!data.EnableItemInteraction);
+    attachClickHandler.SetActive(!data.EnableItemInteraction);
 }
 
 void OverlayUiPanel::MakeButtons(const QList<OverlayUiPanelData::ButtonData>& requested) {

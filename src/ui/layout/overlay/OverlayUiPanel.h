@@ -53,8 +53,9 @@ private:
     void OnAttachTapped();
     void OnPressOutside();
 
-    AUTHORED_REQUIRED(PressOutsideHandler, pressHandler);
-    AUTHORED_REQUIRED(Button, attachClickHandler);
+    /// Without it a press outside the panel does not close it.
+    AUTHORED_REF(PressOutsideHandler, pressHandler);
+    AUTHORED_REF(Button, attachClickHandler);
     AUTHORED_REQUIRED(RectTransform, viewport);
     AUTHORED_REF(Animator, animator);
     AUTHORED(QString, showTrigger);

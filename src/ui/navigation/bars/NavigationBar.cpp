@@ -197,7 +197,9 @@ void NavigationBar::Start() {
     SetExpanded(false);
     RefreshHighlight();
     // The first screen may have asked for the bar before the bar was there.
-    visibilityEnahanceable->Enhance(NavigationManager::IsNavVisible() ? 1 : 0, true);
+    if (visibilityEnahanceable) {
+        visibilityEnahanceable->Enhance(NavigationManager::IsNavVisible() ? 1 : 0, true);
+    }
 }
 
 void NavigationBar::InitButton(const Row& row) {
@@ -364,7 +366,9 @@ void NavigationBar::UpdateMoreButton() {
 }
 
 void NavigationBar::OnVisibilityChanged(bool visible) {
-    visibilityEnahanceable->Enhance(visible ? 1 : 0);
+    if (visibilityEnahanceable) {
+        visibilityEnahanceable->Enhance(visible ? 1 : 0);
+    }
 }
 
 } // namespace Vexlin

@@ -65,14 +65,15 @@ private:
     void OnVisibilityChanged(bool visible);
     void UpdateMoreButton();
 
-    AUTHORED_REQUIRED(TransitionEnhanceable, visibilityEnahanceable);
-    AUTHORED_REF(SceneObject, coreSelectionIndicator);
-    AUTHORED_REF(ButtonPresenter, homeButton);
+    /// Without it the bar stays as it is when navigation shows or hides it.
+    AUTHORED_REF(TransitionEnhanceable, visibilityEnahanceable);
+    AUTHORED_REQUIRED(SceneObject, coreSelectionIndicator);
+    AUTHORED_REQUIRED(ButtonPresenter, homeButton);
     AUTHORED_REF(ButtonPresenter, storeButton);
     AUTHORED_REF(ButtonPresenter, collectionButton);
-    AUTHORED_REF(ButtonPresenter, moreButton);
-    AUTHORED_REF(TransitionEnhanceable, expansionEnahanceable);
-    AUTHORED_REF(PressOutsideHandler, pressOutsideHandler);
+    AUTHORED_REQUIRED(ButtonPresenter, moreButton);
+    AUTHORED_REQUIRED(TransitionEnhanceable, expansionEnahanceable);
+    AUTHORED_REQUIRED(PressOutsideHandler, pressOutsideHandler);
     AUTHORED_REF(ButtonPresenter, contestButton);
     AUTHORED_REF(ButtonPresenter, tradeButton);
     AUTHORED_REF(ButtonPresenter, craftingButton);

@@ -46,12 +46,16 @@ void PopupIconButton::Show(const QUrl& iconSource, const QString& name, bool int
 }
 
 void PopupIconButton::SetIcon(const QUrl& iconSource) {
-    icon->SetSource(iconSource);
-    icon->Object()->SetActive(!iconSource.isEmpty());
+    if (icon) {
+        icon->SetSource(iconSource);
+    }
+    icon.SetActive(!iconSource.isEmpty());
 }
 
 void PopupIconButton::Hide() {
-    icon->SetSource({});
+    if (icon) {
+        icon->SetSource({});
+    }
     PopupButton::Hide();
 }
 

@@ -48,7 +48,8 @@ protected:
     void OnButtonClicked() override;
 
 private:
-    AUTHORED_REQUIRED(RawImage, icon);
+    /// Reported when it is missing, and then passed over.
+    AUTHORED_REF(RawImage, icon);
 };
 
 } // namespace Vexlin

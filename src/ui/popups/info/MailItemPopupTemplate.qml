@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// A mail item: its title, date and message, and a button that claims or deletes it.
+// A mail item: its title, date and message, the places it links to, and a button that claims or deletes it.
 Button {
     id: popup
 
@@ -22,6 +22,7 @@ Button {
         confirmBackButtonTrigger: confirmBack
         cancelBackButtonTrigger: cancelBack
         fullscreenDismissButton: popup
+        deepLinkButtonPanel: links.controller
         claimVisualsObject: claimMark
         deleteVisualsObject: deleteMark
     }
@@ -41,6 +42,8 @@ Button {
         TitleLabel { id: heading; objectName: "Title"; centered: true; Layout.fillWidth: true }
         CaptionLabel { id: date; objectName: "Date"; centered: true; color: Theme.textMuted; Layout.fillWidth: true }
         Label { id: body; objectName: "Message"; centered: true; color: Theme.textSecondary; Layout.fillWidth: true; LinkOpener {} }
+        // Where the mail invites the user to go; shown only when it names somewhere.
+        DeepLinkButtonPanelTemplate { id: links; objectName: "Links"; visible: false; Layout.fillWidth: true }
         HStack {
             spacing: Theme.gap
             Layout.fillWidth: true

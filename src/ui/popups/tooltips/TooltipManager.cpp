@@ -19,20 +19,28 @@ void TooltipManager::ShowTrackerTooltip(const TooltipData& data, TooltipDisplayS
                                         TrackerTooltipData* trackedData) {
     HideTooltips();
     mode = Mode::Tracked;
-    trackerTooltipPanel->Show(data, displaySettings, trackedData);
+    if (trackerTooltipPanel) {
+        trackerTooltipPanel->Show(data, displaySettings, trackedData);
+    }
 }
 
 void TooltipManager::ShowGuideTooltip(const TooltipData& data, TooltipDisplaySettings* displaySettings,
                                       const QString& title, const QString& subtitle, bool hasPrefab) {
     HideTooltips();
     mode = Mode::Guide;
-    guideTooltipPanel->Show(data, displaySettings, title, subtitle, hasPrefab);
+    if (guideTooltipPanel) {
+        guideTooltipPanel->Show(data, displaySettings, title, subtitle, hasPrefab);
+    }
 }
 
 void TooltipManager::HideTooltips() {
     fullScreenTooltipPanel->Hide();
-    trackerTooltipPanel->Hide();
-    guideTooltipPanel->Hide();
+    if (trackerTooltipPanel) {
+        trackerTooltipPanel->Hide();
+    }
+    if (guideTooltipPanel) {
+        guideTooltipPanel->Hide();
+    }
     mode = Mode::None;
 }
 

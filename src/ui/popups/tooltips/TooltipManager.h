@@ -53,8 +53,10 @@ private:
     static TooltipDisplaySettings* FullScreenDisplaySettings();
 
     AUTHORED_REQUIRED(FullScreenTooltipPanel, fullScreenTooltipPanel);
-    AUTHORED_REQUIRED(TrackerTooltipPanel, trackerTooltipPanel);
-    AUTHORED_REQUIRED(FullScreenTooltipPanel, guideTooltipPanel);
+    /// Without it no tooltip points at an element.
+    AUTHORED_REF(TrackerTooltipPanel, trackerTooltipPanel);
+    /// Without it guides show no full-screen tooltips.
+    AUTHORED_REF(FullScreenTooltipPanel, guideTooltipPanel);
     /// The canvas that draws the tooltips, and its places among the canvases.
     AUTHORED_REQUIRED(Canvas, tooltipCamera);
     AUTHORED(int, cameraDepth, 96);

@@ -44,8 +44,12 @@ const QHash<BlockType, ObjectTemplate>& TooltipPanel::BlockLookup() {
 }
 
 void TooltipPanel::Awake() {
-    animationTrigger->trigger.Add(this, &TooltipPanel::OnShowComplete);
-    closeButton->Clicked.Add(this, &TooltipPanel::Close);
+    if (animationTrigger) {
+        animationTrigger->trigger.Add(this, &TooltipPanel::OnShowComplete);
+    }
+    if (closeButton) {
+        closeButton->Clicked.Add(this, &TooltipPanel::Close);
+    }
 }
 
 void TooltipPanel::OnDestroy() {
@@ -89,7 +93,7 @@ void TooltipPanel::ApplySettings(TooltipDisplaySettings* settings) {
     const auto enabled = [settings](CloseMode mode) { return settings && settings->CloseModeEnabled(mode); };
     tapAnywhereToClose = enabled(CloseMode::TapAnywhere);
     closeButtonActive = closeButton && enabled(CloseMode::Button);
-    closeButton->Object()->SetActive(closeButtonActive);
+    closeButton.SetActive(closeButtonActive);
     timedClose = enabled(CloseMode::Timed);
     closeTimer = settings ? settings->DisplayTime() : 0;
     ForgetForcedElement();
@@ -107,9 +111,9 @@ void TooltipPanel::ApplySettings(TooltipDisplaySettings* settings) {
         }
     }
     if (settings && !settings->CloseText().isEmpty()) {
-        closeText->SetText(settings->CloseText());
+        closeText.SetText(settings->CloseText());
     } else if (!defaultCloseTerm.isEmpty()) {
-        closeText->SetText(I2Loc::Get(defaultCloseTerm));
+        closeText.SetText(I2Loc::Get(defaultCloseTerm));
     } else {
         EngineLog::Warning("No default close term found!");
     }

@@ -47,7 +47,8 @@ protected:
     /// Whether anything of the body is to be seen.
     bool HasBlocks() const;
 
-    AUTHORED_REQUIRED(AnimationEventTrigger, animationTrigger);
+    /// Without it the entry animation, if any, is not waited for.
+    AUTHORED_REF(AnimationEventTrigger, animationTrigger);
 
 private:
     void MakeBlocks(const TooltipData& data);
@@ -60,8 +61,8 @@ private:
     AUTHORED_REQUIRED(SceneObject, blockAttach);
     AUTHORED_LIST(TooltipBlockPair, tooltipBlocks);
     AUTHORED_REF(Animator, animator);
-    AUTHORED_REQUIRED(Button, closeButton);
-    AUTHORED_REQUIRED(TextItem, closeText);
+    AUTHORED_REF(Button, closeButton);
+    AUTHORED_REF(TextItem, closeText);
     AUTHORED(QString, defaultCloseTerm);
 
     QList<Ref<TooltipBlock>> blocks;

@@ -41,10 +41,8 @@ void ClaimableWidgetView::Initialize(const ClaimableWidgetModel& model) {
     if (!model.Title.isEmpty()) {
         SetTitle(model.Title);
     }
-    if (timer) {
-        ShowExpirationTimer(true);
-        SetWidgetTimerText(model);
-    }
+    ShowExpirationTimer(true);
+    SetWidgetTimerText(model);
 }
 
 void ClaimableWidgetView::SetTitle(const QString& text) {

@@ -15,11 +15,6 @@
 namespace Vexlin::Articles {
 
 void CollectibleShowcaseWidgetController::Awake() {
-    if (!scrollView) {
-        VELog::LogWarning(
-            Format("{0} has invalid '{1}' value", "CollectibleShowcaseWidgetController", "scrollView"));
-        return;
-    }
     scrollView->CellAdded.Add(this, &CollectibleShowcaseWidgetController::OnCellAdded);
     scrollView->CellRemoved.Add(this, &CollectibleShowcaseWidgetController::OnCellRemoved);
 }

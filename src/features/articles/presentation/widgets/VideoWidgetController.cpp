@@ -202,13 +202,16 @@ VideoWidgetController::PreferredSize(AspectMode mode, float width, float ratio, 
 }
 
 void VideoWidgetController::UpdatePreferredHeight() {
+    const Ref<RectTransform> element = RectTransform::Of(preferredHeightElement.GetRef());
+    if (!element) {
+        return;
+    }
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize pixels = screen ? screen->size() * screen->devicePixelRatio() : QSize();
     const auto [height, width] =
         PreferredSize(aspectMode, RectTransform::Of(Object())->Width(), aspectRatio, defaultAspectRatio,
                       model ? model->Width() : 0, model ? model->Height() : 0, bool(model), pixels.width(),
                       pixels.height());
-    const Ref<RectTransform> element = RectTransform::Of(preferredHeightElement.GetRef());
     if (height) {
         element->SetSize(Axis::Vertical, *height);
     }

@@ -56,7 +56,7 @@ private:
     int SiblingIndex() const;
 
     AUTHORED_REQUIRED(VideoPanel, videoPanel);
-    AUTHORED_REQUIRED(SceneObject, preferredHeightElement);
+    AUTHORED_REF(SceneObject, preferredHeightElement);
     AUTHORED_REQUIRED(Graphic, playMarker);
     AUTHORED_REQUIRED(Graphic, pauseMarker);
     AUTHORED(bool, autoPlay, true);

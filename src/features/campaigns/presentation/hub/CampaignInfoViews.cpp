@@ -34,7 +34,7 @@ void CampaignInfoViewBase::Init(CampaignModelPtr model, std::function<void()> co
         timerView->StartTimer(campaignModel->EndsAt(), I2Loc::Get("Campaigns/ENDS_IN"), ended, {},
                               std::move(completedCb));
     }
-    if (campaignImage && !campaignModel->ImageURL().isEmpty()) {
+    if (!campaignModel->ImageURL().isEmpty()) {
         FetchPicture(URLs::GetCampaignsImageUrl(campaignModel->ImageURL()));
     }
 }
@@ -47,7 +47,7 @@ Task<> CampaignInfoViewBase::FetchPicture(QString imageUrl) {
 }
 
 void CampaignInfoViewBase::SetAspectRatio() {
-    if (!imageAspectRatioFitter || !campaignImage || !campaignImage->GetTexture()) {
+    if (!imageAspectRatioFitter || !campaignImage->GetTexture()) {
         return;
     }
     const TexturePtr& texture = campaignImage->GetTexture();

@@ -112,7 +112,7 @@ Task<> ObjectiveItem::InitStorePanel(ObjectiveModelPtr objectiveModel, TierModel
     }
     const bool single = tierModel->IsSingleObjective;
     co_await storePanel->Show(tierModel, objectiveModel, OwnedCallback<>(this, [this, single] {
-                                  if (single && transitionEnhanceable) {
+                                  if (single) {
                                       transitionEnhanceable->ResetTransition();
                                       Maximize(true);
                                   }

@@ -169,6 +169,9 @@ QList<Store::CountPanelDataPtr>
 RequirementsCriteriaPanel::CreateCountPanelDataForRequirements(const RequirementList& models) {
     QList<Store::CountPanelDataPtr> entries;
     for (const RequirementModelPtr& model : models) {
+        if (!model) {
+            continue;
+        }
         if (Store::CountPanelDataPtr entry = CreateCountPanelDataForRequirement(*model)) {
             entries.append(std::move(entry));
         }

@@ -3,10 +3,12 @@ import QtQuick.Layouts
 import Vexlin
 
 // The body of the chosen tier: picture, texts, the expiry countdown, the forbidden card, the objective
-// selector, the objectives area with the claim button, the objective's links and its offers.
+// selector, the objectives area with the claim button, the objective's links and its offers. With
+// `objectiveBlocks` there is no selector: each objective is a folding block with its own claim.
 VStack {
     id: body
 
+    property bool objectiveBlocks: false
     readonly property alias controller: logic
 
     objectName: "TierBody"
@@ -15,7 +17,7 @@ VStack {
     TierController {
         id: logic
 
-        objectiveRadioButtonController: selector
+        objectiveRadioButtonController: body.objectiveBlocks ? null : selector
         objectivePanelRoot: selectorRow
         objectivesController: objectives
         tierView: view
@@ -94,6 +96,8 @@ VStack {
             ObjectivesController {
                 id: objectives
 
+                objectiveTemplate: body.objectiveBlocks ? blockTemplate : null
+                objectivesAttachPoint: blocks
                 requirementsPanelTemplate: RequirementsPanelTemplate {}
                 requirementsAttachPoint: requirements
                 redeemablePanelTemplate: JourneyRedeemablesViewTemplate {}
@@ -101,6 +105,8 @@ VStack {
                 objectivesPanelHeader: header
                 objectivesPanelSubHeader: subHeader
             }
+            Component { id: blockTemplate; ObjectiveItemTemplate {} }
+            VStack { id: blocks; spacing: Theme.gap; visible: body.objectiveBlocks; Layout.fillWidth: true }
             VStack { id: requirements; spacing: Theme.gapSmall }
             SectionHeader { term: "Campaigns/REWARDS" }
             VStack { id: rewards; spacing: Theme.gapSmall }

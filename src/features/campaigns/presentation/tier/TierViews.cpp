@@ -105,7 +105,7 @@ void TierButtonController::Init(const QList<TierModelPtr>& tierModels, int start
 }
 
 void TierButtonController::SnapToButton(int index) {
-    if (!scrollRect || !scrollRect->Content()) {
+    if (!scrollRect->Content()) {
         return;
     }
     scrollRect->Content()->SetAnchoredPosition(Vector2(-TIER_BUTTON_WIDTH * index, 0));
@@ -178,7 +178,7 @@ Task<> TierImageController::ShowAsync(QString imageURL) {
     imageAspectRatioFitter->SetAspectRatio(defaultImageAspectRatio);
     textureFetchAsync->Init(URLs::GetCampaignsImageUrl(imageURL), tireImage.GetRef());
     const TexturePtr picture = co_await textureFetchAsync->Fetch();
-    if (picture && picture->Height() >= 1 && imageAspectRatioFitter) {
+    if (picture && picture->Height() >= 1) {
         imageAspectRatioFitter->SetAspectRatio(float(picture->Width()) / picture->Height());
     }
 }

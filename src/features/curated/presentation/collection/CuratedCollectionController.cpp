@@ -99,11 +99,9 @@ void CuratedCollectionController::Awake() {
 }
 
 void CuratedCollectionController::OnDestroy() {
-    for (auto* source :
-         {&getCollectionLikersCancellationTokenSource, &selectCollectiblesPopupCancellationTokenSource}) {
-        if (*source) {
-            (*source)->Cancel();
-        }
+    likersRequest.Cancel();
+    if (selectCollectiblesPopupCancellationTokenSource) {
+        selectCollectiblesPopupCancellationTokenSource->Cancel();
     }
     ScreenControllerBase::OnDestroy();
 }
@@ -162,9 +160,7 @@ void CuratedCollectionController::OnCanvasVisible() {
 }
 
 void CuratedCollectionController::OnCanvasInvisible() {
-    if (getCollectionLikersCancellationTokenSource) {
-        getCollectionLikersCancellationTokenSource->Cancel();
-    }
+    likersRequest.Cancel();
 }
 
 void CuratedCollectionController::ShowDataLoading() {

@@ -7,6 +7,7 @@
 #include "features/collection/presentation/detail/CollectibleDetailsOpener.h"
 #include "features/collection/presentation/selection/CollectiblesSelectionSceneController.h"
 #include "features/curated/business/EditableCollectionDetailedInfo.h"
+#include "features/curated/presentation/CuratedCollectionErrors.h"
 #include "features/curated/presentation/CuratedCollectionsScreenData.h"
 #include "ui/layout/data/IInitializer.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
@@ -144,7 +145,7 @@ private:
     QString collectionId;
     bool isEditing = false;
     bool initialUpdateOnCanvasBecomeVisible = true;
-    std::optional<CancellationSource> getCollectionLikersCancellationTokenSource;
+    CollectionLikersRequest likersRequest;
     std::optional<CancellationSource> selectCollectiblesPopupCancellationTokenSource;
     CollectibleDetail::CollectibleDetailsOpener detailsOpener;
 

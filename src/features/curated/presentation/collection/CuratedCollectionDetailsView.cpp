@@ -7,6 +7,8 @@
 #include "ui/popups/choices/MenuPopup.h"
 #include "ui/widgets/meters/ComplexMeter.h"
 
+#include <algorithm>
+
 namespace Vexlin::Curated {
 namespace {
 
@@ -18,9 +20,23 @@ enum MenuEntryIndex { EditEntry = 0, DuplicateEntry = 1, DeleteEntry = 2 };
 
 void CuratedCollectionDetailsView::Awake() {
     FeaturedSetViewBase::Awake();
-    if (addCollectibleButtons.isEmpty()) {
-        EngineLog::Warning(QString("%1 has invalid '%2' value")
-                               .arg("CuratedCollectionDetailsView", "addCollectibleButtons"));
+    const auto reportInvalid = [](const char* field) {
+        EngineLog::Warning(QString("%1 has invalid '%2' value").arg("CuratedCollectionDetailsView", field));
+    };
+    if (addCollectibleButtons.isEmpty() ||
+        std::any_of(addCollectibleButtons.begin(), addCollectibleButtons.end(),
+                    [](const Ref<Button>& button) { return !button; })) {
+        reportInvalid("addCollectibleButtons");
+    }
+    // A menu entry needs a picture and a term to say what it does.
+    const std::pair<const char*, const CuratedCollectionButtonInfo*> entries[] = {
+        {"editButtonInfo", editButtonInfo.Get()},
+        {"duplicateButtonInfo", duplicateButtonInfo.Get()},
+        {"deleteButtonInfo", deleteButtonInfo.Get()}};
+    for (const auto& [field, info] : entries) {
+        if (info->icon.isEmpty() || info->text.trimmed().isEmpty()) {
+            reportInvalid(field);
+        }
     }
     content->SetActive(false);
     for (const Ref<Button>& button : addCollectibleButtons) {
@@ -190,23 +206,35 @@ void CuratedCollectionDetailsView::ShowMenu() {
         entries, point, {this, &CuratedCollectionDetailsView::OnMenuEntry}, {});
 }
 
-void CuratedCollectionDetailsView::OnMenuEntry(int index) {
+void CuratedCollectionDetailsView::OnEditSelected() {
     if (!isEditing) {
-        switch (index) {
-        case EditEntry:
-            EditSelected.Raise(data);
-            break;
-        case DuplicateEntry:
+        EditSelected.Raise(data);
+    }
+}
+
+void CuratedCollectionDetailsView::OnDeleteSelected() {
+    if (!isEditing) {
+        DeleteSelected.Raise(data);
+    }
+}
+
+void CuratedCollectionDetailsView::OnMenuEntry(int index) {
+    switch (index) {
+    case EditEntry:
+        OnEditSelected();
+        break;
+    case DuplicateEntry:
+        if (!isEditing) {
             DuplicateSelected.Raise(data);
-            break;
-        case DeleteEntry:
-            DeleteSelected.Raise(data);
-            break;
-        default:
-            EngineLog::Warning(
-                "CuratedCollectionDetailsView failed to process the button selected in the popup menu");
-            break;
         }
+        break;
+    case DeleteEntry:
+        OnDeleteSelected();
+        break;
+    default:
+        EngineLog::Warning(
+            "CuratedCollectionDetailsView failed to process the button selected in the popup menu");
+        break;
     }
     CloseMenu();
 }

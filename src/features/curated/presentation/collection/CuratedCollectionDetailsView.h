@@ -49,6 +49,10 @@ public:
 
     bool IsEditing() const { return isEditing; }
 
+    /// Ask to edit, or to delete, the shown collection; outside editing only. For controls of the layout.
+    Q_INVOKABLE void OnEditSelected();
+    Q_INVOKABLE void OnDeleteSelected();
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -60,9 +64,9 @@ protected:
 
 private:
     void SetLoadingIndicatorVisible(bool visible);
+    void OnMenuEntry(int index);
     void HideOverlay();
     void ShowMenu();
-    void OnMenuEntry(int index);
     void CloseMenu();
     bool HasCards() const;
 

@@ -523,28 +523,12 @@ Task<> CuratedCollectionController::OnLikeCounterClicked(CollectionDetailedInfoP
     if (Login::LoginNavigationHandler::ShowGuestPopup("curated_collections.collection.view_likes_clicked")) {
         co_return;
     }
-    if (getCollectionLikersCancellationTokenSource) {
-        getCollectionLikersCancellationTokenSource->Cancel();
-    }
-    const CancellationSource source;
-    getCollectionLikersCancellationTokenSource = source;
-    auto loading = LoadingManager::ShowFullScreenLoadingScreen();
-    const auto result =
-        co_await CuratedCollectionsService::Instance()->GetCollectionLikers(collection->Id(), source.Token());
-    loading = {};
-    if (source.Token().IsCancelled()) {
+    const std::optional<QStringList> likers =
+        co_await CollectionLikersRequest::Fetch(this, TypeName, collection->Id(), likersRequest.Renew());
+    if (!likers) {
         co_return;
     }
-    if (result.Code != GetCollectionLikersResultCode::SUCCESS) {
-        ShowError(result.Code,
-                  QString(TypeName) +
-                      " failed to get curated collection likers because of an error: <#818181>" +
-                      result.Error,
-                  {});
-        co_return;
-    }
-    CuratedCollectionsPorts::OpenLikers(Profile::ProfileViewModel::Own(),
-                                        result.Value.value_or(QStringList()));
+    CuratedCollectionsPorts::OpenLikers(Profile::ProfileViewModel::Own(), *likers);
     if (!profileId.isEmpty() && profileId != OwnId()) {
         ProfileManager::Instance()->SetProfileHeader(profileId);
     }

@@ -7,6 +7,7 @@
 #include "engine/events/EngineLog.h"
 #include "engine/records/Json.h"
 #include "features/collection/presentation/detail/CollectibleDetailModeData.h"
+#include "features/curated/presentation/CuratedCollectionErrors.h"
 #include "features/curated/presentation/CuratedCollectionScreens.h"
 #include "features/curated/presentation/CuratedCollectionsPorts.h"
 #include "features/curated/presentation/collection/CuratedCollectionController.h"
@@ -120,9 +121,7 @@ void CuratedCollectionsController::Awake() {
 }
 
 void CuratedCollectionsController::OnDestroy() {
-    if (getCollectionLikersCancellationTokenSource) {
-        getCollectionLikersCancellationTokenSource->Cancel();
-    }
+    likersRequest.Cancel();
     // The card cache is shared with the collection screen, which loads its cards again when it shows.
     if (const auto cards = Collectibles::CollectibleManager::Instance()) {
         if (auto* cache = cards->GetCache(CacheTag)) {
@@ -152,6 +151,8 @@ void CuratedCollectionsController::Initialize(const Value& initializerData) {
         profileId = OwnId();
         userProfile = ProfileViewModel::Own();
         InitSortFilterData();
+        // A pick opened over a list already on screen counts as shown now; otherwise showing it counts.
+        TrackShown();
         return;
     }
     Mode requested = Mode::USER_COLLECTIONS;
@@ -188,14 +189,18 @@ void CuratedCollectionsController::OnCanvasVisible() {
     if (!profileId.isEmpty() && !IsOwn(profileId)) {
         ProfileManager::Instance()->SetProfileHeader(profileId);
     }
-    Track("curated_collections.collections_shown",
-          {{"collections_mode", AnalyticsMode()}, {"profile_id", AnalyticsProfileId()}});
+    TrackShown();
+}
+
+void CuratedCollectionsController::TrackShown() const {
+    if (IsCanvasVisible()) {
+        Track("curated_collections.collections_shown",
+              {{"collections_mode", AnalyticsMode()}, {"profile_id", AnalyticsProfileId()}});
+    }
 }
 
 void CuratedCollectionsController::OnCanvasInvisible() {
-    if (getCollectionLikersCancellationTokenSource) {
-        getCollectionLikersCancellationTokenSource->Cancel();
-    }
+    likersRequest.Cancel();
 }
 
 CuratedCollectionsViewMode CuratedCollectionsController::CellMode() const {
@@ -485,32 +490,19 @@ Task<> CuratedCollectionsController::OnCollectionLikeCounterClicked(int, Collect
     if (Login::LoginNavigationHandler::ShowGuestPopup("curated_collections.collections.view_likes_clicked")) {
         co_return;
     }
-    if (getCollectionLikersCancellationTokenSource) {
-        getCollectionLikersCancellationTokenSource->Cancel();
-    }
-    const CancellationSource source;
-    getCollectionLikersCancellationTokenSource = source;
-    auto loading = LoadingManager::ShowFullScreenLoadingScreen();
-    const auto result =
-        co_await CuratedCollectionsService::Instance()->GetCollectionLikers(collection->Id(), source.Token());
-    if (source.Token().IsCancelled()) {
+    const std::optional<QStringList> likers =
+        co_await CollectionLikersRequest::Fetch(this, TypeName, collection->Id(), likersRequest.Renew());
+    if (!likers) {
         co_return;
     }
-    if (result.Code != GetCollectionLikersResultCode::SUCCESS) {
-        loading = {};
-        ShowError(result.Code,
-                  QString(TypeName) +
-                      " failed to get curated collection likers because of an error: <#818181>" +
-                      result.Error,
-                  {});
-        co_return;
-    }
+    // Up again before a frame has passed, so the overlay stays while the owner is looked up.
+    LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
     const std::optional<ProfileViewModel> owner = co_await GetCollectionOwnerProfileModel(collection);
-    loading = {};
+    loading.Hide();
     if (!owner) {
         co_return;
     }
-    CuratedCollectionsPorts::OpenLikers(*owner, result.Value.value_or(QStringList()));
+    CuratedCollectionsPorts::OpenLikers(*owner, *likers);
     if (!owner->Id.isEmpty() && !IsOwn(owner->Id)) {
         ProfileManager::Instance()->SetProfileHeader(*owner);
     }

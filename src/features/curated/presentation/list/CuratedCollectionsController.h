@@ -2,6 +2,7 @@
 
 #include "core/prefs/PlayerPrefRecord.h"
 #include "features/collection/presentation/detail/CollectibleDetailsOpener.h"
+#include "features/curated/presentation/CuratedCollectionErrors.h"
 #include "features/curated/presentation/CuratedCollectionsScreenData.h"
 #include "features/curated/presentation/list/CuratedCollectionsView.h"
 #include "ui/layout/data/IInitializer.h"
@@ -80,6 +81,7 @@ private:
     QString AnalyticsMode() const;
     QString AnalyticsProfileId() const;
     void Track(const QString& event, ValueMap metadata) const;
+    void TrackShown() const;
 
     void OnCreateCollectionSelected();
     void OnCollectionSelected(const CollectionInfoPtr& collection);
@@ -126,7 +128,7 @@ private:
     std::optional<Sorts> sorts;
     std::optional<ValueMap> filter;
     SortFilter::SortFilterDataPtr sortFilterData;
-    std::optional<CancellationSource> getCollectionLikersCancellationTokenSource;
+    CollectionLikersRequest likersRequest;
     std::unique_ptr<Lists::AutoScrollPagesController<CollectionInfoPtr>> pagesController;
     std::optional<Lists::IndexRange> cachedVisibleItemIndices;
     bool shown = false;

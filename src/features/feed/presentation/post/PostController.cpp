@@ -175,7 +175,7 @@ void PostView::SetButtonImage(const QUrl& image) {
 void PostView::SetMessageText(const QString& text) {
     // Others' words are plain text: escaped, with the app's own marks laid over them.
     const QString escaped = RichText::Escape(text);
-    if (!messageHighlight || textToHighlight.isEmpty()) {
+    if (textToHighlight.isEmpty()) {
         messageHighlight->SetText(QString());
         messageHighlight->Object()->SetActive(false);
         message->SetText(escaped);

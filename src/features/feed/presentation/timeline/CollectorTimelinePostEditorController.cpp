@@ -249,7 +249,7 @@ void CollectorTimelinePostEditorController::OnComplete(std::optional<PostEntryPo
 }
 
 void CollectorTimelinePostEditorController::OnItemRemoved(int index, const ItemPtr&) {
-    if (itemsSelectionPopup->Object()->IsActive()) {
+    if (itemsSelectionPopup && itemsSelectionPopup->Object()->IsActive()) {
         itemsSelectionPopup->RemoveItem(index);
     }
     --currentItemCount;

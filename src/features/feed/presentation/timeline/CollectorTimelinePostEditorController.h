@@ -63,7 +63,7 @@ private:
     Task<> Add();
     int Limit() const;
 
-    AUTHORED_REQUIRED(Collection::ItemsSelectionPopupController, itemsSelectionPopup);
+    AUTHORED_REF(Collection::ItemsSelectionPopupController, itemsSelectionPopup);
     AUTHORED_REQUIRED(PostEntryPopup, postEntryPopup);
 
     std::shared_ptr<CollectorTimelinePostEditorData> data;

@@ -48,7 +48,9 @@ void CollectorTimelinePostView::Awake() {
         this, [this] { Expanding.Raise(Ref<CollectorTimelinePostView>(this), data, true); });
     enhanceablePanel->OnMinimizeComplete.Add(
         this, [this] { Expanding.Raise(Ref<CollectorTimelinePostView>(this), data, false); });
-    transitionEnhanceable->OnEnhance.Add(this, &CollectorTimelinePostView::OnLevelChanged);
+    if (transitionEnhanceable) {
+        transitionEnhanceable->OnEnhance.Add(this, &CollectorTimelinePostView::OnLevelChanged);
+    }
     redeemableItemPanel->Object()->SetActive(false);
 }
 
@@ -119,7 +121,8 @@ void CollectorTimelinePostView::Show(const TimelinePostPtr& post, const QString&
 }
 
 int CollectorTimelinePostView::ItemRowMaximum() const {
-    if (transitionEnhanceable->Level() >= 1) {
+    // Without a folding row, the row stays collapsed.
+    if (transitionEnhanceable && transitionEnhanceable->Level() >= 1) {
         return maxCollectibleCount;
     }
     const std::optional<int> total = data ? data->TotalNumber() : std::nullopt;
@@ -216,7 +219,9 @@ void CollectorTimelinePostView::Hide() {
     Object()->SetActive(false);
     profileHeaderView->Cleanup();
     likeButton->Object()->SetActive(false);
-    transitionEnhanceable->Enhance(0, true);
+    if (transitionEnhanceable) {
+        transitionEnhanceable->Enhance(0, true);
+    }
     redeemableItemPanel->Clear(false);
     data = nullptr;
 }

@@ -89,7 +89,7 @@ private:
     AUTHORED_REQUIRED(TextItem, postText);
     AUTHORED_REQUIRED(Profile::ExtendedLikeButton, likeButton);
     AUTHORED_REQUIRED(SceneObject, footer);
-    AUTHORED_REQUIRED(TransitionEnhanceable, transitionEnhanceable);
+    AUTHORED_REF(TransitionEnhanceable, transitionEnhanceable);
     AUTHORED_REQUIRED(EnhanceablePanel, enhanceablePanel);
     AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, redeemableItemPanel);
     AUTHORED_REQUIRED(SceneObject, redeemableItemsTapTerminator);

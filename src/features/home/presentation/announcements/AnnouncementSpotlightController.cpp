@@ -14,6 +14,7 @@
 #include "features/home/presentation/spotlight/FeatureSpotlightView.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/data/ProfileService.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/navigation/Navigator.h"
@@ -232,7 +233,10 @@ void WelcomeSpotlightItem::OnHide() {
 
 void WelcomeSpotlightItem::GoToHowToArticles() {
     AnalyticsManager::TrackEvent("Announcements.GetStarted");
-    const QList<Articles::ArticleFilterType> filters{Articles::ArticleFilterType::HowToPlay};
+    QList<Articles::ArticleFilterType> filters;
+    for (const int type : howToArticleFilterTypes) {
+        filters.append(Articles::ArticleFilterType(type));
+    }
     Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
                                     LayoutDefinitions::GetArticlesScreen(Value::Box(filters)),
                                     {.clearStack = true});
@@ -252,9 +256,14 @@ void WelcomeSpotlightController::Start() {
     }
     const auto profile = Profile::ProfileManager::CurrentProfile();
     const DateTime created = profile ? DateTime::ParseOrMin(profile->CreatedAt()) : DateTime::MinValue();
-    // Without a creation time that reads, the age cannot be told, and the card is not offered.
-    AppSettings::showWelcomeAnnouncment.SetValue(!created.IsMinValue() &&
-                                                 CheckIfProfileIsTwoWeeksOld(created));
+    // Without a creation time that reads, this profile's age cannot be told: the card is not offered to it,
+    // but stays for a later profile on the device that is young enough.
+    if (created.IsMinValue()) {
+        sectionRoot->SetActive(false);
+        return;
+    }
+    AppSettings::showWelcomeAnnouncment.SetValue(CheckIfProfileIsTwoWeeksOld(created));
+    PlayerPrefs::Save();
     if (!AppSettings::showWelcomeAnnouncment.Value()) {
         HideWelcomeSpotlight();
         return;
@@ -271,6 +280,7 @@ void WelcomeSpotlightController::Start() {
 
 void WelcomeSpotlightController::HideWelcomeSpotlight() {
     AppSettings::welcomeAnnouncementHidden.SetValue(true);
+    PlayerPrefs::Save();
     sectionRoot->SetActive(false);
 }
 

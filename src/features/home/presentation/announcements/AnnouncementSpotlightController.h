@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/FeatureState.h"
+#include "features/articles/data/ArticleModel.h"
 #include "features/home/presentation/announcements/AnnouncementActions.h"
 #include "features/home/presentation/announcements/AnnouncementSpotlightPages.h"
 #include "features/home/presentation/spotlight/FeatureSpotlightItem.h"
@@ -139,6 +140,8 @@ private:
 
     AUTHORED_REQUIRED(Button, gettingStartedButton);
     AUTHORED_REQUIRED(Button, hideWelcomeAnnouncementButton);
+    /// The kinds of article that getting started opens on, by their numbers; how-to-play by default.
+    AUTHORED(QList<int>, howToArticleFilterTypes, int(Articles::ArticleFilterType::HowToPlay));
 
     OwnedCallback<> onHide;
 };

@@ -448,7 +448,7 @@ int DPMSpotlightItem::CountCollectibles(
 Task<> DPMSpotlightItem::InitializeProductInfo(ProductPtr shown, StoreItemPtr storeItem) {
     const CancellationToken token = cancellationTokenSource.Renew();
     const DPMProductStatePtr state = GetProductInfo(shown ? shown->Id() : QString());
-    const int scroll = state ? state->ScrollIndices.Get(storeItem->Id(), 0) : 0;
+    const int scroll = state && storeItem ? state->ScrollIndices.Get(storeItem->Id(), 0) : 0;
     UpdatePurchaseLimitText(shown, storeItem);
     if (productRedeemableItemPanel) {
         if (itemCollectiblesIcon) {

@@ -16,9 +16,7 @@ void AchievementItemView::Awake() {
 void AchievementItemView::Initialize(const MissionPtr& mission, OwnedCallback<int> viewCb, int position) {
     view = std::move(viewCb);
     index = position;
-    if (viewButton) {
-        viewButton->SetInteractable(static_cast<bool>(view));
-    }
+    viewButton.SetInteractable(static_cast<bool>(view));
     if (!mission) {
         return;
     }

@@ -74,14 +74,8 @@ void BaseMissionItemView::InitRequirementsCountPanelData(QList<Store::CountPanel
                 break;
             case Type::SetTokens:
                 if (id != ANY_KEYWORD) {
-                    auto row = MakeRow<Store::SetTokensCountPanelData>(id, std::min(done, total), total);
-                    // Tokens to spend lead to the upgrades; tokens to earn, to the set.
-                    if (definition->trackedType == QuestTaskDefinitionData::FUSION_BURN) {
-                        row->Upgrading = Store::UpgradingType::BURN;
-                    } else if (definition->trackedType == QuestTaskDefinitionData::FUSION_UPGRADE) {
-                        row->Upgrading = Store::UpgradingType::UPGRADE;
-                    }
-                    rows.append(row);
+                    // A mission's token row names no way of spending them, so a tap opens the set itself.
+                    rows.append(MakeRow<Store::SetTokensCountPanelData>(id, std::min(done, total), total));
                 }
                 break;
             case Type::Collectible:

@@ -10,17 +10,13 @@ namespace Vexlin::Profile {
 
 void UserProfileCurrencyPanel::Awake() {
     button->OnClick.Add(this, [this] { OnClick.Raise(); });
-    celebration->OnAnimationComplete = OwnedCallback<>(this, [this] { HandleCelebrationComplete(); });
+    if (celebration) {
+        celebration->OnAnimationComplete = OwnedCallback<>(this, [this] { HandleCelebrationComplete(); });
+    }
 }
 
 Ref<ButtonPresenter> UserProfileCurrencyPanel::Button() const {
     return button;
-}
-
-void UserProfileCurrencyPanel::OnDestroy() {
-    if (celebration) {
-        celebration->OnAnimationComplete = nullptr;
-    }
 }
 
 void UserProfileCurrencyPanel::SetAmount(int currentAmount, bool interactable) {
@@ -38,7 +34,7 @@ void UserProfileCurrencyPanel::SetAmount(int currentAmount, bool interactable) {
 
 void UserProfileCurrencyPanel::SetInteractable(bool interactable) {
     button->SetInteractable(interactable);
-    showOnInteractable->SetActive(interactable);
+    showOnInteractable.SetActive(interactable);
 }
 
 void UserProfileCurrencyPanel::ShowNext() {

@@ -39,7 +39,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void ShowNext();
@@ -48,9 +47,10 @@ private:
     void HandleCelebrationComplete();
 
     AUTHORED_REQUIRED(ButtonPresenter, button);
-    AUTHORED_REQUIRED(ProfileCelebration, celebration);
+    /// Without it a rise is counted as a fall is, and the next amount never waits.
+    AUTHORED_REF(ProfileCelebration, celebration);
     AUTHORED_REQUIRED(TextItem, text);
-    AUTHORED_REQUIRED(SceneObject, showOnInteractable);
+    AUTHORED_REF(SceneObject, showOnInteractable);
 
     int displayedAmount = NoAmount;
     QList<int> amountQueue;

@@ -107,7 +107,11 @@ Task<> ProgressionTabController::Refresh() {
     shouldRefresh = false;
     loadingScreen->ShowDefault(true);
     if (const auto manager = ProgressionManager::Instance()) {
-        co_await manager->GetProgressionHubData();
+        try {
+            co_await manager->GetProgressionHubData();
+        } catch (const std::exception&) {
+            // The manager has logged the season it could not read; the tab keeps what it showed.
+        }
     }
     loadingScreen->Hide();
 }

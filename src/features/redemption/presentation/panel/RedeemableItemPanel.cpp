@@ -99,6 +99,167 @@ void CarryOver(RedeemableItemData& item, const RedeemableItemData& earlier) {
     }
 }
 
+/// The items still without a model, by id, in one list for each kind that is fetched in one go.
+struct ModelWaits {
+    Waiting cards;
+    Waiting avatars;
+    Waiting setTokens;
+    Waiting titles1;
+    Waiting titles2;
+    Waiting trophies;
+    Waiting packs;
+
+    Waiting* For(Kind kind) {
+        switch (kind) {
+        case Kind::Pack:
+            return &packs;
+        case Kind::Collectible:
+            return &cards;
+        case Kind::Avatar:
+            return &avatars;
+        case Kind::Trophy:
+            return &trophies;
+        case Kind::UserTitle1:
+            return &titles1;
+        case Kind::UserTitle2:
+            return &titles2;
+        case Kind::SetTokens:
+            return &setTokens;
+        default:
+            return nullptr;
+        }
+    }
+};
+
+/// Gives each item the model of an equal one shown before at its place, and lists the others that lack a
+/// model under `waits`. A card of a cached list is always fetched again. Returns the places of the items that
+/// have a model to load.
+QList<int> SortOutModels(const QList<ItemPtr>& displayData, const QList<ItemPtr>& shown,
+                         const QString& cacheTag, ModelWaits& waits) {
+    QList<int> toLoad;
+    for (int index = 0; index < displayData.size(); ++index) {
+        const ItemPtr& item = displayData.at(index);
+        const bool carriesOver = index < shown.size() &&
+                                 !(item->ItemType() == Kind::Collectible && !cacheTag.isEmpty()) &&
+                                 item->Compare(*shown.at(index));
+        if (carriesOver) {
+            CarryOver(*item, *shown.at(index));
+            continue;
+        }
+        Waiting* const waiting = waits.For(item->ItemType());
+        if (!waiting) {
+            continue;
+        }
+        if (LacksModel(*item) && !item->Id().isEmpty()) {
+            Wait(*waiting, item);
+        }
+        toLoad.append(index);
+    }
+    return toLoad;
+}
+
+/// Avatars and both kinds of title come from the customization options, in one request.
+Task<> FetchCustomizations(ModelWaits waits, CancellationToken token) {
+    if (waits.avatars.IsEmpty() && waits.titles1.IsEmpty() && waits.titles2.IsEmpty()) {
+        co_return;
+    }
+    const QStringList ids = waits.avatars.Keys() + waits.titles1.Keys() + waits.titles2.Keys();
+    const auto customizations = Customization::CustomizationManager::Instance();
+    const Customization::CustomizationOptionsPtr options =
+        customizations ? co_await customizations->FetchOptionsAsync(ids, token) : nullptr;
+    if (token.IsCancelled()) {
+        co_return;
+    }
+    for (const QString& id : ids) {
+        if (const QList<ItemPtr>* waiting = waits.avatars.Find(id)) {
+            const auto avatar =
+                options ? options->Get<Customization::AvatarCustomizationDefinition>(id) : nullptr;
+            for (const ItemPtr& item : *waiting) {
+                item->SetAvatarDefinition(avatar);
+            }
+        } else if (const QList<ItemPtr>* first = waits.titles1.Find(id)) {
+            const auto title =
+                options ? options->Get<Customization::UserTitleCustomizationDefinition>(id) : nullptr;
+            for (const ItemPtr& item : *first) {
+                item->SetUserTitle1Definition(title);
+            }
+        } else if (const QList<ItemPtr>* second = waits.titles2.Find(id)) {
+            const auto title =
+                options ? options->Get<Customization::UserTitleCustomizationDefinition>(id) : nullptr;
+            for (const ItemPtr& item : *second) {
+                item->SetUserTitle2Definition(title);
+            }
+        }
+    }
+}
+
+/// Gives what an answer holds for each id to the items waiting for it.
+template <class Map, class Give>
+void HandOut(const std::optional<Map>& found, const Waiting& waiting, Give give) {
+    for (const auto& [id, model] : found.value_or(Map())) {
+        for (const ItemPtr& item : waiting.Find(id) ? *waiting.Find(id) : QList<ItemPtr>()) {
+            give(*item, model);
+        }
+    }
+}
+
+/// Cards, grouped by definition or as the signed-in user holds them.
+Task<> FetchCollectibles(Waiting cards, bool group, QString cacheTag, CancellationToken token) {
+    const auto manager = Collectibles::CollectibleManager::Instance();
+    if (cards.IsEmpty() || !manager) {
+        co_return;
+    }
+    const auto profiles = Profile::ProfileManager::Instance();
+    const std::optional<Collectibles::CollectibleManager::CollectibleMap> found =
+        group ? co_await manager->GetGroupedCollectiblesByIdAsync(cards.Keys(), cacheTag, token)
+              : co_await manager->GetCollectiblesByIdAsync(
+                    cards.Keys(), profiles ? profiles->ProfileId() : QString(), cacheTag, token, false);
+    if (!token.IsCancelled()) {
+        HandOut(found, cards, [](RedeemableItemData& item, const auto& card) {
+            if (card) {
+                item.SetCollectible(card);
+            }
+        });
+    }
+}
+
+Task<> FetchTrophies(Waiting trophies, CancellationToken token) {
+    const auto manager = Trophies::TrophyManager::Instance();
+    if (trophies.IsEmpty() || !manager) {
+        co_return;
+    }
+    const auto found = co_await manager->GetGroupedTrophyDefinitionsAsync(trophies.Keys(), token);
+    if (!token.IsCancelled()) {
+        HandOut(found.first, trophies,
+                [](RedeemableItemData& item, const auto& trophy) { item.SetTrophy(trophy); });
+    }
+}
+
+Task<> FetchSetTokens(Waiting setTokens, CancellationToken token) {
+    if (setTokens.IsEmpty()) {
+        co_return;
+    }
+    const auto found = co_await Sets::SetCollectionManager::GetGroupedSetImagesAsync(setTokens.Keys(), token);
+    if (!token.IsCancelled()) {
+        HandOut(found.first, setTokens,
+                [](RedeemableItemData& item, const auto& info) { item.SetSetTokensInfo(info); });
+    }
+}
+
+/// Packs carry their definitions already unless the settings ask for them.
+Task<> FetchPacks(Waiting packs, CancellationToken token) {
+    const auto manager = Packs::PacksManager::Instance();
+    if (packs.IsEmpty() || !manager ||
+        !ConfigManager::Get(ConfigSection::UI, "FetchPackDefinitions", false)) {
+        co_return;
+    }
+    const auto found = co_await manager->GetGroupedPackDefinitionsAsync(packs.Keys(), token);
+    if (!token.IsCancelled()) {
+        HandOut(found.first, packs,
+                [](RedeemableItemData& item, const auto& definition) { item.SetPack(definition); });
+    }
+}
+
 bool Admits(const QList<Kind>& order, const std::optional<QList<Kind>>& filter, Kind kind) {
     return order.contains(kind) && (!filter || filter->contains(kind));
 }
@@ -429,150 +590,38 @@ Task<std::optional<RedeemableItemPanel::ItemList>> RedeemableItemPanel::Show(Ite
 Task<> RedeemableItemPanel::FetchDataAsync(ItemList displayData, bool group, QString cacheTag, bool initData,
                                            CancellationToken token) {
     ShowPanelLoading(false);
-    Waiting cards;
-    Waiting avatars;
-    Waiting setTokens;
-    Waiting titles1;
-    Waiting titles2;
-    Waiting trophies;
-    Waiting packs;
-    QList<int> toLoad;
-    for (int index = 0; index < displayData.size(); ++index) {
-        const ItemPtr& item = displayData.at(index);
-        const bool carriesOver = index < itemData.size() &&
-                                 !(item->ItemType() == Kind::Collectible && !cacheTag.isEmpty()) &&
-                                 item->Compare(*itemData.at(index));
-        if (carriesOver) {
-            CarryOver(*item, *itemData.at(index));
-            continue;
-        }
-        Waiting* waiting = nullptr;
-        switch (item->ItemType()) {
-        case Kind::Pack:
-            waiting = &packs;
-            break;
-        case Kind::Collectible:
-            waiting = &cards;
-            break;
-        case Kind::Avatar:
-            waiting = &avatars;
-            break;
-        case Kind::Trophy:
-            waiting = &trophies;
-            break;
-        case Kind::UserTitle1:
-            waiting = &titles1;
-            break;
-        case Kind::UserTitle2:
-            waiting = &titles2;
-            break;
-        case Kind::SetTokens:
-            waiting = &setTokens;
-            break;
-        default:
-            continue;
-        }
-        if (LacksModel(*item) && !item->Id().isEmpty()) {
-            Wait(*waiting, item);
-        }
-        toLoad.append(index);
-    }
+    ModelWaits waits;
+    const QList<int> toLoad = SortOutModels(displayData, itemData, cacheTag, waits);
     if (initData) {
         InitItems(static_cast<int>(displayData.size()), toLoad);
     }
     ShowPanelLoading(true);
-
-    if (!avatars.IsEmpty() || !titles1.IsEmpty() || !titles2.IsEmpty()) {
-        const QStringList ids = avatars.Keys() + titles1.Keys() + titles2.Keys();
-        const auto customizations = Customization::CustomizationManager::Instance();
-        const Customization::CustomizationOptionsPtr options =
-            customizations ? co_await customizations->FetchOptionsAsync(ids, token) : nullptr;
-        if (token.IsCancelled()) {
-            co_return;
-        }
-        for (const QString& id : ids) {
-            if (const QList<ItemPtr>* waiting = avatars.Find(id)) {
-                const auto avatar =
-                    options ? options->Get<Customization::AvatarCustomizationDefinition>(id) : nullptr;
-                for (const ItemPtr& item : *waiting) {
-                    item->SetAvatarDefinition(avatar);
-                }
-            } else if (const QList<ItemPtr>* first = titles1.Find(id)) {
-                const auto title =
-                    options ? options->Get<Customization::UserTitleCustomizationDefinition>(id) : nullptr;
-                for (const ItemPtr& item : *first) {
-                    item->SetUserTitle1Definition(title);
-                }
-            } else if (const QList<ItemPtr>* second = titles2.Find(id)) {
-                const auto title =
-                    options ? options->Get<Customization::UserTitleCustomizationDefinition>(id) : nullptr;
-                for (const ItemPtr& item : *second) {
-                    item->SetUserTitle2Definition(title);
-                }
-            }
-        }
+    // Each kind is asked for in one go; a cancelled fetch leaves the rest unasked.
+    co_await FetchCustomizations(waits, token);
+    if (token.IsCancelled()) {
+        co_return;
     }
-    if (!cards.IsEmpty()) {
-        const auto manager = Collectibles::CollectibleManager::Instance();
-        std::optional<Collectibles::CollectibleManager::CollectibleMap> found;
-        if (manager && group) {
-            found = co_await manager->GetGroupedCollectiblesByIdAsync(cards.Keys(), cacheTag, token);
-        } else if (manager) {
-            const auto profiles = Profile::ProfileManager::Instance();
-            found = co_await manager->GetCollectiblesByIdAsync(
-                cards.Keys(), profiles ? profiles->ProfileId() : QString(), cacheTag, token, false);
-        }
-        if (token.IsCancelled()) {
-            co_return;
-        }
-        for (const auto& [id, card] : found.value_or(Collectibles::CollectibleManager::CollectibleMap())) {
-            for (const ItemPtr& item : card&& cards.Find(id) ? *cards.Find(id) : QList<ItemPtr>()) {
-                item->SetCollectible(card);
-            }
-        }
+    co_await FetchCollectibles(waits.cards, group, cacheTag, token);
+    if (token.IsCancelled()) {
+        co_return;
     }
-    if (!trophies.IsEmpty()) {
-        const auto manager = Trophies::TrophyManager::Instance();
-        const Trophies::TrophyManager::Answer found =
-            manager ? co_await manager->GetGroupedTrophyDefinitionsAsync(trophies.Keys(), token)
-                    : Trophies::TrophyManager::Answer();
-        if (token.IsCancelled()) {
-            co_return;
-        }
-        for (const auto& [id, trophy] : found.first.value_or(Trophies::TrophyManager::TrophyMap())) {
-            for (const ItemPtr& item : trophies.Find(id) ? *trophies.Find(id) : QList<ItemPtr>()) {
-                item->SetTrophy(trophy);
-            }
-        }
+    co_await FetchTrophies(waits.trophies, token);
+    if (token.IsCancelled()) {
+        co_return;
     }
-    if (!setTokens.IsEmpty()) {
-        const Sets::SetCollectionManager::InfoAnswer found =
-            co_await Sets::SetCollectionManager::GetGroupedSetImagesAsync(setTokens.Keys(), token);
-        if (token.IsCancelled()) {
-            co_return;
-        }
-        for (const auto& [id, info] : found.first.value_or(Sets::SetCollectionManager::InfoMap())) {
-            for (const ItemPtr& item : setTokens.Find(id) ? *setTokens.Find(id) : QList<ItemPtr>()) {
-                item->SetSetTokensInfo(info);
-            }
-        }
+    co_await FetchSetTokens(waits.setTokens, token);
+    if (token.IsCancelled()) {
+        co_return;
     }
-    if (!packs.IsEmpty() && ConfigManager::Get(ConfigSection::UI, "FetchPackDefinitions", false)) {
-        const auto manager = Packs::PacksManager::Instance();
-        const Packs::PacksManager::Answer found =
-            manager ? co_await manager->GetGroupedPackDefinitionsAsync(packs.Keys(), token)
-                    : Packs::PacksManager::Answer();
-        if (token.IsCancelled()) {
-            co_return;
-        }
-        for (const auto& [id, definition] : found.first.value_or(Packs::PacksManager::DefinitionMap())) {
-            for (const ItemPtr& item : packs.Find(id) ? *packs.Find(id) : QList<ItemPtr>()) {
-                item->SetPack(definition);
-            }
-        }
+    co_await FetchPacks(waits.packs, token);
+    if (token.IsCancelled()) {
+        co_return;
     }
     ShowPanelLoading(false);
+    KeepModels(displayData, initData);
+}
 
+void RedeemableItemPanel::KeepModels(const ItemList& displayData, bool initData) {
     const auto holds = [&](Kind kind) {
         return std::ranges::any_of(displayData,
                                    [kind](const ItemPtr& item) { return item->ItemType() == kind; });

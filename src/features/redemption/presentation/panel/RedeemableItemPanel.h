@@ -124,8 +124,10 @@ protected:
 private:
     Task<std::optional<ItemList>> Show(ItemList display, int total, CancellationToken token,
                                        bool keepFetchTask, Action overlayButtonCallback);
+    /// Fetches the models that the items lack, each kind in one request, then keeps the models shown.
     Task<> FetchDataAsync(ItemList displayData, bool group, QString cacheTag, bool initData,
                           CancellationToken token);
+    void KeepModels(const ItemList& displayData, bool initData);
     Ref<RedeemableItemView> GenerateItem(int index);
     Ref<QObject> GetAttachPoint(int index) const;
     void ShowPanelLoading(bool shown);

@@ -35,6 +35,9 @@ Task<bool> ThemeCelebrationView::Init(ThemeDataPtr /*data*/, CancellationToken /
 
 Task<bool> CampaignCelebrationView::Init(ThemeDataPtr data, CancellationToken token) {
     ReleaseTexture();
+    // A later Init, or the frame's end, gives up this one's picture: what it fetches is handed back under its
+    // own address, never shown.
+    const CancellationToken superseded = pictureFetch.Renew();
     const auto campaign = std::dynamic_pointer_cast<const CampaignThemeData>(data);
     if (!campaign) {
         EngineLog::Error("Campaign theme data is null");
@@ -42,39 +45,46 @@ Task<bool> CampaignCelebrationView::Init(ThemeDataPtr data, CancellationToken to
     }
     previousTierText.SetText(QString::number(campaign->Tier - 1));
     currentTierText.SetText(QString::number(campaign->Tier));
-    if (campaign->ImageURL.isEmpty()) {
+    const QString address = campaign->ImageURL;
+    if (address.isEmpty()) {
         co_return true;
     }
     if (textureFetch) {
-        textureFetch->Init(campaign->ImageURL);
+        textureFetch->Init(address);
         co_await textureFetch->Fetch();
     }
-    if (!meshRenderer) {
+    if (!meshRenderer || superseded.IsCancelled()) {
         co_return true;
     }
-    url = campaign->ImageURL;
-    const TextureResult result = co_await TextureManager::Instance()->FetchTextureAsync(url, token, true);
-    if (token.IsCancelled()) {
+    const TextureResult result = co_await TextureManager::Instance()->FetchTextureAsync(
+        address, CancellationSource::Linked({token, superseded}).Token(), true);
+    if (token.IsCancelled() || superseded.IsCancelled()) {
         if (result.Texture) {
-            TextureManager::Instance()->FreeTexture(url, result.Texture, true);
+            TextureManager::Instance()->FreeTexture(address, result.Texture, true);
         }
         co_return true;
     }
-    if (const Ref<Material> material = meshRenderer->GetMaterial()) {
+    if (const Ref<Material> material = meshRenderer->GetMaterial(); material && result.Texture) {
         material->SetMainTexture(result.Texture);
+        shownTexture = result.Texture;
+        url = address;
+    } else if (result.Texture) {
+        TextureManager::Instance()->FreeTexture(address, result.Texture, true);
     }
     co_return true;
 }
 
 void CampaignCelebrationView::ReleaseTexture() {
-    if (!url.isEmpty() && meshRenderer) {
-        const Ref<Material> material = meshRenderer->GetMaterial();
-        if (const TexturePtr texture = material ? material->MainTexture() : nullptr) {
-            TextureManager::Instance()->FreeTexture(url, texture, false);
-            // What is handed back is no longer this frame's to show.
+    pictureFetch.Cancel();
+    if (shownTexture) {
+        TextureManager::Instance()->FreeTexture(url, shownTexture, false);
+        const Ref<Material> material = meshRenderer ? meshRenderer->GetMaterial() : Ref<Material>();
+        // What is handed back is no longer this frame's to show.
+        if (material && material->MainTexture() == shownTexture) {
             material->SetMainTexture(nullptr);
         }
     }
+    shownTexture.reset();
     url.clear();
 }
 

@@ -59,7 +59,10 @@ private:
     AUTHORED_REF(TextureFetchAsync, textureFetch);
     AUTHORED_REF(Renderer, meshRenderer);
 
+    /// The picture shown, and the address it was fetched under.
+    TexturePtr shownTexture;
     QString url;
+    CancellationSource pictureFetch;
 };
 
 /// The themed frame around a celebration: the background and camera come in, the theme's intro plays, the

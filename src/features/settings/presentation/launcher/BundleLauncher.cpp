@@ -46,7 +46,7 @@ void BundleLauncherView::Awake() {
 }
 
 void BundleLauncherView::SetUsername(const QString& username) {
-    usernameText->SetText(username);
+    usernameText.SetText(username);
 }
 
 void BundleLauncherView::DisableLauncherItem(GameConfig::AppName appName) {
@@ -61,9 +61,12 @@ void BundleLauncherView::DisableLauncherItem(GameConfig::AppName appName) {
 }
 
 void BundleLauncherController::Awake() {
-    bundleLauncherView->LauncherItemSelected.Add(this, &BundleLauncherController::OnLauncherItemSelected);
-    const Profile::ProfileModelPtr current = ProfileManager::CurrentProfile();
-    bundleLauncherView->SetUsername(current ? current->Username() : QString());
+    // A launcher without its buttons still learns, and says, where the user has no profile.
+    if (const Ref<BundleLauncherView> view = bundleLauncherView) {
+        view->LauncherItemSelected.Add(this, &BundleLauncherController::OnLauncherItemSelected);
+        const Profile::ProfileModelPtr current = ProfileManager::CurrentProfile();
+        view->SetUsername(current ? current->Username() : QString());
+    }
     FetchAssociatedProfileAsync();
 }
 

@@ -78,7 +78,7 @@ private:
     void OnLauncherItemSelected(GameConfig::AppName appName) { LauncherItemSelected.Raise(appName); }
 
     AUTHORED_LIST(AppBundleLauncherItem, bundleLauncherItems);
-    AUTHORED_REQUIRED(TextItem, usernameText);
+    AUTHORED_REF(TextItem, usernameText);
 };
 
 /// The screen of the host edition from which the user moves to the other editions in which they have a
@@ -97,7 +97,7 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REQUIRED(BundleLauncherView, bundleLauncherView);
+    AUTHORED_REF(BundleLauncherView, bundleLauncherView);
 };
 
 } // namespace Vexlin::Settings

@@ -34,6 +34,16 @@ using namespace Notifications;
 using Profile::ProfileManager;
 using Visual = AdjustableVisuals::KeyType;
 
+/// The setting of each kind of notification, in the order of the view's switches for them.
+constexpr const char* SubSwitchKeys[] = {
+    AppSettings::ALLOW_MYSTERY_BOX_NOTIFICATIONS,    AppSettings::ALLOW_COIN_NOTIFICATIONS,
+    AppSettings::ALLOW_FUSION_NOTIFICATIONS,         AppSettings::ALLOW_SHORT_FUSION_NOTIFICATIONS,
+    AppSettings::ALLOW_WHEEL_NOTIFICATIONS,          AppSettings::ALLOW_TRADE_NOTIFICATIONS,
+    AppSettings::ALLOW_TRADE_ACCEPTED_NOTIFICATIONS, AppSettings::ALLOW_TRADE_DECLINED_NOTIFICATIONS,
+    AppSettings::ALLOW_TRADE_INCOMING_NOTIFICATIONS, AppSettings::ALLOW_NEW_FOLLOWER_NOTIFICATIONS,
+    AppSettings::ALLOW_REPLY_COMMENT_NOTIFICATIONS,  AppSettings::ALLOW_AWARD_CLAIMABLE_NOTIFICATIONS,
+    AppSettings::ALLOW_MAIL_RECEIVED_NOTIFICATIONS,  AppSettings::ALLOW_TIMELINE_POST_LIKED_NOTIFICATIONS};
+
 void Report(const char* name, bool value) {
     AnalyticsManager::TrackSettingsChangedEvent(name, value ? "True" : "False");
 }
@@ -183,23 +193,9 @@ void AppSettingsController::Awake() {
         Show(view->notificationsToggle, master);
         view->ToggleNotificationsSubSliders(master);
         if (master) {
-            const char* keys[] = {AppSettings::ALLOW_MYSTERY_BOX_NOTIFICATIONS,
-                                  AppSettings::ALLOW_COIN_NOTIFICATIONS,
-                                  AppSettings::ALLOW_FUSION_NOTIFICATIONS,
-                                  AppSettings::ALLOW_SHORT_FUSION_NOTIFICATIONS,
-                                  AppSettings::ALLOW_WHEEL_NOTIFICATIONS,
-                                  AppSettings::ALLOW_TRADE_NOTIFICATIONS,
-                                  AppSettings::ALLOW_TRADE_ACCEPTED_NOTIFICATIONS,
-                                  AppSettings::ALLOW_TRADE_DECLINED_NOTIFICATIONS,
-                                  AppSettings::ALLOW_TRADE_INCOMING_NOTIFICATIONS,
-                                  AppSettings::ALLOW_NEW_FOLLOWER_NOTIFICATIONS,
-                                  AppSettings::ALLOW_REPLY_COMMENT_NOTIFICATIONS,
-                                  AppSettings::ALLOW_AWARD_CLAIMABLE_NOTIFICATIONS,
-                                  AppSettings::ALLOW_MAIL_RECEIVED_NOTIFICATIONS,
-                                  AppSettings::ALLOW_TIMELINE_POST_LIKED_NOTIFICATIONS};
             const QList<Ref<AppSettingToggleItem>> rows = view->SubSwitches();
-            for (int i = 0; i < rows.size(); ++i) {
-                Show(rows[i], Stored(keys[i]));
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                Show(rows[i], Stored(SubSwitchKeys[i]));
             }
         }
         if (!Stored(AppSettings::ALLOW_FUSION_NOTIFICATIONS)) {
@@ -345,29 +341,16 @@ void AppSettingsController::HandleNotificationsButtonClicked() {
     AppSettings::SetEnabledForSetting(AppSettings::ALLOW_NOTIFICATIONS, state);
     RequestAuthorization(false);
     view->ToggleNotificationsSubSliders(state);
-    const char* keys[] = {AppSettings::ALLOW_MYSTERY_BOX_NOTIFICATIONS,
-                          AppSettings::ALLOW_COIN_NOTIFICATIONS,
-                          AppSettings::ALLOW_FUSION_NOTIFICATIONS,
-                          AppSettings::ALLOW_SHORT_FUSION_NOTIFICATIONS,
-                          AppSettings::ALLOW_WHEEL_NOTIFICATIONS,
-                          AppSettings::ALLOW_TRADE_NOTIFICATIONS,
-                          AppSettings::ALLOW_TRADE_ACCEPTED_NOTIFICATIONS,
-                          AppSettings::ALLOW_TRADE_DECLINED_NOTIFICATIONS,
-                          AppSettings::ALLOW_TRADE_INCOMING_NOTIFICATIONS,
-                          AppSettings::ALLOW_NEW_FOLLOWER_NOTIFICATIONS,
-                          AppSettings::ALLOW_REPLY_COMMENT_NOTIFICATIONS,
-                          AppSettings::ALLOW_AWARD_CLAIMABLE_NOTIFICATIONS,
-                          AppSettings::ALLOW_MAIL_RECEIVED_NOTIFICATIONS,
-                          AppSettings::ALLOW_TIMELINE_POST_LIKED_NOTIFICATIONS};
     const QList<Ref<AppSettingToggleItem>> rows = view->SubSwitches();
-    for (int i = 0; i < rows.size(); ++i) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const char* const key = SubSwitchKeys[i];
         if (state) {
             // Short crafts keep their default of off, as a new install has it, and show so.
-            const bool on = std::string_view(keys[i]) != AppSettings::ALLOW_SHORT_FUSION_NOTIFICATIONS;
+            const bool on = std::string_view(key) != AppSettings::ALLOW_SHORT_FUSION_NOTIFICATIONS;
             Show(rows[i], on);
-            Store(keys[i], on);
+            Store(key, on);
         } else {
-            Store(keys[i], false);
+            Store(key, false);
         }
     }
     GlobalEventDispatcher::Dispatcher().Dispatch(NotificationsDisabledEvent(state));

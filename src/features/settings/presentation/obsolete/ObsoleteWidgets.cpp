@@ -24,8 +24,6 @@ void AppSettingToggleItem::Start() {
     }
     if (myComplexToggle) {
         myComplexToggle->ValueChanged.Add(this, [this](bool state) { OnToggleButtonClicked(state); });
-    } else if (!button) {
-        ReportMissingPart(this, "myComplexToggle");
     }
 }
 
@@ -89,9 +87,7 @@ Task<> AppSettingToggleItem::OnToggleButtonClicked(bool state) {
 }
 
 void AppSettingButtonItem::Awake() {
-    if (button) {
-        button->Clicked.Add(this, &AppSettingButtonItem::OnButtonClicked);
-    }
+    button->Clicked.Add(this, &AppSettingButtonItem::OnButtonClicked);
     buttonSettingsItem = GetComponent<IButtonAppSettingsItem>();
     if (buttonSettingsItem) {
         Object()->SetActive(buttonSettingsItem->Initialize());

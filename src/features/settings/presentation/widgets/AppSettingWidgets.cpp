@@ -17,10 +17,6 @@ void ReportMissingPart(const QObject* widget, const char* field) {
 
 void AppSettingToggle::Start() {
     ValueAppSettingBase::Start();
-    if (!toggle) {
-        ReportMissingPart(this, "toggle");
-        return;
-    }
     toggle->SetInteractable(settingsItem && initialized);
     if (!settingsItem) {
         return;
@@ -43,7 +39,7 @@ void AppSettingToggle::ShowNested(bool show) {
 }
 
 void AppSettingToggle::OnEnable() {
-    ShowNested(initialized && toggle && toggle->Toggled());
+    ShowNested(initialized && toggle->Toggled());
 }
 
 Task<> AppSettingToggle::OnToggleButtonClicked(bool toggled) {
@@ -58,10 +54,6 @@ Task<> AppSettingToggle::OnToggleButtonClicked(bool toggled) {
 
 void AppSettingSlider::Start() {
     ValueAppSettingBase::Start();
-    if (!slider) {
-        ReportMissingPart(this, "slider");
-        return;
-    }
     slider->SetInteractable(settingsItem && initialized);
     if (!settingsItem) {
         return;

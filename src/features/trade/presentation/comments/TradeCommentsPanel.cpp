@@ -3,7 +3,6 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/localization/I2Loc.h"
-#include "core/session/AuthorizationManager.h"
 #include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/events/EngineLog.h"
@@ -12,10 +11,10 @@
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfileHeaderView.h"
 #include "features/trade/business/TradeManager.h"
+#include "features/trade/presentation/comments/TradeCommentEntry.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "ui/enhanceables/EnhanceableSwitch.h"
 #include "ui/loading/LoadingManager.h"
-#include "ui/popups/PopupManager.h"
 #include "ui/scroll/RecycleScrollView.h"
 #include "ui/utility/UIUtility.h"
 #include "ui/widgets/panels/EnhanceablePanel.h"
@@ -148,20 +147,8 @@ void TradeCommentsPanel::OnMaximize() {
 }
 
 void TradeCommentsPanel::ShowAddCommentPopup() {
-    const Ref<PopupManager> popups = PopupManager::Instance();
-    const auto authorization = AuthorizationManager::Instance();
-    if (!popups) {
-        return;
-    }
-    if (authorization && !authorization->HasWarnedCommentRules.Value()) {
-        popups->InstantiateCommunityGuidelinesPopup(PopupCallback(this, [this] { ShowAddCommentPopup(); }),
-                                                    {});
-        return;
-    }
-    popups->InstantiateCommentEntry(
-        I2Loc::Get("Trades/PLUS_TRADE_POST"),
-        OwnedCallback<QString>(this, [this](const QString& text) { OnSubmitPost(text); }), {}, {},
-        GetNextAvailableCommentTime(), true);
+    ShowAddTradeCommentPopup(
+        this, [this](const QString& text) { OnSubmitPost(text); }, GetNextAvailableCommentTime());
 }
 
 void TradeCommentsPanel::OnSubmitPost(const QString& comment) {

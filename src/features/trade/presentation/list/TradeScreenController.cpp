@@ -24,6 +24,7 @@
 #include "ui/widgets/art/CanvasSpamBlocker.h"
 #include "ui/widgets/buttons/HighlightToggle.h"
 #include "ui/widgets/meters/TimerView.h"
+#include "ui/widgets/panels/EnhanceablePanel.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -49,15 +50,16 @@ QList<QStringList> FilterNames() {
             Localized({"Trades/PENDING_SENT", "Trades/PENDING_RECEIVED"})};
 }
 
-QString OptionName(TradeState state) {
-    switch (state) {
-    case TradeState::Pending:
-        return I2Loc::Get("Trades/PENDING");
-    case TradeState::Accepted:
-        return I2Loc::Get("Trades/ACCEPTED");
-    default:
-        return I2Loc::Get("Trades/INACTIVE");
-    }
+/// The states' names in the filter title, shared by every list and put into words as a list is made.
+QHash<TradeState, QString>& OptionNames() {
+    static QHash<TradeState, QString> names;
+    return names;
+}
+
+void BuildOptionNames() {
+    OptionNames() = {{TradeState::Pending, I2Loc::Get("Trades/PENDING")},
+                     {TradeState::Accepted, I2Loc::Get("Trades/ACCEPTED")},
+                     {TradeState::Inactive, I2Loc::Get("Trades/INACTIVE")}};
 }
 
 void SetShown(const AuthoredRef<SceneObject>& element, bool shown) {
@@ -83,13 +85,17 @@ QList<Collectibles::CollectibleModelPtr> EachCopy(const TradeSide& side) {
     return cards;
 }
 
-Redemption::RedeemablePtr AsRedeemable(const TradeSide& side) {
+/// A side as grouped items: each card's id with its copies. A trade without its details has no sides, and so
+/// no map.
+Redemption::RedeemablePtr AsRedeemable(const TradeModel& model, const TradeSide& side) {
     auto data = std::make_shared<Redemption::RedeemableData>();
-    StringMap<int> ids;
-    for (const auto& [card, count] : side) {
-        ids.Set(card->Id(), ids.Get(card->Id()) + count);
+    if (model.TradeInfo) {
+        StringMap<int> ids;
+        for (const auto& [card, count] : side) {
+            ids.Set(card->Id(), ids.Get(card->Id()) + count);
+        }
+        data->Collectibles = ids;
     }
-    data->Collectibles = ids;
     return std::make_shared<Redemption::Redeemable>(data, std::nullopt);
 }
 
@@ -98,16 +104,15 @@ Redemption::RedeemablePtr AsRedeemable(const TradeSide& side) {
 // A row.
 
 void TradeScreenItem::Awake() {
-    viewButton->Clicked.Add(this, [this] {
-        if (onViewTrade) {
-            onViewTrade();
-        }
-    });
+    viewButton->Clicked.Add(this, [this] { onViewTrade(); });
 }
 
 void TradeScreenItem::Initialize(const TradeModelPtr& model) {
     if (!model) {
         return;
+    }
+    if (enhanceablePanel) {
+        enhanceablePanel->Reset();
     }
     InitProfile(*model);
     InitCollectiblePanels(*model);
@@ -143,13 +148,13 @@ void TradeScreenItem::InitProfile(const TradeModel& model) {
 
 void TradeScreenItem::InitCollectiblePanels(const TradeModel& model) {
     const bool bulk = model.TradeInfo && model.TradeInfo->IsBulk;
-    if (bulk) {
+    if (bulk && localRedeemableItemPanel && otherRedeemableItemPanel) {
         SetShown(localCollectiblePanel, false);
         SetShown(otherCollectiblePanel, false);
-        SetShown(localRedeemableItemPanel, true);
-        SetShown(otherRedeemableItemPanel, true);
-        localRedeemableItemPanel->Init(AsRedeemable(model.MyCollectibles()), false);
-        otherRedeemableItemPanel->Init(AsRedeemable(model.OtherCollectibles()), false);
+        localRedeemableItemPanel.SetActive(true);
+        otherRedeemableItemPanel.SetActive(true);
+        localRedeemableItemPanel->Init(AsRedeemable(model, model.MyCollectibles()), false);
+        otherRedeemableItemPanel->Init(AsRedeemable(model, model.OtherCollectibles()), false);
         return;
     }
     for (const Ref<Redemption::RedeemableItemPanel>& panel :
@@ -237,16 +242,14 @@ void TradeScreenView::ToggleNoResults(bool active) {
 }
 
 void TradeScreenView::HighlightFilter(bool highlight) {
-    filterHighlight->SetHighlightState(highlight);
+    if (filterHighlight) {
+        filterHighlight->SetHighlightState(highlight);
+    }
 }
 
 void TradeScreenView::Reset() {
     SetFilterTitle({});
     ToggleNoResults(false);
-}
-
-void TradeScreenView::SetTradeButtonVisible(bool visible) {
-    tradeButton->Object()->SetActive(visible);
 }
 
 // The list.
@@ -280,6 +283,7 @@ TradeScreenController::ParseActiveStates(const QString& stored) {
 }
 
 void TradeScreenController::Awake() {
+    BuildOptionNames();
     if (const std::optional<ActiveStates> stored =
             ParseActiveStates(NorkaPlayerPrefs::TradeFilterSettingsRecord.Value())) {
         activeStates = *stored;
@@ -347,7 +351,7 @@ void TradeScreenController::UpdateTrades(const QList<TradeState>& tradeFilters,
 QStringList TradeScreenController::SelectedStateNames() const {
     QStringList names;
     for (const TradeState state : currentTradeStateFilters) {
-        names.append(OptionName(state));
+        names.append(OptionNames().value(state));
     }
     return names;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Authored.h"
 #include "engine/objects/Component.h"
 #include "features/trade/business/TradeModel.h"
@@ -7,12 +8,12 @@
 #include "ui/lists/PagedScroll.h"
 #include "ui/popups/choices/ToggleListPopup.h"
 
-#include <functional>
 #include <memory>
 
 namespace Vexlin {
 class Button;
 class CanvasSpamBlocker;
+class EnhanceablePanel;
 class HighlightToggle;
 class LoadingScreenController;
 class PullRefreshPanel;
@@ -46,7 +47,7 @@ public:
 
     void Initialize(const TradeModelPtr& model) override;
     void Reset();
-    void SetViewTradeCallback(std::function<void()> callback) { onViewTrade = std::move(callback); }
+    void SetViewTradeCallback(OwnedCallback<> callback) { onViewTrade = std::move(callback); }
 
 protected:
     void Awake() override;
@@ -61,6 +62,7 @@ private:
     void InitActiveTrade(const TradeModel& model);
 
     AUTHORED_REQUIRED(Button, viewButton);
+    AUTHORED_REF(EnhanceablePanel, enhanceablePanel);
     AUTHORED_REQUIRED(Profile::ProfileHeaderView, profileView);
     AUTHORED_REF(SceneObject, incomingTradeIcon);
     AUTHORED_REF(SceneObject, outgoingTradeIcon);
@@ -72,12 +74,12 @@ private:
     AUTHORED_REF(SceneObject, newTradeCommentIcon);
     AUTHORED_REQUIRED(Collectibles::CollectiblePanel, localCollectiblePanel);
     AUTHORED_REQUIRED(Collectibles::CollectiblePanel, otherCollectiblePanel);
-    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, localRedeemableItemPanel);
-    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, otherRedeemableItemPanel);
+    AUTHORED_REF(Redemption::RedeemableItemPanel, localRedeemableItemPanel);
+    AUTHORED_REF(Redemption::RedeemableItemPanel, otherRedeemableItemPanel);
     AUTHORED_REF(SceneObject, openTradeTypeMark);
     AUTHORED_REF(SceneObject, bulkTradeTypeMark);
 
-    std::function<void()> onViewTrade;
+    OwnedCallback<> onViewTrade;
 };
 
 /// The trades list's buttons, filter title and no-results text.
@@ -96,8 +98,6 @@ public:
     void ToggleNoResults(bool active);
     void HighlightFilter(bool highlight);
     void Reset();
-    /// The new-trade button shows only once a trade can be started from it.
-    void SetTradeButtonVisible(bool visible);
 
 protected:
     void Awake() override;
@@ -109,7 +109,7 @@ private:
     AUTHORED_REQUIRED(TextItem, noResultsText);
     /// What shows and hides with the no-results text; the text itself when not set.
     AUTHORED_REF(SceneObject, noResultsRoot);
-    AUTHORED_REQUIRED(HighlightToggle, filterHighlight);
+    AUTHORED_REF(HighlightToggle, filterHighlight);
 };
 
 /// The trades tab: the user's trades twenty a page, newest change first, narrowed by state and direction

@@ -194,8 +194,8 @@ void ModeCollectionController::OnCollectibleCreated(const Ref<Collectibles::Coll
     const bool listed = IsWishList() ? model->WishListed : model->TradeListed;
     const auto pending = changeCounts.constFind(id);
     selection->ForceUpdate(pending != changeCounts.cend() ? int(*pending) : int(listed), false);
-    selection->OnSelectionChanged.Add(this,
-                                      [this, id](int, int changed) { OnSelectionChanged(id, changed); });
+    selection->OnSelectionChanged.Add(
+        this, [this, id, selection](int, int changed) { OnSelectionChanged(selection, id, changed); });
 }
 
 void ModeCollectionController::OnCollectibleDestroyed(const Ref<Collectibles::CollectibleController>& card) {
@@ -205,7 +205,9 @@ void ModeCollectionController::OnCollectibleDestroyed(const Ref<Collectibles::Co
     }
 }
 
-void ModeCollectionController::OnSelectionChanged(const QString& cardId, int changed) {
+void ModeCollectionController::OnSelectionChanged(
+    const Ref<DisplayableItems::DisplayableItemSelectionLayer>& selection, const QString& cardId,
+    int changed) {
     const bool listed = changed > 0;
     const auto pending = changeCounts.constFind(cardId);
     if (pending == changeCounts.cend()) {
@@ -216,6 +218,10 @@ void ModeCollectionController::OnSelectionChanged(const QString& cardId, int cha
     if (inEditMode) {
         RefreshHeader();
         return;
+    }
+    // The card shows as listed until the grid loads again with what the server keeps.
+    if (selection) {
+        selection->ForceUpdate(1, false);
     }
     SaveAndRefresh(true);
 }

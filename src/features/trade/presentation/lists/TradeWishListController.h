@@ -27,6 +27,10 @@ namespace Vexlin::Collection {
 class CollectionController;
 } // namespace Vexlin::Collection
 
+namespace Vexlin::DisplayableItems {
+class DisplayableItemSelectionLayer;
+} // namespace Vexlin::DisplayableItems
+
 namespace Vexlin::Trade {
 
 using Profile::ListSectionType;
@@ -103,7 +107,8 @@ private:
     void OnPostCreated(const TradePorts::SharedListPost& post);
     void OnCollectibleCreated(const Ref<Collectibles::CollectibleController>& card);
     void OnCollectibleDestroyed(const Ref<Collectibles::CollectibleController>& card);
-    void OnSelectionChanged(const QString& cardId, int changed);
+    void OnSelectionChanged(const Ref<DisplayableItems::DisplayableItemSelectionLayer>& selection,
+                            const QString& cardId, int changed);
     void RefreshHeader();
     bool IsWishList() const { return ModeType() == ListSectionType::Wishlist; }
 

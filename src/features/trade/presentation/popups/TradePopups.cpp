@@ -2,13 +2,13 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/localization/I2Loc.h"
-#include "core/session/AuthorizationManager.h"
 #include "engine/controls/Button.h"
 #include "engine/time/Clock.h"
 #include "engine/typography/TextItem.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfileHeaderView.h"
 #include "features/trade/business/TradeManager.h"
+#include "features/trade/presentation/comments/TradeCommentEntry.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/scroll/RecycleScrollView.h"
@@ -274,19 +274,7 @@ void CommentHistoryPopupController::ExitPopup() {
 }
 
 void CommentHistoryPopupController::ShowAddCommentPopup() {
-    const Ref<PopupManager> popups = PopupManager::Instance();
-    const auto authorization = AuthorizationManager::Instance();
-    if (!popups) {
-        return;
-    }
-    if (authorization && !authorization->HasWarnedCommentRules.Value()) {
-        popups->InstantiateCommunityGuidelinesPopup(PopupCallback(this, [this] { ShowAddCommentPopup(); }),
-                                                    {});
-        return;
-    }
-    popups->InstantiateCommentEntry(
-        I2Loc::Get("Trades/PLUS_TRADE_POST"),
-        OwnedCallback<QString>(this, [this](const QString& text) { OnSubmitPost(text); }));
+    ShowAddTradeCommentPopup(this, [this](const QString& text) { OnSubmitPost(text); });
 }
 
 void CommentHistoryPopupController::OnSubmitPost(const QString& comment) {

@@ -200,7 +200,8 @@ Task<> TradeDetailController::ExitUpdateMode() {
 }
 
 void TradeDetailController::SwapToAndFrom() {
-    if (!activeTradeModel || !activeTradeModel->TradeInfo || !originalTradeModel->TradeInfo) {
+    if (!activeTradeModel || !activeTradeModel->TradeInfo || !originalTradeModel ||
+        !originalTradeModel->TradeInfo) {
         return;
     }
     ModifiableTradeInfo& info = *activeTradeModel->TradeInfo;
@@ -215,7 +216,7 @@ void TradeDetailController::SwapToAndFrom() {
 }
 
 bool TradeDetailController::CheckIfCollectiblesChangedFromOriginalTrade() const {
-    if (!activeTradeModel || activeTradeModel->LocalOnly()) {
+    if (!activeTradeModel || activeTradeModel->LocalOnly() || !originalTradeModel) {
         return true;
     }
     const TradeModel& opened = *originalTradeModel;

@@ -70,13 +70,13 @@ void CounterPanel::SetCount(std::optional<int> value, int min, int max) {
     count = value;
     minValue = min;
     maxValue = max;
-    counterText->SetText(count ? QString::number(*count) : undefinedValue);
+    counterText.SetText(count ? QString::number(*count) : undefinedValue);
     UpdateButtons();
 }
 
 void CounterPanel::UpdateButtons() {
-    increaseButton->SetInteractable(interactable && count && *count < maxValue);
-    decreaseButton->SetInteractable(interactable && count && *count > minValue);
+    increaseButton.SetInteractable(interactable && count && *count < maxValue);
+    decreaseButton.SetInteractable(interactable && count && *count > minValue);
 }
 
 void CounterPanel::SetInteractable(bool value) {
@@ -157,9 +157,9 @@ void TradeSideTableController::InitializeCollectiblesSelectionPopup(bool inSelec
                              {HORIZONTAL_SLOT_VIEW, GRID_SLOT_VIEW});
     }
     // The copies and their maximum belong to a bulk trade alone.
-    bulkCounterPanel->Object()->SetActive(IsBulk());
-    maxBulkCountButton->Object()->SetActive(IsBulk());
-    if (IsBulk()) {
+    bulkCounterPanel.SetActive(IsBulk());
+    maxBulkCountButton.SetActive(IsBulk());
+    if (IsBulk() && bulkCounterPanel) {
         if (inSelectionMode) {
             bulkCounterPanel->SetCount(std::nullopt, 1, maxBulkCount);
             SetBulkCountEditable(isEditable);
@@ -249,7 +249,7 @@ void TradeSideTableController::OnPickerComplete(const std::optional<TradeSide>& 
         const TradeSide ordered = Ordered(*selection);
         if (IsBulk()) {
             UpdateBulkCount(ordered, true);
-            bulkCounterPanel->SetCount(bulkCount, 1, maxBulkCount);
+            ShowBulkCounter();
             if (bulkCount) {
                 OnAcceptSelection.Raise(EveryCardAt(ordered, *bulkCount));
             } else {
@@ -299,7 +299,7 @@ void TradeSideTableController::SetBulkCount(std::optional<int> count) {
 }
 
 void TradeSideTableController::ShowBulkCounter() {
-    if (IsBulk()) {
+    if (IsBulk() && bulkCounterPanel) {
         bulkCounterPanel->SetCount(bulkCount, 1, maxBulkCount);
     }
 }
@@ -362,7 +362,7 @@ void TradeSideTableController::SyncCount(bool inSelectionMode) {
 
 void TradeSideTableController::SetIsEditable(bool editable) {
     isEditable = editable;
-    editButton->Object()->SetActive(editable);
+    editButton.SetActive(editable);
     slotPanel->SetIsLocked(!editable);
     SetBulkCountEditable(editable);
     if (editable && data) {
@@ -373,16 +373,19 @@ void TradeSideTableController::SetIsEditable(bool editable) {
 
 void TradeSideTableController::SetBulkCountEditable(bool editable) {
     bulkCountInteractable = editable;
-    bulkCounterPanel->SetInteractable(editable);
+    bulkCounterPanel.SetInteractable(editable);
     SetMaxBulkCountInteractable(maxBulkCountInteractable);
 }
 
 void TradeSideTableController::SetMaxBulkCountInteractable(bool value) {
     maxBulkCountInteractable = value;
-    maxBulkCountButton->SetInteractable(bulkCountInteractable && maxBulkCountInteractable);
+    maxBulkCountButton.SetInteractable(bulkCountInteractable && maxBulkCountInteractable);
 }
 
 void TradeSideTableController::SetMaximized(bool maximized) {
+    if (!enhanceableController) {
+        return;
+    }
     if (maximized) {
         enhanceableController->Maximize();
     } else {

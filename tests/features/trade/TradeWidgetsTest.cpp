@@ -4,7 +4,11 @@
 #include "features/profile/business/ProfileManager.h"
 #include "features/trade/business/TradePartner.h"
 #include "features/trade/presentation/partners/TradePartnerViews.h"
+#include "features/trade/presentation/start/TradesMenuScreenController.h"
+#include "features/trade/presentation/table/TradeSideTableController.h"
 #include "tests/core/session/SessionTest.h"
+
+#include <QQuickItem>
 
 namespace Vexlin::Testing {
 namespace {
@@ -20,9 +24,9 @@ Profile::ProfileModelPtr Collector(const QString& id, const QString& name) {
     return Profile::ProfileManager::CreateProfile(data);
 }
 
-class PartnerWidgetsTest : public ServerTest {
+class TradeWidgetsTest : public ServerTest {
 protected:
-    PartnerWidgetsTest() {
+    TradeWidgetsTest() {
         SessionPorts::Popups = around;
         SignInAs("DemoCollector");
         EXPECT_TRUE(Await(profiles->FetchBundleCurrentProfile()));
@@ -62,7 +66,7 @@ TEST(TradePartnerTest, CountsEveryCopyOfTheCardsAskedAbout) {
     }
 }
 
-TEST_F(PartnerWidgetsTest, APartnerRowShowsTheCopiesOnlyAboveNoneAndMarksAFollowedCollector) {
+TEST_F(TradeWidgetsTest, APartnerRowShowsTheCopiesOnlyAboveNoneAndMarksAFollowedCollector) {
     Show(R"(TradePartnerItemTemplate { objectName: "Row" })");
     const auto row = root->FindDescendant("Row")->GetComponent<TradePartnerItem>();
     const QString followed = profiles->Current()->Following.Keys().value(0);
@@ -89,7 +93,7 @@ TEST_F(PartnerWidgetsTest, APartnerRowShowsTheCopiesOnlyAboveNoneAndMarksAFollow
     EXPECT_EQ(taps, 11);
 }
 
-TEST_F(PartnerWidgetsTest, AListingViewShowsWhatItHasOrOnlyItsNoteAndTogglesTheFollowingFilter) {
+TEST_F(TradeWidgetsTest, AListingViewShowsWhatItHasOrOnlyItsNoteAndTogglesTheFollowingFilter) {
     Show(R"(PartnerListingViewTemplate { objectName: "PartnerListing"; height: 1600 })");
     const auto view = root->FindDescendant("PartnerListing")->GetComponentInChildren<PartnerListingView>();
     QList<bool> filters;
@@ -126,6 +130,68 @@ TEST_F(PartnerWidgetsTest, AListingViewShowsWhatItHasOrOnlyItsNoteAndTogglesTheF
     Tap("FollowingOnly");
     Tap("FollowingOnly");
     EXPECT_EQ(filters, (QList<bool>{true, false}));
+}
+
+TEST_F(TradeWidgetsTest, ASideLaidOutWithoutACopyCounterOrAGrowingPanelStillTakesABulkTrade) {
+    Show(R"(TradeSideTableTemplate {
+                sideName: "Bare"
+                controller.bulkCounterPanel: null
+                controller.maxBulkCountButton: null
+                controller.enhanceableController: null
+            })");
+    const auto side = root->FindDescendant("Bare")->GetComponentInChildren<TradeSideTableController>();
+    ASSERT_TRUE(side);
+    const auto bulk = std::make_shared<TradeModel>(std::make_shared<ModifiableTradeInfo>(
+        TradeSide(), TradeSide(), QString("foilfinder"), profiles->ProfileId(), nullptr,
+        TradeTargetType::Targeted, true, nullptr));
+    QList<TradeSide> accepted;
+    side->OnAcceptSelection.Add(Lifetime::Forever(), [&](const TradeSide& cards) { accepted.append(cards); });
+
+    side->Initialize(TradeSideTableData({}, profiles->Current(), nullptr, 1), bulk, false, {}, false);
+    side->SetIsEditable(true);
+    side->SetBulkCount(2);
+    side->SetMaximized(true);
+    side->Initialize(TradeSideTableData({}, profiles->Current(), nullptr, 1), bulk, true, {}, false);
+    StepFrames();
+    EXPECT_EQ(side->BulkCount(), 2);
+    EXPECT_EQ(accepted.size(), 1) << "the count set by the host reaches it without a counter to show it";
+    EXPECT_TRUE(side->IsSelecting());
+}
+
+TEST_F(TradeWidgetsTest, TheBulkSwitchOfTheMenuFollowsTheFeatureState) {
+    const struct {
+        const char* state;
+        bool switchShown;
+        bool bulkUsable;
+        double restingOpacity;
+    } cases[] = {
+        {"On", true, true, 1.0},
+        {"TempOff", true, false, 0.5},
+        {"Off", false, false, 0.5},
+    };
+    for (const auto& [state, switchShown, bulkUsable, restingOpacity] : cases) {
+        SCOPED_TRACE(state);
+        UseSettings(SandboxSettings() + QString("[FeatureStates]\nBulkTrading = %1\n").arg(state));
+        Show("TradesMenuScene {}");
+        root->GetComponentInChildren<TradesMenuScreenController>()->Initialize({});
+        StepFrames();
+        EXPECT_EQ(root->FindDescendant("TradingModes")->IsActive(), switchShown);
+        const auto bulkButton = root->FindDescendant("BulkTrading")->GetComponent<Button>();
+        EXPECT_EQ(bulkButton->IsInteractable(), bulkUsable);
+        EXPECT_FALSE(root->FindDescendant("OpenTrading")->GetComponent<Button>()->IsInteractable())
+            << "open trading is the one chosen";
+        EXPECT_DOUBLE_EQ(root->FindDescendant("BulkTrading")->Item()->property("restingOpacity").toDouble(),
+                         restingOpacity);
+        if (bulkUsable) {
+            bulkButton->Click();
+            StepFrames();
+            EXPECT_FALSE(bulkButton->IsInteractable()) << "bulk is now the one chosen";
+            EXPECT_TRUE(root->FindDescendant("OpenTrading")->GetComponent<Button>()->IsInteractable());
+            EXPECT_DOUBLE_EQ(root->FindDescendant("BulkTrading")->Item()->opacity(), 1.0);
+        }
+        Destroy(root);
+        StepFrames();
+    }
 }
 
 } // namespace

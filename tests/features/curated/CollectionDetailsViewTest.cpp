@@ -1,0 +1,43 @@
+#include "features/curated/presentation/collection/CuratedCollectionDetailsView.h"
+#include "tests/support/engine/EngineTest.h"
+
+namespace Vexlin::Testing {
+namespace {
+
+using namespace Curated;
+
+using CollectionDetailsView = EngineTest;
+
+TEST_F(CollectionDetailsView, EditingAndDeletingAreAskedForOnlyOutsideEditing) {
+    const Ref<SceneObject> header = Instantiate("CuratedCollectionDetailsTemplate {}");
+    const Ref<CuratedCollectionDetailsView> view =
+        header->GetComponentInChildren<CuratedCollectionDetailsView>();
+    ASSERT_TRUE(view);
+    int edits = 0;
+    int deletions = 0;
+    view->EditSelected.Add(Lifetime::Forever(), [&](const CollectionDetailedInfoPtr&) { ++edits; });
+    view->DeleteSelected.Add(Lifetime::Forever(), [&](const CollectionDetailedInfoPtr&) { ++deletions; });
+
+    view->OnEditSelected();
+    view->OnDeleteSelected();
+    EXPECT_EQ(edits, 1);
+    EXPECT_EQ(deletions, 1);
+
+    view->SetEditing(true);
+    view->OnEditSelected();
+    view->OnDeleteSelected();
+    EXPECT_EQ(edits, 1) << "a collection being edited is not edited again";
+    EXPECT_EQ(deletions, 1);
+}
+
+TEST_F(CollectionDetailsView, AMenuEntryWithoutItsPictureOrTermIsReported) {
+    ExpectProblem("has invalid 'duplicateButtonInfo' value");
+    ExpectProblem("has invalid 'deleteButtonInfo' value");
+    Instantiate(R"(CuratedCollectionDetailsTemplate {
+        controller.duplicateButtonInfo: ButtonInfo { icon: Icons.copy; text: " " }
+        controller.deleteButtonInfo: ButtonInfo { text: "CuratedCollections/DELETE" }
+    })");
+}
+
+} // namespace
+} // namespace Vexlin::Testing
