@@ -61,6 +61,7 @@ void PopupIconButton::Hide() {
 
 void PopupIconButton::Awake() {
     PopupButton::Awake();
+    Check(this, icon, "icon");
 }
 
 void PopupIconButton::OnButtonClicked() {
