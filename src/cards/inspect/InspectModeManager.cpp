@@ -261,7 +261,9 @@ void InspectModeManager::CompleteClose() {
     sceneRaycaster = {};
     localRoot = {};
     OnOpenComplete = {};
-    meshCollectibleView->Hide();
+    if (meshCollectibleView) {
+        meshCollectibleView->Hide();
+    }
     backgroundInputBlocker.SetActive(false);
     Input::SetMultiTouchEnabled(false);
     GlobalEventDispatcher::Dispatcher().Dispatch(InspectModeClosedEvent{});

@@ -136,7 +136,7 @@ private:
     /// The script of inspect mode's guide; optional.
     AUTHORED(QString, guide);
     /// The manager's own theater view, for cards inspected from their model.
-    AUTHORED_REQUIRED(MeshCollectibleView, meshCollectibleView);
+    AUTHORED_REF(MeshCollectibleView, meshCollectibleView);
     AUTHORED_REQUIRED(SceneObject, inputBlocker);
     /// Shown behind the manager's own theater view; hidden when a screen's card is inspected.
     AUTHORED_REF(SceneObject, backgroundInputBlocker);

@@ -72,8 +72,9 @@ void MainCollectibleView::Build(const Templates::TemplatableModelPtr& newModel,
     if (!ActionsKept()) {
         RegisterCardActions();
     }
-    AddLoadingTasks(InitializeObjectVfxAsync(vfxViewData.Get(), model,
-                                             Templates::ModelCast<CollectibleCreationData>(creationData)));
+    const CollectibleCreationDataPtr cardData = Templates::ModelCast<CollectibleCreationData>(creationData);
+    AddLoadingTasks(InitializeObjectVfxAsync(vfxViewData.Get(), model, cardData));
+    AddLoadingTasks(InitializeCelebrationVfxAsync(model, cardData));
     InitializeRenderQueue(true);
     SwitchChannelsOff();
 }

@@ -13,7 +13,7 @@ void ForceUpdateComponent::Awake() {
     forceUpdateButton->OnClick.Add(this, &ForceUpdateComponent::OnUpdateClicked);
     forceUpdateBody->SetText(I2Loc::Get(BodyTerm));
     const Ref<LoadingManager> loading = LoadingManager::Instance();
-    if (loading) {
+    if (loading && loadingScreenObject) {
         loadingOverlay = loading->ShowTargetedLoadingScreen(loadingScreenObject, LoadingScreenType::Default);
     }
 }

@@ -24,7 +24,8 @@ private:
     void OnUpdateClicked();
 
     AUTHORED_REQUIRED(ButtonPresenter, forceUpdateButton);
-    AUTHORED_REQUIRED(SceneObject, loadingScreenObject);
+    /// Where a loading animation runs while the screen shows; without it none runs.
+    AUTHORED_REF(SceneObject, loadingScreenObject);
     AUTHORED_REQUIRED(TextItem, forceUpdateBody);
     Ref<SceneObject> loadingOverlay;
 };

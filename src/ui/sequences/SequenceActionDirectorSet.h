@@ -30,7 +30,7 @@ protected:
 private:
     std::function<void()> CompletionCallback();
 
-    AUTHORED_REF(DirectorSet, directorSet);
+    AUTHORED_REQUIRED(DirectorSet, directorSet);
     /// Without a key the run lasts the whole timeline.
     AUTHORED(QString, timelineEventKey);
     /// Rewinds the timeline as the run ends.

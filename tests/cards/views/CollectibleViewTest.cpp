@@ -528,6 +528,27 @@ TEST_F(CollectibleViewTest, TheCardSortsWhatItDrawsAndRaisesItByTheDepthItIsGive
     EXPECT_EQ(view->StoredRenderQueueOffset(), 0);
 }
 
+TEST_F(CollectibleViewTest, ACardBuiltForARevealPlaysItsCelebrationAndFocusingStopsIt) {
+    Instantiate("Item { CelebrationFxFactoryTemplate {} }", root);
+    StepFrames();
+    const CollectibleCreationDataPtr revealed = Turning();
+    revealed->GenerateCelebrationFx = true;
+    const Ref<CollectibleController> card = Show("card-8", revealed);
+    ASSERT_TRUE(card->LoadedSuccessfully());
+
+    const Task<bool> played = card->ExecuteAction(DisplayableItemAction::CELEBRATION_FX_PLAY);
+    StepTime(0.2s);
+    EXPECT_TRUE(played.IsRunning()) << "the celebration plays for a while";
+    EXPECT_TRUE(Await(card->ExecuteAction(DisplayableItemAction::FOCUS)));
+    StepFrames(2);
+    EXPECT_FALSE(played.IsRunning()) << "focusing the card ends it";
+
+    EXPECT_TRUE(Await(card->ExecuteAction(DisplayableItemAction::CELEBRATION_FX_PLAY)));
+    // A card built for a list has none to play.
+    const Ref<CollectibleController> plain = Show("card-9", Turning());
+    EXPECT_FALSE(Await(plain->ExecuteAction(DisplayableItemAction::CELEBRATION_FX_PLAY)));
+}
+
 TEST_F(CollectibleViewTest, AnUpgradedCardWaitsForItsLayersAndARebuildCancelsTheOldWait) {
     QString upgraded;
     for (int number = 416; number < 468 && upgraded.isEmpty(); ++number) {

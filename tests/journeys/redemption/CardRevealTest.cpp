@@ -65,9 +65,11 @@ TEST_F(CardReveal, EachTapTurnsTheNextCardAndTheCounterFallsToTheEnd) {
     EXPECT_TRUE(Sees("RevealTapHint")) << "the hint shows in a user's first reveals";
     EXPECT_LE(list->PreparedIndexes().size(), CollectibleRedemptionListSequence::MAX_SLOT_SEQUENCE_COUNT);
 
+    // Each card celebrates as it lands, and a tap while it celebrates only ends the celebration: the taps
+    // here come once it is over.
     for (int next = 1; next < 5; ++next) {
         TapCelebration();
-        StepTime(1.5s);
+        StepTime(3s);
         EXPECT_EQ(list->CurrentSlotIdx(), next);
         EXPECT_EQ(CardsLeft(), QString::number(4 - next));
         if (next == 2) {
@@ -97,7 +99,7 @@ TEST_F(CardReveal, TheSelectedSlotTurnsItsCardOverAndASeenSlotShowsItsCardAgain)
     const Ref<CollectibleRedemptionListSequence> list = List();
     ASSERT_TRUE(list);
     TapCelebration();
-    StepTime(1.5s);
+    StepTime(3s);
     ASSERT_EQ(list->CurrentSlotIdx(), 1);
 
     const auto pivotAngle = [&] {
@@ -113,7 +115,7 @@ TEST_F(CardReveal, TheSelectedSlotTurnsItsCardOverAndASeenSlotShowsItsCardAgain)
     const QList<int> unviewed = list->UnviewedIndexes();
     // The first card's slot sits left of the selected one.
     Tap(Locator("SlotButton").Nth(0));
-    StepTime(1.5s);
+    StepTime(3s);
     EXPECT_EQ(list->CurrentSlotIdx(), 0);
     EXPECT_EQ(list->UnviewedIndexes(), unviewed) << "seeing a card again changes nothing to come";
     EXPECT_TRUE(celebration.IsRunning());

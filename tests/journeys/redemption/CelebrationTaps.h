@@ -77,8 +77,8 @@ protected:
                 QByteArray::fromStdString(boost::json::serialize(claim))));
     }
 
-    /// Enough taps for a pack or two and the rest of a claim.
-    static constexpr int TapsToEnd = 40;
+    /// Enough taps for a pack or two and the rest of a claim, a tap that ends a card's celebration included.
+    static constexpr int TapsToEnd = 80;
 };
 
 } // namespace Vexlin::Testing

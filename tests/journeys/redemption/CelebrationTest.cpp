@@ -316,15 +316,16 @@ TEST_F(Celebration, AnUpgradeShowsEachCardLargeCountingDownAndEndsWithTheirList)
     ASSERT_TRUE(reveals);
     EXPECT_EQ(reveals->PreparedIndexes(), QList<int>({0, 1, 2})) << "three cards are built ahead";
 
-    // Each card counts the ones still to come after it, and has the card three places on built.
+    // Each card counts the ones still to come after it, and has the card three places on built. Each
+    // celebrates as it lands, and the taps come once it is over.
     TapCelebration();
-    StepTime(2s);
+    StepTime(3s);
     EXPECT_EQ(TextOf("UpgradesLeft"), "4");
     EXPECT_EQ(reveals->PreparedIndexes(), QList<int>({0, 1, 2, 3}));
     Screenshot("redemption/upgrade-card");
     for (const char* remaining : {"3", "2", "1", "0"}) {
         TapCelebration();
-        StepTime(2s);
+        StepTime(3s);
         EXPECT_EQ(TextOf("UpgradesLeft"), remaining);
     }
     EXPECT_EQ(reveals->PreparedIndexes(), QList<int>({4})) << "each card goes as soon as it has left";

@@ -52,5 +52,14 @@ TEST_F(Launcher, AUserWithoutOtherProfilesIsToldSo) {
     Screenshot("settings/launcher-alone");
 }
 
+TEST_F(Launcher, ALauncherWithoutItsButtonsStillAsksAndTellsAUserWithoutOtherProfiles) {
+    LaunchSignedIn("HostOnly", {.edition = "Quennel"});
+    StepTime(1s);
+    ShowScene("Popup");
+    Show("Item { BundleLauncherController {} }");
+    WaitFor(Term("Error/QUENNEL_NO_ACCOUNTS"));
+    EXPECT_FALSE(Requests("users://profiles/associated_profiles").empty());
+}
+
 } // namespace
 } // namespace Vexlin

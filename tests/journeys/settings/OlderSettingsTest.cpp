@@ -1,5 +1,6 @@
 #include "core/prefs/AppSettings.h"
 #include "core/visuals/AdjustableVisualManager.h"
+#include "features/profile/data/ProfileService.h"
 #include "features/settings/presentation/obsolete/ObsoleteWidgets.h"
 #include "tests/support/app/Journey.h"
 
@@ -119,6 +120,17 @@ TEST_F(OlderSettings, SwitchesOpenAsStoredAndTheEffectsSwitchStoresItsSetting) {
     EXPECT_TRUE(on("CoinNotifications"));
     ScrollTo("Toasters", "SettingsList");
     EXPECT_FALSE(on("Toasters")) << "a row with a setting of its own opens as stored";
+
+    // A refused e-mail choice is said so, and the switch stays as the user set it.
+    ScrollTo("ReceiveEmails", "SettingsList");
+    const bool emails = on("ReceiveEmails");
+    ExpectProblem("failed to set email opt-in");
+    sandbox.FailNext(Profile::ProfileService::POST_EMAIL_OPT_IN_ENDPOINT, 500);
+    Flip("ReceiveEmails");
+    WaitFor(Term("Common/Ok"));
+    Tap(Term("Common/Ok"));
+    StepTime(0.5s);
+    EXPECT_EQ(on("ReceiveEmails"), !emails);
 
     const auto visuals = AdjustableVisualManager::Instance();
     const bool effects = visuals->GetValue(AdjustableVisuals::KeyType::CollectibleRedemptionFX);

@@ -2,6 +2,7 @@
 #include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
 #include "tests/support/engine/ToolkitTest.h"
+#include "ui/gates/ForceUpdateComponent.h"
 #include "ui/layout/frame/NavMenuToggle.h"
 #include "ui/layout/frame/NavigationPanelView.h"
 #include "ui/layout/frame/ToggleBlock.h"
@@ -97,14 +98,20 @@ TEST_F(Frame, TheMenuToggleOpensAndClosesItsMenuAndSaysSo) {
 }
 
 // Parts that a template may leave out: the component wakes without them and does the rest of its work.
-TEST_F(Frame, TheMenuToggleAndTheLoadingScreenWakeWithoutThePartsTheyMayGoWithout) {
+TEST_F(Frame, ComponentsWakeWithoutThePartsTheyMayGoWithout) {
     Show(R"(Item {
         Item { objectName: "Toggle"; NavMenuToggle {} }
         Item {
             objectName: "Loading"
             LoadingScreen { optionalLoadingTextBox: words; optionalLoadingText: words }
             Label { id: words; objectName: "Words" }
+        }
+        Item {
+            ForceUpdateComponent { forceUpdateButton: update; forceUpdateBody: body }
+            DesignButton { id: update; term: "Common/UPDATE_REQUIRED_BUTTON" }
+            Label { id: body; objectName: "UpdateBody" }
         } })");
+    EXPECT_FALSE(Named<TextItem>("UpdateBody")->PlainText().isEmpty());
     const Ref<NavMenuToggle> toggle = Named("Toggle")->GetComponent<NavMenuToggle>();
     QList<bool> heard;
     toggle->OnToggled.Add(Lifetime::Forever(), [&heard](bool open) { heard << open; });

@@ -14,6 +14,9 @@ SceneObject {
     property real flareSize: 1400
     property real duration: 1.2
     property bool secondWave: false
+    // How bright the flare and its halo get at their peak; a card's own light shows through a softer one.
+    property real flareOpacity: 1
+    property real haloOpacity: 0.9
     property alias timeline: director
     property alias showStep: show
     property alias hideStep: hide
@@ -28,8 +31,8 @@ SceneObject {
         minimumDuration: burst.duration
         PropertyTrack {
             binding: flare; propertyName: "opacity"
-            PropertyClip { start: 0; duration: burst.duration * 0.3; from: 0; to: 1; easing.type: Easing.OutCubic }
-            PropertyClip { start: burst.duration * 0.3; duration: burst.duration * 0.7; from: 1; to: 0; easing.type: Easing.InCubic }
+            PropertyClip { start: 0; duration: burst.duration * 0.3; from: 0; to: burst.flareOpacity; easing.type: Easing.OutCubic }
+            PropertyClip { start: burst.duration * 0.3; duration: burst.duration * 0.7; from: burst.flareOpacity; to: 0; easing.type: Easing.InCubic }
         }
         PropertyTrack {
             binding: flare; propertyName: "scale"
@@ -37,8 +40,8 @@ SceneObject {
         }
         PropertyTrack {
             binding: halo; propertyName: "opacity"
-            PropertyClip { start: 0; duration: burst.duration * 0.2; from: 0; to: 0.9; easing.type: Easing.OutQuad }
-            PropertyClip { start: burst.duration * 0.2; duration: burst.duration * 0.8; from: 0.9; to: 0; easing.type: Easing.InQuad }
+            PropertyClip { start: 0; duration: burst.duration * 0.2; from: 0; to: burst.haloOpacity; easing.type: Easing.OutQuad }
+            PropertyClip { start: burst.duration * 0.2; duration: burst.duration * 0.8; from: burst.haloOpacity; to: 0; easing.type: Easing.InQuad }
         }
         // The card that is celebrated, bound by its view under the name "Card": it swells a little with the flare.
         PropertyTrack {

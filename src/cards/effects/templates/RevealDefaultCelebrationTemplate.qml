@@ -11,5 +11,6 @@ SceneObject {
         id: light
         accent: "#e8ecf2"; secondAccent: "#ffffff"
         sparkCount: 16; reach: 500; flareSize: 1100; duration: 1.0; secondWave: false
+        flareOpacity: 0.4; haloOpacity: 0.45
     }
 }

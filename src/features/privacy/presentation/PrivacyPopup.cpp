@@ -41,7 +41,7 @@ void PrivacyGroupToggle::Initialize(IPrivacyProvider* privacyProvider,
         mainToggle.second->ValueChanged.Add(this, &PrivacyGroupToggle::OnMainToggle);
     }
     const bool hasSubGroups = group->IsParent() && group->SubGroups && !group->SubGroups->isEmpty();
-    subToggleAttach->SetActive(hasSubGroups);
+    subToggleAttach.SetActive(hasSubGroups);
     if (!hasSubGroups) {
         return;
     }
@@ -119,10 +119,17 @@ void PrivacyGroupToggle::OnSubToggle(const IPrivacyProvider::PrivacyGroupPtr& su
 }
 
 void PrivacyPopup::Awake() {
-    exitButton->Clicked.Add(this, &PrivacyPopup::Close);
-    acceptAllButton->Clicked.Add(this, &PrivacyPopup::OnAcceptAll);
-    rejectAllButton->Clicked.Add(this, &PrivacyPopup::OnRejectAll);
-    confirmChoicesButton->Clicked.Add(this, &PrivacyPopup::OnConfirmChoices);
+    // A template may leave out any of the buttons but the templates of the groups.
+    const std::pair<Ref<Button>, void (PrivacyPopup::*)()> buttons[] = {
+        {exitButton, &PrivacyPopup::Close},
+        {acceptAllButton.As<Button>(), &PrivacyPopup::OnAcceptAll},
+        {rejectAllButton.As<Button>(), &PrivacyPopup::OnRejectAll},
+        {confirmChoicesButton.As<Button>(), &PrivacyPopup::OnConfirmChoices}};
+    for (const auto& [button, handler] : buttons) {
+        if (button) {
+            button->Clicked.Add(this, handler);
+        }
+    }
 }
 
 void PrivacyPopup::Initialize(IPrivacyProvider* privacyProvider, bool backButtonEnabled) {
@@ -134,8 +141,12 @@ void PrivacyPopup::Initialize(IPrivacyProvider* privacyProvider, bool backButton
     if (backButtonEnabled) {
         BackButtonManager::AddHandler(this, &PrivacyPopup::BackButtonTriggered);
     }
-    const Ref<SceneObject> root = exitButtonRoot ? exitButtonRoot.GetRef() : exitButton->Object();
-    root->SetActive(provider->ShowCloseButton());
+    const Ref<SceneObject> root = exitButtonRoot ? exitButtonRoot.GetRef()
+                                  : exitButton   ? exitButton->Object()
+                                                 : Ref<SceneObject>();
+    if (root) {
+        root->SetActive(provider->ShowCloseButton());
+    }
     ShowButton(acceptAllButton, provider->ShowAllowAllButton(), provider->GetAllowAllText());
     ShowButton(rejectAllButton, provider->ShowRejectAllButton(), provider->GetRejectAllText());
     ShowButton(confirmChoicesButton, true, provider->GetConfirmChoicesText());

@@ -36,7 +36,7 @@ private:
 
     AUTHORED_TEMPLATE(toggleTemplate);
     AUTHORED_REF(SceneObject, mainToggleAttach);
-    AUTHORED_REQUIRED(SceneObject, subToggleAttach);
+    AUTHORED_REF(SceneObject, subToggleAttach);
 
     Ref<IPrivacyProvider> provider;
     std::pair<IPrivacyProvider::PrivacyGroupPtr, Ref<ComplexToggle>> mainToggle;
@@ -68,16 +68,16 @@ private:
     void OnRejectAll();
     void OnConfirmChoices();
 
-    AUTHORED_REQUIRED(Button, exitButton);
+    AUTHORED_REF(Button, exitButton);
     AUTHORED_REF(SceneObject, exitButtonRoot);
     AUTHORED_REF(TextItem, headerText);
     AUTHORED_REF(TextItem, bodyText);
-    AUTHORED_REQUIRED(ComplexButton, acceptAllButton);
-    AUTHORED_REQUIRED(ComplexButton, rejectAllButton);
+    AUTHORED_REF(ComplexButton, acceptAllButton);
+    AUTHORED_REF(ComplexButton, rejectAllButton);
     AUTHORED_REF(TextItem, groupText);
     AUTHORED_TEMPLATE(groupTemplate);
     AUTHORED_REQUIRED(SceneObject, groupRoot);
-    AUTHORED_REQUIRED(ComplexButton, confirmChoicesButton);
+    AUTHORED_REF(ComplexButton, confirmChoicesButton);
 
     Ref<IPrivacyProvider> provider;
     TaskCompletionSource<bool> waitForSelectionTask;

@@ -7,6 +7,7 @@
 #include "features/progression/business/ProgressionManager.h"
 #include "features/progression/presentation/ProgressionProgressBarAnimation.h"
 #include "features/progression/presentation/ProgressionScreens.h"
+#include "ui/fields/TextFields.h"
 #include "ui/fields/ToggleFields.h"
 #include "ui/layout/LayoutTemplate.h"
 #include "ui/loading/LoadingScreenController.h"
@@ -114,8 +115,15 @@ void ProgressionHeaderView::Show(const ProgressionModelPtr& model, FeatureState 
 }
 
 Task<> ProgressionHeaderView::TogglePropertyFields(bool bonusPurchased) {
+    // The sprites, then the objects, then the text materials of the pass's look, each set before the next.
+    if (spriteToggle) {
+        co_await spriteToggle->SetValue(Value(bonusPurchased));
+    }
     if (bonusObjectToggle) {
         co_await bonusObjectToggle->SetValue(Value(bonusPurchased));
+    }
+    if (bonusTextMaterialToggle) {
+        co_await bonusTextMaterialToggle->SetValue(Value(bonusPurchased));
     }
 }
 

@@ -11,6 +11,8 @@ class LoadingScreenController;
 
 namespace Vexlin::Fields {
 class ObjectTogglePropertyField;
+class SpriteTogglePropertyField;
+class TextMaterialTogglePropertyField;
 } // namespace Vexlin::Fields
 
 namespace Vexlin::Progression {
@@ -51,7 +53,9 @@ private:
     AUTHORED_REF(SceneObject, oldCollectionScoreRoot);
     AUTHORED_REF(LoadingScreenController, loadingScreenController);
     AUTHORED(bool, autoUpdate, true);
+    AUTHORED_REF(Fields::SpriteTogglePropertyField, spriteToggle);
     AUTHORED_REF(Fields::ObjectTogglePropertyField, bonusObjectToggle);
+    AUTHORED_REF(Fields::TextMaterialTogglePropertyField, bonusTextMaterialToggle);
 
     bool initialized = false;
     bool refreshOnShow = false;

@@ -50,8 +50,8 @@ void TimedClaimablePanel::SetState(State requested) {
     } else if (state == State::Fetch) {
         Fetch();
     }
-    claimRoot->SetActive(state == State::Claimable);
-    countdownRoot->SetActive(state == State::Countdown);
+    claimRoot.SetActive(state == State::Claimable);
+    countdownRoot.SetActive(state == State::Countdown);
 }
 
 void TimedClaimablePanel::Fetch() {

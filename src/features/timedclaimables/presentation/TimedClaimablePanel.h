@@ -44,8 +44,8 @@ protected:
     void OnApplicationFocus(bool hasFocus) override;
 
 private:
-    AUTHORED_REQUIRED(SceneObject, claimRoot);
-    AUTHORED_REQUIRED(SceneObject, countdownRoot);
+    AUTHORED_REF(SceneObject, claimRoot);
+    AUTHORED_REF(SceneObject, countdownRoot);
     AUTHORED_REF(TimerView, countdownTimer);
     /// Laid out by the scene; the panel writes only the timer.
     AUTHORED_REF(TextItem, countdownText);

@@ -322,16 +322,14 @@ void AppSettingsController::HandleReceiveEmailsButtonClicked() {
 }
 
 Task<> AppSettingsController::PostEmailOptInChoice(bool isEmailOptedIn) {
+    // A refused choice has its popup from the service, and the switch stays as the user set it.
     LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
     const auto service = Profile::ProfileService::Instance();
     if (service && co_await service->PostEmailOptInChoiceAsync(isEmailOptedIn)) {
         if (const auto profiles = ProfileManager::Instance()) {
             co_await profiles->RefreshCurrentProfile(true, false, false);
         }
-        co_return;
     }
-    // A refused choice is not kept: the switch shows what the server still holds.
-    Show(appSettingsView->receiveEmailsToggle, !isEmailOptedIn);
 }
 
 void AppSettingsController::HandleNotificationsButtonClicked() {
