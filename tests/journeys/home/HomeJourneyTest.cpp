@@ -1,3 +1,8 @@
+#include "features/ads/business/AdUnitsProvider.h"
+#include "features/arcade/data/ArcadeService.h"
+#include "features/awards/data/AwardsService.h"
+#include "features/feed/data/FeedService.h"
+#include "features/mail/data/MailService.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
@@ -23,6 +28,8 @@ TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
     StepTime(1s);
     Screenshot("home/activity-row");
     EXPECT_TRUE(Sees(Term("Home/ACTIVITY_TRADE_TITLE"))) << "the demo collector has trades waiting";
+    EXPECT_FALSE(Requests(Arcade::ArcadeService::GET_AVAILABLE_SPINS_ENDPOINT).empty())
+        << "the row asks how many spins the wheel offers";
     ScrollTo(Testing::Locator(Term("Home/ACTIVITY_SET_AWARD_TITLE")).In("ActivityRow"), "HomeList");
     EXPECT_TRUE(Sees(Term("Home/ACTIVITY_SET_AWARD_TITLE")));
     ScrollTo(Testing::Locator(Term("Home/ACTIVITY_MYSTERY_BOX_TITLE")).In("ActivityRow"), "HomeList");
@@ -49,6 +56,26 @@ TEST_F(Home, TheActivityRowShowsWhatWaitsAndADueMysteryBoxIsClaimedOnce) {
     EXPECT_TRUE(Sees(Term("Home/ACTIVITY_SET_AWARD_TITLE")));
     EXPECT_EQ(Requests("dispensary://mystery_box_instances/claim").size(), 1u);
     EXPECT_EQ(Analytics().Count("homescreen.mystery_box.view"), 1);
+}
+
+TEST_F(Home, APullAsksAgainForTheMailThreadAndAwardCounts) {
+    LaunchSignedIn("DemoCollector", {.settings = WithoutCampaigns});
+    WaitFor(Term("Home/PULL_TO_REFRESH"));
+    StepTime(2s);
+    EXPECT_TRUE(Ads::AdUnitsProvider::IsInitialized());
+    const auto asked = [&] {
+        return std::array{Requests(Mail::MailService::AVAILABLE_COUNT_ENDPOINT).size(),
+                          Requests(Feed::FeedService::UNVIEWED_COUNT_ENDPOINT).size(),
+                          Requests(Awards::AwardsService::AWARD_COUNT_ENDPOINT).size()};
+    };
+    const auto before = asked();
+    Drag(Term("Home/PULL_TO_REFRESH"), {0, -1600});
+    StepTime(2s);
+    const auto after = asked();
+    EXPECT_EQ(after[0], before[0] + 1) << "the mail count";
+    EXPECT_EQ(after[1], before[1] + 1) << "the thread count";
+    // The activity row asks for the awards it shows as well.
+    EXPECT_EQ(after[2], before[2] + 2) << "the claimable awards";
 }
 
 TEST_F(Home, TheStoreShowcaseShowsThreeProductsAPageAndATileOpensOne) {

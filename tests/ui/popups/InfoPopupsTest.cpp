@@ -146,6 +146,25 @@ TEST_F(InfoPopupsTest, EarningCurrencyRunsEveryCallbackOfTheChosenWay) {
     EXPECT_EQ(Heard(), "video video again");
 }
 
+TEST_F(InfoPopupsTest, AnEarningPopupWithoutHeaderOrBodyTextsStillOffersItsWays) {
+    Open();
+    Show(R"(Item {
+        objectName: "BareEarning"
+        width: 800; height: 600
+
+        EarnCurrencyPopup { watchVideoButton: video; playAppsButton: apps; cancelButton: cancel }
+        PrimaryButton { id: video; term: "Store/WATCH_VIDEO" }
+        SecondaryButton { id: apps; y: 200; term: "Common/Ok" }
+        SecondaryButton { id: cancel; y: 400; term: "Common/Cancel" }
+    })");
+    const Ref<EarnCurrencyPopup> popup = Find<EarnCurrencyPopup>("BareEarning");
+    ASSERT_TRUE(popup);
+    popup->Initialize(Note("video"), {}, {}, "Need more coins?", "Watch a video for some.");
+    Tap(Locator::Term("Store/WATCH_VIDEO"));
+    WaitUntilGone(Locator::Term("Store/WATCH_VIDEO"));
+    EXPECT_EQ(Heard(), "video");
+}
+
 TEST_F(InfoPopupsTest, AnAttachedElementMovesIntoTheWindowAndBack) {
     Open();
     const Ref<SceneObject> screen =

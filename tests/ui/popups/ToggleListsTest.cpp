@@ -84,6 +84,29 @@ TEST_F(ToggleListsTest, AToggleListReportsItsStatesAndItsButtonsLeaveItOpen) {
     EXPECT_EQ(states, (QList<bool>{true, true}));
 }
 
+TEST_F(ToggleListsTest, AToggleListWithoutATitleOrSpacerStillListsAndAccepts) {
+    Open();
+    Show(R"(Item {
+        objectName: "BareList"
+        width: 800; height: 900
+
+        ToggleListPopup { toggleBlock: options; cancelButton: cancel; acceptButton: accept }
+        FilterBlockTemplate { id: options; summary: false; width: 800 }
+        SecondaryButton { id: cancel; y: 700; term: "Common/Cancel" }
+        PrimaryButton { id: accept; y: 800; term: "Common/Ok" }
+    })");
+    const Ref<ToggleListPopup> list = Find<ToggleListPopup>("BareList");
+    ASSERT_TRUE(list);
+    QList<bool> states;
+    list->Initialize("Add to", {{"Popups/FTUE_TITLE", false}}, {},
+                     {Lifetime::Forever(), [&](const QList<bool>& on) { states = on; }}, {}, {});
+    WaitFor(Locator::Term("Popups/FTUE_TITLE"));
+    Tap(Locator::Term("Popups/FTUE_TITLE"));
+    Tap(Locator::Term("Common/Ok"));
+    StepFrames();
+    EXPECT_EQ(states, QList<bool>{true});
+}
+
 TEST_F(ToggleListsTest, ADropdownFieldShowsTheChosenOptionAndReportsItOnce) {
     Open();
     const Ref<SceneObject> screen = Show(R"(DropdownField { objectName: "Sort"; y: 400; width: 600 })");

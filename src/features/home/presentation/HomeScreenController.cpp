@@ -1,11 +1,16 @@
 #include "features/home/presentation/HomeScreenController.h"
 
 #include "core/analytics/AnalyticsManager.h"
+#include "core/config/GameConfig.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
+#include "core/session/AuthorizationManager.h"
 #include "core/session/SessionPorts.h"
 #include "engine/objects/Application.h"
 #include "engine/tasks/Tasks.h"
+#include "features/activity/business/ActivityManager.h"
+#include "features/ads/business/AdUnitsProvider.h"
+#include "features/awards/business/AwardsManager.h"
 #include "features/giveaways/business/GiveawaysManager.h"
 #include "features/guide/business/GuideManager.h"
 #include "ui/navigation/BackButtonManager.h"
@@ -31,6 +36,7 @@ Task<> OfferGiveaways() {
 // The first-time guide begins only once a pending sign-up bonus has been claimed.
 Task<> HomeScreenController::RefreshHomeScreen() {
     const CancellationToken thisVisit = visit.Token();
+    RefreshBadges();
     co_await WhenAll({OfferGiveaways(), AccountUpdate(SessionPorts::AutoJoinProgressions),
                       AccountUpdate(SessionPorts::AutoJoinCampaigns)});
     if (thisVisit.IsCancelled()) {
@@ -43,6 +49,25 @@ Task<> HomeScreenController::RefreshHomeScreen() {
     if (NorkaPlayerPrefs::FtueCompleted.Value()) {
         AnalyticsManager::TrackEvent("home.view");
     }
+    // A pass that runs as the user signs out would only be refused.
+    if (const auto awards = Awards::AwardsManager::Instance(); awards && AuthorizationManager::IsLoggedIn()) {
+        awards->FetchNumClaimableCountOnly(true);
+    }
+    if (!Ads::AdUnitsProvider::IsInitialized()) {
+        Ads::AdUnitsProvider::Initialize();
+    }
+}
+
+void HomeScreenController::RefreshBadges() {
+    const auto activities = Activity::ActivityManager::Instance();
+    if (!activities) {
+        return;
+    }
+    activities->RefreshActivity(ActivityType::Mail);
+    activities->RefreshActivity(ActivityType::Threads);
+    if (GameConfig::HasArticlesInMailFor(GameConfig::Bundle())) {
+        activities->RefreshActivity(ActivityType::Articles);
+    }
 }
 
 void HomeScreenController::OnEnable() {
@@ -52,7 +77,7 @@ void HomeScreenController::OnEnable() {
 Task<> HomeScreenController::BecomeActive(CancellationToken thisVisit) {
     co_await RefreshHomeScreen();
     // A pass that ends after the screen was hidden binds nothing, or a return would bind twice.
-    if (!thisVisit.IsCancelled()) {
+    if (!thisVisit.IsCancelled() && refreshPanel) {
         refreshPanel->OnRefresh.Add(this, [this] { RefreshBeginning(); });
     }
 }

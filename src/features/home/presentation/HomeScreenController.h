@@ -9,9 +9,10 @@ class PullRefreshPanel;
 
 namespace Vexlin::Home {
 
-/// The home screen: brings the account up to date each time the screen shows and on pull-to-refresh, offers
-/// the bonuses the server holds, starts the first-time guide, makes the back key quit, and reports the visit.
-/// Its modules show and fetch what they need themselves.
+/// The home screen: each time it shows and on pull-to-refresh it asks again for the badge counts, brings the
+/// account up to date, offers the bonuses the server holds, starts the first-time guide, makes the back key
+/// quit, reports the visit, asks again for the claimable awards and readies the ads. Its modules show and
+/// fetch what they need themselves.
 class HomeScreenController : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -33,8 +34,10 @@ protected:
 
 private:
     Task<> BecomeActive(CancellationToken visit);
+    /// Asks again for the counts of mail, threads and, where the mail box holds them, articles.
+    void RefreshBadges();
 
-    AUTHORED_REQUIRED(PullRefreshPanel, refreshPanel);
+    AUTHORED_REF(PullRefreshPanel, refreshPanel);
     /// Ends when the screen is hidden.
     CancellationSource visit;
 };

@@ -56,15 +56,11 @@ void MailItem::SetMailDataForLimboPack() {
     isLimboPack = true;
     mailModel = nullptr;
     button.SetText(0, "Common/Claim");
-    if (titleText) {
-        titleText->SetText({});
-    }
+    titleText.SetText(QString());
     const auto mail = MailManager::Instance();
     const int packs = mail ? static_cast<int>(mail->GetLimboItems().size()) : 0;
     messageText.SetText(I2Loc::GetPlural("Claim/UNCLAIMED_PACKS", packs));
-    if (dateText) {
-        dateText->SetText({});
-    }
+    dateText.SetText(QString());
     SetIcon(UNREAD_MAIL_INDEX);
 }
 

@@ -91,14 +91,12 @@ void MysteryBoxSetView::SetNewProductFlag(bool shown) {
 }
 
 void MysteryBoxDetailController::Awake() {
-    setView->OnSelect.Add(this, [this] {
-        if (onSelect) {
-            onSelect();
-        }
-    });
-    enhanceablePanel->OnMaximize.Add(this, &MysteryBoxDetailController::ViewAllVariants);
-    enhanceablePanel->OnMinimizeComplete.Add(this, &MysteryBoxDetailController::ClearAllVariants);
-    enhanceablePanel->Minimize();
+    setView->OnSelect.Add(this, [this] { onSelect(); });
+    if (enhanceablePanel) {
+        enhanceablePanel->OnMaximize.Add(this, &MysteryBoxDetailController::ViewAllVariants);
+        enhanceablePanel->OnMinimizeComplete.Add(this, &MysteryBoxDetailController::ClearAllVariants);
+        enhanceablePanel->Minimize();
+    }
 }
 
 void MysteryBoxDetailController::Initialize(const MysteryBoxDetailSummaryModel& summary) {
@@ -114,7 +112,7 @@ void MysteryBoxDetailController::Initialize(const MysteryBoxDetailSummaryModel& 
             variantsList.insert(position, variant);
         }
     }
-    if (!variantsList.isEmpty() && setView) {
+    if (!variantsList.isEmpty()) {
         setView->InitTopVariant(variantsList.first(), variantsList.size() > 1);
     }
 }
@@ -206,9 +204,7 @@ void MysteryBoxPopup::Close() {
 
 void MysteryBoxPopup::OnExit() {
     exitButton->SetActive(false);
-    if (exitEvent) {
-        exitEvent();
-    }
+    exitEvent();
     Close();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/tasks/Routine.h"
 #include "features/mysterybox/data/MysteryBoxModels.h"
@@ -79,7 +80,7 @@ public:
     using Component::Component;
 
     void Initialize(const MysteryBoxDetailSummaryModel& summary);
-    void InitCallback(std::function<void()> callback) { onSelect = std::move(callback); }
+    void InitCallback(OwnedCallback<> callback) { onSelect = std::move(callback); }
     void ViewAllVariants();
     void ClearAllVariants();
 
@@ -88,17 +89,17 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override { onSelect = {}; }
 
 private:
     AUTHORED_REQUIRED(MysteryBoxSetView, setView);
-    AUTHORED_REQUIRED(EnhanceablePanel, enhanceablePanel);
+    /// Expands the entry to every variant; an entry may come without one.
+    AUTHORED_REF(EnhanceablePanel, enhanceablePanel);
     AUTHORED_TEMPLATE(variantTemplate);
     AUTHORED_REF(SceneObject, variantAttach);
 
     QList<Ref<MysteryBoxVariantView>> variantCells;
     QList<MysteryBoxDetailVariantsModel> variantsList;
-    std::function<void()> onSelect;
+    OwnedCallback<> onSelect;
 };
 
 /// Tells when the next box can be claimed, counting down, and what it can hold: one entry per set.
@@ -119,7 +120,7 @@ public:
     void Close();
     void OnExit();
 
-    std::function<void()> exitEvent;
+    OwnedCallback<> exitEvent;
 
 protected:
     void Awake() override;

@@ -4,6 +4,7 @@
 #include "core/network/GroupedIdLookup.h"
 #include "core/startup/IStartupSystemAsync.h"
 #include "core/startup/StartupSingleton.h"
+#include "engine/events/OwnedCallback.h"
 #include "features/store/business/StorePurchases.h"
 #include "features/store/business/StoreScreenData.h"
 #include "features/store/data/StoreService.h"
@@ -17,7 +18,7 @@ class StoreManager : public StartupSingleton<StoreManager>, public IStartupSyste
 public:
     using PurchaseResult = StorePurchases::PurchaseResult;
     /// Told once the purchase and its rewards are done: purchased, acquired, the new purchase count.
-    using RedemptionCompleteCallback = std::function<void(bool purchased, bool acquired, int purchaseCount)>;
+    using RedemptionCompleteCallback = OwnedCallback<bool, bool, int>;
     using ImageAnswer = std::pair<std::optional<StringMap<QString>>, QString>;
 
     static constexpr quint32 ImageCacheExpirySeconds = 6000;

@@ -73,28 +73,38 @@ void LayoutContainer::Awake() {
     headerRoot.SetActive(false);
     frames.SetActive(false);
     titleBar.SetActive(false);
-    tabBar->SetActive(false);
-    tabBar->tabSelected.Add(this, &LayoutContainer::OnTabSelected);
-    tabBar->tabClicked.Add(this, &LayoutContainer::OnTabClicked);
+    tabBar.SetActive(false);
+    if (tabBar) {
+        tabBar->tabSelected.Add(this, &LayoutContainer::OnTabSelected);
+        tabBar->tabClicked.Add(this, &LayoutContainer::OnTabClicked);
+    }
     standaloneRoot.SetActive(false);
-    standaloneButton->OnClick.Add(this, &LayoutContainer::OnHandleStandaloneBack);
+    if (standaloneButton) {
+        standaloneButton->OnClick.Add(this, &LayoutContainer::OnHandleStandaloneBack);
+    }
     actionButtonRoot.SetActive(false);
-    actionButton->OnClick.Add(this, &LayoutContainer::OnActionButtonClicked);
+    if (actionButton) {
+        actionButton->OnClick.Add(this, &LayoutContainer::OnActionButtonClicked);
+    }
     backButtonBar.SetActive(false);
-    backButton->OnClick.Add(this, &LayoutContainer::OnBack);
+    if (backButton) {
+        backButton->OnClick.Add(this, &LayoutContainer::OnBack);
+    }
     // Popups and trays over this screen open later, so they are asked first.
     BackButtonManager::AddHandler(this, &LayoutContainer::OnBackKey);
     ShowBadge(std::nullopt);
     switch (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_SETTINGS)) {
     case FeatureState::TempOff:
-        settingsButton->SetInteractable(false);
+        settingsButton.SetInteractable(false);
         settingsButtonUsable = false;
         break;
     case FeatureState::Off:
         settingsButtonEnabled = false;
         break;
     case FeatureState::On:
-        settingsButton->OnClick.Add(this, &LayoutContainer::OnSettingsClicked);
+        if (settingsButton) {
+            settingsButton->OnClick.Add(this, &LayoutContainer::OnSettingsClicked);
+        }
         break;
     }
 }
@@ -127,7 +137,7 @@ void LayoutContainer::ApplyTopRowButtons() {
     }
     const TopRowActions* const actions = TopRowActions::Instance();
     const bool handedOver = actions->Hosted() && actions->Holder() == this;
-    settingsButton->SetActive(settingsButtonShown && !handedOver);
+    settingsButton.SetActive(settingsButtonShown && !handedOver);
     if (pcmNavButton) {
         pcmNavButton->Init(campaignsButtonShown && !handedOver);
     }
@@ -213,7 +223,7 @@ void LayoutContainer::SetUpDefaultHeader(const LayoutContainerData& data, bool t
     }
     headerRoot.SetActive(titleLine);
     titleBar.SetActive(titleLine);
-    tabBar->SetActive(false);
+    tabBar.SetActive(false);
     standaloneRoot.SetActive(false);
     actionButtonRoot.SetActive(false);
     ShowBadge(titleLine ? data.activity : std::nullopt);
@@ -273,11 +283,11 @@ void LayoutContainer::SetUpStandaloneHeader(const LayoutContainerData& data) {
     standaloneRoot.SetActive(true);
     headerRoot.SetActive(false);
     titleBar.SetActive(false);
-    tabBar->SetActive(false);
+    tabBar.SetActive(false);
     actionButtonRoot.SetActive(data.actionType != LayoutActionType::None);
     for (const Ref<ActionType>& action : actionTypes) {
         if (action && action->actionType == data.actionType) {
-            if (!action->iconData.IsEmpty()) {
+            if (!action->iconData.IsEmpty() && actionButton) {
                 actionButton->SetIcon(0, action->iconData);
             }
             break;
@@ -310,7 +320,9 @@ void LayoutContainer::OnLanguageChanged() {
         for (qsizetype position = 0; position < sortedTabIndices.size(); ++position) {
             sortedTitles[position] = titles.value(sortedTabIndices[position]);
         }
-        tabBar->SetTitles(sortedTitles);
+        if (tabBar) {
+            tabBar->SetTitles(sortedTitles);
+        }
         break;
     case HeaderMode::Standalone:
         SetText(standaloneText, showTitle ? title : QString());
@@ -353,14 +365,16 @@ void LayoutContainer::ShowTitleBelow() {
 }
 
 void LayoutContainer::ShowBadge(std::optional<ActivityType> activity) {
-    if (activity) {
+    if (activity && activityRooster) {
         activityRooster->SetRoosterType(*activity, false);
     }
-    activityRooster->SetActive(activity.has_value());
+    activityRooster.SetActive(activity.has_value());
 }
 
 void LayoutContainer::SetTooltip(const QString& key, const QString& title) {
-    tooltipHintTrigger->SetKey(key, title);
+    if (tooltipHintTrigger) {
+        tooltipHintTrigger->SetKey(key, title);
+    }
 }
 
 void LayoutContainer::GrowSlots(qsizetype count) {
@@ -441,11 +455,15 @@ void LayoutContainer::HideContainer() {
     }
     SetCanvasVisible(containerCanvas, false);
     // A covered screen's backdrop would only be drawn over.
-    backdropCanvas->SetCanvasEnabled(false);
+    if (backdropCanvas) {
+        backdropCanvas->SetCanvasEnabled(false);
+    }
 }
 
 void LayoutContainer::ShowContainer() {
-    backdropCanvas->SetCanvasEnabled(true);
+    if (backdropCanvas) {
+        backdropCanvas->SetCanvasEnabled(true);
+    }
     // The selected tab's slot stays empty until its scene has arrived.
     if (const Ref<Canvas> selected = panelCanvas.value(activeCanvasIndex)) {
         // Off and on again, so that its components run their enable steps anew.
@@ -459,7 +477,9 @@ void LayoutContainer::ShowContainer() {
 }
 
 void LayoutContainer::SetInspectModeState(bool inspectModeActive) {
-    inspectModeEnhanceable->Enhance(inspectModeActive ? 1 : 0);
+    if (inspectModeEnhanceable) {
+        inspectModeEnhanceable->Enhance(inspectModeActive ? 1 : 0);
+    }
 }
 
 void LayoutContainer::OnTransitionOut() {
@@ -530,23 +550,23 @@ bool LayoutContainer::OnBackKey() {
 }
 
 Task<> LayoutContainer::OnBack() {
-    backButton->SetInteractable(false);
+    backButton.SetInteractable(false);
     const Ref<NavigationManager> navigation = NavigationManager::Instance();
     const bool left = showHomeBack && navigation ? co_await navigation->TryNavigateHomeAsync()
                                                  : co_await Navigator::TryNavigateBackAsync();
     if (!left) {
-        backButton->SetInteractable(true);
+        backButton.SetInteractable(true);
     }
 }
 
 Task<> LayoutContainer::OnHandleStandaloneBack() {
-    standaloneButton->SetInteractable(false);
+    standaloneButton.SetInteractable(false);
     const Ref<NavigationManager> navigation = NavigationManager::Instance();
     const bool left = !navigation || navigation->CanNavigateBack()
                           ? co_await Navigator::TryNavigateBackAsync()
                           : co_await navigation->TryNavigateHomeAsync();
     if (!left) {
-        standaloneButton->SetInteractable(true);
+        standaloneButton.SetInteractable(true);
     }
 }
 

@@ -109,30 +109,31 @@ private:
     void ShowTitleBelow();
 
     AUTHORED(Vexlin::LayoutModes::PanelType, panelType, PanelType::Bottom);
+    // Only the loading screen and the content window are needed; a template may leave out any other part.
     AUTHORED_REF(LoadingScreen, loadingScreen);
     AUTHORED_REF(Canvas, containerCanvas);
     /// The screen's backdrop, below its tabs: covered and uncovered with the rest of the container.
-    AUTHORED_REQUIRED(Canvas, backdropCanvas);
+    AUTHORED_REF(Canvas, backdropCanvas);
     AUTHORED_REQUIRED(LayoutWindow, contentWindow);
     AUTHORED_LIST(SceneObject, frames);
     AUTHORED_REF(SceneObject, headerRoot);
     AUTHORED_REF(SceneObject, titleBar);
     AUTHORED_REF(TextItem, titleText);
-    AUTHORED_REQUIRED(ActivityRooster, activityRooster);
-    AUTHORED_REQUIRED(TabBar, tabBar);
+    AUTHORED_REF(ActivityRooster, activityRooster);
+    AUTHORED_REF(TabBar, tabBar);
     AUTHORED_REF(SceneObject, standaloneRoot);
     AUTHORED_REF(TextItem, standaloneText);
-    AUTHORED_REQUIRED(ButtonPresenter, standaloneButton);
+    AUTHORED_REF(ButtonPresenter, standaloneButton);
     AUTHORED_REF(SceneObject, actionButtonRoot);
-    AUTHORED_REQUIRED(ButtonPresenter, actionButton);
+    AUTHORED_REF(ButtonPresenter, actionButton);
     AUTHORED_LIST(ActionType, actionTypes);
     AUTHORED_REF(SceneObject, backButtonBar);
-    AUTHORED_REQUIRED(ButtonPresenter, backButton);
+    AUTHORED_REF(ButtonPresenter, backButton);
     AUTHORED_REF(TextItem, backText);
-    AUTHORED_REQUIRED(TooltipHintTrigger, tooltipHintTrigger);
-    AUTHORED_REQUIRED(ButtonPresenter, settingsButton);
+    AUTHORED_REF(TooltipHintTrigger, tooltipHintTrigger);
+    AUTHORED_REF(ButtonPresenter, settingsButton);
     AUTHORED_REF(PCMNavButtonController, pcmNavButton);
-    AUTHORED_REQUIRED(Enhanceable, inspectModeEnhanceable);
+    AUTHORED_REF(Enhanceable, inspectModeEnhanceable);
 
     // Per tab position.
     QStringList sortedTitles;

@@ -14,7 +14,7 @@ namespace Vexlin {
 void ToggleListPopup::Initialize(const QString& title, const QList<std::pair<QString, bool>>& options,
                                  const QStringList& buttonNames, OwnedCallback<QList<bool>> acceptCallback,
                                  OwnedCallback<int> buttonClickCallback, PopupCallback cancelCallback) {
-    titleText->SetText(title);
+    titleText.SetText(title);
     acceptedEvent = std::move(acceptCallback);
     buttonClickEvent = std::move(buttonClickCallback);
     cancelEvent = std::move(cancelCallback);
@@ -46,7 +46,7 @@ void ToggleListPopup::Initialize(const QString& title, const QList<std::pair<QSt
             buttons.append(button);
         }
     }
-    spacerPanel->SetActive(hasOptions && hasButtons);
+    spacerPanel.SetActive(hasOptions && hasButtons);
 }
 
 void ToggleListPopup::OnAccept() {
@@ -139,7 +139,9 @@ void ToggleGroupListPopup::Initialize(const ToggleGroupListPopupData& data, Acce
             numActive += on ? 1 : 0;
         }
     }
-    masterAllToggle->SetIsOnWithoutNotify(numActive == data.TotalElementCount());
+    if (masterAllToggle) {
+        masterAllToggle->SetIsOnWithoutNotify(numActive == data.TotalElementCount());
+    }
 }
 
 void ToggleGroupListPopup::OnAccept() {
@@ -170,8 +172,12 @@ void ToggleGroupListPopup::Close() {
 void ToggleGroupListPopup::Awake() {
     cancelButton->Clicked.Add(this, &ToggleGroupListPopup::OnCancel);
     acceptButton->Clicked.Add(this, &ToggleGroupListPopup::OnAccept);
-    exitButton->Clicked.Add(this, &ToggleGroupListPopup::OnCancel);
-    masterAllToggle->ValueChanged.Add(this, &ToggleGroupListPopup::OnMasterToggled);
+    if (exitButton) {
+        exitButton->Clicked.Add(this, &ToggleGroupListPopup::OnCancel);
+    }
+    if (masterAllToggle) {
+        masterAllToggle->ValueChanged.Add(this, &ToggleGroupListPopup::OnMasterToggled);
+    }
 }
 
 void ToggleGroupListPopup::OnOptionToggled(int element, bool active, int group) {

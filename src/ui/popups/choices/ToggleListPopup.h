@@ -39,10 +39,10 @@ private:
     AUTHORED_REF(ToggleBlock, toggleBlock);
     AUTHORED_REQUIRED(Button, cancelButton);
     AUTHORED_REQUIRED(Button, acceptButton);
-    AUTHORED_REQUIRED(TextItem, titleText);
+    AUTHORED_REF(TextItem, titleText);
     AUTHORED_TEMPLATE(buttonTemplate);
     AUTHORED_REF(SceneObject, buttonsPanel);
-    AUTHORED_REQUIRED(SceneObject, spacerPanel);
+    AUTHORED_REF(SceneObject, spacerPanel);
 
     OwnedCallback<QList<bool>> acceptedEvent;
     OwnedCallback<int> buttonClickEvent;
@@ -98,9 +98,11 @@ private:
     AUTHORED_REF(SceneObject, filterBlockParent);
     AUTHORED_REQUIRED(Button, cancelButton);
     AUTHORED_REQUIRED(Button, acceptButton);
-    AUTHORED_REQUIRED(Button, exitButton);
+    /// Cancels, where the popup has one.
+    AUTHORED_REF(Button, exitButton);
     AUTHORED_REQUIRED(SceneObject, header);
-    AUTHORED_REQUIRED(ComplexToggle, masterAllToggle);
+    /// Switches every option at once, where the popup has one.
+    AUTHORED_REF(ComplexToggle, masterAllToggle);
 
     ToggleGroupListPopupData originalData;
     ToggleGroupListPopupData modifiedData;

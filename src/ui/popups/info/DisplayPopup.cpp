@@ -26,10 +26,10 @@ void EarnCurrencyPopup::Initialize(std::function<void()> watchVideoCallback,
     }
     // Without texts the template's own stand.
     if (!headerText.isEmpty()) {
-        popupHeader->SetText(headerText);
+        popupHeader.SetText(headerText);
     }
     if (!bodyText.isEmpty()) {
-        popupBody->SetText(bodyText);
+        popupBody.SetText(bodyText);
     }
 }
 

@@ -48,8 +48,8 @@ private:
     AUTHORED_REQUIRED(Button, playAppsButton);
     AUTHORED_REQUIRED(Button, watchVideoButton);
     AUTHORED_REQUIRED(Button, cancelButton);
-    AUTHORED_REQUIRED(TextItem, popupHeader);
-    AUTHORED_REQUIRED(TextItem, popupBody);
+    AUTHORED_REF(TextItem, popupHeader);
+    AUTHORED_REF(TextItem, popupBody);
     bool closed = false;
 };
 

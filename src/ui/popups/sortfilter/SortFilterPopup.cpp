@@ -103,7 +103,9 @@ void SortFilterPopup::Close() {
 void SortFilterPopup::Awake() {
     cancelButton->Clicked.Add(this, &SortFilterPopup::OnCancel);
     acceptButton->Clicked.Add(this, &SortFilterPopup::OnAccept);
-    exitButton->Clicked.Add(this, &SortFilterPopup::OnCancel);
+    if (exitButton) {
+        exitButton->Clicked.Add(this, &SortFilterPopup::OnCancel);
+    }
 }
 
 } // namespace Vexlin

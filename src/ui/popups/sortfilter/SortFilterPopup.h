@@ -38,7 +38,8 @@ private:
     AUTHORED_REF(ToggleBlock, customBlock);
     AUTHORED_REQUIRED(Button, cancelButton);
     AUTHORED_REQUIRED(Button, acceptButton);
-    AUTHORED_REQUIRED(Button, exitButton);
+    /// Cancels, where the popup has one.
+    AUTHORED_REF(Button, exitButton);
     AUTHORED_REQUIRED(SceneObject, emptyNotice);
 
     AcceptCallback acceptedEvent;

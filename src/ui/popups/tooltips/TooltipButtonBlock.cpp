@@ -16,7 +16,7 @@ void TooltipButton::Init(TooltipButtonData* data) {
     }
     onClick = data;
     if (!data->term.isEmpty()) {
-        text->SetText(I2Loc::Get(data->term));
+        text.SetText(I2Loc::Get(data->term));
     }
 }
 

@@ -23,7 +23,8 @@ private:
     void CloseTooltips();
 
     AUTHORED_REQUIRED(Button, button);
-    AUTHORED_REQUIRED(TextItem, text);
+    /// Without it the button keeps its template's look.
+    AUTHORED_REF(TextItem, text);
     Ref<TooltipButtonData> onClick;
 };
 

@@ -7,6 +7,8 @@ import Vexlin
 RecycleScrollCell {
     id: cell
 
+    readonly property alias view: view
+
     anchors.left: parent ? parent.left : undefined
     anchors.right: parent ? parent.right : undefined
     implicitHeight: body.implicitHeight

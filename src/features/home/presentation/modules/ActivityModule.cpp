@@ -4,6 +4,7 @@
 #include "core/config/GameConfig.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "features/activity/business/ActivityManager.h"
+#include "features/arcade/data/ArcadeService.h"
 #include "features/campaigns/data/CampaignService.h"
 #include "features/contests/data/ContestsService.h"
 #include "features/home/presentation/HomeScreenController.h"
@@ -117,14 +118,19 @@ Task<> ActivityModule::FetchRoosterCount(Type type, ActivityType source, Cancell
 Task<> ActivityModule::FetchCampaignCounts(CancellationToken ct) {
     const auto [claimable, fresh] =
         co_await Campaigns::CampaignService::Instance()->GetClaimableAndNewCampaignsOnly(ct);
-    if (ct.IsCancelled()) {
+    // Half an answer is no answer: the counts and the campaigns badge stay as they were.
+    if (ct.IsCancelled() || !claimable || !fresh) {
         co_return;
     }
-    if (claimable) {
-        activityCounts[static_cast<int>(Type::Event_Claim)] = *claimable;
-    }
-    if (fresh) {
-        activityCounts[static_cast<int>(Type::Event_New)] = *fresh;
+    activityCounts[static_cast<int>(Type::Event_Claim)] = *claimable;
+    activityCounts[static_cast<int>(Type::Event_New)] = *fresh;
+    Activity::ActivityManager::Instance()->SetActivity(ActivityType::Campaigns, *claimable, false);
+}
+
+Task<> ActivityModule::FetchSpinCount(CancellationToken ct) {
+    const std::optional<int> spins = co_await Arcade::ArcadeService::Instance()->GetAvailableSpinsOnly(ct);
+    if (spins && !ct.IsCancelled()) {
+        activityCounts[static_cast<int>(Type::Arcade)] = *spins;
     }
 }
 
@@ -181,7 +187,7 @@ QList<Task<>> ActivityModule::CreateTasks(CancellationToken ct, const QList<int>
             }
             break;
         case Type::Arcade:
-            // The arcade's spins come with that feature's service.
+            tasks.append(FetchSpinCount(ct));
             break;
         }
     }

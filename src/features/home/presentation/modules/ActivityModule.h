@@ -66,6 +66,7 @@ private:
     Task<> FetchContestCounts(CancellationToken ct);
     /// Both campaign buttons from one query.
     Task<> FetchCampaignCounts(CancellationToken ct);
+    Task<> FetchSpinCount(CancellationToken ct);
 
     QVariantMap iconData;
 };

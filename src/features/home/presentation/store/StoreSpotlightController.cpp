@@ -35,7 +35,6 @@ void StoreSpotlightController::Start() {
     } else if (featureState == FeatureState::On) {
         view->ToggleScrollViewContent(true);
         GlobalEventDispatcher::Dispatcher().AddListener(this, &StoreSpotlightController::ProductPurchased);
-        listening = true;
         FetchProductsAsync();
     }
     FeatureStateSettings::SetStateForSection(view, featureState);
@@ -43,9 +42,6 @@ void StoreSpotlightController::Start() {
 
 void StoreSpotlightController::OnDestroy() {
     cancellationTokenSource.Cancel();
-    if (listening) {
-        listening = false;
-    }
 }
 
 void StoreSpotlightController::OnApplicationFocus(bool hasFocus) {
@@ -60,18 +56,14 @@ void StoreSpotlightController::ProductPurchased(const Store::ProductPurchasedEve
 
 Task<> StoreSpotlightController::FetchProductsAsync() {
     const CancellationToken token = cancellationTokenSource.Renew();
-    const Ref<FeatureSpotlightView> frame = view;
-    if (!frame) {
-        co_return;
-    }
-    frame->ShowLoadingScreen();
+    view->ShowLoadingScreen();
     const std::optional<Store::ProductList> products =
         co_await Store::StoreService::Instance()->FetchShowcaseProductsAsync(token);
-    if (token.IsCancelled() || !frame) {
+    if (token.IsCancelled()) {
         co_return;
     }
-    frame->SetData(BuildRecords(products.value_or(Store::ProductList())));
-    frame->HideLoadingScreen();
+    view->SetData(BuildRecords(products.value_or(Store::ProductList())));
+    view->HideLoadingScreen();
 }
 
 QList<SpotlightDataPtr> StoreSpotlightController::BuildRecords(const Store::ProductList& products) {
@@ -86,7 +78,8 @@ QList<SpotlightDataPtr> StoreSpotlightController::BuildRecords(const Store::Prod
         }
         taken.insert(product->Id());
         records.append(std::make_shared<StoreSpotlightData>(
-            product, [this](const Store::ProductPtr& shown) { OnViewProduct(shown); }));
+            product,
+            OwnedCallback<const Store::ProductPtr&>(this, &StoreSpotlightController::OnViewProduct)));
         product->SetIndex(static_cast<int>(records.size()));
     }
     return records;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/FeatureState.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 #include "features/home/presentation/spotlight/FeatureSpotlightItem.h"
@@ -17,11 +18,11 @@ class FeatureSpotlightView;
 
 /// One product of the store's showcase on home, and what a tap on its tile does.
 struct StoreSpotlightData : FeatureSpotlightData {
-    StoreSpotlightData(Store::ProductPtr product, std::function<void(const Store::ProductPtr&)> onProduct)
+    StoreSpotlightData(Store::ProductPtr product, OwnedCallback<const Store::ProductPtr&> onProduct)
         : Product(std::move(product)), OnProduct(std::move(onProduct)) {}
 
     Store::ProductPtr Product;
-    std::function<void(const Store::ProductPtr&)> OnProduct;
+    OwnedCallback<const Store::ProductPtr&> OnProduct;
 };
 
 /// The card of one showcase product: the store's own product tile.
@@ -69,7 +70,6 @@ private:
 
     FeatureState featureState = FeatureState::Off;
     CancellationSource cancellationTokenSource;
-    bool listening = false;
 };
 
 } // namespace Vexlin::Home

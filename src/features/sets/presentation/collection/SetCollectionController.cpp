@@ -24,8 +24,10 @@ void SetCollectionController::Awake() {
     setCollectionList->SetSelectedEvent.Add(this, &SetCollectionController::OnSet);
     setCollectionList->DataCountUpdated.Add(this, &SetCollectionController::OnDataCountUpdated);
     LayoutContainer::TabSelectedEvent.Add(this, &SetCollectionController::HandleTabSelected);
-    awardsPanel->OnClaim.Add(this, &SetCollectionController::RefreshList);
-    awardsPanel->OnRefresh.Add(this, &SetCollectionController::OnAwardsRefresh);
+    if (awardsPanel) {
+        awardsPanel->OnClaim.Add(this, &SetCollectionController::RefreshList);
+        awardsPanel->OnRefresh.Add(this, &SetCollectionController::OnAwardsRefresh);
+    }
     overallLoadingScreen->ShowDefault(true);
     noSetsFound->SetActive(false);
 }
@@ -46,8 +48,10 @@ void SetCollectionController::CancelLoad() {
 // the mode is applied, which populates the sort-and-filter menu and shows the first request.
 Task<bool> SetCollectionController::UpdateDataAsync(CancellationToken) {
     RefreshListWithoutClear();
-    awardsPanel->Refresh();
-    if (!setModeInitialized && setCollectionList) {
+    if (awardsPanel) {
+        awardsPanel->Refresh();
+    }
+    if (!setModeInitialized) {
         setModeInitialized = true;
         setCollectionList->InitSetMode(currentMode);
     }
@@ -70,14 +74,14 @@ void SetCollectionController::RefreshList() {
 Task<> SetCollectionController::RefreshListWithoutClear() {
     CancelLoad();
     StartAwardRefresh();
-    if (!setRequest || !setCollectionList) {
+    if (!setRequest) {
         co_return;
     }
     setLoadingScreen->ShowDefault(true);
     const CancellationSource source;
     cancellationTokenSource = source;
     co_await setCollectionList->Refresh(setRequest, source.Token());
-    if (!source.IsCancelled() && setLoadingScreen) {
+    if (!source.IsCancelled()) {
         setLoadingScreen->Hide();
     }
 }
@@ -118,7 +122,7 @@ Task<> SetCollectionController::OnSortFilter(RequestPtr request) {
     setRequest = request;
     setLoadingScreen->ShowDefault(true);
     co_await setCollectionList->Init(request, source.Token());
-    if (!source.IsCancelled() && setLoadingScreen) {
+    if (!source.IsCancelled()) {
         setLoadingScreen->Hide();
     }
 }

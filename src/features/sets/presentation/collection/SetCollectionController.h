@@ -55,7 +55,8 @@ private:
     AUTHORED_REQUIRED(SortFilterMenuController, sortFilterMenuController);
     AUTHORED_REQUIRED(SetsList, setCollectionList);
     AUTHORED_REQUIRED(SceneObject, noSetsFound);
-    AUTHORED_REQUIRED(Awards::ClaimableAwardsPanel, awardsPanel);
+    /// The claimable awards above the list, which a screen may leave out.
+    AUTHORED_REF(Awards::ClaimableAwardsPanel, awardsPanel);
     AUTHORED_REF(Canvas, setCanvas);
 
     QString currentMode = "mine";

@@ -6,7 +6,6 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/prefs/AppSettings.h"
-#include "core/utility/Check.h"
 #include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -39,7 +38,7 @@ FilteredSetCollectiblesList::GetCollectionsSortFilterCache() {
 
 bool FilteredSetCollectiblesList::Init() {
     const bool first = SetCollectiblesListBase::Init();
-    if (!first || !Check(this, collectiblesController.GetRef(), "collectiblesController")) {
+    if (!first) {
         return first;
     }
     // A variant's cards are a grid of their own cells, with no other view to switch to.
@@ -55,14 +54,14 @@ bool FilteredSetCollectiblesList::Init() {
 
 void FilteredSetCollectiblesList::SetVisibility(bool visible) {
     SetCollectiblesListBase::SetVisibility(visible);
-    if (!visible && collectiblesController) {
+    if (!visible) {
         collectiblesController->Hide();
     }
 }
 
 void FilteredSetCollectiblesList::SetLoading(bool isLoading) {
     SetCollectiblesListBase::SetLoading(isLoading);
-    if (isLoading && collectiblesController) {
+    if (isLoading) {
         collectiblesController->ShowLoading();
     }
 }

@@ -85,9 +85,6 @@ public:
               std::function<void()> action);
     void SetReleaseState(bool released);
 
-protected:
-    void Awake() override;
-
 private:
     AUTHORED_REQUIRED(TextItem, title);
     AUTHORED_REQUIRED(TextItem, description);

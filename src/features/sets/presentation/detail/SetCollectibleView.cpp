@@ -136,8 +136,8 @@ void SetCollectibleView::SetOwned(bool owned) {
 }
 
 void SetCollectibleView::SetParallel(const Collectibles::ParallelModelPtr& parallel) {
-    parallelView->Object()->SetActive(parallel != nullptr);
-    if (parallel) {
+    parallelView.SetActive(parallel != nullptr);
+    if (parallel && parallelView) {
         parallelView->Init(parallel);
     }
 }

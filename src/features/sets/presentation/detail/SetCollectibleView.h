@@ -52,7 +52,7 @@ private:
     AUTHORED_REF(Button, button);
     AUTHORED_REF(SceneObject, interactableRoot);
     AUTHORED_REF(SceneObject, comingSoonBackground);
-    AUTHORED_REQUIRED(Collectibles::ParallelView, parallelView);
+    AUTHORED_REF(Collectibles::ParallelView, parallelView);
     AUTHORED_REF(SceneObject, tagsRoot);
     AUTHORED_REF(Collectibles::UpgradableBadgePanel, upgradableBadgePanel);
     AUTHORED_REF(LoadingScreenController, loadingScreenController);

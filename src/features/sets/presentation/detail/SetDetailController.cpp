@@ -35,7 +35,9 @@ void SetDetailController::Awake() {
     wavesList->ItemSelectedEvent.Add(this, &SetDetailController::OnWave);
     wavesList->AllWavesSelectedEvent.Add(this, &SetDetailController::OnAllWaves);
     variantsList->ItemSelectedEvent.Add(this, &SetDetailController::OnVariant);
-    levelsList->ItemSelectedEvent.Add(this, &SetDetailController::OnLevel);
+    if (levelsList) {
+        levelsList->ItemSelectedEvent.Add(this, &SetDetailController::OnLevel);
+    }
     GlobalEventDispatcher::Dispatcher().AddListener(this, &SetDetailController::OnRedemptionAcquired);
 }
 
@@ -121,7 +123,7 @@ void SetDetailController::ResetMode() {
         }
     }
     collectiblesList->SetVisibility(false);
-    awardsController->SetActive(false);
+    awardsController.SetActive(false);
 }
 
 void SetDetailController::SetMode(Mode mode, bool refreshing) {
@@ -173,6 +175,9 @@ Task<> SetDetailController::ShowWaveAsync(int generation) {
     }
     const Task<WaveModelDataPtr> waveTask = *dataHelper->WaveTask;
     if (IsUpgradable()) {
+        if (!levelsList) {
+            co_return;
+        }
         levelsList->SetVisibility(true);
         levelsList->SetLoading(true);
         const WaveModelDataPtr wave = co_await waveTask;
@@ -264,17 +269,13 @@ Task<> SetDetailController::ShowVariantAsync(bool refreshing, int generation) {
                                          false);
             view->SetActive(false);
         } else {
-            if (awardsController) {
-                awardsController->SetActive(false);
-            }
+            awardsController.SetActive(false);
             view->SetActive(!IsUpgradable());
         }
     } else {
         view->SetCompletionMeterVisibility(false);
         view->SetActive(!IsUpgradable());
-        if (awardsController) {
-            awardsController->SetActive(false);
-        }
+        awardsController.SetActive(false);
     }
     collectiblesList->SetVisibility(true);
     if (!refreshing) {

@@ -67,9 +67,11 @@ private:
     AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
     AUTHORED_REQUIRED(SetWavesList, wavesList);
     AUTHORED_REQUIRED(SetVariantsList, variantsList);
-    AUTHORED_REQUIRED(SetLevelsList, levelsList);
+    /// The upgrade levels; a screen without upgradable sets may leave them out.
+    AUTHORED_REF(SetLevelsList, levelsList);
     AUTHORED_REQUIRED(SetCollectiblesListBase, collectiblesList);
-    AUTHORED_REQUIRED(Awards::AwardsController, awardsController);
+    /// The shown variant's awards, which a screen may leave out.
+    AUTHORED_REF(Awards::AwardsController, awardsController);
 
     bool initialized = false;
     Mode currentMode = Mode::Waves;

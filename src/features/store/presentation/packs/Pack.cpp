@@ -25,12 +25,14 @@ void Pack::Awake() {
 }
 
 void Pack::SetMaskShown(bool shown, float aspectRatio) {
-    openingMask->SetActive(shown);
+    openingMask.SetActive(shown);
     // The pack's area of the artwork fills the pack's shape, whatever the artwork's proportions.
     if (image) {
         image->SetFitMode(shown ? RawImage::Fit::Cover : authoredFit);
     }
-    SceneObject::Of(openingMaskImage)->SetActive(shown);
+    if (openingMaskImage) {
+        SceneObject::Of(openingMaskImage)->SetActive(shown);
+    }
     for (const Ref<AspectRatioFitter>& fitter : {imageAspectRatioFitter, openingMaskAspectRatioFitter}) {
         if (fitter) {
             fitter->SetAspectMode(shown ? AspectRatioFitter::Mode::FitInParent
@@ -50,9 +52,12 @@ Task<Pack::Shown> Pack::Show(QString packImageUrl, std::optional<Rect> uvRect, b
     if (image && forceHashed) {
         image->SetUvRect(Rect(Vector2(0, 0), Vector2(1, 1)));
         SetMaskShown(false, 0);
-        const Ref<RectTransform> mask = RectTransform::Of(SceneObject::Of(openingMaskImage));
-        mask->SetAnchoredPosition(Vector2(0, 0));
-        mask->SetSizeDelta(Vector2(0, 0));
+        if (const Ref<RectTransform> mask = openingMaskImage
+                                                ? RectTransform::Of(SceneObject::Of(openingMaskImage))
+                                                : Ref<RectTransform>()) {
+            mask->SetAnchoredPosition(Vector2(0, 0));
+            mask->SetSizeDelta(Vector2(0, 0));
+        }
     }
     const bool hashed = (isCachingEnabled && uvRect) || forceHashed;
     TextureResult loaded;
@@ -95,7 +100,9 @@ void Pack::Show(const Packs::PackDefinitionModel* pack, Templates::TemplateSize 
 }
 
 void Pack::Hide() {
-    imageView->Hide();
+    if (imageView) {
+        imageView->Hide();
+    }
 }
 
 } // namespace Vexlin::Store

@@ -38,10 +38,10 @@ protected:
 private:
     void SetMaskShown(bool shown, float aspectRatio);
 
-    AUTHORED_REQUIRED(ImageView, imageView);
+    AUTHORED_REF(ImageView, imageView);
     AUTHORED_REF(RawImage, image);
-    AUTHORED_REQUIRED(SceneObject, openingMask);
-    AUTHORED_REQUIRED(Image, openingMaskImage);
+    AUTHORED_REF(SceneObject, openingMask);
+    AUTHORED_REF(Image, openingMaskImage);
 
     Ref<AspectRatioFitter> imageAspectRatioFitter;
     Ref<AspectRatioFitter> openingMaskAspectRatioFitter;

@@ -2,6 +2,8 @@
 
 #include "core/localization/I2Loc.h"
 #include "core/session/AuthorizationManager.h"
+#include "features/trade/business/TradeManager.h"
+#include "ui/loading/LoadingManager.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Vexlin::Trade {
@@ -25,6 +27,11 @@ void ShowAddTradeCommentPopup(const Lifetime& owner, std::function<void(const QS
     popups->InstantiateCommentEntry(I2Loc::Get("Trades/PLUS_TRADE_POST"),
                                     OwnedCallback<QString>(owner, std::move(onSubmit)), {}, {}, availableFrom,
                                     true);
+}
+
+Task<bool> PostTradeComment(QString tradeId, QString comment) {
+    const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
+    co_return co_await TradeManager::Instance()->AddTradeCommentAsync(tradeId, comment);
 }
 
 } // namespace Vexlin::Trade

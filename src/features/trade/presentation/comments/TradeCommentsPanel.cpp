@@ -10,11 +10,9 @@
 #include "engine/typography/TextItem.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfileHeaderView.h"
-#include "features/trade/business/TradeManager.h"
 #include "features/trade/presentation/comments/TradeCommentEntry.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "ui/enhanceables/EnhanceableSwitch.h"
-#include "ui/loading/LoadingManager.h"
 #include "ui/scroll/RecycleScrollView.h"
 #include "ui/utility/UIUtility.h"
 #include "ui/widgets/panels/EnhanceablePanel.h"
@@ -42,11 +40,11 @@ void TradeCommentBubble::SetProfile(const Profile::ProfileViewModel& profile) {
 }
 
 void TradeCommentBubble::SetComment(const QString& comment) {
-    commentText->SetText(comment);
+    commentText.SetText(comment);
 }
 
 void TradeCommentBubble::SetTime(const QString& time) {
-    timeText->SetText(time);
+    timeText.SetText(time);
 }
 
 void TradeCommentItem::Init(const std::optional<TradeCommentData>& commentData, bool isPost,
@@ -160,7 +158,7 @@ void TradeCommentsPanel::OnSubmitPost(const QString& comment) {
     } else {
         AddCommentAsync(comment);
     }
-    const bool panelMinimized = enhanceablePanel ? enhanceablePanel->Minimized() : minimized;
+    const bool panelMinimized = enhanceablePanel->Minimized();
     AnalyticsManager::TrackEventMetadata(
         "tradetable.post_comment",
         {{"trade_id", model->TradeId}, {"comments_minimized", panelMinimized ? "True" : "False"}});
@@ -188,13 +186,7 @@ void TradeCommentsPanel::AddCommentLocally(const QString& comment) {
 }
 
 Task<> TradeCommentsPanel::AddCommentAsync(QString comment) {
-    const QString tradeId = model->TradeId;
-    bool added = false;
-    {
-        const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
-        added = co_await TradeManager::Instance()->AddTradeCommentAsync(tradeId, comment);
-    }
-    if (added) {
+    if (co_await PostTradeComment(model->TradeId, comment)) {
         AddCommentLocally(comment);
     }
 }

@@ -37,8 +37,8 @@ public:
 
 private:
     AUTHORED_REF(Profile::ProfileHeaderView, profileView);
-    AUTHORED_REQUIRED(TextItem, commentText);
-    AUTHORED_REQUIRED(TextItem, timeText);
+    AUTHORED_REF(TextItem, commentText);
+    AUTHORED_REF(TextItem, timeText);
 };
 
 /// A row of the comments panel in one of three looks: the user's own comment, the partner's, or the feed

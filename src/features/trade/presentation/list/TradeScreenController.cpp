@@ -62,19 +62,6 @@ void BuildOptionNames() {
                      {TradeState::Inactive, I2Loc::Get("Trades/INACTIVE")}};
 }
 
-void SetShown(const AuthoredRef<SceneObject>& element, bool shown) {
-    if (element) {
-        element->SetActive(shown);
-    }
-}
-
-template <class T>
-void SetShown(const AuthoredRef<T>& element, bool shown) {
-    if (element) {
-        element->Object()->SetActive(shown);
-    }
-}
-
 QList<Collectibles::CollectibleModelPtr> EachCopy(const TradeSide& side) {
     QList<Collectibles::CollectibleModelPtr> cards;
     for (const auto& [card, count] : side) {
@@ -120,8 +107,8 @@ void TradeScreenItem::Initialize(const TradeModelPtr& model) {
     SetIconStatusVisibility(model->FromMe());
     SetNewCommentIconVisiblity(*model);
     const bool bulk = model->TradeInfo && model->TradeInfo->IsBulk;
-    SetShown(openTradeTypeMark, !bulk);
-    SetShown(bulkTradeTypeMark, bulk);
+    openTradeTypeMark.SetActive(!bulk);
+    bulkTradeTypeMark.SetActive(bulk);
     if (model->Complete()) {
         InitCompletedTrade(*model);
     } else if (model->GetTradeState() == TradeState::Pending) {
@@ -149,8 +136,8 @@ void TradeScreenItem::InitProfile(const TradeModel& model) {
 void TradeScreenItem::InitCollectiblePanels(const TradeModel& model) {
     const bool bulk = model.TradeInfo && model.TradeInfo->IsBulk;
     if (bulk && localRedeemableItemPanel && otherRedeemableItemPanel) {
-        SetShown(localCollectiblePanel, false);
-        SetShown(otherCollectiblePanel, false);
+        localCollectiblePanel.SetActive(false);
+        otherCollectiblePanel.SetActive(false);
         localRedeemableItemPanel.SetActive(true);
         otherRedeemableItemPanel.SetActive(true);
         localRedeemableItemPanel->Init(AsRedeemable(model, model.MyCollectibles()), false);
@@ -164,34 +151,34 @@ void TradeScreenItem::InitCollectiblePanels(const TradeModel& model) {
             panel->Object()->SetActive(false);
         }
     }
-    SetShown(localCollectiblePanel, true);
-    SetShown(otherCollectiblePanel, true);
+    localCollectiblePanel.SetActive(true);
+    otherCollectiblePanel.SetActive(true);
     localCollectiblePanel->SetCollectibles(EachCopy(model.MyCollectibles()), I2Loc::Get("Trades/TRADE_AWAY"));
     otherCollectiblePanel->SetCollectibles(EachCopy(model.OtherCollectibles()),
                                            I2Loc::Get("Trades/TRADE_RECEIVE"));
 }
 
 void TradeScreenItem::ResetTradeInfo() {
-    SetShown(activeTradeBackground, false);
-    SetShown(completedTradeBackground, false);
-    SetShown(expirationTimerView, false);
-    SetShown(acceptedTradeStatus, false);
-    SetShown(inactiveTradeStatus, false);
-    SetShown(newTradeCommentIcon, false);
+    activeTradeBackground.SetActive(false);
+    completedTradeBackground.SetActive(false);
+    expirationTimerView.SetActive(false);
+    acceptedTradeStatus.SetActive(false);
+    inactiveTradeStatus.SetActive(false);
+    newTradeCommentIcon.SetActive(false);
 }
 
 void TradeScreenItem::SetIconStatusVisibility(bool outgoing) {
-    SetShown(outgoingTradeIcon, outgoing);
-    SetShown(incomingTradeIcon, !outgoing);
+    outgoingTradeIcon.SetActive(outgoing);
+    incomingTradeIcon.SetActive(!outgoing);
 }
 
 void TradeScreenItem::SetNewCommentIconVisiblity(const TradeModel& model) {
     const TradeCommentModelPtr comments = model.TradeInfo ? model.TradeInfo->CommentModel : nullptr;
-    SetShown(newTradeCommentIcon, model.HasComments() && comments && !comments->MostRecentCommentFromMe());
+    newTradeCommentIcon.SetActive(model.HasComments() && comments && !comments->MostRecentCommentFromMe());
 }
 
 void TradeScreenItem::InitCompletedTrade(const TradeModel& model) {
-    SetShown(completedTradeBackground, true);
+    completedTradeBackground.SetActive(true);
     const Ref<TextItem> status = model.Inactive() ? inactiveTradeStatus.Get() : acceptedTradeStatus.Get();
     if (status) {
         status->SetText(TradeManager::GetStatusText(model.GetTradeState()));
@@ -200,8 +187,8 @@ void TradeScreenItem::InitCompletedTrade(const TradeModel& model) {
 }
 
 void TradeScreenItem::InitActiveTrade(const TradeModel& model) {
-    SetShown(activeTradeBackground, true);
-    if (model.ExpirationTime().isEmpty() || !expirationTimerView) {
+    activeTradeBackground.SetActive(true);
+    if (model.ExpirationTime().isEmpty()) {
         return;
     }
     // The record's time is a moment in UTC.

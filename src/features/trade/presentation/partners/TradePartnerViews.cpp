@@ -68,16 +68,10 @@ void PartnerListingView::OnEnable() {
 
 void PartnerListingView::OnDisable() {
     // Enabling again subscribes again: the relays stop while the view is hidden.
-    if (partnerScrollView) {
-        partnerScrollView->CellAdded.RemoveAll(this);
-        partnerScrollView->CellRemoved.RemoveAll(this);
-    }
-    if (listingScrollView) {
-        listingScrollView->CellAdded.RemoveAll(this);
-    }
-    if (followingToggleButton) {
-        followingToggleButton->Clicked.RemoveAll(this);
-    }
+    partnerScrollView->CellAdded.RemoveAll(this);
+    partnerScrollView->CellRemoved.RemoveAll(this);
+    listingScrollView->CellAdded.RemoveAll(this);
+    followingToggleButton->Clicked.RemoveAll(this);
 }
 
 void PartnerListingView::InitializeScrollViews(const QList<TradeModelPtr>& tradeListings, int count) {

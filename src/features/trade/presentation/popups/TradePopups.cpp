@@ -30,19 +30,6 @@ Profile::ProfileViewModel OnlyId(const QString& id) {
     return profile;
 }
 
-void Show(const AuthoredRef<SceneObject>& element, bool shown) {
-    if (element) {
-        element->SetActive(shown);
-    }
-}
-
-template <class T>
-void Show(const AuthoredRef<T>& element, bool shown) {
-    if (element) {
-        element->Object()->SetActive(shown);
-    }
-}
-
 } // namespace
 
 void InstantiateRateTradePopUp(const QString& tradeId, PopupCallback callback) {
@@ -122,14 +109,14 @@ void TradeCommentView::SetProfileAvatars(const QString& leftProfileId, const QSt
 }
 
 void TradeCommentView::SetLeftActive(bool toActive) {
-    Show(leftCommentText, toActive);
-    Show(leftSentTime, toActive);
-    Show(leftCommentImage, toActive);
-    Show(leftProfileView, toActive);
-    Show(rightCommentText, !toActive);
-    Show(rightSentTime, !toActive);
-    Show(rightCommentImage, !toActive);
-    Show(rightProfileView, !toActive);
+    leftCommentText.SetActive(toActive);
+    leftSentTime.SetActive(toActive);
+    leftCommentImage.SetActive(toActive);
+    leftProfileView.SetActive(toActive);
+    rightCommentText.SetActive(!toActive);
+    rightSentTime.SetActive(!toActive);
+    rightCommentImage.SetActive(!toActive);
+    rightProfileView.SetActive(!toActive);
 }
 
 void TradeCommentView::SetLeftCommentText(const QString& text) {
@@ -292,13 +279,7 @@ void CommentHistoryPopupController::OnSubmitPost(const QString& comment) {
 }
 
 Task<> CommentHistoryPopupController::PostComment(QString comment) {
-    const QString tradeId = model->TradeId;
-    bool added = false;
-    {
-        const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
-        added = co_await TradeManager::Instance()->AddTradeCommentAsync(tradeId, comment);
-    }
-    if (added) {
+    if (co_await PostTradeComment(model->TradeId, comment)) {
         AddCommentLocally(comment);
     }
 }

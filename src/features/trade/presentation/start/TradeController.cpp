@@ -2,7 +2,6 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/localization/I2Loc.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfileScreens.h"
@@ -58,7 +57,6 @@ void TradeStrategy::TradeWith(const TradeModelPtr& trade, const Profile::Profile
 // A blind trade.
 
 void BlindTradeStrategy::Awake() {
-    Check(this, profileFollowController, "profileFollowController");
     closeButton->Clicked.Add(this, &BlindTradeStrategy::OnCloseButtonClicked);
     Attach();
 }
@@ -74,20 +72,16 @@ void BlindTradeStrategy::Attach() {
         tables.append(tradeTable2.Get());
     }
     for (const Ref<TradeSideTableController>& table : tables) {
-        if (table) {
-            table->OnAcceptSelection.Add(this, &BlindTradeStrategy::OnAcceptCollectibleSelectionFlow);
-            table->OnCancelSelection.Add(this, &BlindTradeStrategy::OnBack);
-        }
+        table->OnAcceptSelection.Add(this, &BlindTradeStrategy::OnAcceptCollectibleSelectionFlow);
+        table->OnCancelSelection.Add(this, &BlindTradeStrategy::OnBack);
     }
 }
 
 void BlindTradeStrategy::Detach() {
     subscribed = false;
     for (const Ref<TradeSideTableController>& table : {tradeTable1.Get(), tradeTable2.Get()}) {
-        if (table) {
-            table->OnAcceptSelection.RemoveAll(this);
-            table->OnCancelSelection.RemoveAll(this);
-        }
+        table->OnAcceptSelection.RemoveAll(this);
+        table->OnCancelSelection.RemoveAll(this);
     }
 }
 
@@ -209,10 +203,6 @@ void BlindTradeStrategy::OnCloseButtonClicked() {
 }
 
 // An open trade.
-
-void OpenTradeStrategy::Awake() {
-    Check(this, profileFollowController, "profileFollowController");
-}
 
 void OpenTradeStrategy::Execute(TradeModelPtr tradeModel) {
     activeTradeModel = std::move(tradeModel);

@@ -105,9 +105,6 @@ public:
     void Execute(TradeModelPtr tradeModel) override;
     void Cleanup() override {}
 
-protected:
-    void Awake() override;
-
 private:
     AUTHORED_REQUIRED(Profile::ProfileFollowBase, profileFollowController);
 

@@ -25,22 +25,16 @@ void TradesMenuScreenView::Awake() {
     if (Check(this, tradePartnerButton, "tradePartnerButton")) {
         tradePartnerButton->Clicked.Add(this, [this] { TradePartnerSelected.Raise(); });
     }
-    if (Check(this, openTradingButton, "openTradingButton")) {
-        openTradingButton->Clicked.Add(this, [this] { PartnerTradingModeSelected.Raise(false); });
+    openTradingButton->Clicked.Add(this, [this] { PartnerTradingModeSelected.Raise(false); });
+    bulkTradingButton->Clicked.Add(this, [this] { PartnerTradingModeSelected.Raise(true); });
+    if (!tradeTypeMenuRoot) {
+        return;
     }
-    if (Check(this, bulkTradingButton, "bulkTradingButton")) {
-        bulkTradingButton->Clicked.Add(this, [this] { PartnerTradingModeSelected.Raise(true); });
-    }
-    Check(this, openTradingSelectionIndicator, "openTradingSelectionIndicator");
-    Check(this, bulkTradingSelectionIndicator, "bulkTradingSelectionIndicator");
     const FeatureState bulk = BulkTrading();
     tradeTypeMenuRoot->SetActive(bulk != FeatureState::Off);
-    if (bulkTradingButton) {
-        bulkTradingButton->SetInteractable(bulk == FeatureState::On);
-        // A bulk trading that rests shows at half strength.
-        bulkTradingButton->Object()->Item()->setProperty("restingOpacity",
-                                                         bulk == FeatureState::On ? 1.0 : 0.5);
-    }
+    bulkTradingButton->SetInteractable(bulk == FeatureState::On);
+    // A bulk trading that rests shows at half strength.
+    bulkTradingButton->Object()->Item()->setProperty("restingOpacity", bulk == FeatureState::On ? 1.0 : 0.5);
 }
 
 void TradesMenuScreenView::SetTradingMode(bool isBulk) {
@@ -51,9 +45,6 @@ void TradesMenuScreenView::SetTradingMode(bool isBulk) {
 }
 
 void TradesMenuScreenController::Awake() {
-    if (!Check(this, tradesMenuScreenView, "tradesMenuScreenView")) {
-        return;
-    }
     tradesMenuScreenView->SpecificCollectibleSelected.Add(this, [this] { StartTrade(false); });
     tradesMenuScreenView->TradePartnerSelected.Add(this, [this] { StartTrade(true); });
     tradesMenuScreenView->PartnerTradingModeSelected.Add(this, [this](bool bulk) {

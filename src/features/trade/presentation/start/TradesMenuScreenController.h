@@ -36,7 +36,8 @@ private:
     AUTHORED_REQUIRED(Button, bulkTradingButton);
     AUTHORED_REQUIRED(SceneObject, openTradingSelectionIndicator);
     AUTHORED_REQUIRED(SceneObject, bulkTradingSelectionIndicator);
-    AUTHORED_REQUIRED(SceneObject, tradeTypeMenuRoot);
+    /// The open/bulk switch, which a menu may leave out.
+    AUTHORED_REF(SceneObject, tradeTypeMenuRoot);
 };
 
 /// The trades menu: starts a blind trade for a card or an open trade with a partner, in the trading mode

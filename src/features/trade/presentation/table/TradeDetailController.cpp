@@ -138,7 +138,7 @@ void TradeDetailView::SetNewCommentRooster(bool enable) {
 void TradeDetailView::SetExpirationTimeVisibility(bool visible) {
     if (expirationRoot) {
         expirationRoot->SetActive(visible);
-    } else if (expirationTimer) {
+    } else {
         expirationTimer->Object()->SetActive(visible);
     }
 }
@@ -255,7 +255,7 @@ bool TradeDetailController::IsEditable() const {
 }
 
 void TradeDetailController::UpdateButtons() {
-    if (!detailView || !activeTradeModel) {
+    if (!activeTradeModel) {
         return;
     }
     const TradeModel& trade = *activeTradeModel;
@@ -277,7 +277,7 @@ void TradeDetailController::UpdateButtons() {
 }
 
 void TradeDetailController::SetExpirationTime() {
-    if (!detailView || !activeTradeModel) {
+    if (!activeTradeModel) {
         return;
     }
     const TradeModel& trade = *activeTradeModel;
@@ -299,7 +299,7 @@ void TradeDetailController::SetExpirationTime() {
 }
 
 void TradeDetailController::SetNewCommentRooster() {
-    if (!detailView || !activeTradeModel) {
+    if (!activeTradeModel) {
         return;
     }
     const TradeCommentModelPtr comments =
@@ -309,7 +309,7 @@ void TradeDetailController::SetNewCommentRooster() {
 }
 
 void TradeDetailController::InitializeComments(const std::optional<TradeCommentData>& postComment) {
-    if (!tradeCommentsPanel || !activeTradeModel || !activeTradeModel->TradeInfo) {
+    if (!activeTradeModel || !activeTradeModel->TradeInfo) {
         return;
     }
     const Profile::ProfileModelPtr partner = activeTradeModel->OtherProfile();

@@ -48,7 +48,7 @@ bool FirstCountAbove(const TradeSide& side, int limit) {
 } // namespace
 
 void TradeDetailController::InitializeLocalTradeSideTables(bool silent) {
-    if (!tradeTableLocal || !activeTradeModel || !activeTradeModel->TradeInfo) {
+    if (!activeTradeModel || !activeTradeModel->TradeInfo) {
         return;
     }
     const TradeModelPtr trade = activeTradeModel;
@@ -60,7 +60,7 @@ void TradeDetailController::InitializeLocalTradeSideTables(bool silent) {
 }
 
 void TradeDetailController::InitializeRemoteTradeSideTables(bool clear, bool silent) {
-    if (!tradeTableRemote || !activeTradeModel || !activeTradeModel->TradeInfo) {
+    if (!activeTradeModel || !activeTradeModel->TradeInfo) {
         return;
     }
     const TradeModelPtr trade = activeTradeModel;
@@ -73,7 +73,7 @@ void TradeDetailController::InitializeRemoteTradeSideTables(bool clear, bool sil
 }
 
 void TradeDetailController::UpdateTradeSideTables() {
-    if (!tradeTableLocal || !tradeTableRemote || !activeTradeModel) {
+    if (!activeTradeModel) {
         return;
     }
     tradeTableLocal->SetProfile(CurrentProfile());
@@ -93,7 +93,7 @@ void TradeDetailController::UpdateTradeSideTables() {
 }
 
 void TradeDetailController::UpdateMaxBulkCountInteractable() {
-    if (!tradeTableLocal || !tradeTableRemote || !activeTradeModel) {
+    if (!activeTradeModel) {
         return;
     }
     const bool bothSides =
@@ -227,7 +227,7 @@ bool TradeDetailController::CheckIfCollectiblesChangedFromOriginalTrade() const 
 }
 
 void TradeDetailController::UpdateTypeModeDropdown() {
-    if (!tradingTypeDropdown || !activeTradeModel || !activeTradeModel->TradeInfo) {
+    if (!activeTradeModel || !activeTradeModel->TradeInfo) {
         return;
     }
     const bool bulk = activeTradeModel->TradeInfo->IsBulk;

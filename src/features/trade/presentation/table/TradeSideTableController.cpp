@@ -87,11 +87,9 @@ void CounterPanel::SetInteractable(bool value) {
 void TradeSideTableController::Awake() {
     collectibleDataController.instanceController =
         std::make_shared<Collectibles::CollectibleInstanceController>();
-    if (Check(this, slotPanel, "slotPanel")) {
-        slotPanel->OnSlot.Add(this, [this](int) { Edit(); });
-        slotPanel->OnCollectible.Add(this, &TradeSideTableController::ViewCollectible);
-        slotPanel->OnSlotViewChanged.Add(this, &TradeSideTableController::OnSlotView);
-    }
+    slotPanel->OnSlot.Add(this, [this](int) { Edit(); });
+    slotPanel->OnCollectible.Add(this, &TradeSideTableController::ViewCollectible);
+    slotPanel->OnSlotViewChanged.Add(this, &TradeSideTableController::OnSlotView);
     if (Check(this, editButton, "editButton")) {
         editButton->Clicked.Add(this, &TradeSideTableController::Edit);
     }
@@ -412,7 +410,7 @@ void TradeSideTableController::SetProfile(const Profile::ProfileModelPtr& shown)
 
 void TradeSideTableController::OnCustomizationUpdated(
     const Customization::ProfileCustomizationUpdatedEvent&) {
-    if (!IsLocalProfile(profile) || !profileView) {
+    if (!IsLocalProfile(profile)) {
         return;
     }
     if (const Profile::ProfileModelPtr own = Profile::ProfileManager::Instance()->Current()) {
@@ -473,7 +471,7 @@ Collection::CollectionInitializationData TradeSideTableController::GenerateColle
 }
 
 void TradeSideTableController::ViewCollectible(int index) {
-    if (!slotPanel || !data) {
+    if (!data) {
         return;
     }
     auto detail = std::make_shared<CollectibleDetail::CollectibleDetailInitializationData>(
