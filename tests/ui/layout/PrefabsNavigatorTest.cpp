@@ -74,5 +74,31 @@ TEST_F(PopupPages, ReleasingHandsEveryPageBackAndTheBlockerFollowsTheBackKey) {
     EXPECT_FALSE(Await(navigator->NavigateTo(nullptr)));
 }
 
+// A navigator without a blocker, whose containers have no transitions: pages come and go at once.
+TEST_F(PopupPages, WithoutABlockerOrTransitionsPagesStillComeAndGo) {
+    AllowProblem("has invalid 'interactionBlocker' value");
+    AllowProblem("has invalid 'layoutContainer' value");
+    Show(R"(Item { width: 900; height: 1200
+        PrefabsNavigator {
+            root: stack
+            containerTemplate: Item {
+                id: plain
+                anchors.fill: parent
+                PrefabContainer { root: plain; layoutGroup: column }
+                VerticalLayoutGroup { id: column; anchors.fill: parent }
+            } }
+        Item { id: stack; objectName: "Stack"; anchors.fill: parent }
+        Item { objectName: "Pages"
+            Item { objectName: "First"; width: 10; height: 10 }
+            Item { objectName: "Second"; width: 10; height: 10 } } })");
+    navigator = root->GetComponentInChildren<PrefabsNavigator>();
+    ASSERT_TRUE(Push("First") && Push("Second"));
+    EXPECT_TRUE(IsIn("Second", "Stack"));
+    EXPECT_FALSE(Named("First")->IsActive());
+    EXPECT_TRUE(Await(navigator->NavigateBack()));
+    EXPECT_TRUE(Named("First")->IsActive());
+    EXPECT_TRUE(IsIn("Second", "Pages"));
+}
+
 } // namespace
 } // namespace Vexlin::Testing

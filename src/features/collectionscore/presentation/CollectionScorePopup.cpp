@@ -35,11 +35,8 @@ void CollectionScorePopup::Close() {
 
 void CollectionScorePopup::Initialize(double collectionScore, int collectibleCount) {
     score.SetText(UIUtility::FormatRoundedNumber(collectionScore, 2, true, MidpointRounding::AwayFromZero));
-    for (const Ref<SceneObject>& part : {meterRoot.GetRef(), collectionScoreTooLow.GetRef()}) {
-        if (part) {
-            part->SetActive(false);
-        }
-    }
+    meterRoot->SetActive(false);
+    collectionScoreTooLow->SetActive(false);
     loadingScreenController->ShowDefault();
     ShowRankAsync(collectionScore, collectibleCount);
 }

@@ -29,7 +29,7 @@ Task<> PrefabContainer::SetVisibleAsync(bool visible, QString animName) {
     if (visible) {
         SetVisible(true);
     }
-    if (TransitionLayoutContainer::IsAnimated(animName)) {
+    if (layoutContainer && TransitionLayoutContainer::IsAnimated(animName)) {
         const TaskCompletionSource<> ended;
         layoutContainer->PlayTransition(animName, [ended] { ended.TrySetResult(); });
         if (visible) {

@@ -30,7 +30,8 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REQUIRED(TransitionLayoutContainer, layoutContainer);
+    /// Plays the transitions; without it pages come and go at once.
+    AUTHORED_REF(TransitionLayoutContainer, layoutContainer);
     AUTHORED_REF(SceneObject, root);
     AUTHORED_REQUIRED(LayoutGroup, layoutGroup);
 

@@ -27,7 +27,7 @@ MonoBehaviourPool<PrefabContainer>& PrefabsNavigator::Pool() {
 
 void PrefabsNavigator::SetInteractionEnabled(bool enabled) {
     interactionEnabled = enabled;
-    interactionBlocker->SetActive(!enabled || !BackButtonManager::IsBackEnabled());
+    interactionBlocker.SetActive(!enabled || !BackButtonManager::IsBackEnabled());
 }
 
 Task<> PrefabsNavigator::HideCurrentContainerAsync(QString animationName,

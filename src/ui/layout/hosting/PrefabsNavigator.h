@@ -47,7 +47,8 @@ private:
 
     AUTHORED_TEMPLATE(containerTemplate);
     AUTHORED_REF(SceneObject, root);
-    AUTHORED_REQUIRED(SceneObject, interactionBlocker);
+    /// Blocks touches while a page comes or goes, where the navigator has one.
+    AUTHORED_REF(SceneObject, interactionBlocker);
     AUTHORED(bool, interactionEnabled, true);
 
     std::optional<MonoBehaviourPool<PrefabContainer>> containerPool;

@@ -115,7 +115,7 @@ void ActivitySpotlightController::FetchActivities() {
 }
 
 void ActivitySpotlightController::UpdateSection(ActivityType type) {
-    if (featureState != FeatureState::On || !view) {
+    if (featureState != FeatureState::On) {
         return;
     }
     for (int position = 0; position < data.size(); ++position) {

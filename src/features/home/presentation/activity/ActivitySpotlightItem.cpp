@@ -60,7 +60,7 @@ void ActivitySpotlightItem::Init(const SpotlightDataPtr& data) {
                 FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_HM_ACTIVITIES, gate),
                 index);
         }
-        title->SetText(Has(typeTitles, index) ? I2Loc::Get(typeTitles[index]) : QString());
+        title.SetText(Has(typeTitles, index) ? I2Loc::Get(typeTitles[index]) : QString());
         SetGradient(colorGradient);
         if (activityRooster) {
             activityRooster->SetRoosterType(activityData->ActivityType, false);
@@ -76,7 +76,9 @@ void ActivitySpotlightItem::OnViewClicked() {
 }
 
 void ActivitySpotlightItem::SetGradient(bool on) {
-    title->setProperty("enableVertexGradient", on);
+    if (title) {
+        title->setProperty("enableVertexGradient", on);
+    }
 }
 
 void ActivitySpotlightItem::SetItemForFeatureState(FeatureState state, int index) {
@@ -115,7 +117,7 @@ void ActivitySpotlightItem::SetItemValuesBasedOnState(const QList<QUrl>& sprites
     if (Has(sprites, index) && !sprites[index].isEmpty()) {
         icon->SetSource(sprites[index]);
         icon->SetAlpha(iconAlpha);
-    } else if (icon && Has(typeIcons, index)) {
+    } else if (Has(typeIcons, index)) {
         // Halved from the icon's own opacity, so that a tile shown again is not dimmed further.
         icon->SetSource(typeIcons[index]);
         icon->SetAlpha(iconAlpha * StandInIconAlpha);

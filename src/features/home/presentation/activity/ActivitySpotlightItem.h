@@ -59,7 +59,7 @@ private:
     static QString GateFeature(ActivityType type);
     void SetGradient(bool on);
 
-    AUTHORED_REQUIRED(TextItem, title);
+    AUTHORED_REF(TextItem, title);
     AUTHORED_REQUIRED(Image, icon);
     AUTHORED(QList<QUrl>, typeIcons);
     AUTHORED(QList<QUrl>, greyTypeIcons);

@@ -137,7 +137,7 @@ void DPMSpotlightController::ProductPurchased(const Store::ProductPurchasedEvent
 }
 
 void DPMSpotlightController::UpdateData() {
-    FetchDPMData(view ? view->ScrollIndex().value_or(0) : 0, false);
+    FetchDPMData(view->ScrollIndex().value_or(0), false);
 }
 
 void DPMSpotlightController::Refresh() {
@@ -148,7 +148,7 @@ void DPMSpotlightController::Refresh() {
 }
 
 void DPMSpotlightController::UpdateSelectedProductData(const Store::ProductPtr& product) {
-    const int index = view ? view->ScrollIndex().value_or(0) : 0;
+    const int index = view->ScrollIndex().value_or(0);
     const auto record = std::make_shared<const DPMSpotlightData>(
         product, index, ButtonScrollPosition::Restore, productStateMap);
     view->SetData(record, index, false);

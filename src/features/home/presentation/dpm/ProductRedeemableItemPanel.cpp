@@ -82,14 +82,18 @@ void ProductRedeemableItemPanel::PreGenerateView(const ItemList& displayData, co
 
 void ProductRedeemableItemPanel::InitItems(int, const QList<int>&) {
     // The carousel's cells stand in for the base's own views; they are filled once the data is in.
-    myScrollView->Init(0, 0, false, false);
+    if (myScrollView) {
+        myScrollView->Init(0, 0, false, false);
+    }
 }
 
 void ProductRedeemableItemPanel::GenerateView(const ItemList& displayData, const QString&) {
     SetShownItems(displayData);
     activeProduct = loadingProduct;
     ApplyHeaderRule(displayData);
-    myScrollView->Init(static_cast<int>(displayData.size()), startIndex, false, false);
+    if (myScrollView) {
+        myScrollView->Init(static_cast<int>(displayData.size()), startIndex, false, false);
+    }
 }
 
 void ProductRedeemableItemPanel::Reset() {

@@ -52,7 +52,8 @@ private:
     void OnCellRemoved(const Ref<SnapScrollCell>& cell, int index);
     void OnCellSelected(const Ref<SnapScrollCell>& cell, int index, int displayIndex);
 
-    AUTHORED_REQUIRED(SnapScrollView, myScrollView);
+    /// The carousel of the entries; without one the panel shows its own header alone.
+    AUTHORED_REF(SnapScrollView, myScrollView);
     AUTHORED_REQUIRED(Store::DPMProductScrollHeader, productScrollHeader);
     AUTHORED_REQUIRED(SceneObject, itemsRoot);
     AUTHORED(bool, showHeaderAtTheEnd, false);

@@ -118,13 +118,14 @@ Task<> ActivityModule::FetchRoosterCount(Type type, ActivityType source, Cancell
 Task<> ActivityModule::FetchCampaignCounts(CancellationToken ct) {
     const auto [claimable, fresh] =
         co_await Campaigns::CampaignService::Instance()->GetClaimableAndNewCampaignsOnly(ct);
-    // Half an answer is no answer: the counts and the campaigns badge stay as they were.
+    // Half an answer is no answer: both counts stay as they were. The campaigns badge takes its count from
+    // the campaigns' own answer; one stored from here would make that answer, if still on its way, look
+    // older than the badge, and have it asked for again.
     if (ct.IsCancelled() || !claimable || !fresh) {
         co_return;
     }
     activityCounts[static_cast<int>(Type::Event_Claim)] = *claimable;
     activityCounts[static_cast<int>(Type::Event_New)] = *fresh;
-    Activity::ActivityManager::Instance()->SetActivity(ActivityType::Campaigns, *claimable, false);
 }
 
 Task<> ActivityModule::FetchSpinCount(CancellationToken ct) {

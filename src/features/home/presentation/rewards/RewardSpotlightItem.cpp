@@ -121,7 +121,7 @@ void RewardSpotlightItem::SetItemValuesBasedOnState(const QList<QUrl>& pictures,
     if (has(pictures)) {
         icon->SetSource(pictures[index]);
         icon->SetAlpha(iconAlpha);
-    } else if (icon && has(typeIcons)) {
+    } else if (has(typeIcons)) {
         // The colour picture stands in, dimmed from the icon's own opacity so that refills don't dim it more.
         icon->SetSource(typeIcons[index]);
         icon->SetAlpha(iconAlpha * StandInIconAlpha);

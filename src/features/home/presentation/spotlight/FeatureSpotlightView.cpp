@@ -67,7 +67,7 @@ void FeatureSpotlightView::Init(const QString& title, int visibleCount, Callback
 }
 
 void FeatureSpotlightView::BindScrollView() {
-    if (isInit || !scrollView) {
+    if (isInit) {
         return;
     }
     scrollView->CellAdded.Add(this, &FeatureSpotlightView::OnCellAdded);
@@ -250,7 +250,7 @@ void FeatureSpotlightView::SetData(const SpotlightDataPtr& data, int index, bool
         return;
     }
     itemData[index] = data;
-    if (!refresh || !scrollView) {
+    if (!refresh) {
         return;
     }
     const int page = index / visibleItemCount;

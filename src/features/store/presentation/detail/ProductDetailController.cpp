@@ -58,13 +58,9 @@ void ProductDetailController::OnEnable() {
 
 void ProductDetailController::OnDisable() {
     wasLeft = true;
-    if (productDetailView) {
-        productDetailView->ItemPurchaseEvent.RemoveAll(this);
-        productDetailView->DeeplinkClicked.RemoveAll(this);
-    }
-    if (refreshPanel) {
-        refreshPanel->OnRefresh.RemoveAll(this);
-    }
+    productDetailView->ItemPurchaseEvent.RemoveAll(this);
+    productDetailView->DeeplinkClicked.RemoveAll(this);
+    refreshPanel->OnRefresh.RemoveAll(this);
 }
 
 ProductPtr ProductDetailController::GetDynamicProduct(const QString& productId, const ProductList& products) {

@@ -37,8 +37,10 @@ void StoreController::Awake() {
 }
 
 void StoreController::OnEnable() {
-    storeView->FreeCoinsEvent.Add(this, &StoreController::OnFreeCoins);
-    storeView->AddCurrenciesEvent.Add(this, &StoreController::OnAddCurrencies);
+    if (storeView) {
+        storeView->FreeCoinsEvent.Add(this, &StoreController::OnFreeCoins);
+        storeView->AddCurrenciesEvent.Add(this, &StoreController::OnAddCurrencies);
+    }
     categoryRefreshPanel->OnRefresh.Add(this, &StoreController::OnRefreshCategory);
     productRefreshPanel->OnRefresh.Add(this, &StoreController::OnRefreshProducts);
 }
@@ -48,12 +50,8 @@ void StoreController::OnDisable() {
         storeView->FreeCoinsEvent.RemoveAll(this);
         storeView->AddCurrenciesEvent.RemoveAll(this);
     }
-    if (categoryRefreshPanel) {
-        categoryRefreshPanel->OnRefresh.RemoveAll(this);
-    }
-    if (productRefreshPanel) {
-        productRefreshPanel->OnRefresh.RemoveAll(this);
-    }
+    categoryRefreshPanel->OnRefresh.RemoveAll(this);
+    productRefreshPanel->OnRefresh.RemoveAll(this);
 }
 
 void StoreController::Initialize(const Value& initializerData) {
@@ -88,6 +86,9 @@ void StoreController::SetMode(Mode newMode) {
 }
 
 void StoreController::PlaceRewardModule(const Ref<SceneObject>& root) {
+    if (!rewardModule) {
+        return;
+    }
     if (!root) {
         rewardModule->SetHidden(true);
         return;
@@ -99,13 +100,15 @@ void StoreController::PlaceRewardModule(const Ref<SceneObject>& root) {
 }
 
 void StoreController::RefreshRewardModuleUnder(const Ref<SceneObject>& root) {
-    if (root && rewardModule->Object()->IsActive()) {
+    if (root && rewardModule && rewardModule->Object()->IsActive()) {
         rewardModule->Refresh();
     }
 }
 
 void StoreController::SetRewardLoadingEnabled(bool enabled) {
-    rewardModule->SetLoadingScreenEnabled(enabled);
+    if (rewardModule) {
+        rewardModule->SetLoadingScreenEnabled(enabled);
+    }
 }
 
 Task<> StoreController::FetchStore(bool generateProductView) {
@@ -155,12 +158,17 @@ void StoreController::GenerateCategoryList(const QList<CategoryPtr>& categories)
             allProducts.Set(product->Id(), product);
         }
     }
-    storeView->ToggleNoProductMessageVisibility(allProducts.IsEmpty());
+    if (storeView) {
+        storeView->ToggleNoProductMessageVisibility(allProducts.IsEmpty());
+    }
     categoryList->Initialize(
         categories,
         OwnedCallback<const CategoryPtr&>(this,
                                           [this](const CategoryPtr& category) { OnCategory(category); }),
         OwnedCallback<const ProductPtr&>(this, [this](const ProductPtr& product) { OnProduct(product); }));
+    if (rewardModule) {
+        rewardModule->Object()->SetAsFirstSibling();
+    }
 }
 
 Task<> StoreController::GenerateProductView(ProductList products, CategoryPtr category, bool loading) {
@@ -316,7 +324,9 @@ void StoreController::OnAddCurrencies() {
 }
 
 void StoreController::SetAdsFeatureState(FeatureState featureState) {
-    storeView->SetFreeCoinsButtonState(featureState);
+    if (storeView) {
+        storeView->SetFreeCoinsButtonState(featureState);
+    }
 }
 
 } // namespace Vexlin::Store

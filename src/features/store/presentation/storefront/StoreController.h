@@ -72,10 +72,12 @@ private:
     static inline QStringList FREE_COIN_OPTIONS;
     static const QList<void (*)()>& FreeCoinCallbacks();
 
-    AUTHORED_REQUIRED(Home::RewardModule, rewardModule);
+    /// The strip of reward buttons, which a store may leave out.
+    AUTHORED_REF(Home::RewardModule, rewardModule);
     AUTHORED_REF(SceneObject, categoryRewardModuleRoot);
     AUTHORED_REF(SceneObject, productRewardModuleRoot);
-    AUTHORED_REQUIRED(StoreView, storeView);
+    /// The currency buttons and the empty store's message, which a store may leave out.
+    AUTHORED_REF(StoreView, storeView);
     AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
     AUTHORED_REQUIRED(PullRefreshPanel, categoryRefreshPanel);
     AUTHORED_REQUIRED(StoreCategoryList, categoryList);
