@@ -132,6 +132,17 @@ TEST_F(CraftingManagerTest, NothingOfTheUserBeforeFiresAfterAnotherSignsIn) {
     EXPECT_EQ(sandbox.Requests(CraftingService::CRAFTING_FIND_ENDPOINT).size(), fetches);
 }
 
+TEST_F(CraftingManagerTest, AHubThatAnswersAfterTheSessionEndedIsDropped) {
+    sandbox.HoldNext(CraftingService::CRAFTING_FIND_ENDPOINT);
+    const auto pending = manager->GetHubFromServer();
+    ASSERT_TRUE(StepUntil([&] { return sandbox.HeldAnswerCount() == 1; }, 5s));
+    SignInAs("FoilFinder");
+    sandbox.ReleaseAnswers();
+    EXPECT_FALSE(Await(pending)) << "the demo collector's hub";
+    EXPECT_FALSE(manager->HubInstanceModel());
+    EXPECT_FALSE(manager->CraftingHubProgress());
+}
+
 TEST_F(CraftingManagerTest, FailuresReportThemselvesAndLeaveTheHub) {
     AllowErrorLines();
     sandbox.GarbleNext(CraftingService::CRAFTING_FIND_ENDPOINT);

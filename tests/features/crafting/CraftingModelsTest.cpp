@@ -68,6 +68,23 @@ TEST_F(CraftingModelsTest, SetsAndCraftsFollowTheirOrdersAndRunsFindTheirCrafts)
     EXPECT_FALSE(hub->CraftingSets().first()->IsExpiredNow());
     Clock::SetUtcNow(DateTime::Utc(2030, 1, 1, 6));
     EXPECT_TRUE(hub->CraftingSets().first()->IsExpiredNow());
+
+    // The models hold the answer's own records, not copies of them.
+    const CraftingHubInstanceData& answer = *hub->Data();
+    EXPECT_EQ(Craft("limited")->CurrentCraftModel()->CurrentCraftData().get(), &answer.current_crafts.at(1));
+    EXPECT_EQ(Craft("pair")->CraftingDefinitionData().get(), &answer.crafting_sets.at(1).Crafts.at(1));
+}
+
+TEST_F(CraftingModelsTest, ARecipeThatNamesACardTwiceFailsToBuild) {
+    const auto repeated =
+        std::make_shared<const CraftingHubInstanceData>(FromJson<CraftingHubInstanceData>(QByteArray(R"({
+      "crafting_sets": [{"id": "s", "crafting_set_order": 1, "title": "S", "definition_order": {"twice": 1},
+        "crafts": [{"id": "twice", "name": "Twice",
+          "recipe": {"requirements": {"parallels": [], "definitions": [{"card-b": 2}, {"card-b": 1}], "tags": [],
+                                      "years": []}}}]}],
+      "current_crafts": []
+    })")));
+    EXPECT_THROW(CraftingHubInstanceModel{repeated}, std::invalid_argument);
 }
 
 TEST_F(CraftingModelsTest, RunsLimitsAndTheClockGiveTheCraftsStates) {

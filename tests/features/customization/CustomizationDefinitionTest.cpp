@@ -72,6 +72,12 @@ TEST_F(CustomizationDefinitionTest, TitlesAreEqualAndHashAlikeByTheirText) {
     EXPECT_TRUE(none.Id().isNull());
     EXPECT_EQ(none.CustomizationType(), "user_title1");
     EXPECT_TRUE(none.IsTitleNull());
+
+    // A view binds the text by its key's name, as it binds any model's.
+    const Fields::IPropertyFieldModel& model = none;
+    const std::optional<qint64> key = model.PropertyKeys().Parse("Title", Qt::CaseSensitive);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(model.GetPropertyFieldValue(*key).ToString(), none.Title());
 }
 
 TEST_F(CustomizationDefinitionTest, ACustomizationResolvesItsChoices) {

@@ -4,6 +4,7 @@
 #include "features/fusion/data/UpgradeableSetInfo.h"
 #include "features/fusion/presentation/hub/FusionDetailController.h"
 #include "features/fusion/presentation/hub/FusionHubController.h"
+#include "features/fusion/presentation/hub/FusionRequirementsRedeemableItemPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,31 @@ TEST_F(FusionModelsTest, ARequirementOfTagsAndYearsFiltersTheCardsOnlyByWhatItNa
               (ValueMap{{"tags", ValueMap{{"has_any", QStringList{"rookie"}}}},
                         {"year", QStringList{"2026"}},
                         {"is_award", false}}));
+}
+
+TEST(FusionRequirementStrip, PlusSignsStandBetweenRequirementsAndTheLastSlotSaysMoreOnlyWhenMoreFollow) {
+    using Panel = FusionRequirementsRedeemableItemPanel;
+    using Marks = Panel::Marks;
+    const Marks plus{.PlusSign = true};
+    const Marks more{.SeeMore = true};
+    const Marks none{};
+    // Slots shown for each requirement count, with four slots.
+    const struct {
+        int count;
+        QList<Marks> expected;
+    } cases[] = {
+        {1, {none}},
+        {3, {plus, plus, none}},
+        {4, {plus, plus, plus, none}}, // they fit exactly
+        {6, {plus, plus, plus, more}},
+    };
+    for (const auto& [count, expected] : cases) {
+        QList<Marks> shown;
+        for (int slot = 0; slot < std::min(count, 4); ++slot) {
+            shown.append(Panel::MarksOf(slot, slot, 4, count - 1));
+        }
+        EXPECT_EQ(shown, expected) << count;
+    }
 }
 
 } // namespace

@@ -30,6 +30,27 @@ CollectibleModelPtr Card(const QString& id, std::optional<int> level, int cost, 
     return std::make_shared<CollectibleModel>(dto, "me");
 }
 
+TEST(UpgradesOpening, AGivenSetAndWaveReplaceTheSavedOnesOnlyWhenBothAreNew) {
+    const struct {
+        const char* setId;
+        const char* variantId;
+        bool replaces;
+    } cases[] = {
+        {"other", "other-base", true}, // both new
+        {"saved", "saved-w2", false},  // only the wave differs
+        {"other", "saved-w1", false},  // only the set differs
+        {"saved", "saved-w1", false},  // the same pair
+        {"other", "", true},           // another set, all its waves
+        {"saved", "", false},          // the saved set's waves
+        {"", "other-base", false},     // no set
+    };
+    for (const auto& given : cases) {
+        EXPECT_EQ(Controller::ReplacesSavedSet("saved", "saved-w1", given.setId, given.variantId),
+                  given.replaces)
+            << given.setId << " " << given.variantId;
+    }
+}
+
 TEST(UpgradesFilter, RanksLimitTheLevelListsThatAreSentAndCounted) {
     const TagSelections tags{
         {"r", {"3"}}, {"l2", {"verdant", "frost"}}, {"l3", {"steel"}}, {"l4", {"sticker"}}};

@@ -198,6 +198,23 @@ TEST_F(GuideManagerTest, WithoutDefinitionsNoGuideRunsAndNotificationsMayStart) 
     manager->StartFTUEGuide();
     Reach("ProbeTips");
     EXPECT_FALSE(manager->InProgress());
+    StepTime(1s);
+    EXPECT_FALSE(Sees(Locator::Term("FTUE/FTUE_GUEST_POPUP_TITLE")))
+        << "a first-time guide that is not offered";
+}
+
+TEST_F(GuideManagerTest, WithoutAFirstTimeGuideAGuestIsOfferedToSignUpOnceHoweverOftenHomeRefreshes) {
+    Open("[Guide]\nShowFTUEGuide = false\n");
+    manager->StartFTUEGuide();
+    WaitFor(Locator::Term("FTUE/FTUE_GUEST_POPUP_TITLE"));
+    Tap(Locator::Term("Common/DISMISS"));
+    StepTime(1s);
+    for (int visit = 0; visit < 2; ++visit) {
+        manager->StartFTUEGuide();
+        StepTime(1s);
+    }
+    EXPECT_FALSE(manager->InProgress());
+    EXPECT_FALSE(Sees(Locator::Term("FTUE/FTUE_GUEST_POPUP_TITLE")));
 }
 
 TEST_F(GuideManagerTest, AScriptOlderThanTheServersGuideAsksForAnUpdateAndEndsWithoutStarting) {

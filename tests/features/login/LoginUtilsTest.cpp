@@ -1,5 +1,6 @@
 #include "features/login/business/LoginUtils.h"
 #include "core/localization/I2Loc.h"
+#include "features/login/presentation/SignupController.h"
 #include "tests/support/app/ServerTest.h"
 
 namespace Vexlin::Testing {
@@ -76,6 +77,13 @@ TEST_F(LoginUtilsTest, TheServerRefusesTakenAndImproperNames) {
     EXPECT_TRUE(Await(LoginUtils::IsSignupUsernameValid("NEWFAN1")).valid);
     EXPECT_FALSE(Await(LoginUtils::IsSignupUsernameValid("DEMOCOLLECTOR")).valid);
     EXPECT_TRUE(Await(LoginUtils::IsSignupUsernameValid("NEWFAN1")).valid);
+}
+
+TEST(SignupEvents, EachProviderNamesItsNewAccountAsTheRegistrationReportsExpect) {
+    EXPECT_EQ(SignupController::CreatedEvent(AuthType::Norka), "registration.norka_auth_account_created");
+    EXPECT_EQ(SignupController::CreatedEvent(AuthType::Facebook), "registration.facebook_account_created");
+    EXPECT_EQ(SignupController::CreatedEvent(AuthType::Google), "registration.google_account_created");
+    EXPECT_EQ(SignupController::CreatedEvent(AuthType::Apple), "registration.apple_account_created");
 }
 
 } // namespace

@@ -143,6 +143,12 @@ TEST_F(Campaigns, ObjectivesAsBlocksFoldOpenAndClaimTheirOwn) {
     StepTime(1s);
     ScrollTo(Locator("BuyOffer").Nth(0), "JourneyPage");
     Screenshot("campaigns/objective-block-open");
+    // The tier's own reward follows the blocks; the offers are each block's, not listed again under it.
+    ScrollTo(Term("Campaigns/REWARDS"), "JourneyPage");
+    Swipe("JourneyPage", Testing::User::Direction::Up);
+    StepTime(1s);
+    Screenshot("campaigns/objective-blocks-end");
+    EXPECT_EQ(CountSeen("CampaignStorePanel"), CountSeen(Locator("CampaignStorePanel").In("ObjectiveItem")));
 
     ScrollTo("Pack runner", "JourneyPage", Testing::User::Direction::Down);
     StepTime(0.5s);

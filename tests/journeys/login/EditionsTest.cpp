@@ -15,7 +15,8 @@ class Editions : public Journey, public testing::WithParamInterface<const char*>
 
 // Every edition reaches home in its own colours, and its menu offers the timeline and contests only where the
 // edition has them: the flags of the timeline and of contests are on everywhere, as are those of features
-// that every edition has. An edition without contests asks for nothing of them, nor shows a button for them.
+// that every edition has, while the heat index, which rates contest players, is on where contests are. An
+// edition without contests asks for nothing of them, nor shows a button for them.
 TEST_P(Editions, ReachHomeAsAGuestInTheirOwnColoursWithAMenuOfWhatTheyHave) {
     LaunchAsGuest({.edition = GetParam()});
     WaitFor(Term("Common/Guest"));
@@ -23,9 +24,11 @@ TEST_P(Editions, ReachHomeAsAGuestInTheirOwnColoursWithAMenuOfWhatTheyHave) {
     Screenshot(QString("first-run/editions/") + GetParam());
 
     const GameConfig::BundleName edition = GameConfig::Bundle();
-    for (const char* flag : {"CollectorTimeline", "Contests", "ContestScoring", "HeatIndex"}) {
+    for (const char* flag : {"CollectorTimeline", "Contests", "ContestScoring"}) {
         EXPECT_EQ(FeatureStateSettings::GetFeatureState(flag), FeatureState::On) << flag;
     }
+    EXPECT_EQ(FeatureStateSettings::GetFeatureState("HeatIndex") == FeatureState::On,
+              GameConfig::HasContestsFor(edition));
     if (!GameConfig::HasContestsFor(edition)) {
         EXPECT_FALSE(Sees(Term("Home/ACTIVITY_CONTEST_TITLE")));
         for (const SandboxRequest& request : Requests()) {

@@ -176,6 +176,7 @@ TEST_F(FirstRun, SignsUpWithAStandInGoogleAccount) {
     const auto body = Requests("auth://auth/register_user").back().Json();
     EXPECT_EQ(body.at("auth_type"), "google");
     EXPECT_EQ(body.at("user_name"), "NEWFAN1");
+    EXPECT_EQ(Analytics().Count("registration.google_account_created"), 1);
 }
 
 TEST_F(FirstRun, SignsInAgainAfterTheSessionRanOutAndAKnownFacebookUserSignsIn) {

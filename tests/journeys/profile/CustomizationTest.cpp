@@ -93,19 +93,33 @@ TEST_F(Customization, ChoosingNoFirstTitleClearsTheSlot) {
     EXPECT_TRUE(body.at("customization_selection").as_array().at(0).is_null());
 }
 
-TEST_F(Customization, TheOwnAvatarInTheBarIsCurrentAndLeadsToTheCustomizationScreen) {
+TEST_F(Customization, TheOwnAvatarInTheBarLeadsStraightToTheCustomizationScreen) {
     LaunchSignedIn("DemoCollector", {.edition = "Halcyra"});
     StepTime(2s);
     Tap(Term("Profiles/AVATAR"));
-    WaitFor(Term("ProfileMenu/CURRENT_AVATAR"));
-    EXPECT_FALSE(Find<Button>("SelectAvatar")->IsInteractable()) << "it is already the user's avatar";
+    WaitFor("CustomizationTabs");
     EXPECT_EQ(Analytics().Count("profile.avatar.clicked"), 1);
-    StepTime(1s);
-    Screenshot("profile/own-avatar-popup");
-    // The carousel shows the avatar as an item of its family, named.
+    EXPECT_EQ(Analytics().Count("profile.customize_mode.clicked"), 1);
+}
+
+TEST_F(Customization, TheOwnAvatarsPopupShowsItAsCurrentAndLeadsToTheCustomizationScreen) {
+    LaunchSignedIn("DemoCollector", {.edition = "Halcyra"});
+    StepTime(2s);
     const auto own = Await(Vexlin::Customization::CustomizationManager::Instance()->FetchCustomizationAsync(
         Profile::ProfileManager::Instance()->ProfileId()));
     ASSERT_TRUE(own && own->AvatarDefinition);
+    Vexlin::Customization::AvatarDetailInitializationData detail;
+    detail.ViewedDefinition = own->AvatarDefinition;
+    detail.FromList = false;
+    detail.OwnerId = Profile::ProfileManager::Instance()->ProfileId();
+    detail.CustomizationMode = true;
+    detail.EnableSelection = true;
+    Vexlin::Customization::AvatarDetailPopup::InstantiateAvatarDetailPopup(detail, false);
+    WaitFor(Term("ProfileMenu/CURRENT_AVATAR"));
+    EXPECT_FALSE(Find<Button>("SelectAvatar")->IsInteractable()) << "it is already the user's avatar";
+    StepTime(1s);
+    Screenshot("profile/own-avatar-popup");
+    // The carousel shows the avatar as an item of its family, named.
     EXPECT_EQ(TextOf(Locator("AvatarName").In("AvatarCarousel")), own->AvatarDefinition->Name());
     Tap("ViewAvatars");
     WaitFor("CustomizationTabs");
@@ -170,6 +184,18 @@ TEST_F(Customization, AnAvatarChosenInItsPopupIsReportedOnlyOnceSaved) {
     StepTime(1s);
     EXPECT_EQ(Saves(), 2u);
     EXPECT_EQ(Analytics().Count("profile.changed_avatar"), 1);
+}
+
+// The header of the own profile page leads to the customisation of what it shows.
+TEST_F(Customization, TheOwnProfilePagesHeaderOpensTheCustomization) {
+    LaunchSignedIn();
+    Tap("ProfileName");
+    WaitFor("CustomizeProfile");
+    StepTime(1s);
+    Screenshot("profile/header-customize");
+    Tap("CustomizeProfile");
+    WaitFor("CustomizationTabs");
+    EXPECT_EQ(Analytics().Count("profile.customize_mode.clicked"), 1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "features/profile/presentation/modules/ProfileModuleController.h"
 #include "features/progression/data/ProgressionService.h"
 #include "features/trophies/data/TrophyService.h"
+#include "ui/scrolltools/PullRefreshPanel.h"
 
 #include "tests/support/app/Journey.h"
 #include <QRegularExpression>
@@ -36,6 +37,16 @@ protected:
         WaitFor(Locator("SpotlightSeasonTitle").In("ProfileModules"));
         StepTime(2s);
         EXPECT_EQ(Requests(Progression::ProgressionService::PROGRESSION_GET_PROFILE_ENDPOINT).size(), 1u);
+    }
+
+    /// The default edition's modular page of another collector, signed in as the demo collector.
+    void OpenOtherModularPage() {
+        LaunchSignedIn();
+        const ProfileViewModel theirs =
+            Await(ProfileManager::Instance()->GetProfileWithId("tradewinds-zezezuve"));
+        ProfileHeaderView::OpenProfileScreen(theirs, false);
+        WaitFor(Locator("BlockCollector").In("ProfileModules"));
+        StepTime(2s);
     }
 
     std::size_t ladders = 0;
@@ -131,12 +142,7 @@ TEST_F(ProfilePage, TheModularPageIsBuiltAgainOnlyForTheCollectorItShows) {
 }
 
 TEST_F(ProfilePage, AnotherCollectorsModularPageOffersTheirActions) {
-    LaunchSignedIn();
-    const ProfileViewModel theirs =
-        Await(ProfileManager::Instance()->GetProfileWithId("tradewinds-zezezuve"));
-    ProfileHeaderView::OpenProfileScreen(theirs, false);
-    WaitFor(Locator("BlockCollector").In("ProfileModules"));
-    StepTime(2s);
+    OpenOtherModularPage();
     Screenshot("profile/modular-other-page");
     // The page follows them, and says so; the header above leaves it to the page.
     EXPECT_EQ(CountSeen(Term("Social/FOLLOW")), 1);
@@ -150,6 +156,44 @@ TEST_F(ProfilePage, AnotherCollectorsModularPageOffersTheirActions) {
     StepTime(3s);
     Tap("BlockCollector");
     WaitFor(Term("Common/BLOCK"));
+}
+
+TEST_F(ProfilePage, TheTrophiesOfAnotherCollectorsModularPageAreTheirs) {
+    OpenOtherModularPage();
+    Tap(Locator("Trophies").In("ProfileModules"));
+    WaitFor("TrophyGrid");
+    StepTime(2s);
+    const auto finds = Requests(Trophies::TrophyService::FIND_TROPHY_INSTANCES_ENDPOINT);
+    ASSERT_FALSE(finds.empty());
+    EXPECT_TRUE(finds.back().body.contains("tradewinds-zezezuve")) << finds.back().body.toStdString();
+    EXPECT_EQ(Analytics().Count("opp.trophy"), 1);
+}
+
+TEST_F(ProfilePage, AModularPageLeftAndOpenedAgainFetchesOncePerPull) {
+    LaunchSignedIn();
+    Tap("ProfileName");
+    WaitFor(Locator("Trophies").In("ProfileModules"));
+    StepTime(2s);
+    // The trophy case covers the page, and going back shows the same page again.
+    Tap(Locator("Trophies").In("ProfileModules"));
+    WaitFor("TrophyGrid");
+    StepTime(1s);
+    PressBack();
+    WaitFor(Locator("Trophies").In("ProfileModules"));
+    StepTime(2s);
+    const Ref<ProfileModuleController> page = Scenes::FindComponent<ProfileModuleController>();
+    Ref<PullRefreshPanel> pull;
+    for (const Ref<PullRefreshPanel>& panel : Scenes::FindComponents<PullRefreshPanel>()) {
+        if (panel->Object()->GetScene() == page->Object()->GetScene()) {
+            pull = panel;
+        }
+    }
+    ASSERT_TRUE(pull);
+    const auto fetches = [this] { return Requests(ProfileService::FETCH_PROFILE_WITH_STATUS).size(); };
+    const size_t before = fetches();
+    pull->OnRefresh.Raise();
+    StepTime(3s);
+    EXPECT_EQ(fetches(), before + 1) << "one refresh for the page, not one for each time it was shown";
 }
 
 // The own modular page carries the user's running season and VIP ladder; each follows its own feature.

@@ -51,15 +51,8 @@ void ShowClaimError(ContestsControllerBase& screen, ClaimRewardResultCode code, 
     case Code::NOT_ENOUGH_SCORE:
         screen.ShowError(code, QString(), I2Loc::Get("Contests/MSG_MILESTONES_NOT_ENOUGH_SCORE_TO_CLAIM"));
         return;
-    case Code::UNKNOWN_ERROR:
-        screen.ShowError(code,
-                         Format("{0} failed to join contest because of an error: <#818181>{1}", name, error),
-                         QString());
-        return;
     default:
-        screen.ShowError(code,
-                         Format("{0} failed to join contest because of an error: [{1}]<#818181> - {2}", name,
-                                EnumName(code), error),
+        screen.ShowError(code, ScreenControllerBase::FailureText(name, code, "join contest", error),
                          QString());
         return;
     }

@@ -37,6 +37,13 @@ void ContestsControllerBase::ShowComingSoon() {
     }
 }
 
+void ContestsControllerBase::ShowComingSoonAndGoBack() {
+    if (const Ref<PopupManager> popups = PopupManager::Instance()) {
+        popups->Instantiate(I2Loc::Get("Common/Coming Soon"), std::nullopt, std::nullopt, std::nullopt,
+                            {this, [this] { NavigateBack(); }});
+    }
+}
+
 void ContestsControllerBase::ShowCardDetails(const QString& cardId) {
     if (cardId.isEmpty()) {
         return;

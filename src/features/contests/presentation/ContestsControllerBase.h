@@ -41,42 +41,20 @@ protected:
     /// The error popup of a failed refresh, which names the screen, what it was refreshing and the code.
     template <class TCode>
     void ShowUpdateError(TCode code, const QString& what, const QString& message) {
-        const QString name = metaObject()->className();
-        if (code == TCode::UNKNOWN_ERROR) {
-            ShowError(
-                code,
-                Format("{0} failed to update {1} because of an error: <#818181>{2}", name, what, message),
-                message);
-            return;
-        }
-        ShowError(code,
-                  Format("{0} failed to update {1} because of an error: [{2}]<#818181> - {3}", name, what,
-                         EnumName(code), message),
-                  message);
+        ShowError(code, FailureText(metaObject()->className(), code, "update " + what, message), message);
     }
 
     /// Whether a refresh may go on: a cancelled one stops quietly, "coming soon" says so and tries again at
     /// the regular interval once it is closed, and any other failure shows the refresh's error popup.
     template <class TCode>
     bool CheckUpdateResult(TCode code, const QString& what, const QString& message) {
-        if (code == TCode::SUCCESS) {
-            return true;
-        }
-        if (code == TCode::CANCELLED) {
-            return false;
-        }
-        if constexpr (requires { TCode::COMING_SOON; }) {
-            if (code == TCode::COMING_SOON) {
-                ShowComingSoon();
-                return false;
-            }
-        }
-        ShowUpdateError(code, what, message);
-        return false;
+        return CheckResult(code, metaObject()->className(), "update " + what, message, message);
     }
 
     /// The coming-soon popup, whose closing brings the refresh back.
-    void ShowComingSoon();
+    void ShowComingSoon() override;
+    /// The coming-soon popup of a screen that has nothing to show until then: its closing goes back.
+    void ShowComingSoonAndGoBack();
 
     IContestsService* contestsService = nullptr;
 

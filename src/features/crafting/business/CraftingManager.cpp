@@ -4,10 +4,8 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/logging/VELog.h"
 #include "core/session/AuthorizationManager.h"
-#include "engine/tasks/Countdown.h"
 #include "engine/tasks/Waits.h"
 #include "engine/tasks/Yield.h"
-#include "engine/time/Clock.h"
 #include "features/crafting/business/CraftingEvents.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/redemption/business/RedemptionAcquisitionHelper.h"
@@ -35,12 +33,10 @@ void CraftingManager::Forget() {
     // stop, and the next user's first fetch starts theirs afresh.
     ++sessionsEnded;
     craftsToClaim.reset();
-    expirationTimer.Stop();
-    localNotificationTimer.Stop();
+    expirationTimer.Forget();
+    localNotificationTimer.Forget();
     hubInstanceModel.reset();
     craftingHubProgress.reset();
-    lastExpirationTime = DateTime();
-    lastLocalNotificationTime = DateTime();
 }
 
 Collectibles::CraftingStartedEvent StartedEvent(DateTime endTime,
@@ -220,73 +216,54 @@ void CraftingManager::SendCraftsUpdatedEvent(const QString& craftId) {
 }
 
 void CraftingManager::StartTimers() {
-    if (lastExpirationTime.IsMinValue()) {
-        lastExpirationTime = Clock::UtcNow();
-    }
-    if (lastLocalNotificationTime.IsMinValue()) {
-        lastLocalNotificationTime = Clock::UtcNow();
-    }
+    expirationTimer.StartFromNow();
+    localNotificationTimer.StartFromNow();
     StartExpirationTimer();
     StartLocalNotificationTimer();
 }
 
 void CraftingManager::StartExpirationTimer() {
-    expirationTimer.Stop();
-    const DateTime date = GetNearestExpirationDate();
-    if (date.IsMinValue()) {
-        return;
-    }
-    expirationTimer = CountdownTo(date, [this, date] { RefreshExpired(date); });
+    expirationTimer.Aim(ExpirationDates(), {this, [this](DateTime, QString) { RefreshExpired(); }});
 }
 
-DateTime CraftingManager::GetNearestExpirationDate() const {
-    DateTime nearest;
-    if (!hubInstanceModel) {
-        return nearest;
-    }
-    for (const Models::CraftingSetDefinitionModelPtr& set : hubInstanceModel->CraftingSets()) {
-        const std::optional<DateTime> expiry = set->ExpirationDate();
-        if (expiry && *expiry > lastExpirationTime && (nearest.IsMinValue() || *expiry < nearest)) {
-            nearest = *expiry;
+QList<DateAlarm::Date> CraftingManager::ExpirationDates() const {
+    QList<DateAlarm::Date> dates;
+    if (hubInstanceModel) {
+        for (const Models::CraftingSetDefinitionModelPtr& set : hubInstanceModel->CraftingSets()) {
+            if (const std::optional<DateTime> expiry = set->ExpirationDate()) {
+                dates.append({*expiry, set->SetId()});
+            }
         }
     }
-    return nearest;
+    return dates;
 }
 
-Task<> CraftingManager::RefreshExpired(DateTime date) {
-    lastExpirationTime = date;
+Task<> CraftingManager::RefreshExpired() {
     const Models::CraftingHubInstanceModelPtr hub = co_await GetHubFromServer();
     OnRefreshExpired.Raise(hub);
 }
 
 void CraftingManager::StartLocalNotificationTimer() {
-    localNotificationTimer.Stop();
-    const auto [date, craftId] = GetNearestLocalNotificationDate();
-    if (date.IsMinValue() || craftId.isEmpty()) {
-        return;
-    }
-    localNotificationTimer =
-        CountdownTo(date, [this, date, craftId] { RefreshLocalNotification(date, craftId); });
+    localNotificationTimer.Aim(LocalNotificationDates(), {this, [this](DateTime, QString craftId) {
+                                                              RefreshLocalNotification(craftId);
+                                                          }});
 }
 
-void CraftingManager::RefreshLocalNotification(DateTime date, QString craftId) {
-    lastLocalNotificationTime = date;
+void CraftingManager::RefreshLocalNotification(QString craftId) {
     SendCraftsUpdatedEvent(craftId);
     StartLocalNotificationTimer();
 }
 
-std::pair<DateTime, QString> CraftingManager::GetNearestLocalNotificationDate() const {
-    std::pair<DateTime, QString> nearest;
-    if (!hubInstanceModel) {
-        return nearest;
-    }
-    for (const auto& [craftId, run] : hubInstanceModel->CurrentCraftModelDict()) {
-        const DateTime end = run->EndTime().value_or(DateTime::MinValue());
-        if (end > lastLocalNotificationTime && (nearest.first.IsMinValue() || end < nearest.first)) {
-            nearest = {end, craftId};
+QList<DateAlarm::Date> CraftingManager::LocalNotificationDates() const {
+    QList<DateAlarm::Date> dates;
+    if (hubInstanceModel) {
+        for (const auto& [craftId, run] : hubInstanceModel->CurrentCraftModelDict()) {
+            if (const std::optional<DateTime> end = run->EndTime(); end && !craftId.isEmpty()) {
+                dates.append({*end, craftId});
+            }
         }
     }
-    return nearest;
+    return dates;
 }
 
 } // namespace Vexlin::Crafting

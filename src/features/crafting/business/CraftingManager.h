@@ -2,6 +2,7 @@
 
 #include "core/startup/IStartupSystemAsync.h"
 #include "core/startup/StartupSingleton.h"
+#include "core/time/DateAlarm.h"
 #include "engine/events/Event.h"
 #include "engine/tasks/Routine.h"
 #include "features/crafting/business/CraftingModels.h"
@@ -61,10 +62,12 @@ private:
     void StartTimers();
     void StartExpirationTimer();
     void StartLocalNotificationTimer();
-    DateTime GetNearestExpirationDate() const;
-    std::pair<DateTime, QString> GetNearestLocalNotificationDate() const;
-    Task<> RefreshExpired(DateTime date);
-    void RefreshLocalNotification(DateTime date, QString craftId);
+    /// When each set expires.
+    QList<DateAlarm::Date> ExpirationDates() const;
+    /// When each run ends, with its craft.
+    QList<DateAlarm::Date> LocalNotificationDates() const;
+    Task<> RefreshExpired();
+    void RefreshLocalNotification(QString craftId);
     Task<> RefreshProfile();
 
     Models::CraftingHubInstanceModelPtr hubInstanceModel;
@@ -72,10 +75,8 @@ private:
     std::optional<int> craftsToClaim;
     /// Counts the sessions ended, so that a count or hub asked for in an earlier one is not kept.
     int sessionsEnded = 0;
-    Routine expirationTimer;
-    Routine localNotificationTimer;
-    DateTime lastExpirationTime;
-    DateTime lastLocalNotificationTime;
+    DateAlarm expirationTimer;
+    DateAlarm localNotificationTimer;
 };
 
 } // namespace Vexlin::Crafting

@@ -38,8 +38,9 @@ const std::shared_ptr<const StringMap<int>>& CraftingRecipeInputModel::Collectib
     if (!craftingRecipeDefinitions) {
         auto gathered = std::make_shared<StringMap<int>>();
         for (const StringMap<int>& cards : requirements->Definition) {
+            // A card named in two of a recipe's maps is a record that cannot be read one way.
             for (const auto& [cardId, count] : cards) {
-                gathered->Set(cardId, count);
+                gathered->Add(cardId, count);
             }
         }
         craftingRecipeDefinitions = std::move(gathered);
@@ -119,8 +120,9 @@ CraftingSetDefinitionModel::CraftingSetDefinitionModel(
         if (!order) {
             throw std::invalid_argument("A craft has no place in its set: " + craft.Id.toStdString());
         }
+        // The craft's record stays in the set's: the model holds a share of it rather than a copy.
         crafts.append(std::make_shared<CraftingDefinitionModel>(
-            std::make_shared<const Crafting::CraftingDefinitionData>(craft), *order));
+            std::shared_ptr<const Crafting::CraftingDefinitionData>(data, &craft), *order));
     }
     for (const CurrentCraftModelPtr& run : runs) {
         for (const CraftingDefinitionModelPtr& craft : crafts) {
@@ -153,14 +155,14 @@ QList<CraftingDefinitionModelPtr>& CraftingSetDefinitionModel::CraftingDefinitio
 CraftingHubInstanceModel::CraftingHubInstanceModel(std::shared_ptr<const CraftingHubInstanceData> record)
     : data(std::move(record)) {
     for (const Crafting::CurrentCraftData& run : data->current_crafts) {
-        auto model =
-            std::make_shared<CurrentCraftModel>(std::make_shared<const Crafting::CurrentCraftData>(run));
+        auto model = std::make_shared<CurrentCraftModel>(
+            std::shared_ptr<const Crafting::CurrentCraftData>(data, &run));
         currentCraftModels.append(model);
         runsById.Set(model->Id(), model);
     }
     for (const CraftingSetDefinitionData& set : data->crafting_sets) {
         auto model = std::make_shared<CraftingSetDefinitionModel>(
-            std::make_shared<const CraftingSetDefinitionData>(set), currentCraftModels);
+            std::shared_ptr<const CraftingSetDefinitionData>(data, &set), currentCraftModels);
         craftingSets.append(model);
         for (const CraftingDefinitionModelPtr& craft : model->AllCraftingDefinitionModels()) {
             craftsById.Set(craft->Id(), craft);

@@ -22,18 +22,9 @@ bool CuratedCollectionErrors::CheckLoad(ScreenControllerBase& screen, const char
     case Code::UNREGISTERED:
         screen.ShowError(code, {}, "Cannot enter curated collections with unregistered profile!");
         return false;
-    case Code::UNKNOWN_ERROR:
-        screen.ShowError(code,
-                         QString(typeName) +
-                             " failed to load curated collections because of an error: <#818181>" + message,
-                         {});
-        return false;
     default:
         screen.ShowError(
-            code,
-            Format("{0} failed to load curated collections because of an error: [{1}]<#818181> - {2}",
-                   typeName, EnumName(code), message),
-            {});
+            code, ScreenControllerBase::FailureText(typeName, code, "load curated collections", message), {});
         return false;
     }
 }
@@ -53,17 +44,9 @@ bool CuratedCollectionErrors::CheckUpdate(ScreenControllerBase& screen, const ch
     case Code::UNREGISTERED:
         screen.ShowError(code, {}, "Cannot update curated collections with unregistered profile!");
         return false;
-    case Code::UNKNOWN_ERROR:
-        screen.ShowError(code,
-                         QString(typeName) +
-                             " failed to update curated collections because of an error: <#818181>" + message,
-                         {});
-        return false;
     default:
         screen.ShowError(
-            code,
-            Format("{0} failed to update curated collections because of an error: [{1}]<#818181> - {2}",
-                   typeName, EnumName(code), message),
+            code, ScreenControllerBase::FailureText(typeName, code, "update curated collections", message),
             {});
         return false;
     }

@@ -77,17 +77,21 @@ private:
     int myOwnedCount = 1;
 };
 
-/// A title for one slot. Two are equal when their texts are.
-class UserTitleCustomizationDefinition : public CustomizationDefinition {
+/// A title for one slot. Two are equal when their texts are. Views bind its text through property fields.
+enum class UserTitleProperty { Title = 0 };
+
+class UserTitleCustomizationDefinition : public CustomizationDefinition,
+                                         public Fields::PropertyFieldModel<UserTitleProperty> {
 public:
-    enum class Property { Title = 0 };
+    using Property = UserTitleProperty;
 
     /// A quiet one says nothing when it has no record.
     explicit UserTitleCustomizationDefinition(CustomizationDefinitionDataPtr data, bool quiet = false);
 
     virtual QString Title() const { return title; }
     virtual bool IsTitleNull() const { return false; }
-    Value GetPropertyFieldValue(Property key) const;
+    using PropertyFieldModel::GetPropertyFieldValue;
+    Value GetPropertyFieldValue(Property key) const override;
 
     bool operator==(const UserTitleCustomizationDefinition& other) const { return Title() == other.Title(); }
 

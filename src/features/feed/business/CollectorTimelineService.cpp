@@ -141,16 +141,18 @@ public:
     DateTime UpdateTime() const override { return info.modified_at; }
     bool Liked() const override { return info.liked_by_me; }
     int LikeCount() const override { return info.num_likers; }
+    // The profile manager lives from start-up to the end of the run; its own profile may not have loaded yet,
+    // and then the id is empty and so are the name and the picture.
     QString RecentLikeProfileId() const override {
         return RecentLiker(&Timeline::MostRecentLiker::profile_id,
                            Profile::ProfileManager::Instance()->ProfileId());
     }
     QString RecentLikeName() const override {
-        const auto me = Profile::ProfileManager::CurrentProfile();
+        const auto me = Profile::ProfileManager::Instance()->Current();
         return RecentLiker(&Timeline::MostRecentLiker::user_name, me ? me->Username() : QString());
     }
     QString RecentLikeAvatarId() const override {
-        const auto me = Profile::ProfileManager::CurrentProfile();
+        const auto me = Profile::ProfileManager::Instance()->Current();
         return RecentLiker(&Timeline::MostRecentLiker::avatar_id, me ? me->AvatarId() : QString());
     }
     bool SetLiked(bool isLiked) override { return Profile::SetOwnLike(info, isLiked); }

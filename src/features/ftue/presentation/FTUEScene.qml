@@ -34,7 +34,7 @@ Canvas {
             width: 2000
             height: width
             source: "qrc:/ui/splash/rays.png"
-            color: Theme.alpha(models.tint, 0.3)
+            opacity: 0.3
             raycastTarget: false
 
             RectSpinner { id: spin; rotationTime: 4 }
@@ -52,12 +52,12 @@ Canvas {
                 startLifetime: Qt.vector2d(4, 7)
                 startSpeed: Qt.vector2d(40, 110)
                 startSize: Qt.vector2d(6, 18)
-                startColor: [Theme.alpha(Theme.white, 0.5), Theme.alpha(models.tint, 0.6)]
+                startColor: [Theme.alpha(Theme.white, 0.5), Theme.alpha(Theme.accent, 0.6)]
                 colorOverLifetime: [Theme.white, Theme.white, Theme.alpha(Theme.white, 0)]
             }
         }
     }
-    Glow { anchors.centerIn: parent; anchors.verticalCenterOffset: -420; size: 1400; color: models.tint }
+    Glow { id: glow; anchors.centerIn: parent; anchors.verticalCenterOffset: -420; size: 1400 }
 
     Item {
         objectName: "Scripts"
@@ -68,11 +68,17 @@ Canvas {
             skipButton: skip
             sceneController: models
         }
+        // The light behind the models takes the colour between those of the pages on either side.
+        Enhanceable { id: ramp }
+        ColorEnhanceable { id: raysTint; synchronizer: ramp; maskableGraphic: rays }
+        ColorEnhanceable { id: glowTint; synchronizer: ramp; maskableGraphic: glow }
         FTUESceneController {
             id: models
 
             sceneRoot: space
             modelRig: rig
+            enhanceableController: ramp
+            colorEnhanceables: [raysTint, glowTint]
             modelGroups: KeyFTUEModelMap {
                 KeyFTUEModelPair { key: "welcome"; color: Theme.accent; group: FTUEModelTemplate { cardCount: 3 } }
                 KeyFTUEModelPair { key: "collect"; color: Theme.gold; group: FTUEModelTemplate { cardCount: 5; spread: 8; cardColor: Theme.gold } }

@@ -2,18 +2,10 @@
 
 #include "core/logging/VELog.h"
 #include "features/ftue/presentation/FTUEModelGroup.h"
+#include "ui/enhanceables/ColorEnhanceable.h"
 #include "ui/scroll/SnapScrollModelRig.h"
 
 namespace Vexlin::FTUE {
-namespace {
-
-QColor Mix(const QColor& from, const QColor& to, float amount) {
-    const auto channel = [amount](float a, float b) { return a + (b - a) * amount; };
-    return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
-                            channel(from.blueF(), to.blueF()), channel(from.alphaF(), to.alphaF()));
-}
-
-} // namespace
 
 void FTUESceneController::Awake() {
     modelRig->AttachPointAdded = {this, &FTUESceneController::AttachPointAdded};
@@ -24,16 +16,6 @@ void FTUESceneController::Awake() {
     modelRig->AttachPointDeselected = {
         this, [this](const Ref<SceneObject>&, int index) { AttachPointDeselected(index); }};
     modelRig->ScrolledEvent = {this, &FTUESceneController::Scrolled};
-}
-
-void FTUESceneController::OnDestroy() {
-    if (modelRig) {
-        modelRig->AttachPointAdded = {};
-        modelRig->AttachPointRemoved = {};
-        modelRig->AttachPointSelected = {};
-        modelRig->AttachPointDeselected = {};
-        modelRig->ScrolledEvent = {};
-    }
 }
 
 void FTUESceneController::Init(const QStringList& ids) {
@@ -79,19 +61,27 @@ std::optional<QColor> FTUESceneController::ColorAt(int index) {
 }
 
 void FTUESceneController::Scrolled(float position, int index) {
-    if (index < 0 || index >= modelIds.size()) {
+    if (!enhanceableController) {
         return;
     }
-    const int last = static_cast<int>(modelIds.size()) - 1;
-    std::optional<QColor> minimum = position < 0 ? ColorAt(std::max(0, index - 1)) : ColorAt(index);
-    std::optional<QColor> maximum = position < 0 ? ColorAt(index) : ColorAt(std::min(last, index + 1));
-    if (!minimum && !maximum) {
-        VELog::LogError("No groups found!");
-        return;
+    if (!colorEnhanceables.Items().isEmpty() && index >= 0 && index < modelIds.size()) {
+        const int last = static_cast<int>(modelIds.size()) - 1;
+        std::optional<QColor> minimum = position < 0 ? ColorAt(std::max(0, index - 1)) : ColorAt(index);
+        std::optional<QColor> maximum = position < 0 ? ColorAt(index) : ColorAt(std::min(last, index + 1));
+        if (!minimum && !maximum) {
+            VELog::LogError("No groups found!");
+            return;
+        }
+        minimum = minimum.value_or(*maximum);
+        maximum = maximum.value_or(*minimum);
+        for (const Ref<ColorEnhanceable>& follower : colorEnhanceables) {
+            if (follower) {
+                follower->SetMinValue(*minimum);
+                follower->SetMaxValue(*maximum);
+            }
+        }
     }
-    minimum = minimum.value_or(*maximum);
-    maximum = maximum.value_or(*minimum);
-    SetTint(Mix(*minimum, *maximum, position < 0 ? position + 1 : position));
+    enhanceableController->SetLevel(position < 0 ? position + 1 : position);
 }
 
 } // namespace Vexlin::FTUE

@@ -3,6 +3,8 @@
 #include "engine/objects/Component.h"
 
 namespace Vexlin {
+class ColorEnhanceable;
+class Enhanceable;
 class SnapScrollModelRig;
 } // namespace Vexlin
 
@@ -12,7 +14,8 @@ class FTUEModelGroup;
 class KeyFTUEModelMap;
 
 /// Hangs each first-time page's 3D model on the point that the model rig keeps for the page, plays the one
-/// that is selected, and tints the scene between the colours of the pages as the list moves.
+/// that is selected, and drives an enhanceable with the list's movement, whose colour followers ramp between
+/// the colours of the pages on either side.
 class FTUESceneController : public Component {
     Q_OBJECT
     QML_ELEMENT
@@ -31,19 +34,17 @@ public:
     /// `position` is the signed fraction of a page by which the list has left page `index`.
     void Scrolled(float position, int index);
 
-    /// The colour between the pages' that the scene wears now.
-    OBSERVABLE(QColor, tint, Tint);
-
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     std::optional<QColor> ColorAt(int index);
 
-    AUTHORED_REF(SceneObject, sceneRoot);
-    AUTHORED_REF(SnapScrollModelRig, modelRig);
-    AUTHORED_REF(KeyFTUEModelMap, modelGroups);
+    AUTHORED_REQUIRED(SceneObject, sceneRoot);
+    AUTHORED_REQUIRED(SnapScrollModelRig, modelRig);
+    AUTHORED_REQUIRED(KeyFTUEModelMap, modelGroups);
+    AUTHORED_REF(Enhanceable, enhanceableController);
+    AUTHORED_LIST(ColorEnhanceable, colorEnhanceables);
 
     QStringList modelIds;
     QHash<int, Ref<FTUEModelGroup>> modelObjects;

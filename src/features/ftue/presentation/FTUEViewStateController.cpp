@@ -41,7 +41,9 @@ void FTUEViewStateController::Start() {
 }
 
 void FTUEViewStateController::OnEnable() {
-    sceneController->Show();
+    if (sceneController) {
+        sceneController->Show();
+    }
     BackButtonManager::AddHandler(this, &FTUEViewStateController::QuitOnBack);
 }
 
@@ -65,7 +67,9 @@ void FTUEViewStateController::Initialize(const QList<Page>& pages) {
     for (const Page& page : pageList) {
         ids.append(page.MeshId);
     }
-    sceneController->Init(ids);
+    if (sceneController) {
+        sceneController->Init(ids);
+    }
     scrollView->Init(static_cast<int>(pageList.size()), 0, false, false);
 }
 

@@ -40,9 +40,9 @@ private:
     void HandleCellSelected(int index);
     bool QuitOnBack();
 
-    AUTHORED_REF(SnapScrollView, scrollView);
-    AUTHORED_REF(ButtonPresenter, skipButton);
-    AUTHORED_REQUIRED(FTUESceneController, sceneController);
+    AUTHORED_REQUIRED(SnapScrollView, scrollView);
+    AUTHORED_REQUIRED(ButtonPresenter, skipButton);
+    AUTHORED_REF(FTUESceneController, sceneController);
 
     QList<Page> pageList;
     int currentPage = -1;

@@ -3,8 +3,6 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/logging/VELog.h"
 #include "core/session/AuthorizationManager.h"
-#include "engine/tasks/Countdown.h"
-#include "engine/time/Clock.h"
 #include "features/fusion/business/FusionEvents.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/redemption/business/RedemptionAcquisitionHelper.h"
@@ -32,11 +30,9 @@ void FusionManager::Forget() {
     ++sessionsEnded;
     craftsToClaim.reset();
     countAsked = {};
-    expirationTimer.Stop();
-    localNotificationTimer.Stop();
+    expirationTimer.Forget();
+    localNotificationTimer.Forget();
     hubModel.reset();
-    lastExpirationTime = DateTime();
-    lastLocalNotificationTime = DateTime();
 }
 
 Task<FusionHubModelPtr> FusionManager::GetHubFromServer(std::optional<CancellationToken> token) {
@@ -148,70 +144,45 @@ Task<std::optional<int>> FusionManager::AskClaimableCount() {
 }
 
 void FusionManager::StartTimers() {
-    if (lastExpirationTime.IsMinValue()) {
-        lastExpirationTime = Clock::UtcNow();
-    }
-    if (lastLocalNotificationTime.IsMinValue()) {
-        lastLocalNotificationTime = Clock::UtcNow();
-    }
+    expirationTimer.StartFromNow();
+    localNotificationTimer.StartFromNow();
     StartExpirationTimer();
     StartLocalNotificationTimer();
 }
 
 void FusionManager::StartExpirationTimer() {
-    expirationTimer.Stop();
-    const DateTime date = GetNearestExpirationDate();
-    if (date.IsMinValue()) {
-        return;
-    }
-    expirationTimer = CountdownTo(date, [this, date] { RefreshExpired(date); });
+    expirationTimer.Aim(ExpirationDates(), {this, [this](DateTime, QString) { GetHubFromServer(); }});
 }
 
-DateTime FusionManager::GetNearestExpirationDate() const {
-    DateTime nearest;
-    if (!hubModel) {
-        return nearest;
-    }
-    for (const FusionGroupModelPtr& group : hubModel->MyFusionGroups()) {
-        if (group->ExpiresAt && *group->ExpiresAt > lastExpirationTime &&
-            (nearest.IsMinValue() || *group->ExpiresAt < nearest)) {
-            nearest = *group->ExpiresAt;
+QList<DateAlarm::Date> FusionManager::ExpirationDates() const {
+    QList<DateAlarm::Date> dates;
+    if (hubModel) {
+        for (const FusionGroupModelPtr& group : hubModel->MyFusionGroups()) {
+            if (group->ExpiresAt) {
+                dates.append({*group->ExpiresAt, QString()});
+            }
         }
     }
-    return nearest;
-}
-
-Task<> FusionManager::RefreshExpired(DateTime date) {
-    lastExpirationTime = date;
-    co_await GetHubFromServer();
+    return dates;
 }
 
 void FusionManager::StartLocalNotificationTimer() {
-    localNotificationTimer.Stop();
-    const auto [date, id] = GetNearestLocalNotificationDate(hubModel);
-    if (date.IsMinValue() || id.isEmpty()) {
-        return;
-    }
-    localNotificationTimer = CountdownTo(date, [this, date, id] {
-        lastLocalNotificationTime = date;
-        SendCraftsUpdatedEvent(id);
-        StartLocalNotificationTimer();
-    });
+    localNotificationTimer.Aim(LocalNotificationDates(), {this, [this](DateTime, QString id) {
+                                                              SendCraftsUpdatedEvent(id);
+                                                              StartLocalNotificationTimer();
+                                                          }});
 }
 
-std::pair<DateTime, QString>
-FusionManager::GetNearestLocalNotificationDate(const FusionHubModelPtr& hub) const {
-    std::pair<DateTime, QString> nearest;
-    if (!hub) {
-        return nearest;
-    }
-    for (const FusionDefinitionModelPtr& definition : hub->FlattenedDefinitionList()) {
-        const DateTime end = definition->EndTime.value_or(DateTime::MinValue());
-        if (end > lastLocalNotificationTime && (nearest.first.IsMinValue() || end < nearest.first)) {
-            nearest = {end, definition->CraftingDefinitionId()};
+QList<DateAlarm::Date> FusionManager::LocalNotificationDates() const {
+    QList<DateAlarm::Date> dates;
+    if (hubModel) {
+        for (const FusionDefinitionModelPtr& definition : hubModel->FlattenedDefinitionList()) {
+            if (definition->EndTime && !definition->CraftingDefinitionId().isEmpty()) {
+                dates.append({*definition->EndTime, definition->CraftingDefinitionId()});
+            }
         }
     }
-    return nearest;
+    return dates;
 }
 
 void FusionManager::SendCraftsUpdatedEvent(const QString& craftId) {

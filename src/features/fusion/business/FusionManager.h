@@ -2,6 +2,7 @@
 
 #include "core/startup/IStartupSystemAsync.h"
 #include "core/startup/StartupSingleton.h"
+#include "core/time/DateAlarm.h"
 #include "engine/tasks/Routine.h"
 #include "features/fusion/business/FusionModels.h"
 #include "features/fusion/data/FusionService.h"
@@ -65,10 +66,10 @@ private:
     void StartTimers();
     void StartExpirationTimer();
     void StartLocalNotificationTimer();
-    DateTime GetNearestExpirationDate() const;
-    std::pair<DateTime, QString> GetNearestLocalNotificationDate(const FusionHubModelPtr& hub) const;
-    /// Checks once a second, the first time at once, and calls back once the date is reached.
-    Task<> RefreshExpired(DateTime date);
+    /// When each group expires.
+    QList<DateAlarm::Date> ExpirationDates() const;
+    /// When each run ends, with its fusion.
+    QList<DateAlarm::Date> LocalNotificationDates() const;
     void SendCraftsUpdatedEvent(const QString& craftId);
     Task<std::optional<int>> AskClaimableCount();
 
@@ -78,10 +79,8 @@ private:
     Task<std::optional<int>> countAsked;
     /// Counts the sessions ended, so that a count or hub asked for in an earlier one is not kept.
     int sessionsEnded = 0;
-    Routine expirationTimer;
-    Routine localNotificationTimer;
-    DateTime lastExpirationTime;
-    DateTime lastLocalNotificationTime;
+    DateAlarm expirationTimer;
+    DateAlarm localNotificationTimer;
 };
 
 } // namespace Vexlin::Fusion

@@ -386,6 +386,10 @@ void GuideManager::ShowFullScreenTooltip() {
 }
 
 void GuideManager::CompleteCurrentGuideStep() {
+    // A completion that arrives once no guide runs (a late hide of its tooltip, say) has no step to end.
+    if (!currentGuide) {
+        return;
+    }
     const GuideDefinitionModelPtr guide = currentGuide;
     const Ref<GuideBlueprintSO> step = Step();
     const bool isLastStep = currentStep == guideSteps.size() - 1;
@@ -415,7 +419,7 @@ Task<> GuideManager::SendGuideStepCompleted(QString stepName, bool completed) {
     if (!stepName.isEmpty()) {
         AnalyticsManager::TrackEvent(stepName);
     }
-    if (!UpdateServer || currentGuide->Id().isEmpty()) {
+    if (!UpdateServer || !currentGuide || currentGuide->Id().isEmpty()) {
         co_return;
     }
     GuideStepCompletedRequest report;

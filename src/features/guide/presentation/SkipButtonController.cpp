@@ -35,7 +35,7 @@ void SkipButtonController::HandleSkipPressed() {
 void SkipButtonController::ToggleGuideSkipButtonVisible(bool visible) {
     if (skipButtonPanel) {
         skipButtonPanel->SetActive(visible);
-    } else if (skipButton) {
+    } else {
         skipButton->Object()->SetActive(visible);
     }
 }

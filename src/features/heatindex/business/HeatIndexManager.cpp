@@ -41,9 +41,7 @@ private:
 } // namespace
 
 std::optional<bool> HeatIndexManager::Enabled() const {
-    // The heat index rates the players of contests: an edition without contests has no tiers to fetch.
-    return GameConfig::HasContestsFor(GameConfig::Bundle()) &&
-           FeatureStateSettings::GetFeatureState("HeatIndex") == FeatureState::On;
+    return FeatureStateSettings::GetFeatureState("HeatIndex") == FeatureState::On;
 }
 
 Task<bool> HeatIndexManager::StartupAsync() {

@@ -12,6 +12,8 @@
 #include "ui/loading/LoadingManager.h"
 #include "ui/navigation/web/WebBrowserView.h"
 
+#include <stdexcept>
+
 namespace Vexlin::Login {
 
 void SigninController::Awake() {
@@ -109,8 +111,15 @@ Task<> SigninController::SignInWithProvider(AuthType provider) {
         provider == AuthType::Facebook ? ProviderLoginManager::Facebook() : ProviderLoginManager::Google();
     const LoginType result = co_await manager.Authenticate(false, loading);
     loading->Hide();
-    if (result == LoginType::Existing) {
+    switch (result) {
+    case LoginType::None:
+    case LoginType::New: // a manager asked for sign-in never offers a new account
+        break;
+    case LoginType::Existing:
         OnExit.Raise(provider, start.Existing());
+        break;
+    default:
+        throw std::out_of_range("A sign-in ended as neither none, existing nor new.");
     }
 }
 

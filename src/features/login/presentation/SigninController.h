@@ -33,15 +33,15 @@ private:
     Task<> SignInWithProvider(AuthType provider);
     void UpdateSigninButton();
 
-    AUTHORED_REF(InputField, loginUsernameInput);
-    AUTHORED_REF(InputField, loginPasswordInput);
-    AUTHORED_REF(ButtonPresenter, norkaSigninButton);
-    AUTHORED_REF(ButtonPresenter, facebookSigninButton);
-    AUTHORED_REF(ButtonPresenter, googleSigninButton);
-    AUTHORED_REF(ButtonPresenter, forgotPasswordButton);
-    AUTHORED_REF(ButtonPresenter, showPasswordTextButton);
-    AUTHORED_REF(SceneObject, showPasswordImage);
-    AUTHORED_REF(SceneObject, hidePasswordImage);
+    AUTHORED_REQUIRED(InputField, loginUsernameInput);
+    AUTHORED_REQUIRED(InputField, loginPasswordInput);
+    AUTHORED_REQUIRED(ButtonPresenter, norkaSigninButton);
+    AUTHORED_REQUIRED(ButtonPresenter, facebookSigninButton);
+    AUTHORED_REQUIRED(ButtonPresenter, googleSigninButton);
+    AUTHORED_REQUIRED(ButtonPresenter, forgotPasswordButton);
+    AUTHORED_REQUIRED(ButtonPresenter, showPasswordTextButton);
+    AUTHORED_REQUIRED(SceneObject, showPasswordImage);
+    AUTHORED_REQUIRED(SceneObject, hidePasswordImage);
 
     QString username;
     QString password;

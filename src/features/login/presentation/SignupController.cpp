@@ -22,11 +22,6 @@ namespace {
 
 constexpr int UsernameLimit = 32;
 
-/// The analytics name of a provider's new account.
-QString CreatedEvent(AuthType provider) {
-    return "registration." + EnumName(provider).toLower() + "_account_created";
-}
-
 } // namespace
 
 void SignupController::Awake() {
@@ -138,6 +133,21 @@ bool SignupController::AreCredentialsValid() {
     const bool confirmed = password == passwordConfirm;
     passwordConfirmErrorText->Object()->SetActive(!passwordConfirm.isEmpty() && !confirmed);
     return passwordCheck.valid && emailCheck.valid && termsAccepted && confirmed && usernameValid;
+}
+
+QString SignupController::CreatedEvent(AuthType provider) {
+    switch (provider) {
+    case AuthType::Norka:
+        return "registration.norka_auth_account_created";
+    case AuthType::Facebook:
+        return "registration.facebook_account_created";
+    case AuthType::Google:
+        return "registration.google_account_created";
+    case AuthType::Apple:
+        return "registration.apple_account_created";
+    default:
+        return {};
+    }
 }
 
 Task<> SignupController::HandleSignupAsync() {

@@ -24,6 +24,8 @@ public:
     void Deactivate() override;
     /// Also shows what is wrong.
     bool AreCredentialsValid();
+    /// The registration event of a provider's new account.
+    static QString CreatedEvent(AuthType provider);
 
 protected:
     void Awake() override;

@@ -1,11 +1,14 @@
 #include "features/profile/presentation/ModularProfileHeaderController.h"
 
 #include "core/analytics/AnalyticsManager.h"
+#include "core/config/GameConfig.h"
 #include "engine/events/Guard.h"
 #include "engine/tasks/Tasks.h"
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
+#include "features/login/business/LoginNavigation.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ModularProfileHeaderView.h"
+#include "features/profile/presentation/ProfileScreens.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/popups/PopupManager.h"
@@ -18,7 +21,33 @@ void ModularProfileHeaderController::Awake() {
     if (modularHeaderView) {
         modularHeaderView->OnOnlineStatusButtonClicked.Add(
             this, &ModularProfileHeaderController::HandleOnlineStatusButtonClicked);
+        modularHeaderView->OnCustomizeButtonClicked.Add(
+            this, &ModularProfileHeaderController::HandleCustomizeClicked);
     }
+}
+
+void ModularProfileHeaderController::HandleAvatarClicked(
+    const QString& profileId, const Customization::AvatarDefinitionPtr& definition) {
+    // Where the edition has sheets, the avatar opens the sheet of the user's options, the only way to them.
+    if (profileId.isEmpty() || profileId != ProfileManager::Instance()->ProfileId() ||
+        GameConfig::HasBottomSheetFor(GameConfig::Bundle())) {
+        ProfileHeaderController::HandleAvatarClicked(profileId, definition);
+        return;
+    }
+    AnalyticsManager::TrackEvent("profile.avatar.clicked");
+    HandleCustomizeClicked();
+}
+
+void ModularProfileHeaderController::HandleCustomizeClicked() {
+    if (Login::LoginNavigationHandler::ShowGuestPopup("profile_registration_button_clicked")) {
+        return;
+    }
+    AnalyticsManager::TrackEvent("profile.customize_mode.clicked");
+    const std::optional<ProfileViewModel>& shown = modularHeaderView->ProfileData();
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                    ProfileScreens::GetProfileCustomizationScreen(
+                                        shown ? std::make_shared<ProfileViewModel>(*shown) : nullptr,
+                                        modularHeaderView->GetProfileCustomization()));
 }
 
 void ModularProfileHeaderController::HandleProfileUpdatedEvent(const ProfileDataUpdatedEvent&) {

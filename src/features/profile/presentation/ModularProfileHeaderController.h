@@ -21,9 +21,15 @@ protected:
     /// The modular header shows whatever profile it was given, and does not go back to the own one; it only
     /// offers the block or the unblock that fits.
     void HandleProfileUpdatedEvent(const ProfileDataUpdatedEvent&) override;
+    /// The own avatar leads to the customisation; another user's opens their avatar, as the plain header
+    /// does.
+    void HandleAvatarClicked(const QString& profileId,
+                             const Customization::AvatarDefinitionPtr& definition) override;
 
 private:
     void HandleOnlineStatusButtonClicked();
+    /// Opens the customisation of the own profile, with what the header shows.
+    void HandleCustomizeClicked();
 
 public:
     /// Blocks the user shown, or unblocks a blocked one. For the options of the action menu.

@@ -17,6 +17,9 @@ void ModularProfileHeaderView::Awake() {
     ProfileHeaderView::Awake();
     followButton->OnClick.Add(this, [this] { ToggleFollowing(); });
     onlineStatusButton->OnClick.Add(this, [this] { OnOnlineStatusButtonClicked.Raise(); });
+    if (customizeButton) {
+        customizeButton->OnClick.Add(this, [this] { OnCustomizeButtonClicked.Raise(); });
+    }
 }
 
 void ModularProfileHeaderView::SetProfile(const std::optional<ProfileViewModel>& data, bool animate) {
@@ -99,7 +102,7 @@ void ModularProfileHeaderView::FillStatusBar() {
 }
 
 Task<> ModularProfileHeaderView::ToggleFollowing() {
-    if (!profileData || !followButton) {
+    if (!profileData) {
         SetFollowImage();
         co_return;
     }

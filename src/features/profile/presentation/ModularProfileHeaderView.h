@@ -34,6 +34,7 @@ public:
     void SetActionMenu();
 
     Event<> OnOnlineStatusButtonClicked;
+    Event<> OnCustomizeButtonClicked;
 
 protected:
     void Awake() override;
@@ -46,6 +47,7 @@ private:
     AUTHORED_REQUIRED(TextItem, userTitle);
     AUTHORED_REF(SceneObject, userNameRoot);
     AUTHORED_REF(SceneObject, customizeIcon);
+    AUTHORED_REF(ButtonPresenter, customizeButton);
     AUTHORED_REQUIRED(SceneObject, onlineStatusPanel);
     AUTHORED_REQUIRED(TextItem, onlineStatusText);
     AUTHORED_REQUIRED(ProfileStatusIndicator, infoBarOnlineStatusIndicator);

@@ -63,6 +63,8 @@ Panel {
         onlineStatusText: statusButton.label
         infoBarOnlineStatusIndicator: barDot
         onlineStatusButton: statusButton
+        customizeIcon: customize
+        customizeButton: customize
         statusPopupSprites: [Icons.statusOnline, Icons.statusAway, Icons.statusOffline, Icons.statusFollowingOnly]
     }
     ModularProfileHeaderController { id: headerController; view: headerView }
@@ -334,6 +336,17 @@ Panel {
                     Rectangle { id: barAway; anchors.fill: parent; radius: 14; color: Theme.warning }
                 }
                 TextButton { id: statusButton; objectName: "OnlineStatus"; padding: 0; trailingIcon: Icons.dropDown }
+                IconButton {
+                    id: customize
+
+                    objectName: "CustomizeProfile"
+                    Layout.alignment: Qt.AlignVCenter
+                    implicitWidth: 40
+                    implicitHeight: 40
+                    term: "NavMenu/PROFILE_CUSTOMIZATION"
+                    icon: Icons.edit
+                    visible: false
+                }
             }
         }
     }

@@ -3,7 +3,6 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/FeatureStateSettings.h"
 #include "core/config/GameConfig.h"
-#include "core/utility/Check.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/trophies/business/TrophyManager.h"
 #include "features/trophies/presentation/TrophyDetailController.h"
@@ -207,10 +206,6 @@ void TrophiesSelectionController::NavigateToTrophyDetail(int index) {
             "opp.trophy_clicked", {{"other_user_profile_id", ProfileId()}, {"award_id", trophyId}});
         AnalyticsManager::TrackEvent("opp.trophy_clicked");
     }
-}
-
-void TrophyCollectionController::Awake() {
-    Check(this, selectionController, "selectionController");
 }
 
 void TrophyCollectionController::Initialize(const Value& initializerData) {

@@ -101,9 +101,6 @@ public:
 
     void Initialize(const Value& initializerData) override;
 
-protected:
-    void Awake() override;
-
 private:
     AUTHORED_REQUIRED(TrophiesSelectionController, selectionController);
 };

@@ -108,6 +108,12 @@ void ScreenControllerBase::DestroyPopup() {
     errorPopupPanel = nullptr;
 }
 
+void ScreenControllerBase::ShowComingSoon() {
+    if (const Ref<PopupManager> popups = PopupManager::Instance()) {
+        popups->Instantiate(I2Loc::Get("Common/Coming Soon"));
+    }
+}
+
 void ScreenControllerBase::InstantiateErrorPopup(const PopupData& popupData) {
     DestroyPopup();
     if (const Ref<PopupManager> popups = Popups()) {

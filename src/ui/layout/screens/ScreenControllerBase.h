@@ -3,6 +3,7 @@
 #include "engine/objects/Component.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/text/EnumNames.h"
+#include "engine/text/Format.h"
 #include "ui/popups/PopupData.h"
 
 #include <concepts>
@@ -44,6 +45,47 @@ public:
                      PopupCallback onClose = {}) {
         ShowPopup(code, title, description, message, std::move(onClose), {}, "Common/Ok", {});
     }
+
+    /// The description of a failed fetch that every screen gives: which screen failed to do what, the code
+    /// unless it is the unknown error, and the server's text.
+    template <Enumeration Code>
+    static QString FailureText(const QString& screenName, Code code, const QString& failedTo,
+                               const QString& error) {
+        if constexpr (requires { Code::UNKNOWN_ERROR; }) {
+            if (code == Code::UNKNOWN_ERROR) {
+                return Format("{0} failed to {1} because of an error: <#818181>{2}", screenName, failedTo,
+                              error);
+            }
+        }
+        return Format("{0} failed to {1} because of an error: [{2}]<#818181> - {3}", screenName, failedTo,
+                      EnumName(code), error);
+    }
+
+    /// Whether a fetch may go on: a success may, a cancelled one stops quietly, "coming soon" says so, and
+    /// any other failure shows the error popup with its FailureText and `shownError` beside it.
+    template <Enumeration Code>
+    bool CheckResult(Code code, const QString& screenName, const QString& failedTo, const QString& error,
+                     const QString& shownError) {
+        if (code == Code::SUCCESS) {
+            return true;
+        }
+        if constexpr (requires { Code::CANCELLED; }) {
+            if (code == Code::CANCELLED) {
+                return false;
+            }
+        }
+        if constexpr (requires { Code::COMING_SOON; }) {
+            if (code == Code::COMING_SOON) {
+                ShowComingSoon();
+                return false;
+            }
+        }
+        ShowError(code, FailureText(screenName, code, failedTo, error), shownError);
+        return false;
+    }
+
+    /// Says that what the screen shows is coming soon.
+    virtual void ShowComingSoon();
 
     void ShowConfirmation(const QString& title, const QString& description, const QString& message,
                           PopupCallback onConfirmed, PopupCallback onCanceled, const QString& confirmText,

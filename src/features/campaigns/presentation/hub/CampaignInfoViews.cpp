@@ -34,7 +34,8 @@ void CampaignInfoViewBase::Init(CampaignModelPtr model, std::function<void()> co
         timerView->StartTimer(campaignModel->EndsAt(), I2Loc::Get("Campaigns/ENDS_IN"), ended, {},
                               std::move(completedCb));
     }
-    if (!campaignModel->ImageURL().isEmpty()) {
+    // A header without a picture shows the campaign's words alone.
+    if (textureFetchAsync && campaignImage && !campaignModel->ImageURL().isEmpty()) {
         FetchPicture(URLs::GetCampaignsImageUrl(campaignModel->ImageURL()));
     }
 }
@@ -47,7 +48,7 @@ Task<> CampaignInfoViewBase::FetchPicture(QString imageUrl) {
 }
 
 void CampaignInfoViewBase::SetAspectRatio() {
-    if (!imageAspectRatioFitter || !campaignImage->GetTexture()) {
+    if (!imageAspectRatioFitter || !campaignImage || !campaignImage->GetTexture()) {
         return;
     }
     const TexturePtr& texture = campaignImage->GetTexture();
@@ -56,6 +57,9 @@ void CampaignInfoViewBase::SetAspectRatio() {
 }
 
 void CampaignInfoViewBase::UpdateImageMaterial(const Ref<Material>& material) {
+    if (!campaignImage) {
+        return;
+    }
     if (material) {
         if (!carriesReplacement) {
             previousMaterial = campaignImage->GetMaterial();
@@ -69,8 +73,12 @@ void CampaignInfoViewBase::UpdateImageMaterial(const Ref<Material>& material) {
 }
 
 void CampaignHubItem::Awake() {
-    detailViewButton->OnClick.Add(this, &CampaignHubItem::OnCampaignSelected);
-    campaignInfoButton->OnClick.Add(this, &CampaignHubItem::OnCampaignInfoOpened);
+    if (detailViewButton) {
+        detailViewButton->OnClick.Add(this, &CampaignHubItem::OnCampaignSelected);
+    }
+    if (campaignInfoButton) {
+        campaignInfoButton->OnClick.Add(this, &CampaignHubItem::OnCampaignInfoOpened);
+    }
 }
 
 void CampaignHubItem::Init(CampaignModelPtr model, bool isFailed, bool hasNegativeCriteria,
@@ -99,12 +107,14 @@ void CampaignHubItem::SetupSpecialContent(bool hasNegativeCriteria, bool hasEmbe
 }
 
 void CampaignHubItem::SetFailedState(bool failed) {
-    if (failed) {
-        UpdateImageMaterial(failedImageMaterial.GetRef());
-    } else {
+    if (!failed) {
         UpdateImageMaterial({});
+    } else if (failedImageMaterial) {
+        UpdateImageMaterial(failedImageMaterial.GetRef());
     }
-    failedSpriteTogglePropertyField->SetValue(failed);
+    if (failedSpriteTogglePropertyField) {
+        failedSpriteTogglePropertyField->SetValue(failed);
+    }
 }
 
 void CampaignHubItem::OnCampaignSelected() {

@@ -47,8 +47,8 @@ private:
     AUTHORED_REQUIRED(TimerView, timerView);
     AUTHORED_REF(TextItem, campaignName);
     AUTHORED_REF(TextItem, campaignDescription);
-    AUTHORED_REQUIRED(RawImage, campaignImage);
-    AUTHORED_REQUIRED(TextureFetchAsync, textureFetchAsync);
+    AUTHORED_REF(RawImage, campaignImage);
+    AUTHORED_REF(TextureFetchAsync, textureFetchAsync);
     AUTHORED_REF(AspectRatioFitter, imageAspectRatioFitter);
     AUTHORED(float, defaultImageAspectRatio, 2);
 
@@ -94,14 +94,14 @@ protected:
 
 private:
     AUTHORED_REQUIRED(ComplexMeter, progressMeter);
-    AUTHORED_REQUIRED(ButtonPresenter, detailViewButton);
-    AUTHORED_REQUIRED(ButtonPresenter, campaignInfoButton);
+    AUTHORED_REF(ButtonPresenter, detailViewButton);
+    AUTHORED_REF(ButtonPresenter, campaignInfoButton);
     AUTHORED_REF(SceneObject, campaignActivityRooster);
     AUTHORED_REF(SceneObject, campaignSpecificContentObject);
     AUTHORED_REF(SceneObject, hasNegativeCriteriaObject);
     AUTHORED_REF(SceneObject, hasEmbeddedWheelObject);
-    AUTHORED_REQUIRED(Material, failedImageMaterial);
-    AUTHORED_REQUIRED(Fields::SpriteTogglePropertyField, failedSpriteTogglePropertyField);
+    AUTHORED_REF(Material, failedImageMaterial);
+    AUTHORED_REF(Fields::SpriteTogglePropertyField, failedSpriteTogglePropertyField);
 };
 
 } // namespace Vexlin::Campaigns

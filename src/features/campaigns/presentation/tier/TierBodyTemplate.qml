@@ -21,7 +21,8 @@ VStack {
         objectivePanelRoot: selectorRow
         objectivesController: objectives
         tierView: view
-        storePanel: offers.controller
+        // Blocks carry their own offers and claim; the tier's would repeat those of its last objective.
+        storePanel: body.objectiveBlocks ? null : offers.controller
         tierImageController: image
         deepLinkButtonPanels: [links.controller]
         negativeCriteriaController: negative.controller
@@ -31,7 +32,7 @@ VStack {
         id: view
 
         claimObjectiveRewardsButton: claim
-        claimObjectiveRewardsRoot: claim
+        claimObjectiveRewardsRoot: body.objectiveBlocks ? null : claim
         titleText: title
         tierDescriptionText: description
         requirementDescriptionText: requirement

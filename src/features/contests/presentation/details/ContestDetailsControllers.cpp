@@ -166,10 +166,6 @@ bool UpcomingContestDetailsController::CheckFullInfo(FullUpcomingContestsResultC
                                                      const QString& error) {
     using Code = FullUpcomingContestsResultCode;
     switch (code) {
-    case Code::SUCCESS:
-        return true;
-    case Code::CANCELLED:
-        return false;
     case Code::ALREADY_FINISHED:
         ShowMessage(code, MessageOf("Contests/FINISHED"), QString(),
                     MessageOf("Contests/MSG_CONTEST_ALREADY_ENDED"), {this, [this] { NavigateBack(); }});
@@ -178,12 +174,8 @@ bool UpcomingContestDetailsController::CheckFullInfo(FullUpcomingContestsResultC
         ShowMessage(code, MessageOf("Contests/FILLED"), QString(),
                     MessageOf("Contests/MSG_REACHED_PARTICIPANT_LIMIT"), {this, [this] { NavigateBack(); }});
         return false;
-    case Code::COMING_SOON:
-        ShowComingSoon();
-        return false;
     default:
-        ShowUpdateError(code, "upcoming contest details", error);
-        return false;
+        return CheckUpdateResult(code, "upcoming contest details", error);
     }
 }
 
@@ -340,7 +332,8 @@ Task<> UpcomingContestDetailsController::JoinContestAsync(Ptr<IContestDetailedIn
             co_await CheckEligibleCards(joining->LineupSlots(), joining->MaxCardBoost());
         if (probeCode != GeneralResponseCode::SUCCESS) {
             HideLoadingScreen();
-            ShowError(probeCode, QString(), probeError);
+            // The probe's words are for the log: the collector reads the standard message.
+            ShowError(probeCode, probeError, QString());
             co_return;
         }
         if (!eligible) {
@@ -424,16 +417,8 @@ void UpcomingContestDetailsController::ShowJoinError(JoinContestResultCode code,
                          "NavMenu/STORE", "Common/DISMISS");
         return;
     }
-    case Code::UNKNOWN_ERROR:
-        ShowError(code,
-                  Format("{0} failed to join the contest because of an error: <#818181>{1}", name, error),
-                  QString());
-        return;
     default:
-        ShowError(code,
-                  Format("{0} failed to join the contest because of an error: [{1}]<#818181> - {2}", name,
-                         EnumName(code), error),
-                  QString());
+        ShowError(code, FailureText(name, code, "join the contest", error), QString());
         return;
     }
 }

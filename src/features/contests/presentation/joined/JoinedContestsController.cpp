@@ -273,18 +273,7 @@ JoinedContestsController::UpdatePageDataAsync(std::shared_ptr<IPagedRequest> req
 }
 
 bool JoinedContestsController::CheckError(JoinedContestsResultCode code, const QString& message) {
-    switch (code) {
-    case JoinedContestsResultCode::SUCCESS:
-        return true;
-    case JoinedContestsResultCode::CANCELLED:
-        return false;
-    case JoinedContestsResultCode::COMING_SOON:
-        ShowComingSoon();
-        return false;
-    default:
-        ShowUpdateError(code, "joined contests", message);
-        return false;
-    }
+    return CheckUpdateResult(code, "joined contests", message);
 }
 
 void JoinedContestsController::UpdateView(int totalCount) {

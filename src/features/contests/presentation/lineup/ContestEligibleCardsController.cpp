@@ -136,29 +136,7 @@ Task<bool> ContestEligibleCardsController::UpdateDataAsync(CancellationToken tok
 
 template <class TCode>
 bool ContestEligibleCardsController::CheckError(TCode code, const QString& message) {
-    const QString name = metaObject()->className();
-    if (code == TCode::SUCCESS) {
-        return true;
-    }
-    if (code == TCode::CANCELLED) {
-        return false;
-    }
-    if (code == TCode::COMING_SOON) {
-        ShowComingSoon();
-        return false;
-    }
-    if (code == TCode::UNKNOWN_ERROR) {
-        ShowError(code,
-                  Format("{0} failed to update contest eligible cards because of an error: <#818181>{1}",
-                         name, message),
-                  message);
-        return false;
-    }
-    ShowError(code,
-              Format("{0} failed to update contest eligible cards because of an error: [{1}]<#818181> - {2}",
-                     name, EnumName(code), message),
-              message);
-    return false;
+    return CheckUpdateResult(code, "contest eligible cards", message);
 }
 
 Collection::CollectionInitializationData

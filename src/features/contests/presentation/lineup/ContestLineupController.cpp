@@ -103,12 +103,7 @@ Task<bool> ContestLineupController::UpdateDataAsync(CancellationToken token) {
 }
 
 bool ContestLineupController::CheckError(DetailedJoinedContestsResultCode code, const QString& message) {
-    const QString name = metaObject()->className();
     switch (code) {
-    case DetailedJoinedContestsResultCode::SUCCESS:
-        return true;
-    case DetailedJoinedContestsResultCode::CANCELLED:
-        return false;
     case DetailedJoinedContestsResultCode::NOT_EXISTS:
         ShowError(code, QString(), I2Loc::Get("Contests/MSG_UNKNOWN_CONTEST"),
                   {this, [this] { NavigateBack(); }});
@@ -117,21 +112,8 @@ bool ContestLineupController::CheckError(DetailedJoinedContestsResultCode code, 
         ShowError(code, QString(), I2Loc::Get("Contests/MSG_CONTEST_IS_NOT_JOINED"),
                   {this, [this] { NavigateBack(); }});
         return false;
-    case DetailedJoinedContestsResultCode::COMING_SOON:
-        ShowComingSoon();
-        return false;
-    case DetailedJoinedContestsResultCode::UNKNOWN_ERROR:
-        ShowError(
-            code,
-            Format("{0} failed to update contest details because of an error: <#818181>{1}", name, message),
-            message);
-        return false;
     default:
-        ShowError(code,
-                  Format("{0} failed to update contest details because of an error: [{1}]<#818181> - {2}",
-                         name, EnumName(code), message),
-                  message);
-        return false;
+        return CheckUpdateResult(code, "contest details", message);
     }
 }
 

@@ -109,30 +109,11 @@ Task<bool> ContestLineupEditorController::UpdateDataAsync(CancellationToken toke
 
 bool ContestLineupEditorController::CheckError(DetailedJoinedContestsResultCode code,
                                                const QString& message) {
-    switch (code) {
-    case DetailedJoinedContestsResultCode::SUCCESS:
-        return true;
-    case DetailedJoinedContestsResultCode::CANCELLED:
-        return false;
-    case DetailedJoinedContestsResultCode::COMING_SOON:
-        if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-            popups->Instantiate(I2Loc::Get("Common/Coming Soon"), std::nullopt, std::nullopt, std::nullopt,
-                                {this, [this] { NavigateBack(); }});
-        }
-        return false;
-    case DetailedJoinedContestsResultCode::UNKNOWN_ERROR:
-        ShowError(code,
-                  Format("{0} failed to update contest details because of an error: <#818181>{1}",
-                         ClassName(this), message),
-                  message);
-        return false;
-    default:
-        ShowError(code,
-                  Format("{0} failed to update contest details because of an error: [{1}]<#818181> - {2}",
-                         ClassName(this), EnumName(code), message),
-                  message);
+    if (code == DetailedJoinedContestsResultCode::COMING_SOON) {
+        ShowComingSoonAndGoBack();
         return false;
     }
+    return CheckUpdateResult(code, "contest details", message);
 }
 
 void ContestLineupEditorController::UpdateView(const QList<Ptr<IJoinedContestDetailedInfo>>& data,
@@ -457,17 +438,8 @@ void ContestLineupEditorController::ShowAssignError(AssignLineupSlotsResultCode 
     case AssignLineupSlotsResultCode::MISSING_CARD:
         show("Contests/MSG_MISSING_CARD", retry);
         break;
-    case AssignLineupSlotsResultCode::UNKNOWN_ERROR:
-        ShowError(code,
-                  Format("{0} failed to update lineup slots because of an error: <#818181>{1}",
-                         ClassName(this), error),
-                  error, retry);
-        break;
     default:
-        ShowError(code,
-                  Format("{0} failed to update lineup slots because of an error: [{1}]<#818181> - {2}",
-                         ClassName(this), EnumName(code), error),
-                  error, retry);
+        ShowError(code, FailureText(ClassName(this), code, "update lineup slots", error), error, retry);
         break;
     }
 }

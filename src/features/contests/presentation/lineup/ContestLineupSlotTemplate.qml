@@ -6,8 +6,11 @@ import Vexlin
 Item {
     id: slot
 
+    // The width that the slot's parts are drawn for.
+    readonly property real designWidth: 120
+
     objectName: "ContestLineupSlot"
-    width: 120
+    width: designWidth
     height: 200
 
     ContestLineupSlotView {
@@ -70,14 +73,28 @@ Item {
             color: "transparent"
             border { color: Theme.accent; width: 3 }
         }
+        // The cross grows a little with the slot. Its button's own size follows the slot, and the view sets the
+        // panel's from it; the button is drawn at the panel's size, so that it never reads back what it set.
         Item {
             id: clearPanel
 
+            objectName: "SlotClearPanel"
             anchors { right: parent.right; top: parent.top; margins: -Theme.gapSmall }
             width: Theme.iconMedium
             height: Theme.iconMedium
 
-            IconButton { id: clear; objectName: "SlotClear"; anchors.fill: parent; term: "Contests/CLEAR"; icon: Icons.close; filled: true }
+            IconButton {
+                id: clear
+
+                objectName: "SlotClear"
+                anchors.centerIn: parent
+                width: Theme.iconMedium * slot.width / slot.designWidth
+                height: width
+                scale: width > 0 ? clearPanel.width / width : 1
+                term: "Contests/CLEAR"
+                icon: Icons.close
+                filled: true
+            }
         }
         Item {
             id: more

@@ -94,7 +94,7 @@ void ContestLineupSlotsView::Hide() {
 
 void ContestLineupSlotsView::ResetViewsPreferredSize() {
     QQuickItem* container = lineupSlotContainer ? lineupSlotContainer->Item() : nullptr;
-    if (!grid || !container || slotCount <= 0) {
+    if (!grid || !container || slotCount <= 0 || maxLineupSlotRowCount <= 0) {
         return;
     }
     const int columns = std::min(slotCount, maxLineupSlotRowCount);

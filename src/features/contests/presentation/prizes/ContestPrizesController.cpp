@@ -159,22 +159,11 @@ Task<bool> ContestPrizesController::UpdateDataAsync(CancellationToken token) {
 }
 
 bool ContestPrizesController::CheckError(ContestPrizesResultCode code, const QString& message) {
-    using Code = ContestPrizesResultCode;
-    switch (code) {
-    case Code::SUCCESS:
-        return true;
-    case Code::CANCELLED:
-        return false;
-    case Code::COMING_SOON:
-        if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-            popups->Instantiate(I2Loc::Get("Common/Coming Soon"), std::nullopt, std::nullopt, std::nullopt,
-                                {this, [] { Navigator::NavigateBack(); }});
-        }
-        return false;
-    default:
-        ShowUpdateError(code, "contest prizes", message);
+    if (code == ContestPrizesResultCode::COMING_SOON) {
+        ShowComingSoonAndGoBack();
         return false;
     }
+    return CheckUpdateResult(code, "contest prizes", message);
 }
 
 } // namespace Vexlin::Contests

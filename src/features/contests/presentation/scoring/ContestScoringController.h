@@ -128,6 +128,7 @@ private:
     void OnPointsFilterTypeSelected(ContestPointsFilterType type);
     void OnSeeScheduleSelected(const Ptr<IContestScoringInfo>& scoring);
     void OnSeeEventsScoringSelected(const Ptr<IContestScoringInfo>& scoring);
+    using ContestsControllerBase::ShowComingSoon;
     void ShowComingSoon(bool comingSoon);
 
     AUTHORED_REQUIRED(ContestScoringView, scoringView);

@@ -132,22 +132,11 @@ void UpcomingContestsController::OnContestSelected(const Ptr<IContestInfo>& cont
 }
 
 bool UpcomingContestsController::CheckError(DetailedUpcomingContestsResultCode code, const QString& message) {
-    using Code = DetailedUpcomingContestsResultCode;
-    switch (code) {
-    case Code::SUCCESS:
-        return true;
-    case Code::CANCELLED:
-        return false;
-    case Code::UNREGISTERED:
+    if (code == DetailedUpcomingContestsResultCode::UNREGISTERED) {
         ShowError(code, "Cannot enter contests with unregistered profile!", message);
         return false;
-    case Code::COMING_SOON:
-        ShowComingSoon();
-        return false;
-    default:
-        ShowUpdateError(code, "upcoming contests", message);
-        return false;
     }
+    return CheckUpdateResult(code, "upcoming contests", message);
 }
 
 } // namespace Vexlin::Contests

@@ -152,7 +152,7 @@ void ContestIconView::RefreshIcon() {
 // The title.
 
 void ContestTitleView::Awake() {
-    if (GameConfig::App() == GameConfig::AppName::Zezezuve && titleImage) {
+    if (GameConfig::App() == GameConfig::AppName::Zezezuve) {
         defaultTitleImageColor = titleImage->GetColor().ToQColor();
     }
 }

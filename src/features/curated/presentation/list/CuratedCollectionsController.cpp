@@ -260,31 +260,11 @@ CuratedCollectionsController::UpdatePageDataAsync(std::shared_ptr<IPagedRequest>
 }
 
 bool CuratedCollectionsController::CheckError(GetCollectionsResultCode code, const QString& message) {
-    using Code = GetCollectionsResultCode;
-    switch (code) {
-    case Code::SUCCESS:
-        return true;
-    case Code::CANCELLED:
-        return false;
-    case Code::UNREGISTERED:
+    if (code == GetCollectionsResultCode::UNREGISTERED) {
         ShowError(code, {}, "Cannot enter curated collections with unregistered profile!");
         return false;
-    case Code::COMING_SOON:
-        PopupManager::Instance()->Instantiate(I2Loc::Get("Common/Coming Soon"));
-        return false;
-    case Code::UNKNOWN_ERROR:
-        ShowError(code,
-                  QString(TypeName) + " failed to update curated collections because of an error: <#818181>" +
-                      message,
-                  {});
-        return false;
-    default:
-        ShowError(code,
-                  Format("{0} failed to update curated collections because of an error: [{1}]<#818181> - {2}",
-                         TypeName, EnumName(code), message),
-                  {});
-        return false;
     }
+    return CheckResult(code, TypeName, "update curated collections", message, {});
 }
 
 void CuratedCollectionsController::ShowDataLoading() {

@@ -114,7 +114,7 @@ Task<> AvatarDetailPopup::InitAsync(AvatarDetailInitializationData detail) {
 }
 
 AvatarDefinitionPtr AvatarDetailPopup::Centred() const {
-    if (!avatarData || !snapScrollView) {
+    if (!avatarData) {
         return nullptr;
     }
     return avatarData->AllDefinitions.value(snapScrollView->CurrentIndex());

@@ -1,7 +1,6 @@
 #include "features/customization/presentation/screen/ProfileCustomizationController.h"
 
 #include "core/config/GameConfig.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "features/customization/presentation/AvatarsSelectionController.h"
 #include "ui/navigation/NavigationManager.h"
@@ -12,9 +11,6 @@ namespace Vexlin::Customization {
 void ProfileCustomizationController::Awake() {
     if (closeButton) {
         closeButton->Clicked.Add(this, &ProfileCustomizationController::Close);
-    }
-    if (!Check(this, selectionController, "selectionController")) {
-        return;
     }
     auto data = std::make_shared<AvatarsSelectionData>();
     data->ListType = AvatarListType::Assigning;

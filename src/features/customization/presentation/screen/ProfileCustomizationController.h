@@ -24,7 +24,7 @@ protected:
 private:
     void Close();
 
-    AUTHORED_REF(AvatarsSelectionController, selectionController);
+    AUTHORED_REQUIRED(AvatarsSelectionController, selectionController);
     AUTHORED_REF(Button, closeButton);
 };
 

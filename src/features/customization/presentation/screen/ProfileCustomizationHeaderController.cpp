@@ -38,6 +38,10 @@ Task<> ProfileCustomizationHeaderController::Open(std::optional<Profile::Profile
 
 void ProfileCustomizationHeaderController::Init(const std::optional<Profile::ProfileViewModel>& model,
                                                 const ProfileCustomizationPtr& customization) {
+    // The screen may be laid out without its header.
+    if (!profileCustomizationHeaderView) {
+        return;
+    }
     profileCustomizationHeaderView->ClearCustomizations();
     profileCustomizationHeaderView->SetUserName(model);
     profileCustomizationHeaderView->SetCustomization(customization, false);
@@ -101,7 +105,9 @@ void ProfileCustomizationHeaderController::HandleStatusPreferenceChanged(int ind
             own->SetStatusPreference(preference);
         }
     }
-    profileCustomizationHeaderView->SetOnlineStatus();
+    if (profileCustomizationHeaderView) {
+        profileCustomizationHeaderView->SetOnlineStatus();
+    }
 }
 
 void ProfileCustomizationHeaderController::HandleUserTitleUpdate(
@@ -113,7 +119,9 @@ void ProfileCustomizationHeaderController::HandleUserTitleUpdate(
 }
 
 void ProfileCustomizationHeaderController::HandleAvatarUpdate(const Profile::ProfileAvatarEditEvent& event) {
-    profileCustomizationHeaderView->SetAvatarCustomization(event.Definition());
+    if (profileCustomizationHeaderView) {
+        profileCustomizationHeaderView->SetAvatarCustomization(event.Definition());
+    }
 }
 
 void ProfileCustomizationHeaderController::UpdateCustomizationAnalytics(
@@ -183,7 +191,9 @@ Task<> ProfileCustomizationHeaderController::UpdateCustomization() {
 }
 
 void ProfileCustomizationHeaderController::OnClose() {
-    profileCustomizationHeaderView->ClearCustomizations();
+    if (profileCustomizationHeaderView) {
+        profileCustomizationHeaderView->ClearCustomizations();
+    }
     Navigator::NavigateBack();
 }
 

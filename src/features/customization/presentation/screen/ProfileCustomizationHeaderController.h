@@ -47,7 +47,7 @@ private:
                                              const QString& idKey, const CustomizationDefinition* definition);
 
     AUTHORED_REQUIRED(ProfileCustomizationPopupController, profileEditTrayPopupController);
-    AUTHORED_REQUIRED(ProfileCustomizationHeaderView, profileCustomizationHeaderView);
+    AUTHORED_REF(ProfileCustomizationHeaderView, profileCustomizationHeaderView);
 };
 
 } // namespace Vexlin::Customization

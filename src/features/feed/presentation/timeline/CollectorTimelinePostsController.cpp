@@ -202,18 +202,7 @@ CollectorTimelinePostsController::UpdatePageDataAsync(std::shared_ptr<IPagedRequ
     const auto answer = co_await CollectorTimelineService::Instance()->GetPostsInfo(
         request ? request->GetPage() : 1, PageCount, mode == Mode::PERSONAL ? OwnId() : QString(), search,
         sorts, ValueMap(), token);
-    if (answer.Code != GetPostsInfoResultCode::SUCCESS) {
-        if (answer.Code == GetPostsInfoResultCode::UNKNOWN_ERROR) {
-            ShowError(answer.Code,
-                      QString(ClassName) + " failed to update timeline posts because of an error: <#818181>" +
-                          answer.Error,
-                      QString());
-        } else if (answer.Code != GetPostsInfoResultCode::CANCELLED) {
-            ShowError(answer.Code,
-                      Format("{0} failed to update timeline posts because of an error: [{1}]<#818181> - {2}",
-                             ClassName, EnumName(answer.Code), answer.Error),
-                      QString());
-        }
+    if (!CheckResult(answer.Code, ClassName, "update timeline posts", answer.Error, QString())) {
         co_return std::nullopt;
     }
     if (!token.IsCancelled() && answer.Value) {
@@ -446,24 +435,11 @@ void CollectorTimelinePostsController::TrackPost(const QString& event, const Tim
 template <class Code>
 bool CollectorTimelinePostsController::CheckError(Code code, const QString& error, const QString& what,
                                                   const QString& unregistered) {
-    if (code == Code::SUCCESS) {
-        return true;
-    }
-    if (code == Code::CANCELLED) {
-        return false;
-    }
     if (code == Code::UNREGISTERED && !unregistered.isEmpty()) {
         ShowError(code, QString(), unregistered);
-    } else if (code == Code::UNKNOWN_ERROR) {
-        ShowError(code, QString(ClassName) + " failed to " + what + " because of an error: <#818181>" + error,
-                  QString());
-    } else {
-        ShowError(code,
-                  Format("{0} failed to " + what + " because of an error: [{1}]<#818181> - {2}", ClassName,
-                         EnumName(code), error),
-                  QString());
+        return false;
     }
-    return false;
+    return CheckResult(code, ClassName, what, error, QString());
 }
 
 // Opening a post's list or collection.

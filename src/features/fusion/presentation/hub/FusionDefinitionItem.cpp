@@ -231,7 +231,7 @@ void FusionHubDefinitionItem::Show(const FusionDefinitionModelPtr& recipe,
             if (group.ClaimableGroup) {
                 setTimer->StopCountdown();
                 setTimer->Object()->SetActive(false);
-            } else if (setTimer) {
+            } else {
                 setTimer->Object()->SetActive(true);
                 const auto finished = OwnedCallback<>(this, [this] { RaiseGroupTimerCompleted(); });
                 if (group.EndsAt && *group.EndsAt > now) {

@@ -29,14 +29,18 @@ void FusionRequirementsRedeemableItemPanel::SetupView(const Ref<Redemption::Rede
     if (!requirement) {
         return;
     }
+    const Marks marks = MarksOf(index, displayIndex, MaxItems(), lastItemIndex);
+    requirement->SetSeeMoreOverlay(marks.SeeMore);
+    requirement->SetPlusSign(marks.PlusSign);
+}
+
+FusionRequirementsRedeemableItemPanel::Marks
+FusionRequirementsRedeemableItemPanel::MarksOf(int slot, int displayIndex, int slotCount, int lastIndex) {
     // The last slot stands for the requirements that do not fit; plus signs stand between the others.
-    if (index + 1 == MaxItems() && displayIndex < lastItemIndex) {
-        requirement->SetSeeMoreOverlay(true);
-        requirement->SetPlusSign(false);
-    } else {
-        requirement->SetSeeMoreOverlay(false);
-        requirement->SetPlusSign(displayIndex < lastItemIndex);
+    if (slot + 1 == slotCount && displayIndex < lastIndex) {
+        return {.PlusSign = false, .SeeMore = true};
     }
+    return {.PlusSign = displayIndex < lastIndex, .SeeMore = false};
 }
 
 } // namespace Vexlin::Fusion

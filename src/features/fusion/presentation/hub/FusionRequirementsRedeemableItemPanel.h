@@ -27,6 +27,15 @@ class FusionRequirementsRedeemableItemPanel : public Redemption::RedeemableItemP
     QML_ELEMENT
 
 public:
+    /// What the requirement at `displayIndex`, shown in slot `slot` of `slotCount`, wears when the last
+    /// requirement is at `lastIndex`.
+    struct Marks {
+        bool PlusSign = false;
+        bool SeeMore = false;
+        bool operator==(const Marks&) const = default;
+    };
+    static Marks MarksOf(int slot, int displayIndex, int slotCount, int lastIndex);
+
     void CreateRedeemableItemViewData(const QList<FusionRequirementModel>& requirementModels,
                                       bool groupCollectibles, const QString& collectibleCacheTag);
 

@@ -1,6 +1,6 @@
 #include "features/fusion/presentation/upgrades/TraitBadgesView.h"
 
-#include "core/logging/VELog.h"
+#include "core/utility/Check.h"
 
 namespace Vexlin::Upgradeables {
 
@@ -20,9 +20,8 @@ void TraitBadgeView::Show(int rarityIndex) {
 
 void TraitBadgesView::Awake() {
     Component::Awake();
-    if (!container) {
-        VELog::LogWarning("TraitBadgesView has no container; copies of its badge go under the row");
-    }
+    // Without a container the copies go under the row itself, so the row still shows them.
+    Check(this, container, "container");
 }
 
 void TraitBadgesView::Show(const QList<int>& rarityIndices) {

@@ -601,9 +601,7 @@ void UpgradableWaveSelectionView::Show(const UpgradeableSetInfoPtr& setInfo,
     rows = waves;
     tokenCountText.SetText(setInfo ? UIUtility::FormatNumber(setInfo->TokenCount(), 0) : QString());
     nameText.SetText(setInfo ? setInfo->Name() : QString());
-    if (tokenImageView) {
-        tokenImageView->Show(URLs::GetSetCollectionImageUrl(setInfo ? setInfo->ImageUrl() : QString()));
-    }
+    tokenImageView->Show(URLs::GetSetCollectionImageUrl(setInfo ? setInfo->ImageUrl() : QString()));
     PooledScrollViewCore::Show(static_cast<int>(rows.size()));
 }
 

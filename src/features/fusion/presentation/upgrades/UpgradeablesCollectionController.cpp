@@ -9,6 +9,7 @@
 #include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
 #include "core/prefs/AppSettings.h"
+#include "core/utility/Check.h"
 #include "engine/records/Json.h"
 #include "engine/tasks/Combinators.h"
 #include "engine/text/Format.h"
@@ -89,26 +90,19 @@ QList<ScreenCategoryDTO> ScreenCategories() {
 
 void UpgradeablesCollectionController::Awake() {
     CollectionControllerBase::Awake();
-    if (view) {
-        view->UndoClicked.Add(this, [this] { TryUndoSortFilter(); });
-        view->SortFilterClicked.Add(this, &UpgradeablesCollectionController::OnSortFilterButtonClicked);
-        view->SetsClicked.Add(this, &UpgradeablesCollectionController::OnSetsButtonClicked);
-        view->SelectAllClicked.Add(this, [this] { OnSelectAllButtonClicked(); });
-        view->DeselectAllClicked.Add(this, &UpgradeablesCollectionController::OnDeselectAllButtonClicked);
-        view->UpgradeClicked.Add(this, [this] { InitUpgrading(UpgradingType::UPGRADE); });
-        view->BurnClicked.Add(this, [this] { InitUpgrading(UpgradingType::BURN); });
-        view->CancelClicked.Add(this, &UpgradeablesCollectionController::OnCancelSelectionClicked);
-    } else {
-        VELog::LogError(Format("{0} is missing its {1}", ClassName(), "view"));
-    }
-    for (const auto& [present, name] : {std::pair{bool(setSelectionPopup), "setSelectionPopup"},
-                                        std::pair{bool(sortFilterPopup), "sortFilterPopup"},
-                                        std::pair{bool(upgradingController), "upgradingController"},
-                                        std::pair{bool(collectionController), "collectionController"}}) {
-        if (!present) {
-            VELog::LogError(Format("{0} is missing its {1}", ClassName(), name));
-        }
-    }
+    view->UndoClicked.Add(this, [this] { TryUndoSortFilter(); });
+    view->SortFilterClicked.Add(this, &UpgradeablesCollectionController::OnSortFilterButtonClicked);
+    view->SetsClicked.Add(this, &UpgradeablesCollectionController::OnSetsButtonClicked);
+    view->SelectAllClicked.Add(this, [this] { OnSelectAllButtonClicked(); });
+    view->DeselectAllClicked.Add(this, &UpgradeablesCollectionController::OnDeselectAllButtonClicked);
+    view->UpgradeClicked.Add(this, [this] { InitUpgrading(UpgradingType::UPGRADE); });
+    view->BurnClicked.Add(this, [this] { InitUpgrading(UpgradingType::BURN); });
+    view->CancelClicked.Add(this, &UpgradeablesCollectionController::OnCancelSelectionClicked);
+    // The popups and the grid are reported when missing, and what needs one is passed over.
+    Check(this, setSelectionPopup, "setSelectionPopup");
+    Check(this, sortFilterPopup, "sortFilterPopup");
+    Check(this, upgradingController, "upgradingController");
+    Check(this, collectionController, "collectionController");
     if (collectionController) {
         collectionController->Clear();
         collectionController->OnCollectibleCreated.Add(
@@ -141,6 +135,14 @@ void UpgradeablesCollectionController::OnLocked(const CollectiblePropertyLockedU
     }
 }
 
+bool UpgradeablesCollectionController::ReplacesSavedSet(const QString& savedSetId,
+                                                        const QString& savedVariantId, const QString& setId,
+                                                        const QString& variantId) {
+    // Only when both are new: a wave of the set already chosen keeps the collector's own choice. A set given
+    // without a wave means all its waves, as a link to a set of several waves names none.
+    return !setId.isEmpty() && savedSetId != setId && (variantId.isEmpty() || savedVariantId != variantId);
+}
+
 void UpgradeablesCollectionController::Initialize(const QString& profileId, const QString& setId,
                                                   const QString& variantId, std::optional<UpgradingType> type,
                                                   const CollectibleModelPtr& selected,
@@ -151,21 +153,17 @@ void UpgradeablesCollectionController::Initialize(const QString& profileId, cons
     cancellationToken = token;
     collectionMode = CollectionMode;
     InitSortFilterData(false);
-    // Either id of another set or wave is a new choice; the saved pair is kept only for the same pair. A set
-    // named without a wave means all its waves, as the set picker writes them: a link to a set of several
-    // waves names none.
-    if (!setId.isEmpty() &&
-        (sortFilterData->SelectedSetId != setId || sortFilterData->SelectedVariantId != variantId)) {
-        if (sortFilterData->SelectedSetId != setId) {
-            setInfo.reset();
-            upgradeFilters.reset();
-        }
+    if (ReplacesSavedSet(sortFilterData->SelectedSetId, sortFilterData->SelectedVariantId, setId,
+                         variantId)) {
+        setInfo.reset();
+        upgradeFilters.reset();
         sortFilterData->SelectedSetId = setId;
         sortFilterData->SelectedVariantId = variantId;
         RefreshSortFilter(sortFilterData, true, false);
     }
     InitCollectionController(CollectionMode);
     SetSelectionModeActive(false);
+    // A link names a mode for a set of several waves too, and opens in that mode.
     if (!setId.isEmpty() && type) {
         InitSelectionAsync(setId, *type, selected, std::nullopt);
     } else if (!setInfo && !sortFilterData->SelectedSetId.isEmpty()) {
@@ -500,7 +498,7 @@ void UpgradeablesCollectionController::RefreshSortFilter(
 }
 
 void UpgradeablesCollectionController::UpdateFilterView() {
-    if (!sortFilterData || !view) {
+    if (!sortFilterData) {
         return;
     }
     const int count = static_cast<int>(sortFilterData->GetFilterKeys().size()) +
@@ -603,7 +601,7 @@ Task<> UpgradeablesCollectionController::FetchSetInfoAsync(QString setId) {
     }
     if (tokensTask.IsCompleted()) {
         const auto tokens = co_await tokensTask;
-        if (tokens.Code == GeneralResponseCode::SUCCESS && tokens.Data >= 0 && view) {
+        if (tokens.Code == GeneralResponseCode::SUCCESS && tokens.Data >= 0) {
             view->SetSetTokenCount(tokens.Data);
         }
     }
@@ -697,7 +695,7 @@ void UpgradeablesCollectionController::SetMaxCount(std::optional<int> count) {
 }
 
 Task<bool> UpgradeablesCollectionController::OnCollectibleTapped(Ref<CollectibleController> card) {
-    if (!card || !view || IsSelecting()) {
+    if (!card || IsSelecting()) {
         co_return false;
     }
     const bool handled = co_await view->OnCollectibleTapped(
@@ -1158,6 +1156,10 @@ Task<> UpgradeablesCollectionController::OnSetSelected(UpgradeableSetInfoPtr set
         std::pair<UpgradeFiltersModelPtr, QString> answer;
         {
             const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
+            // The grid reloads with the ranks the wave has; until it does, it shows that it is loading.
+            if (const Ref<Collection::CollectionController> grid = Grid()) {
+                grid->ShowLoadingScreen();
+            }
             answer = co_await Sets::SetCollectionManager::GetGroupedSetVariantConfigAsync(set->VariantId());
         }
         if (!answer.first) {

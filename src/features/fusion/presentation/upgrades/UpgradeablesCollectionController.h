@@ -75,6 +75,9 @@ public:
     static int CountTagValues(const std::optional<SortFilter::TagSelections>& tags);
     /// The highest selected rank, -1 without one.
     static int HighestRank(const std::optional<SortFilter::TagSelections>& tags);
+    /// Whether a set and wave given on opening replace the saved ones.
+    static bool ReplacesSavedSet(const QString& savedSetId, const QString& savedVariantId,
+                                 const QString& setId, const QString& variantId);
 
     std::shared_ptr<SortFilter::UpgradeablesSortFilterData>
     GenerateSortFilterData(const QString& setId, const QString& variantId, int categoryKey, int sortKey,

@@ -87,7 +87,7 @@ void UpgradeablesCollectionView::SetSelectionModeActive(bool active, UpgradingTy
     if (tokenCount < 0 && !setId.isEmpty()) {
         tokenBalanceText.SetText(QStringLiteral("---"));
         setLoadingScreen->Show(true);
-    } else if (setLoadingScreen) {
+    } else {
         setLoadingScreen->Hide();
     }
 }
@@ -101,9 +101,7 @@ void UpgradeablesCollectionView::CancelShowSetInfo() {
         setInfoCancellation->Cancel();
         setInfoCancellation.reset();
     }
-    if (setLoadingScreen) {
-        setLoadingScreen->Hide();
-    }
+    setLoadingScreen->Hide();
 }
 
 Task<> UpgradeablesCollectionView::ShowSetInfo(QString id) {
@@ -122,7 +120,7 @@ Task<> UpgradeablesCollectionView::ShowSetInfo(QString id) {
         co_return;
     }
     const Sets::SetCollectionManager::SetInfo& info = sets->begin()->second;
-    if (tokenCount >= 0 && setLoadingScreen) {
+    if (tokenCount >= 0) {
         setLoadingScreen->Hide();
     }
     setName = info.Name;
@@ -133,7 +131,7 @@ Task<> UpgradeablesCollectionView::ShowSetInfo(QString id) {
 
 void UpgradeablesCollectionView::SetSetTokenCount(int count) {
     tokenCount = count;
-    if (!setName.isEmpty() && !setImageUrl.isEmpty() && setLoadingScreen) {
+    if (!setName.isEmpty() && !setImageUrl.isEmpty()) {
         setLoadingScreen->Hide();
     }
     ShowBalance();
@@ -183,14 +181,12 @@ void UpgradeablesCollectionView::UpdateSelection(UpgradingType type,
     maxItemCountText.SetActive(limited);
     const int sum = TokenSum(type, selected);
     selectedTokenSumText.SetText(SumText(type, total, sum, tokenBalance, tokensLackTextTemplate));
-    if (limited && deselectAllButton) {
+    if (limited) {
         selectAllButton->SetActive(total < *selectCount);
         deselectAllButton->SetActive(total >= *selectCount);
     } else {
         selectAllButton->SetActive(true);
-        if (deselectAllButton) {
-            deselectAllButton->SetActive(false);
-        }
+        deselectAllButton->SetActive(false);
     }
     upgradeButton->SetActive(type == UpgradingType::UPGRADE);
     upgradeButton->SetInteractable(total >= 1 && tokenBalance >= 0 && sum <= tokenBalance);

@@ -11,6 +11,7 @@
 #include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
 #include "features/collectionscore/presentation/CollectionScorePopup.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/profile/presentation/MuteButtonLoading.h"
 #include "features/profile/presentation/ProfilePorts.h"
 #include "features/profile/presentation/ProfileScreens.h"
 #include "features/profile/presentation/detail/ProfileDetailInitializationData.h"
@@ -278,15 +279,12 @@ Task<> ProfileDetailController::LoadMuteState(std::optional<ProfileViewModel> mo
     }
     const CancellationToken token = muteCancellationTokenSource.Renew();
     otherProfileDetailPanel->SetMuteButtonStates(std::nullopt);
-    if (!model || model->Id.isEmpty() || !ProfilePorts::GetMutedUsers) {
-        co_return;
+    const std::optional<bool> state =
+        co_await MuteButtonLoading::FetchMuted(model ? model->Id : QString(), token);
+    if (state) {
+        muted = *state;
+        otherProfileDetailPanel->SetMuteButtonStates(muted);
     }
-    const TimelineAnswer answer = co_await ProfilePorts::GetMutedUsers({model->Id}, token);
-    if (answer.Code != "SUCCESS" || token.IsCancelled()) {
-        co_return;
-    }
-    muted = answer.MutedIds && answer.MutedIds->contains(model->Id);
-    otherProfileDetailPanel->SetMuteButtonStates(muted);
 }
 
 void ProfileDetailController::UpdateBlockButton(const QString& profileId) {

@@ -7,6 +7,7 @@
 #include "engine/controls/Image.h"
 #include "engine/typography/TextItem.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/profile/presentation/MuteButtonLoading.h"
 #include "features/profile/presentation/ProfileStatusIndicator.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/loading/LoadingScreenController.h"
@@ -95,7 +96,7 @@ void ProfileDetailPanel::Awake() {
 }
 
 void ProfileDetailPanel::OnDestroy() {
-    HideMuteLoading();
+    muteLoading.Hide();
 }
 
 bool ProfileDetailPanel::SetData(const std::optional<ProfileViewModel>& model, bool) {
@@ -132,7 +133,7 @@ bool ProfileDetailPanel::SetData(const std::optional<ProfileViewModel>& model, b
         }
         onlineStatusText.SetActive(false);
     }
-    HideMuteLoading();
+    muteLoading.Hide();
     const bool timeline = IsOwn(model) && TimelineShown();
     timelineButton.SetActive(timeline);
     timelineButtonSplitter.SetActive(timeline);
@@ -179,33 +180,12 @@ void ProfileDetailPanel::SetIgnoredButtonStates(bool interactable) {
 
 void ProfileDetailPanel::SetMuteButtonEnabled(bool enabled) {
     isMuteButtonEnabled = enabled;
-    HideMuteLoading();
+    muteLoading.Hide();
     oppMuteButton.SetActive(enabled);
 }
 
 void ProfileDetailPanel::SetMuteButtonStates(std::optional<bool> muted) {
-    muteText.SetText(muted ? I2Loc::Get(*muted ? "Common/UNMUTE" : "Common/MUTE") : QString());
-    if (muted) {
-        HideMuteLoading();
-    } else if (!muteLoadingOverlay && oppMuteButton) {
-        if (const auto loading = LoadingManager::Instance()) {
-            muteLoadingOverlay =
-                loading->ShowTargetedLoadingScreen(oppMuteButton.GetRef(), LoadingScreenType::Default);
-        }
-    }
-    if (oppMuteButton) {
-        oppMuteButton->SetInteractable(muted.has_value());
-    }
-}
-
-void ProfileDetailPanel::HideMuteLoading() {
-    if (!muteLoadingOverlay) {
-        return;
-    }
-    if (const auto loading = LoadingManager::Instance()) {
-        loading->HideTargetedLoadingScreen(muteLoadingOverlay, LoadingScreenType::Default);
-    }
-    muteLoadingOverlay = nullptr;
+    muteLoading.Show(muted, oppMuteButton.GetRef(), muteText.GetRef(), "Common/MUTE", "Common/UNMUTE");
 }
 
 void ProfileDetailPanel::ShowLoading() {

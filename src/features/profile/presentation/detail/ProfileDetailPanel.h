@@ -2,6 +2,7 @@
 
 #include "engine/objects/Component.h"
 #include "features/profile/business/ProfileViewModel.h"
+#include "features/profile/presentation/MuteButtonLoading.h"
 
 #include <functional>
 #include <optional>
@@ -81,7 +82,6 @@ protected:
 private:
     void Bind(const Ref<Button>& button, Event<>& event, const QString& featureKey = {});
     void ApplyDisplayRule(const Ref<Button>& button, const Ref<TextItem>& label, const QString& featureKey);
-    void HideMuteLoading();
 
     AUTHORED_REF(Button, overallXPButton);
     AUTHORED_REF(Button, collectionScoreButton);
@@ -128,7 +128,7 @@ private:
     AUTHORED_REF(LoadingScreenController, trophiesLoadingScreen);
 
     bool isMuteButtonEnabled = false;
-    Ref<SceneObject> muteLoadingOverlay;
+    MuteButtonLoading muteLoading;
 };
 
 } // namespace Vexlin::Profile

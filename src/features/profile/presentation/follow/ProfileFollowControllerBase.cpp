@@ -329,7 +329,7 @@ Task<int> ProfileFollowControllerBase::LoadSocialList(bool counted, bool keepPos
         co_return co_await pagedSocialScroll->Initialize(CountedSocialPage, request, scrollView.GetRef(),
                                                          keepPosition);
     }
-    if (!keepPosition && scrollView) {
+    if (!keepPosition) {
         scrollView->Clear();
     }
     pagedSocialScroll->Initialize(SocialPage, request, scrollView.GetRef());

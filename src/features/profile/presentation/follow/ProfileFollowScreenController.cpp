@@ -1,16 +1,11 @@
 #include "features/profile/presentation/follow/ProfileFollowScreenController.h"
 
-#include "core/logging/VELog.h"
 #include "engine/geometry/Canvas.h"
 #include "features/profile/business/ProfileManager.h"
 
 namespace Vexlin::Profile {
 
 void ProfileFollowScreenController::Awake() {
-    if (!profileFollowController) {
-        VELog::LogWarning(
-            QString("%1 has invalid '%2' value").arg(metaObject()->className(), "profileFollowController"));
-    }
     Connect(canvas.Get(), &Canvas::canvasEnabledChanged, this,
             &ProfileFollowScreenController::OnCanvasEnabledChanged);
 }

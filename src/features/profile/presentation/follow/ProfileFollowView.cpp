@@ -89,7 +89,7 @@ void ProfileFollowView::SetFollowText(ListType listType) {
 void ProfileFollowView::ShowSearchBarObject(bool shown) {
     if (searchBarRoot) {
         searchBarRoot->SetActive(shown);
-    } else if (searchBar) {
+    } else {
         searchBar->SetActive(shown);
     }
 }

@@ -1,7 +1,6 @@
 #include "features/profile/presentation/follow/ProfileFollowingScreenController.h"
 
 #include "core/localization/I2Loc.h"
-#include "core/logging/VELog.h"
 #include "engine/geometry/Canvas.h"
 #include "features/profile/presentation/follow/ProfileFollowingController.h"
 #include "ui/layout/frame/ToggleBlock.h"
@@ -15,10 +14,6 @@ const QList<ListType> ProfileFollowingScreenController::ModeOrder{
 };
 
 void ProfileFollowingScreenController::Awake() {
-    if (!profileFollowingController) {
-        VELog::LogWarning(QString("%1 has invalid '%2' value")
-                              .arg(metaObject()->className(), "profileFollowingController"));
-    }
     Connect(canvas.Get(), &Canvas::canvasEnabledChanged, this,
             &ProfileFollowingScreenController::OnCanvasEnabledChanged);
 }

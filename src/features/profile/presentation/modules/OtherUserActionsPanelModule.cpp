@@ -9,6 +9,7 @@
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/collection/presentation/UserCollectionController.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/profile/presentation/MuteButtonLoading.h"
 #include "features/profile/presentation/ProfileActions.h"
 #include "features/profile/presentation/ProfilePorts.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
@@ -65,9 +66,16 @@ void ApplyDisplayRule(const Ref<Button>& button, const Ref<TextItem>& label, con
 } // namespace
 
 void OtherUserActionsPanelModule::Awake() {
-    oppReportButton->Clicked.Add(this, &OtherUserActionsPanelModule::HandleReport);
-    oppBlockButton->Clicked.Add(this, &OtherUserActionsPanelModule::OnBlockToggle);
-    oppMuteButton->Clicked.Add(this, &OtherUserActionsPanelModule::OnMuteToggle);
+    // A module may be laid out without its report, block or mute button.
+    if (oppReportButton) {
+        oppReportButton->Clicked.Add(this, &OtherUserActionsPanelModule::HandleReport);
+    }
+    if (oppBlockButton) {
+        oppBlockButton->Clicked.Add(this, &OtherUserActionsPanelModule::OnBlockToggle);
+    }
+    if (oppMuteButton) {
+        oppMuteButton->Clicked.Add(this, &OtherUserActionsPanelModule::OnMuteToggle);
+    }
     oppTradeButton->Clicked.Add(this, &OtherUserActionsPanelModule::HandleTrade);
     oppCuratedCollectionsButton->Clicked.Add(this, [this] { HandleOppCuratedCollectionsClicked(); });
     oppListButton->Clicked.Add(this, &OtherUserActionsPanelModule::HandleCardList);
@@ -82,21 +90,21 @@ void OtherUserActionsPanelModule::Awake() {
 }
 
 void OtherUserActionsPanelModule::OnDestroy() {
-    HideMuteLoading();
+    muteLoading.Hide();
 }
 
 void OtherUserActionsPanelModule::SetBlockText(bool blocked) {
-    blockText->SetText(I2Loc::Get(blocked ? "Common/UNBLOCK" : "Common/BLOCK"));
+    blockText.SetText(I2Loc::Get(blocked ? "Common/UNBLOCK" : "Common/BLOCK"));
 }
 
 bool OtherUserActionsPanelModule::SetData(const std::optional<ProfileViewModel>& model, bool) {
     profileViewModel = model;
     SetBlockText(model && model->Ignored);
     isMuteButtonEnabled = HasTimeline() && model && model->Following;
-    HideMuteLoading();
-    muteText->SetActive(isMuteButtonEnabled);
+    muteLoading.Hide();
+    muteText.SetActive(isMuteButtonEnabled);
     // The label is the button's face: without it the button would be an unnamed bell.
-    oppMuteButton->SetActive(isMuteButtonEnabled);
+    oppMuteButton.SetActive(isMuteButtonEnabled);
     LoadMuteState();
     return true;
 }
@@ -107,41 +115,17 @@ Task<> OtherUserActionsPanelModule::LoadMuteState() {
     }
     const CancellationToken token = muteCancellationTokenSource.Renew();
     SetMuteButtonStates(std::nullopt);
-    const QString id = profileViewModel ? profileViewModel->Id : QString();
-    if (id.isEmpty() || !ProfilePorts::GetMutedUsers) {
-        co_return;
-    }
-    const TimelineAnswer answer = co_await ProfilePorts::GetMutedUsers({id}, token);
-    if (answer.Code == "SUCCESS" && !token.IsCancelled()) {
-        muted = answer.MutedIds && answer.MutedIds->contains(id);
+    const std::optional<bool> state =
+        co_await MuteButtonLoading::FetchMuted(profileViewModel ? profileViewModel->Id : QString(), token);
+    if (state) {
+        muted = *state;
         SetMuteButtonStates(muted);
     }
 }
 
 void OtherUserActionsPanelModule::SetMuteButtonStates(std::optional<bool> state) {
-    muteText->SetText(state ? I2Loc::Get(*state ? "ProfileMenu/UNMUTE_USER" : "ProfileMenu/MUTE_USER")
-                            : QString());
-    if (state) {
-        HideMuteLoading();
-    } else if (!muteLoadingOverlay && oppMuteButton) {
-        if (const auto loading = LoadingManager::Instance()) {
-            muteLoadingOverlay =
-                loading->ShowTargetedLoadingScreen(oppMuteButton.GetRef(), LoadingScreenType::Default);
-        }
-    }
-    if (oppMuteButton) {
-        oppMuteButton->SetInteractable(state.has_value());
-    }
-}
-
-void OtherUserActionsPanelModule::HideMuteLoading() {
-    if (!muteLoadingOverlay) {
-        return;
-    }
-    if (const auto loading = LoadingManager::Instance()) {
-        loading->HideTargetedLoadingScreen(muteLoadingOverlay, LoadingScreenType::Default);
-    }
-    muteLoadingOverlay = nullptr;
+    muteLoading.Show(state, oppMuteButton.GetRef(), muteText.GetRef(), "ProfileMenu/MUTE_USER",
+                     "ProfileMenu/UNMUTE_USER");
 }
 
 void OtherUserActionsPanelModule::OnMuteToggle() {

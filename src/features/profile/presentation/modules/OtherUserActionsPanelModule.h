@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tasks/Cancellation.h"
+#include "features/profile/presentation/MuteButtonLoading.h"
 #include "features/profile/presentation/modules/ProfilePanelModule.h"
 
 namespace Vexlin {
@@ -35,26 +36,25 @@ private:
     Task<> ChangeMute();
     Task<> LoadMuteState();
     void SetMuteButtonStates(std::optional<bool> state);
-    void HideMuteLoading();
     void SetBlockText(bool blocked);
 
     AUTHORED_REQUIRED(Button, oppTradeButton);
-    AUTHORED_REF(Button, oppCollectionButton);
+    AUTHORED_REQUIRED(Button, oppCollectionButton);
     AUTHORED_REQUIRED(Button, oppCuratedCollectionsButton);
     AUTHORED_REQUIRED(Button, oppListButton);
-    AUTHORED_REQUIRED(Button, oppBlockButton);
-    AUTHORED_REQUIRED(Button, oppReportButton);
-    AUTHORED_REQUIRED(Button, oppMuteButton);
+    AUTHORED_REF(Button, oppBlockButton);
+    AUTHORED_REF(Button, oppReportButton);
+    AUTHORED_REF(Button, oppMuteButton);
     AUTHORED_REF(SceneObject, oppCuratedCollectionsButtonRoot);
     AUTHORED_REF(TextItem, oppListText);
     AUTHORED_REF(TextItem, oppTradeText);
-    AUTHORED_REQUIRED(TextItem, blockText);
-    AUTHORED_REQUIRED(TextItem, muteText);
+    AUTHORED_REF(TextItem, blockText);
+    AUTHORED_REF(TextItem, muteText);
 
     std::optional<ProfileViewModel> profileViewModel;
     bool muted = false;
     bool isMuteButtonEnabled = false;
-    Ref<SceneObject> muteLoadingOverlay;
+    MuteButtonLoading muteLoading;
     CancellationSource muteCancellationTokenSource;
 };
 

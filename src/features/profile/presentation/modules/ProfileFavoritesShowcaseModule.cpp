@@ -80,7 +80,7 @@ Task<> ProfileFavoritesShowcaseModule::Fill(QString profileId) {
             }
             cards.append({card, slot});
         }
-    } else if (favoritesHereText) {
+    } else {
         const bool own = IsOwn(profileViewModel);
         favoritesHereText->SetText(
             I2Loc::Get(own ? "ProfileMenu/FAVORITES_HERE" : "ProfileMenu/FAVORITES_EMPTY"));

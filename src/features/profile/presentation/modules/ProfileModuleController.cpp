@@ -43,7 +43,7 @@ void ProfileModuleController::SetProfile(bool isLocalUser, const std::optional<P
     if (!model) {
         return;
     }
-    modularUserInfoRoot->SetActive(true);
+    modularUserInfoRoot.SetActive(true);
     profileViewModel = model;
     ClearPage();
     const QList<Ref<QQmlComponent>>& templates =
@@ -120,7 +120,9 @@ void ProfileModuleController::OnEnable() {
     if (initialized && profileViewModel) {
         RefreshProfileFromServer();
     }
-    refreshPanel->OnRefresh.Add(this, &ProfileModuleController::RefreshProfileFromServer);
+    if (refreshPanel) {
+        refreshPanel->OnRefresh.Add(this, &ProfileModuleController::RefreshProfileFromServer);
+    }
     GlobalEventDispatcher::Dispatcher().AddListener(this,
                                                     &ProfileModuleController::HandleProfileUpdatedEvent);
 }

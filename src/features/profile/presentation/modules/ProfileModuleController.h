@@ -44,8 +44,8 @@ private:
     void HandleProfileUpdatedEvent(const ProfileHeaderUpdatedEvent& event);
     void ApplyReport(const ProfileViewModel& model);
 
-    AUTHORED_REQUIRED(SceneObject, modularUserInfoRoot);
-    AUTHORED_REQUIRED(PullRefreshPanel, refreshPanel);
+    AUTHORED_REF(SceneObject, modularUserInfoRoot);
+    AUTHORED_REF(PullRefreshPanel, refreshPanel);
     AUTHORED_REF(SceneObject, panelRoot);
     AUTHORED_LIST(QQmlComponent, localProfilePanelComponents);
     AUTHORED_LIST(SceneObject, localProfileDisplayObjects);

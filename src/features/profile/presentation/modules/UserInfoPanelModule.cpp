@@ -116,7 +116,7 @@ bool UserInfoPanelModule::SetData(const std::optional<ProfileViewModel>& model, 
 
 Task<> UserInfoPanelModule::LoadTrophies(QString profileId) {
     trophiesLoadingScreen->Show(true);
-    SetLabel(trophiesTextField, trophiesLoadingScreen ? QString() : QString(UnknownCount));
+    SetLabel(trophiesTextField, QString());
     SetLabel(trophiesTitleText, I2Loc::GetPlural("Awards/TROPHIES_PLURAL", 2));
     if (profileId.isEmpty()) {
         trophiesLoadingScreen->Hide();
