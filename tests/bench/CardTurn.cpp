@@ -7,6 +7,7 @@
 #include "engine/controls/Selectable.h"
 #include "engine/geometry/ScreenSpace.h"
 #include "engine/objects/Engine.h"
+#include "engine/rendering/LayerDraws.h"
 #include "engine/space/Camera.h"
 #include "engine/tasks/PendingWork.h"
 #include "engine/time/FrameLoop.h"
@@ -24,6 +25,7 @@
 #include <QCoreApplication>
 #include <QQuickItem>
 #include <QTimer>
+#include <private/qquickitem_p.h>
 
 #include <cstdio>
 #include <limits>
@@ -128,6 +130,98 @@ QRectF InspectedCardOnScreen(const Camera& camera) {
         bottom = std::max(bottom, pixel.y());
     }
     return {QPointF(left, top), QPointF(right, bottom)};
+}
+
+/// The cameras of the items under `root`, which hold them as their children: a scene's roots hang under the
+/// stage as items alone.
+QList<const Camera*> CamerasUnder(const QQuickItem* root) {
+    QList<const Camera*> cameras;
+    QList<const QQuickItem*> pending{root};
+    while (!pending.isEmpty()) {
+        const QQuickItem* item = pending.takeLast();
+        for (const Camera* camera : item->findChildren<Camera*>(QString(), Qt::FindDirectChildrenOnly)) {
+            cameras.append(camera);
+        }
+        for (const QQuickItem* child : item->childItems()) {
+            pending.append(child);
+        }
+    }
+    return cameras;
+}
+
+/// The items of the window that draw through a layer of their own (a smoothed camera's picture, a mask), with
+/// the layer's size in pixels and its samples.
+QString DescribeItemLayers(const QQuickWindow* window) {
+    QStringList layers;
+    QList<QQuickItem*> pending{window->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeLast();
+        if (!item->isVisible()) {
+            continue;
+        }
+        const QQuickItemPrivate* const inside = QQuickItemPrivate::get(item);
+        if (inside->extra.isAllocated() && inside->extra->layer != nullptr &&
+            inside->extra->layer->enabled()) {
+            const QSizeF pixels =
+                item->mapRectToScene(item->boundingRect()).size() * window->devicePixelRatio();
+            QString holder;
+            for (const QQuickItem* above = item; above != nullptr && holder.isEmpty();
+                 above = above->parentItem()) {
+                holder = above->objectName();
+            }
+            layers.append(QString("%1x%2 with %3 samples under %4")
+                              .arg(qRound(pixels.width()))
+                              .arg(qRound(pixels.height()))
+                              .arg(inside->extra->layer->samples())
+                              .arg(holder.isEmpty() ? QString("an item") : holder));
+        }
+        pending += item->childItems();
+    }
+    return layers.isEmpty() ? QString("none") : layers.join(", ");
+}
+
+/// What a frame's drawing was made of, as the rasteriser fills it: the window, each camera that draws (onto
+/// the screen, through a smoothing layer of its own, or into a texture), and how often each texture drew a
+/// frame while the card turned.
+QString DescribeDrawing(const std::pair<int, std::vector<LayerDraws::Count>>& counted) {
+    const auto& [drawnFrames, layers] = counted;
+    const QQuickWindow* const window = Engine::Window();
+    const QSize pixels = window->size() * window->devicePixelRatio();
+    QStringList parts{QString("%1 frames drawn into the window's %2x%3 pixels")
+                          .arg(drawnFrames)
+                          .arg(pixels.width())
+                          .arg(pixels.height())};
+    QStringList cameras;
+    for (const Camera* camera : CamerasUnder(Engine::Window()->contentItem())) {
+        if (!camera->IsActiveAndEnabled()) {
+            continue;
+        }
+        const QQuickItem* const holder = qobject_cast<const QQuickItem*>(camera->parent());
+        const QString name = holder != nullptr ? holder->objectName() : QString();
+        const Vector2 size = camera->PictureSize();
+        QString where = "onto the screen";
+        if (camera->TargetTexture()) {
+            const QSize texture = camera->TargetTexture()->Size();
+            where = QString("into a texture of %1x%2").arg(texture.width()).arg(texture.height());
+        } else if (Camera::AntiAliasing() > 1) {
+            where = QString("onto the screen, smoothed with %1 samples").arg(Camera::AntiAliasing());
+        }
+        cameras.append(QString("%1 (%2x%3) %4")
+                           .arg(name.isEmpty() ? QString("a camera") : name)
+                           .arg(int(size.x))
+                           .arg(int(size.y))
+                           .arg(where));
+    }
+    parts.append("cameras: " + (cameras.isEmpty() ? QString("none") : cameras.join(", ")));
+    parts.append("layers of items: " + DescribeItemLayers(window));
+    QStringList textures;
+    for (const LayerDraws::Count& layer : layers) {
+        textures.append(QString("%1 drawn %2 a frame")
+                            .arg(layer.layer)
+                            .arg(double(layer.draws) / std::max(1, drawnFrames), 0, 'f', 2));
+    }
+    parts.append("textures: " + (textures.isEmpty() ? QString("none drawn") : textures.join(", ")));
+    return parts.join("; ");
 }
 
 } // namespace
@@ -284,6 +378,8 @@ void CardTurn::Turn() {
     FrameProbe::Report("card-width", card.width());
     FrameProbe::Report("card-height", card.height());
     stage = Stage::Waiting;
+    LayerDraws::StartCounting();
+    frames.measured = [] { FrameProbe::ReportText("drawing", DescribeDrawing(LayerDraws::StopCounting())); };
     frames.Turn(FrameProbe::TurnSeconds);
 }
 

@@ -58,6 +58,13 @@ double Child::Value(const QString& key) const {
     return lines[key].second;
 }
 
+QString Child::Text(const QString& key) const {
+    if (!texts.contains(key)) {
+        throw Failure(description + " did not say \"" + key + "\"");
+    }
+    return texts[key];
+}
+
 void Child::Finish() {
     if (!process.waitForFinished(EndPatienceMilliseconds)) {
         throw Failure(description + " did not end");
@@ -75,8 +82,11 @@ void Child::ReadLines() {
         if (!line.startsWith(Prefix)) {
             continue;
         }
-        const QStringList parts = line.mid(qsizetype(strlen(Prefix))).split(' ');
-        lines.insert(parts.value(0), {arrived, parts.value(1).toDouble()});
+        const QString said = line.mid(qsizetype(strlen(Prefix)));
+        const QString key = said.section(' ', 0, 0);
+        const QString value = said.section(' ', 1);
+        lines.insert(key, {arrived, value.toDouble()});
+        texts.insert(key, value);
     }
 }
 

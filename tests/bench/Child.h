@@ -20,6 +20,8 @@ public:
     double WaitFor(const QString& key, std::chrono::seconds patience = std::chrono::seconds(120));
     /// The value of a line that has come.
     double Value(const QString& key) const;
+    /// The words of a line that has come, for one that says more than a number.
+    QString Text(const QString& key) const;
     /// Waits for the program to end on its own. Throws when it fails.
     void Finish();
 
@@ -30,6 +32,7 @@ private:
     QProcess process;
     std::chrono::steady_clock::time_point start;
     QHash<QString, std::pair<double, double>> lines;
+    QHash<QString, QString> texts;
 };
 
 } // namespace Vexlin::Bench

@@ -1,6 +1,7 @@
 #include "tests/bench/FrameProbe.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
@@ -38,6 +39,45 @@ double ThreadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+/// The processor time of each of the process's threads, in seconds, by their kind.
+struct ThreadTimes {
+    double main = 0;
+    double drawing = 0;
+    double rasteriser = 0;
+};
+
+/// Read from the system's account of each thread. The rasteriser's are Mesa's software rasteriser's own;
+/// a thread that ended meanwhile counts with the rest of the process.
+ThreadTimes ThreadSecondsByKind() {
+    ThreadTimes times;
+    const double tick = double(sysconf(_SC_CLK_TCK));
+    const QString process = QString::number(getpid());
+    for (const QString& thread : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat("/proc/self/task/" + thread + "/stat");
+        if (!stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QByteArray line = stat.readAll();
+        const qsizetype nameStart = line.indexOf('(');
+        const qsizetype nameEnd = line.lastIndexOf(')');
+        if (nameStart < 0 || nameEnd < nameStart) {
+            continue;
+        }
+        const QByteArray name = line.mid(nameStart + 1, nameEnd - nameStart - 1);
+        // After the name: the state, then ten more fields before the user and system times.
+        const QList<QByteArray> fields = line.mid(nameEnd + 2).split(' ');
+        const double seconds = (fields.value(11).toDouble() + fields.value(12).toDouble()) / tick;
+        if (thread == process) {
+            times.main += seconds;
+        } else if (name.startsWith("QSGRenderThread")) {
+            times.drawing += seconds;
+        } else if (name.startsWith("llvmpipe")) {
+            times.rasteriser += seconds;
+        }
+    }
+    return times;
 }
 
 double Percentile(std::vector<double> values, double share) {
@@ -98,10 +138,20 @@ void FrameProbe::ReportPace() {
     }
     double lost = 0;
     double late = 0;
+    // The display shows the last frame swapped before each of its refreshes, which come at a pace of their
+    // own, here from the first frame's: one that another follows before the next refresh is never seen.
+    double shown = intervals.empty() ? 0 : 1;
+    double since = 0;
+    double lastRefresh = 0;
     for (const double interval : intervals) {
         lost += std::max(0.0, std::round(interval / Refresh) - 1);
         late += interval > 1.5 * Refresh ? 1 : 0;
+        since += interval;
+        const double refresh = std::floor(since / Refresh);
+        shown += refresh != lastRefresh ? 1 : 0;
+        lastRefresh = refresh;
     }
+    Report("frames-shown", shown);
     Report("frames-lost", lost);
     Report("frames-late", late);
     Report("interval-median", Percentile(intervals, 0.5));
@@ -111,6 +161,12 @@ void FrameProbe::ReportPace() {
 
 void FrameProbe::Report(const char* key, double value) {
     std::printf("=bench= %s %.9g\n", key, value);
+    std::fflush(stdout);
+}
+
+void FrameProbe::ReportText(const char* key, const QString& words) {
+    QString line = words;
+    std::printf("=bench= %s %s\n", key, qUtf8Printable(line.replace('\n', ' ')));
     std::fflush(stdout);
 }
 
@@ -217,6 +273,12 @@ void FrameProbe::StartRecording() {
     frameSeconds.clear();
     recording = true;
     lastThreadSeconds = ThreadSeconds();
+    processBefore = ProcessSeconds();
+    const ThreadTimes threads = ThreadSecondsByKind();
+    mainBefore = threads.main;
+    drawingBefore = threads.drawing;
+    rasteriserBefore = threads.rasteriser;
+    recordedFor.start();
     const std::scoped_lock locked(swapsLock);
     swaps.clear();
     pacing = true;
@@ -224,6 +286,17 @@ void FrameProbe::StartRecording() {
 
 void FrameProbe::ReportFrames() {
     recording = false;
+    const double seconds = std::max(1e-3, double(recordedFor.nsecsElapsed()) / 1e9);
+    const double process = ProcessSeconds() - processBefore;
+    const ThreadTimes threads = ThreadSecondsByKind();
+    const double main = threads.main - mainBefore;
+    const double drawing = threads.drawing - drawingBefore;
+    const double rasteriser = threads.rasteriser - rasteriserBefore;
+    Report("process-per-second", process / seconds);
+    Report("main-per-second", main / seconds);
+    Report("drawing-per-second", drawing / seconds);
+    Report("rasteriser-per-second", rasteriser / seconds);
+    Report("others-per-second", std::max(0.0, process - main - drawing - rasteriser) / seconds);
     Report("frame-median", Percentile(frameSeconds, 0.5));
     Report("frame-p99", Percentile(frameSeconds, 0.99));
     Report("frames", double(frameSeconds.size()));

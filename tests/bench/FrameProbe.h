@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
@@ -26,6 +27,8 @@ public:
     static constexpr int SettleMilliseconds = 1500;
 
     static void Report(const char* key, double value = 0);
+    /// Reports words rather than a number, on one line.
+    static void ReportText(const char* key, const QString& words);
     /// Ends the process's event loop, and so the run.
     static void Finish();
 
@@ -46,7 +49,9 @@ public:
     enum class FlingPath { Onward, ToAndFro };
 
     /// Flings the window's middle up and down with the mouse for `seconds`, measuring the main thread's time
-    /// for each frame, then reports the median, the 99th percentile and the resident memory, and finishes.
+    /// for each frame, then reports the median, the 99th percentile, the processor time a second of the
+    /// whole process ("process-per-second") and of its main, drawing and rasteriser threads and the rest,
+    /// and the resident memory, and finishes.
     void Fling(double seconds, FlingPath path = FlingPath::Onward);
 
     /// Holds the mouse down in the window's middle and sweeps it from side to side for `seconds`, so that a
@@ -81,6 +86,13 @@ private:
     int framesCounted = 0;
     double lastThreadSeconds = 0;
     std::vector<double> frameSeconds;
+    /// The processor time of the process and of its threads by their kind as the recording started, and
+    /// how long it has run.
+    double processBefore = 0;
+    double mainBefore = 0;
+    double drawingBefore = 0;
+    double rasteriserBefore = 0;
+    QElapsedTimer recordedFor;
 };
 
 } // namespace Vexlin::Bench

@@ -59,8 +59,11 @@ struct Figure {
     std::function<QString(double)> show;
     /// What the value was made of, such as the two times of a ratio.
     QString note = {};
+    /// A figure that must also be no less than this, as a count held close to its baseline's is.
+    double floor = 0;
 
-    bool Holds() const { return value <= budget; }
+    bool Holds() const { return value <= budget && value >= floor; }
+    QString Budget() const { return floor > 0 ? show(floor) + "-" + show(budget) : show(budget); }
 };
 
 QString Ratio(double value) {
@@ -91,6 +94,24 @@ QString Megabytes(double bytes) {
 /// The keys of what a user sees of the frames of a fling or a turn.
 const QStringList PaceKeys{"frames-lost", "frames-late", "interval-median", "interval-p99",
                            "interval-longest"};
+
+/// The keys of the processor time a second of a fling or a turn, of the whole process and by its threads.
+const QStringList ProcessorKeys{"process-per-second", "main-per-second", "drawing-per-second",
+                                "rasteriser-per-second", "others-per-second"};
+
+/// Those values, as a note says them, in cores: seconds of processor time a second.
+QString Processor(const std::function<double(const QString&)>& value) {
+    return QString("the whole process %1 cores: the main thread %2, the drawing thread %3, the rasteriser's "
+                   "threads %4, the rest %5")
+        .arg(value("process-per-second"), 0, 'f', 2)
+        .arg(value("main-per-second"), 0, 'f', 2)
+        .arg(value("drawing-per-second"), 0, 'f', 2)
+        .arg(value("rasteriser-per-second"), 0, 'f', 2)
+        .arg(value("others-per-second"), 0, 'f', 2);
+}
+
+/// How far the frames drawn may stray from the baseline's, either way: fewer frames would cost less.
+constexpr double FramesLeeway = 0.1;
 
 /// Those values, as a note says them.
 QString Pace(const std::function<double(const QString&)>& value) {
@@ -317,6 +338,8 @@ private:
         double resident = 0;
         double frames = 0;
         QString pace = {};
+        /// The keys of `ProcessorKeys`, and the frames shown.
+        QHash<QString, double> processor = {};
     };
 
     /// Flings the app's collection, signed in as the demo collector, whose cards a catalogue of this size
@@ -325,9 +348,15 @@ private:
     Fling FlingApp(int catalogue, const QString& pictures = {}, const QString& goal = "fling") {
         const QHash<QString, double> values =
             FlingAppFor(goal, catalogue,
-                        QStringList{"frame-median", "frame-p99", "resident", "frames"} + PaceKeys, pictures);
-        return {values["frame-median"], values["frame-p99"], values["resident"], values["frames"],
-                Pace([&values](const QString& key) { return values.value(key); })};
+                        QStringList{"frame-median", "frame-p99", "resident", "frames", "frames-shown"} +
+                            PaceKeys + ProcessorKeys,
+                        pictures);
+        return {values["frame-median"],
+                values["frame-p99"],
+                values["resident"],
+                values["frames"],
+                Pace([&values](const QString& key) { return values.value(key); }),
+                values};
     }
 
     /// Runs the app's goal `goal`, a fling of the collection, as `FlingApp` describes, and gives the values
@@ -432,15 +461,25 @@ private:
                        Log());
         baseline.WaitFor("resident", std::chrono::seconds(120));
         baseline.Finish();
-        const Fling bare{baseline.Value("frame-median"), baseline.Value("frame-p99"),
-                         baseline.Value("resident"), baseline.Value("frames"),
-                         Pace([&baseline](const QString& key) { return baseline.Value(key); })};
+        QHash<QString, double> bareProcessor;
+        for (const QString& key : ProcessorKeys + QStringList{"frames", "frames-shown"}) {
+            bareProcessor[key] = baseline.Value(key);
+        }
+        const Fling bare{baseline.Value("frame-median"),
+                         baseline.Value("frame-p99"),
+                         baseline.Value("resident"),
+                         baseline.Value("frames"),
+                         Pace([&baseline](const QString& key) { return baseline.Value(key); }),
+                         bareProcessor};
         Add({"Main-thread time a frame flinging 10,000 cards, median, against a bare GridView",
              app.median / bare.median, 2, Ratio,
              Against(app.median, bare.median) +
                  QString(", %1 frames against %2").arg(app.frames).arg(bare.frames)});
         Add({"The same at the 99th percentile", app.slowest / bare.slowest, 3, Ratio,
              Against(app.slowest, bare.slowest)});
+        AddProcessor("Processor time a second flinging, the whole process, against the grid", 1.5,
+                     app.processor, bare.processor);
+        AddFramesDrawn("Frames drawn flinging, against the bare grid", app.processor, bare.processor);
         std::printf("  The app: %s\n  The bare grid: %s\n", qUtf8Printable(app.pace),
                     qUtf8Printable(bare.pace));
         std::fflush(stdout);
@@ -506,10 +545,41 @@ private:
                      .arg(baseline.Value("frames"))
                      .arg(app.Value("process-frame"), 0, 'f', 4)
                      .arg(baseline.Value("process-frame"), 0, 'f', 4)});
-        std::printf("  The app: %s\n  The bare quad: %s\n",
+        QHash<QString, double> turnedProcessor;
+        QHash<QString, double> bareProcessor;
+        for (const QString& key : ProcessorKeys + QStringList{"frames", "frames-shown"}) {
+            turnedProcessor[key] = app.Value(key);
+            bareProcessor[key] = baseline.Value(key);
+        }
+        AddProcessor("Processor time a second turning it, the whole process, against the quad", 2,
+                     turnedProcessor, bareProcessor);
+        AddFramesDrawn("Frames drawn turning it, against the quad", turnedProcessor, bareProcessor);
+        std::printf("  The app: %s\n  The bare quad: %s\n  A frame of the app draws %s\n",
                     qUtf8Printable(Pace([&app](const QString& key) { return app.Value(key); })),
-                    qUtf8Printable(Pace([&baseline](const QString& key) { return baseline.Value(key); })));
+                    qUtf8Printable(Pace([&baseline](const QString& key) { return baseline.Value(key); })),
+                    qUtf8Printable(app.Text("drawing")));
         std::fflush(stdout);
+    }
+
+    /// The whole process's processor time a second against its baseline's, with what each thread spent.
+    void AddProcessor(const QString& name, double budget, const QHash<QString, double>& app,
+                      const QHash<QString, double>& bare) {
+        Add({name, app["process-per-second"] / bare["process-per-second"], budget, Ratio,
+             "the app " + Processor([&app](const QString& key) { return app.value(key); }) +
+                 "; the baseline " + Processor([&bare](const QString& key) { return bare.value(key); })});
+    }
+
+    /// The frames that the display showed against the baseline's, which must be close either way: the
+    /// processor time a second of fewer frames would cost less.
+    void AddFramesDrawn(const QString& name, const QHash<QString, double>& app,
+                        const QHash<QString, double>& bare) {
+        Add({name, app["frames-shown"] / bare["frames-shown"], 1 + FramesLeeway, Ratio,
+             QString("%1 frames shown at 60 Hz against %2, of %3 swapped against %4")
+                 .arg(app["frames-shown"])
+                 .arg(bare["frames-shown"])
+                 .arg(app["frames"])
+                 .arg(bare["frames"]),
+             1 - FramesLeeway});
     }
 
     void MeasureRecordReading() {
@@ -521,7 +591,7 @@ private:
 
     void Add(Figure figure) {
         std::printf("%-62s %8s %8s  %-4s  %s\n", qUtf8Printable(figure.name),
-                    qUtf8Printable(figure.show(figure.value)), qUtf8Printable(figure.show(figure.budget)),
+                    qUtf8Printable(figure.show(figure.value)), qUtf8Printable(figure.Budget()),
                     figure.Holds() ? "ok" : "over", qUtf8Printable(figure.note));
         std::fflush(stdout);
         figures.push_back(std::move(figure));

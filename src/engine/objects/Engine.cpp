@@ -90,12 +90,14 @@ Engine::Engine() {
     PointerSystem::Install();
     FrameLoop::Ending.Add(this, [this] { window->SettleLayouts(); });
     FrameLoop::Ended.Add(this, [this] { window->DrawPendingChanges(); });
+    FrameLoop::SetDrawingBehind([this] { return window->DrawingBehind(); });
     // A screen that went took its nodes with it, and its batches wait in the renderer for one as large.
     Scenes::Unloaded.Add(this, [this](const QString&) { RendererRenewal::Renew(window.get()); });
 }
 
 Engine::~Engine() {
     FrameLoop::Stop();
+    FrameLoop::SetDrawingBehind({});
     Application::quitting = true;
     Application::Quitting.RaiseGuarded();
     Detail::Coroutine::StopAll();

@@ -7,6 +7,7 @@
 #include "engine/time/FrameLoop.h"
 
 #include <QQuickItem>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QtQuick/private/qquickwindow_p.h>
@@ -125,12 +126,18 @@ void PhoneWindow::SetWaitsForDrawnFrame(bool waits) {
     }
 }
 
+bool PhoneWindow::DrawsAtFrameEnds() const {
+    return DrawingThread::IsSeparate() && FrameLoop::RunsOnSystemClock() && frameSpacing.count() == 0 &&
+           !waitsForDrawnFrame;
+}
+
 void PhoneWindow::DrawPendingChanges() {
     QPlatformWindow* const platform = handle();
     // An event loop that runs inside a frame takes the call that the frame being drawn made as it ended: the
     // frame's changes are not whole yet, and its end sends them.
-    if (!platform || !platform->hasPendingUpdateRequest() || !DrawingThread::IsSeparate() ||
-        frameSpacing.count() > 0 || waitsForDrawnFrame || FrameLoop::RunsFrame()) {
+    if (!platform || !(platform->hasPendingUpdateRequest() || heldForFrameEnd) ||
+        !DrawingThread::IsSeparate() || frameSpacing.count() > 0 || waitsForDrawnFrame ||
+        FrameLoop::RunsFrame()) {
         return;
     }
     if (FrameBeingDrawn(clock.elapsed())) {
@@ -140,9 +147,21 @@ void PhoneWindow::DrawPendingChanges() {
             return;
         }
     }
-    // As the platform window does when the delay is over. The update goes through `event`, as any other.
+    // As the platform window does when the delay is over. The update goes through `event`, as any other. A
+    // change held from between two frames asks for its update again, which Qt's delay then sends no more.
+    if (std::exchange(heldForFrameEnd, false) && !platform->hasPendingUpdateRequest()) {
+        requestUpdate();
+    }
     PlatformWindowAccess::UpdateTimer(platform).stop();
-    platform->deliverUpdateRequest();
+    {
+        const QScopedValueRollback sending(sendingFrameEnd, true);
+        platform->deliverUpdateRequest();
+    }
+    FrameLoop::DrawingCaughtUp();
+}
+
+bool PhoneWindow::DrawingBehind() const {
+    return sendPendingAtFrameEnd && FrameBeingDrawn(clock.elapsed());
 }
 
 bool PhoneWindow::event(QEvent* event) {
@@ -151,6 +170,12 @@ bool PhoneWindow::event(QEvent* event) {
         SharedContext::Await();
     }
     if (event->type() == QEvent::UpdateRequest && (!drawsChanges || !MayDrawNow())) {
+        return true;
+    }
+    // The update is the loop's happening too, which brings its next frame if it idles.
+    if (event->type() == QEvent::UpdateRequest && !sendingFrameEnd && !FrameLoop::RunsFrame() &&
+        DrawsAtFrameEnds()) {
+        heldForFrameEnd = true;
         return true;
     }
     return QQuickWindow::event(event);

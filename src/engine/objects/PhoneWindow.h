@@ -56,9 +56,19 @@ public:
     /// start often enough, and that frame's work was shown with the one before it. While the last frame is
     /// still being drawn, which the sync would wait for, they are sent as it ends, or after Qt's delay if
     /// that comes first. Nothing changes while start-up spaces its frames or holds them for the one being
-    /// drawn, nor where the main thread draws itself: a change then waits for Qt's delay, as one made between
-    /// two frames does.
+    /// drawn, nor where the main thread draws itself: a change then waits for Qt's delay.
+    ///
+    /// Past start-up, under the loop on the system's clock, a change made between two frames (input, an
+    /// answer, a surface that asks to be drawn again as it is drawn) waits for the next frame's end too, so
+    /// that the window draws no more often than the frames come, and those no faster than the screen shows
+    /// them: drawn at once, a stream of pointer moves or an animated shader drew as fast as the rasteriser
+    /// could.
     void DrawPendingChanges();
+
+    /// Whether the changes of a frame wait for the frame being drawn: a frame run now would be drawn only
+    /// after them. The frame loop holds its next frame back meanwhile, and the window lets it go on once
+    /// they have been sent.
+    bool DrawingBehind() const;
 
 protected:
     bool event(QEvent* event) override;
@@ -74,6 +84,8 @@ private:
     bool FrameBeingDrawn(qint64 now) const;
     /// Asks again to draw a change that waited.
     void DrawDeferred();
+    /// Whether a change made between two frames waits for the next frame's end.
+    bool DrawsAtFrameEnds() const;
 
     static constexpr qint64 NeverSwapped = -1;
     /// A frame still not ended this long after it began drawing is taken to have ended, in milliseconds: one
@@ -94,6 +106,10 @@ private:
     std::atomic<bool> beingDrawn = false;
     bool frameBegun = false;
     bool drawDeferred = false;
+    /// A change made between two frames waits for the next frame's end.
+    bool heldForFrameEnd = false;
+    /// Set while a frame's end sends its changes, which are not held again.
+    bool sendingFrameEnd = false;
     /// Set while a change waits for the frame being drawn: the thread that draws asks again as it ends.
     std::atomic<bool> drawAtFrameEnd = false;
     /// Set while a frame's changes wait for the frame being drawn: the thread that draws sends them as it

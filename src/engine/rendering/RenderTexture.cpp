@@ -80,6 +80,9 @@ public:
         live = texture.live;
         recursive = texture.recursive;
         hasPicture = hasPicture || live;
+        if (LayerDraws::Counting()) {
+            LayerDraws::Describe(layer.get(), Described(texture, window));
+        }
         if (std::exchange(texture.wantsReadBack, false)) {
             const QMutexLocker locked(&readBackLock);
             readBack.emplace();
@@ -138,6 +141,24 @@ public:
     std::atomic<int> lastDrawnFrame = 0;
 
 private:
+    /// What a count of the drawings calls the layer: its size, its samples, whether it paints over its last
+    /// picture, and the item that it shows, by the first name among it and its holders.
+    static QString Described(const RenderTexture& texture, QQuickWindow* window) {
+        QString shown;
+        for (const QQuickItem* item = texture.source; item != nullptr && shown.isEmpty();
+             item = item->parentItem()) {
+            shown = item->objectName();
+        }
+        QString description = QString("%1x%2").arg(texture.size.width()).arg(texture.size.height());
+        if (const int samples = SupportedSamples(window, texture.samples); samples > 1) {
+            description += QString(" with %1 samples").arg(samples);
+        }
+        if (texture.recursive) {
+            description += ", painted over";
+        }
+        return description + " of " + (shown.isEmpty() ? QString("an item") : shown);
+    }
+
     void Create(QQuickWindow* shownIn) {
         // The layer goes with the device, on the thread that draws, even while its texture ends on another.
         DrawingThread::HoldCopy(this, [this] {

@@ -8,6 +8,9 @@
 
 #include <private/qquickitem_p.h>
 
+#include <cmath>
+#include <limits>
+
 namespace Vexlin {
 namespace {
 
@@ -32,15 +35,53 @@ void ApplyAntiAliasing(QQuickItem& view, int samples) {
     layer->setEnabled(samples > 1);
 }
 
+/// A smoothed picture's part grows and shrinks by this many pixels at a time: the layer is made again at
+/// each change of its size, and a turning card would change it at every frame.
+constexpr double SmoothedStep = 32;
+
+/// The part of the item that the surfaces cover, in its units, or nothing when none does. The whole of
+/// `whole` when a surface reaches behind the camera, whose place on the item cannot be told.
+QRectF Covered(const std::vector<Surface>& surfaces, const QRectF& whole) {
+    double left = std::numeric_limits<double>::max();
+    double top = left;
+    double right = std::numeric_limits<double>::lowest();
+    double bottom = right;
+    for (const Surface& surface : surfaces) {
+        if (!surface.mesh) {
+            continue;
+        }
+        const Bounds& bounds = surface.mesh->GetBounds();
+        for (int corner = 0; corner < Bounds::CornerCount; ++corner) {
+            const QVector4D at = surface.toItem * QVector4D(bounds.Corner(corner).ToQt(), 1);
+            if (at.w() <= 0) {
+                return whole;
+            }
+            left = std::min(left, double(at.x() / at.w()));
+            right = std::max(right, double(at.x() / at.w()));
+            top = std::min(top, double(at.y() / at.w()));
+            bottom = std::max(bottom, double(at.y() / at.w()));
+        }
+    }
+    return left > right ? QRectF() : QRectF(QPointF(left, top), QPointF(right, bottom)).intersected(whole);
+}
+
 } // namespace
 
 Camera::Camera(QObject* parent)
-    : Component(parent), view(std::make_unique<SurfaceItem>([this] { return shot.Surfaces(); })) {
+    : Component(parent), view(std::make_unique<SurfaceItem>(
+                             [this] { return smoothing ? std::vector<Surface>() : shot.Surfaces(); })),
+      smoothed(std::make_unique<SurfaceItem>([this] { return SmoothedSurfaces(); })) {
     view->setClip(true);
+    smoothed->setParentItem(view.get());
+    smoothed->setVisible(false);
 }
 
 void Camera::SetAntiAliasing(int samples) {
     antiAliasing = samples;
+}
+
+int Camera::AntiAliasing() {
+    return antiAliasing;
 }
 
 void Camera::SetTargetTexture(RenderTexturePtr texture) {
@@ -63,8 +104,56 @@ void Camera::Render() {
     CameraShot latest = TakeShot();
     if (latest != shot) {
         shot = std::move(latest);
+        if (smoothing) {
+            PlaceSmoothed(shot.Surfaces());
+        }
         view->update();
     }
+}
+
+bool Camera::SmoothsOnScreen() const {
+    return view->isVisible() && antiAliasing > 1;
+}
+
+void Camera::PlaceSmoothed(const std::vector<Surface>& surfaces) {
+    const QRectF covered = Covered(surfaces, view->boundingRect());
+    if (covered.isEmpty()) {
+        smoothed->setVisible(false);
+        ApplyAntiAliasing(*smoothed, 0);
+        return;
+    }
+    // In whole pixels of the window, by steps, so that the layer is drawn as it is shown.
+    const double pixel = Engine::Window()->devicePixelRatio();
+    const QRectF onWindow = view->mapRectToScene(covered);
+    const auto stepped = [pixel](double at, bool up) {
+        const double steps = at * pixel / SmoothedStep;
+        return (up ? std::ceil(steps) : std::floor(steps)) * SmoothedStep / pixel;
+    };
+    const QRectF part =
+        view->mapRectFromScene(
+                QRectF(QPointF(stepped(onWindow.left(), false), stepped(onWindow.top(), false)),
+                       QPointF(stepped(onWindow.right(), true), stepped(onWindow.bottom(), true))))
+            .intersected(view->boundingRect());
+    smoothed->setPosition(part.topLeft());
+    smoothed->setSize(part.size());
+    smoothed->setVisible(true);
+    ApplyAntiAliasing(*smoothed, antiAliasing);
+    smoothed->update();
+}
+
+std::vector<Surface> Camera::SmoothedSurfaces() const {
+    if (!smoothing) {
+        return {};
+    }
+    // As the view would draw them, moved to the smoothed part's place; made afresh, since a surface's shader
+    // time goes on from one frame to the next.
+    std::vector<Surface> surfaces = shot.Surfaces();
+    QMatrix4x4 shift;
+    shift.translate(float(-smoothed->x()), float(-smoothed->y()));
+    for (Surface& surface : surfaces) {
+        surface.toItem = shift * surface.toItem;
+    }
+    return surfaces;
 }
 
 Vector2 Camera::PictureSize() const {
@@ -186,7 +275,16 @@ void Camera::PlaceView() {
     view->setVisible(isOnScreen && IsActiveAndEnabled());
     view->setSize({PictureSize().x, PictureSize().y});
     view->setZ((viewport ? BetweenOrders : SortOrder() - BetweenOrders) + Depth() * DepthToZ);
-    ApplyAntiAliasing(*view, view->isVisible() ? antiAliasing : 0);
+    const bool smooths = SmoothsOnScreen();
+    if (std::exchange(smoothing, smooths) != smooths) {
+        view->update();
+        if (smooths) {
+            PlaceSmoothed(shot.Surfaces());
+        } else {
+            smoothed->setVisible(false);
+            ApplyAntiAliasing(*smoothed, 0);
+        }
+    }
 }
 
 void Camera::ConfigureTarget() {

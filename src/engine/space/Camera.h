@@ -50,6 +50,7 @@ public:
     /// The samples a pixel with which all cameras smooth their edges. Below 2 they draw straight to the
     /// screen.
     static void SetAntiAliasing(int samples);
+    static int AntiAliasing();
 
     Ref<SceneObject> Viewport() const { return viewport; }
     void SetViewport(const Ref<SceneObject>& object) { viewport = object; }
@@ -105,10 +106,22 @@ private:
     void ConfigureTarget();
     CameraShot TakeShot() const;
     QList<SurfaceLight> LightsOn(int layer) const;
+    /// Whether the picture is smoothed on its way to the screen, through a layer of its own.
+    bool SmoothsOnScreen() const;
+    /// Places the smoothed picture over the part of the view that the surfaces cover.
+    void PlaceSmoothed(const std::vector<Surface>& surfaces);
+    /// What the smoothed picture draws: the shot's surfaces, moved to its place.
+    std::vector<Surface> SmoothedSurfaces() const;
 
     RenderTexturePtr target;
     CameraShot shot;
+    /// The whole picture, which the pointer finds; it draws the surfaces itself unless they are smoothed.
     std::unique_ptr<SurfaceItem> view;
+    /// Smoothed on the screen, the surfaces are drawn by this child of the view, over the part that they
+    /// cover, so that the smoothing layer fills no pixel that nothing is drawn on: a turning card covers
+    /// about a third of the screen, and each pixel of the layer is filled and resolved for every sample.
+    std::unique_ptr<SurfaceItem> smoothed;
+    bool smoothing = false;
 };
 
 } // namespace Vexlin

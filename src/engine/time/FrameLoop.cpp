@@ -7,12 +7,15 @@
 #include "engine/time/FramePacer.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <optional>
 
 namespace Vexlin {
@@ -36,20 +39,58 @@ std::atomic<bool> handOverPosted = false;
 std::optional<double> frameDueBy;
 /// Up until work is handed over to the main thread (`UntilWorkIsHandedOver`).
 std::atomic<bool> nothingHandedOver = true;
-
-std::chrono::milliseconds FrameInterval() {
-    return 1000ms / targetFrameRate;
-}
+/// When the last frame on the system's clock began, and when the pace's next one is due, in steady seconds.
+double lastFrameStart = 0;
+double nextFrameDue = 0;
+/// How late the timer may fire, its whole milliseconds rounded up, without moving the pace.
+constexpr Seconds TimerLateness{0.002};
+std::function<bool()> drawingBehind;
+/// A frame fell due while the drawing was behind, and waits for it.
+bool heldForDrawing = false;
 
 double SteadySeconds() {
     return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// How often the screen shows a new picture: no frame can be seen sooner than that after the one before.
+Seconds RefreshInterval() {
+    const QScreen* const screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
+                                      ? QGuiApplication::primaryScreen()
+                                      : nullptr;
+    const double rate = screen != nullptr ? screen->refreshRate() : 0;
+    return Seconds(1.0 / (rate >= 1 ? rate : FrameLoop::DefaultFrameRate));
+}
+
+/// The pace's frame: the target rate's, or the screen's refresh if that is slower.
+Seconds FrameInterval() {
+    return std::max(Seconds(1.0 / targetFrameRate), RefreshInterval());
+}
+
+/// Starts the next frame at `at`, in steady seconds, or at once if that has passed. The timer counts whole
+/// milliseconds and is rounded up, so that no frame comes before its time.
+void StartFrameAt(double at) {
+    nextFrameDue = at;
+    const Seconds left = std::max(Seconds(at - SteadySeconds()), Seconds::zero());
+    timer->start(std::chrono::ceil<std::chrono::milliseconds>(left));
+}
+
+/// The first refresh from now on, counted from the start of the last frame: a frame sooner than one refresh
+/// after it could not be shown.
+double NextRefresh() {
+    const double now = SteadySeconds();
+    const double refresh = RefreshInterval().count();
+    const double refreshesPassed = std::ceil((now - lastFrameStart) / refresh);
+    return lastFrameStart + std::max(1.0, refreshesPassed) * refresh;
 }
 
 /// On the main thread.
 void WakeHere() {
     if (pacer.Wake() && timer) {
         idling = false;
-        timer->start(0);
+        const double refresh = NextRefresh();
+        if (!timer->isActive() || refresh < nextFrameDue) {
+            StartFrameAt(refresh);
+        }
     }
 }
 
@@ -104,9 +145,18 @@ public:
 
 std::unique_ptr<EventWatch> watch;
 
+/// A frame asked for by `realTime`, on the clock's scale: in steady seconds, and no sooner than a refresh
+/// after the last frame's start.
+double AskedFrameStart(double realTime) {
+    const double asked = SteadySeconds() + (realTime - Clock::RealTime());
+    return std::max(asked, lastFrameStart + RefreshInterval().count());
+}
+
 /// After a frame run by the timer: when the next one starts.
 void Schedule() {
-    const Seconds wait = pacer.EndFrame(SteadySeconds(), FrameInterval(), Detail::NextDelayEnd());
+    const double now = SteadySeconds();
+    const Seconds frame = FrameInterval();
+    const Seconds wait = pacer.EndFrame(now, frame, Detail::NextDelayEnd());
     const std::optional<double> due = std::exchange(frameDueBy, std::nullopt);
     idling = pacer.IsIdling();
     // Work handed over during the frame waits for it to end, and may still wait here. What is handed over
@@ -118,18 +168,19 @@ void Schedule() {
             return;
         }
     }
-    const auto interval = std::chrono::ceil<std::chrono::milliseconds>(wait);
-    if (!timer->isActive() || timer->intervalAsDuration() != interval) {
-        timer->start(interval);
+    // At the target rate the frames keep to their pace, however long each one worked: a timer that fires a
+    // little late does not push the frames after it. A frame that started later than that starts the pace
+    // anew, rather than have the next one follow it sooner than the screen could show both. An idle wait
+    // counts from now.
+    double next = now + wait.count();
+    if (!pacer.IsIdling()) {
+        next = std::max(nextFrameDue + frame.count(), lastFrameStart + frame.count() - TimerLateness.count());
     }
-    // The pace's next frame may be nearer than its interval, the frame just run having taken part of it.
+    // The pace's next frame may be nearer, the frame just run having taken part of it.
     if (due) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-            std::max(Seconds(*due - Clock::RealTime()), Seconds::zero()));
-        if (left < timer->remainingTimeAsDuration()) {
-            timer->start(left);
-        }
+        next = std::min(next, AskedFrameStart(*due));
     }
+    StartFrameAt(next);
 }
 
 } // namespace
@@ -137,8 +188,16 @@ void Schedule() {
 void FrameLoop::Start() {
     timer = std::make_unique<QTimer>();
     timer->setTimerType(Qt::PreciseTimer);
+    timer->setSingleShot(true);
     timer->callOnTimeout([] {
+        if (drawingBehind && drawingBehind()) {
+            heldForDrawing = true;
+            StartFrameAt(SteadySeconds() + FrameInterval().count());
+            return;
+        }
+        heldForDrawing = false;
         const QScopedValueRollback tick(ticking, true);
+        lastFrameStart = SteadySeconds();
         if (RunFrame(pacer.BeginFrame()) && running) {
             Ended.RaiseGuarded();
         }
@@ -146,7 +205,8 @@ void FrameLoop::Start() {
             Schedule();
         }
     });
-    timer->start(FrameInterval());
+    lastFrameStart = SteadySeconds();
+    StartFrameAt(lastFrameStart + FrameInterval().count());
     watch = std::make_unique<EventWatch>();
     QCoreApplication::instance()->installEventFilter(watch.get());
     // A call to take work that the last run posted, and never heard, must not hold back the next.
@@ -156,6 +216,7 @@ void FrameLoop::Start() {
 
 void FrameLoop::Stop() {
     running = false;
+    heldForDrawing = false;
     watch.reset();
     timer.reset();
     pacer = {};
@@ -202,10 +263,9 @@ void FrameLoop::RequestFrameBy(double realTime) {
     frameDueBy = std::min(realTime, frameDueBy.value_or(realTime));
     // Between two frames the next one is scheduled already: it moves now, as a frame's end would move it.
     if (!insideFrame && !ticking && timer && running) {
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-            std::max(Seconds(*std::exchange(frameDueBy, std::nullopt) - Clock::RealTime()), Seconds::zero()));
-        if (!timer->isActive() || left < timer->remainingTimeAsDuration()) {
-            timer->start(left);
+        const double at = AskedFrameStart(*std::exchange(frameDueBy, std::nullopt));
+        if (!timer->isActive() || at < nextFrameDue) {
+            StartFrameAt(at);
         }
     }
 }
@@ -227,6 +287,20 @@ bool FrameLoop::RunsFrame() {
     return insideFrame;
 }
 
+bool FrameLoop::RunsOnSystemClock() {
+    return running;
+}
+
+void FrameLoop::SetDrawingBehind(std::function<bool()> behind) {
+    drawingBehind = std::move(behind);
+}
+
+void FrameLoop::DrawingCaughtUp() {
+    if (timer && std::exchange(heldForDrawing, false)) {
+        StartFrameAt(lastFrameStart + RefreshInterval().count());
+    }
+}
+
 Seconds FrameLoop::LastFrameWork() {
     return lastFrameWork;
 }
@@ -237,8 +311,8 @@ int FrameLoop::TargetFrameRate() {
 
 void FrameLoop::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate = framesPerSecond > 0 ? framesPerSecond : DefaultFrameRate;
-    if (timer && !pacer.IsIdling()) {
-        timer->setInterval(FrameInterval());
+    if (timer && !pacer.IsIdling() && !insideFrame && !ticking) {
+        StartFrameAt(lastFrameStart + FrameInterval().count());
     }
 }
 

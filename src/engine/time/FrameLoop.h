@@ -4,14 +4,16 @@
 #include "engine/time/Seconds.h"
 
 #include <atomic>
+#include <functional>
 
 namespace Vexlin {
 
 /// Runs the frames. Its events are the phases of one, in the order given here; components have `Update` and
-/// `LateUpdate` instead. Qt draws between frames, and only if something changed. While nothing happens the
-/// frames slow down (`FramePacer`); every event that Qt delivers on the main thread, but for the loop's own
-/// ticks and an object's notes of its children, and all work handed over with `PostToMainThread`, brings the
-/// target rate back.
+/// `LateUpdate` instead. Qt draws between frames, and only if something changed. Frames come no faster than
+/// the screen shows them (`QScreen::refreshRate`), at the target rate if that is lower. While nothing happens
+/// the frames slow down (`FramePacer`); every event that Qt delivers on the main thread, but for the loop's
+/// own ticks and an object's notes of its children, and all work handed over with `PostToMainThread`, brings
+/// the target rate back, its first frame at the screen's next refresh.
 class FrameLoop {
 public:
     static constexpr int DefaultFrameRate = 60;
@@ -40,8 +42,8 @@ public:
     /// Moves the clock by hand, and runs one frame as the loop runs it after idling that long.
     static void StepAfterIdlePause(Seconds duration);
 
-    /// Something happened that the next frames must answer: the loop leaves its idle pace at once. Any thread
-    /// may call this.
+    /// Something happened that the next frames must answer: the loop leaves its idle pace, its next frame
+    /// coming at the screen's next refresh. Any thread may call this.
     static void Wake();
 
     /// Work has been handed over with `PostToMainThread`. While the loop runs on the system's clock, the main
@@ -72,6 +74,17 @@ public:
 
     /// Whether a frame is running now, as opposed to Qt's drawing or other work between two frames.
     static bool RunsFrame();
+
+    /// Whether the loop runs frames on the system's clock, from `Start` to `Stop`.
+    static bool RunsOnSystemClock();
+
+    /// Asked as each frame on the system's clock falls due: whether the frames have run ahead of what is
+    /// drawn, so that this one would be drawn only after the next. It is then held back until
+    /// `DrawingCaughtUp`, or looked at again a frame later: a frame that is never drawn is work lost, and
+    /// the smoothed frame time would count frames that the screen never showed.
+    static void SetDrawingBehind(std::function<bool()> behind);
+    /// A frame held back by the drawing goes on now, or at its time if that is still to come.
+    static void DrawingCaughtUp();
 
     /// How long the last frame took from its start to its end: its work, without the wait before the next.
     static Seconds LastFrameWork();

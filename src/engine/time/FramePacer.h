@@ -9,8 +9,8 @@ namespace Vexlin {
 /// Decides how long the frame loop waits before its next frame. Frames come at the target rate while anything
 /// happens: input, a change to draw, an answer or other work handed to the main thread. Once nothing has
 /// happened for `IdleAfter`, the loop idles: a frame every `IdleFrame`, or sooner when a delay is due, until
-/// something happens again and the next frame starts at once. A still screen then runs a few frames a second
-/// instead of sixty, and nothing that a user does waits for an idle frame.
+/// something happens again and the next frame starts at the screen's next refresh. A still screen then runs a
+/// few frames a second instead of sixty, and nothing that a user does waits for an idle frame.
 ///
 /// A lone happening that ends a pause, such as a background poll's answer or a timer that changes nothing,
 /// keeps the target rate only for `IdleAfterLoneWake`: long enough for what it sets going to show itself by

@@ -259,6 +259,47 @@ TEST_F(RunningFrames, WhatAFrameChangedWhileTheLastWasDrawnIsSyncedAsThatOneEnds
     EXPECT_GT(afterDrawnFrame, atChange) << "The change waited for Qt's delay after that frame had ended.";
 }
 
+// A change made between two frames (input, an answer, a surface that asks to be drawn again) is synced as
+// the next frame ends, not after Qt's delay: the window draws no more often than the frames come.
+TEST_F(RunningFrames, WhatChangesBetweenTwoFramesIsSyncedAsTheNextFrameEnds) {
+    enum class Phase { Idle, Asked, Changed, Checked };
+    Phase phase = Phase::Idle;
+    int attempts = 0;
+    int atChange = 0;
+    int atNextStart = 0;
+    int afterNextFrame = 0;
+    FrameLoop::Started.Add(&listener, [&] {
+        if (phase == Phase::Changed) {
+            atNextStart = frames->synced;
+        }
+    });
+    FrameLoop::Ended.Add(&listener, [&] {
+        if (phase == Phase::Idle && !frames->drawing && attempts < UncoveredFrames) {
+            phase = Phase::Asked;
+            // As the event loop takes its next event, once this frame is over.
+            QTimer::singleShot(0, &listener, [&] {
+                ++attempts;
+                exposures->count = 0;
+                atChange = frames->synced;
+                root->Item()->setProperty("color", QColor::fromHsv(attempts * 60, 255, 255));
+                phase = Phase::Changed;
+            });
+        } else if (phase == Phase::Changed) {
+            QTimer::singleShot(0, &listener, [&] {
+                afterNextFrame = frames->synced;
+                phase = exposures->count == 0 ? Phase::Checked : Phase::Idle;
+            });
+        }
+    });
+    FrameLoop::Start();
+    WaitFor([&] { return phase == Phase::Checked || (attempts == UncoveredFrames && phase == Phase::Idle); });
+    FrameLoop::Stop();
+
+    ASSERT_EQ(phase, Phase::Checked) << "Every try saw the window exposed.";
+    EXPECT_EQ(atNextStart, atChange) << "The change was synced before the next frame, after Qt's delay.";
+    EXPECT_GT(afterNextFrame, atChange) << "The next frame's end did not sync the change.";
+}
+
 /// Draws a change of `item`'s color on the screen and handles the calls that the frame left for the main
 /// thread, the tell of the renewals before it among them. A renewal's wait for the frame is connected by the
 /// time a grab after it has drawn, before the connection here: its call is queued before this one hears the

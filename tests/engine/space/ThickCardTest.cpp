@@ -2,6 +2,7 @@
 #include "engine/input/GraphicRaycaster.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/Raycaster.h"
+#include "engine/rendering/SurfaceItem.h"
 #include "engine/space/Camera.h"
 #include "engine/space/MeshRenderer.h"
 #include "engine/space/Physics.h"
@@ -123,6 +124,43 @@ TEST_P(ThickCardTest, GoesAwayInAnyOrder) {
     Destroy(root);
     StepFrames();
     EXPECT_THAT(ColorAt(Grab(), ScreenSpace::Size() / 2), LooksLike("black"));
+}
+
+/// The window's area, in its units, that the cameras' pictures draw through a layer of their own.
+double LayeredArea() {
+    double area = 0;
+    QList<QQuickItem*> pending{Engine::Window()->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeLast();
+        const auto* layer =
+            qobject_cast<SurfaceItem*>(item) != nullptr ? item->property("layer").value<QObject*>() : nullptr;
+        if (item->isVisible() && layer != nullptr && layer->property("enabled").toBool()) {
+            const QRectF onWindow = item->mapRectToScene(item->boundingRect());
+            area += onWindow.width() * onWindow.height();
+        }
+        pending += item->childItems();
+    }
+    return area;
+}
+
+// A smoothed picture fills its layer only over the part of the screen that its surfaces cover, however the
+// card turns; the rest of the screen shows what lies under it.
+TEST_P(ThickCardTest, SmoothsOnlyThePartThatTheCardCovers) {
+    if (GetParam() < 2) {
+        GTEST_SKIP() << "Unsmoothed, the picture has no layer.";
+    }
+    const QSizeF screen = Engine::Window()->size();
+    for (const float angle : {40.0F, 85.0F, 160.0F}) {
+        Turn(angle);
+        const double layered = LayeredArea();
+        EXPECT_GT(layered, 0) << angle;
+        EXPECT_LT(layered, 0.6 * screen.width() * screen.height()) << angle;
+        EXPECT_THAT(ColorAt(Grab(), At(20, 20)), LooksLike("#101828")) << angle;
+    }
+    Turn(40);
+    EXPECT_THAT(ColorOf(Centre), LooksLike("red"));
+    EXPECT_THAT(ColorOf(RightEdge), LooksLike("lime"));
+    EXPECT_GT(ColorOf(Sparks).red(), 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, ThickCardTest, testing::Values(0, 4));

@@ -5,7 +5,9 @@
 #include "tests/support/engine/EngineTest.h"
 
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <atomic>
 #include <map>
@@ -151,6 +153,40 @@ TEST_F(RunningLoop, AFrameAskedForBetweenTwoFramesComesAtOnce) {
     ASSERT_GT(asked, 0);
     EXPECT_LT(frames[3] - asked, 0.05) << "sooner than the pace's frame";
     EXPECT_GT(frames[4] - frames[3], 0.08) << "and the pace goes on from it";
+}
+
+// However fast the pointer moves, the frames come no faster than the screen shows them: 200 moves in a
+// second bring no frame of their own, and the first one, after an idle pause, brings the next frame forward.
+TEST_F(RunningLoop, PointerMovesBringNoFramesFasterThanTheScreenShowsThem) {
+    QWindow window;
+    int moves = 0;
+    double firstMove = 0;
+    QTimer mover;
+    mover.setTimerType(Qt::PreciseTimer);
+    mover.setInterval(5ms);
+    mover.callOnTimeout(&listener, [&] {
+        if (moves == 0) {
+            firstMove = Now();
+        }
+        QMouseEvent move(QEvent::MouseMove, QPointF(moves % 100, 10), QPointF(moves % 100, 10), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &move);
+        if (++moves == 200) {
+            mover.stop();
+        }
+    });
+    // Once the loop idles.
+    QTimer::singleShot(800ms, &listener, [&mover] { mover.start(); });
+    Run(2200ms);
+    ASSERT_EQ(moves, 200);
+
+    const double lastMove = firstMove + 1;
+    EXPECT_LE(FramesBetween(firstMove, lastMove), 61);
+    // A loaded machine takes a timer late, but never early.
+    EXPECT_GE(FramesBetween(firstMove, lastMove), 30) << "the moves keep the target rate";
+    const auto afterPause = std::ranges::find_if(frames, [&](double at) { return at >= firstMove; });
+    ASSERT_NE(afterPause, frames.end());
+    EXPECT_LT(*afterPause - firstMove, 0.05) << "the first move ended the idle pause";
 }
 
 } // namespace

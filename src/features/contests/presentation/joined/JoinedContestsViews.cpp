@@ -2,6 +2,7 @@
 
 #include "core/localization/I2Loc.h"
 #include "core/network/ServiceLocator.h"
+#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/geometry/CanvasGroup.h"
 #include "engine/tasks/Tasks.h"
@@ -400,7 +401,13 @@ bool JoinedContestsFilterView::SameChoice(const JoinedContestsChoice& left,
 }
 
 void JoinedContestsFilterView::Awake() {
-    filterButton->Clicked.Add(this, &JoinedContestsFilterView::OnFilterButtonClicked);
+    // A bar may be laid out without its label or highlight, which are then passed over, or without its
+    // button, which leaves it without a popup; each is reported.
+    Check(this, filterNameText, "filterNameText");
+    Check(this, sortFilterHighlight, "sortFilterHighlight");
+    if (Check(this, filterButton, "filterButton")) {
+        filterButton->Clicked.Add(this, &JoinedContestsFilterView::OnFilterButtonClicked);
+    }
     for (const Ref<JoinedContestsNaming>& naming : filtersNames) {
         if (naming) {
             filtersNameMap.insert(naming->type, naming->name);
@@ -426,7 +433,10 @@ QString JoinedContestsFilterView::SortName(JoinedContestsInfoSortType type) cons
 void JoinedContestsFilterView::Show(const JoinedContestsChoice& choice) {
     SetActive(true);
     shown = choice;
-    filterNameText->SetText(FilterName(choice.filterType.value_or(JoinedContestsInfoFilterType::ALL)));
+    // Without a filter the label names "all", when the design gives that a name.
+    const JoinedContestsInfoFilterType type = choice.filterType.value_or(JoinedContestsInfoFilterType::ALL);
+    const bool named = choice.filterType || !filtersNameMap.value(static_cast<int>(type)).isEmpty();
+    filterNameText.SetText(named ? FilterName(type) : QString());
     if (sortFilterHighlight) {
         sortFilterHighlight->SetHighlightState(IsNarrowed(choice));
     }

@@ -248,8 +248,8 @@ private:
     QString FilterName(JoinedContestsInfoFilterType type) const;
     QString SortName(JoinedContestsInfoSortType type) const;
 
-    AUTHORED_REQUIRED(Button, filterButton);
-    AUTHORED_REQUIRED(TextItem, filterNameText);
+    AUTHORED_REF(Button, filterButton);
+    AUTHORED_REF(TextItem, filterNameText);
     AUTHORED_REF(HighlightToggle, sortFilterHighlight);
     AUTHORED(QString, seasonsFilterTemplateTerm, "Contests/SEASON_VALUE");
     AUTHORED_LIST(JoinedContestsNaming, filtersNames);

@@ -18,6 +18,9 @@ void PlaceAt(const Ref<SceneObject>& object, float x, float y) {
 }
 
 void BringToFront(const Ref<SceneObject>& object) {
+    if (!object) {
+        return;
+    }
     QQuickItem* item = object->Item();
     const QList<QQuickItem*> siblings =
         item->parentItem() ? item->parentItem()->childItems() : QList<QQuickItem*>();
@@ -29,7 +32,6 @@ void BringToFront(const Ref<SceneObject>& object) {
 } // namespace
 
 void CardCyclerWidget::Awake() {
-    Check(this, attachPoint, "attachPoint");
     Check(this, invalidCollectibleMark, "invalidCollectibleMark");
     if (Check(this, terminator, "terminator")) {
         terminator->SetActive(false);
@@ -108,7 +110,7 @@ int CardCyclerWidget::ShowCollectible(int index) {
         }
     }
     const int next = current + 1 >= count ? 0 : current + 1;
-    invalidNextCollectibleMark->SetActive(false);
+    invalidNextCollectibleMark.SetActive(false);
     if (next != current) {
         if (const Ref<Collectibles::CollectibleController> view = collectables.value(next)) {
             BringToFront(view->Object());
@@ -118,7 +120,7 @@ int CardCyclerWidget::ShowCollectible(int index) {
             BringToFront(invalidNextCollectibleMark);
         }
     }
-    terminator->SetActive(next != current);
+    terminator.SetActive(next != current);
     BringToFront(terminator);
     const Ref<Collectibles::CollectibleController> shown = collectables.value(current);
     if (shown) {
@@ -185,7 +187,7 @@ void CardCyclerWidget::OnCollectibleTapped(
 
 void CardCyclerWidget::Clear() {
     cancellationTokenSource.Cancel();
-    terminator->SetActive(false);
+    terminator.SetActive(false);
     for (const int position : collectables.keys()) {
         Release(position);
     }
@@ -195,8 +197,8 @@ void CardCyclerWidget::Clear() {
     if (showingLoading) {
         HideLoadingIndicator();
     }
-    invalidCollectibleMark->SetActive(false);
-    invalidNextCollectibleMark->SetActive(false);
+    invalidCollectibleMark.SetActive(false);
+    invalidNextCollectibleMark.SetActive(false);
     showingInvalidCollectibleMark = false;
 }
 

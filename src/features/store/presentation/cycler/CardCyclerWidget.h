@@ -48,10 +48,12 @@ private:
     AUTHORED(float, cycleTime, 2);
     AUTHORED_REQUIRED(SceneObject, attachPoint);
     AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
-    AUTHORED_REQUIRED(SceneObject, terminator);
+    /// The marker between the shown card and the one behind; a stack may go without.
+    AUTHORED_REF(SceneObject, terminator);
     AUTHORED(int, shift, 10);
-    AUTHORED_REQUIRED(SceneObject, invalidCollectibleMark);
-    AUTHORED_REQUIRED(SceneObject, invalidNextCollectibleMark);
+    /// Stand-ins for a card without a view, in front and behind; either may be left out.
+    AUTHORED_REF(SceneObject, invalidCollectibleMark);
+    AUTHORED_REF(SceneObject, invalidNextCollectibleMark);
 
     CancellationSource cancellationTokenSource;
     bool showingLoading = false;

@@ -1,6 +1,5 @@
 #include "features/store/presentation/dpm/DPMPopupController.h"
 
-#include "core/utility/Check.h"
 #include "engine/controls/ScrollRect.h"
 #include "engine/events/OwnedCallback.h"
 #include "engine/geometry/RectTransform.h"
@@ -17,9 +16,6 @@ constexpr auto SpotlightCacheTag = "DPMSpotlightItem";
 
 void DPMPopupController::Awake() {
     PopupTray::Awake();
-    Check(this, storeItemView, "storeItemView");
-    Check(this, scrollRect, "scrollRect");
-    Check(this, loadingScreen, "loadingScreen");
     dpmSpotlightItem->StoreItemSelected.Add(this, &DPMPopupController::OnStoreItemSelected);
 }
 

@@ -21,8 +21,6 @@ void OddsBlade::Init(const QString& passedTierText, const QString& passedPercent
 void OddsDisplayWidget::Awake() {
     Check(this, oddsBladeTemplate, "oddsBladeTemplate");
     Check(this, oddsAttach, "oddsAttach");
-    Check(this, keepFirstObject, "keepFirstObject");
-    Check(this, keepLastObject, "keepLastObject");
 }
 
 void OddsDisplayWidget::Reset() {

@@ -61,9 +61,9 @@ void StoreProductView::Initialize(const ProductPtr& newProduct, StoreItemView::P
     if (product->DoesExpire()) {
         expirationText.SetActive(true);
         expirationCountdown = Countdown(product->ExpirationDate(), std::move(onExpiration));
-    } else if (expirationText) {
-        SceneObject::Of(expirationText)->SetActive(false);
-        expirationText->SetText({});
+    } else {
+        expirationText.SetActive(false);
+        expirationText.SetText(QString());
     }
     ShowTags();
     const bool canPurchase = !product->IsExpired();
