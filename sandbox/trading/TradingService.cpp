@@ -272,8 +272,13 @@ Json Comment(Call& call) {
 /// The rating of the other party, kept once for each party, which also moves that party's trader rating.
 Json Rate(Call& call) {
     const Object trade = TradeOfCaller(call, FilteredId(call));
-    if (TextAt(trade, "trade_state") != TradeStates::Accepted) {
-        throw ApiError::Invalid("Only a trade that was accepted is rated");
+    // The app asks the one who declined a trade for a rating too, as it asks the one who accepted.
+    const QString state = TextAt(trade, "trade_state");
+    const bool isDeclinedByCaller =
+        state == TradeStates::Declined && TextAt(trade, "finalized_by") == call.profileId;
+    if (state != TradeStates::Accepted && !isDeclinedByCaller) {
+        throw ApiError::Invalid(
+            "Only a trade that was accepted, or declined by the one who rates it, is rated");
     }
     const int rating = IntAt(ObjectAt(call.body, "update_fields"), "rating");
     if (rating < LowestRating || rating > HighestRating) {

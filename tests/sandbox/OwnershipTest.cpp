@@ -1,3 +1,4 @@
+#include "sandbox/catalogue/Catalogue.h"
 #include "sandbox/frame/Api.h"
 #include "tests/sandbox/ClientTest.h"
 
@@ -559,13 +560,18 @@ TEST_F(PaidOnce, AJourneyThatMayNotRepeatIsJoinedOnce) {
         EXPECT_EQ(client.Post("campaigns://journeys/unjoin", journey(campaign)).status, 200);
     }
     EXPECT_EQ(client.Post("campaigns://journeys/join", journey("rookie-rally")).status, 400);
-    EXPECT_EQ(client.Get("campaigns://campaigns/auto_join").status, 200);
+    // Nor does the campaign join it by itself, were it one that joins its collectors.
+    sandbox.Control("records", {{"collection", "campaign_definitions"},
+                                {"record", {{"id", "campaign-zezezuve-rookie-rally"}, {"auto_join", true}}}});
+    const SandboxAnswer autoJoined = client.Get("campaigns://campaigns/auto_join");
+    EXPECT_EQ(autoJoined.status, 200);
+    EXPECT_EQ(boost::json::serialize(autoJoined.At("/data/count")), "0") << autoJoined.body.toStdString();
     EXPECT_EQ(client.Post("campaigns://journeys/my_journey", journey("rookie-rally")).status, 404);
     // One that allows repeats is joined again.
     EXPECT_EQ(client.Post("campaigns://journeys/join", journey("daily-grind")).status, 200);
 }
 
-TEST_F(PaidOnce, ATradeCountsOnceItIsAcceptedAndOnlyThenIsRated) {
+TEST_F(PaidOnce, ATradeCountsOnceItIsAcceptedAndIsRatedOnceAnswered) {
     client.RegisterGuest();
     SandboxClient partner = sandbox.NewClient();
     partner.RegisterGuest();
@@ -579,6 +585,16 @@ TEST_F(PaidOnce, ATradeCountsOnceItIsAcceptedAndOnlyThenIsRated) {
     const boost::json::object rating{{"filter_fields", {{"id", cancelled.toStdString()}}},
                                      {"update_fields", {{"rating", 1}}}};
     EXPECT_EQ(client.Post("trading://trades/rate", rating).status, 400);
+
+    // The app asks the one who declines for a rating, as it asks the one who accepts; the proposer has none.
+    const QString declined = ProposeTrade(partner, "card-42", "card-45");
+    const boost::json::object declinedOne{{"filter_fields", {{"id", declined.toStdString()}}}};
+    EXPECT_EQ(partner.Post("trading://trades/decline", declinedOne).status, 200);
+    EXPECT_EQ(TaskCount("weekly-trade"), 0);
+    boost::json::object declinedRating = declinedOne;
+    declinedRating["update_fields"] = {{"rating", 2}};
+    EXPECT_EQ(client.Post("trading://trades/rate", declinedRating).status, 400);
+    EXPECT_EQ(partner.Post("trading://trades/rate", declinedRating).status, 200);
 
     const QString accepted = ProposeTrade(partner, "card-41", "card-44");
     EXPECT_EQ(TaskCount("weekly-trade"), 0);
@@ -616,6 +632,29 @@ TEST_F(PaidOnce, ACardPlaysOnlyWhileItsHolderHoldsIt) {
                                                 {"from_definition_ids", {{"card-40", 1}}},
                                                 {"to_definition_ids", {{"card-43", 1}}}});
     ASSERT_EQ(Accept(partner, proposed.TextAt("/data/id")).status, 200);
+    EXPECT_EQ(boost::json::serialize(Stored("probe-open-entry").at("current_lineup")), R"({"lineup":{}})");
+
+    // So does one that is burnt for its set's tokens, as one that crafting or an upgrade uses up.
+    const Sandbox::Catalogue catalogue = Sandbox::BuildCatalogue("zezezuve");
+    const Sandbox::Card* burnable = nullptr;
+    for (const Sandbox::Card& card : catalogue.cards) {
+        if (!burnable && card.upgrade && !card.playerId.isEmpty()) {
+            burnable = &card;
+        }
+    }
+    ASSERT_TRUE(burnable);
+    const std::string burnt = burnable->id.toStdString();
+    sandbox.Control("grant", {{"bundle", {{"collectibles", {{burnt, 1}}}}},
+                              {"profile_id", client.profileId.toStdString()}});
+    const SandboxAnswer lined =
+        client.Post("contests://contest_instances/update_lineup",
+                    {{"contest_instance_id", "probe-open-entry"},
+                     {"lineup", {{"p", {{"definition_ids", {{burnt, boost::json::array{1}}}}}}}}});
+    ASSERT_EQ(lined.status, 200) << lined.body.toStdString();
+    const SandboxAnswer burned =
+        client.Post("fusion://crafting/burn",
+                    {{"collection_id", burnable->setId.toStdString()}, {"inputs", {{burnt, 1}}}});
+    ASSERT_EQ(burned.status, 200) << burned.body.toStdString();
     EXPECT_EQ(boost::json::serialize(Stored("probe-open-entry").at("current_lineup")), R"({"lineup":{}})");
 
     // A live contest scores only the cards that the entrant holds: the demo collector's lineup earns

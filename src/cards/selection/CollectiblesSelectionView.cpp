@@ -23,6 +23,7 @@ void Wire(const Ref<Button>& button, const Lifetime& owner, std::function<void()
 } // namespace
 
 void CollectiblesSelectionView::Awake() {
+    // A bar without one of its parts is told, and works without it.
     Check(this, selectionText, "selectionText");
     Check(this, selectedCountText, "selectedCountText");
     Check(this, autoSelectText, "autoSelectText");
@@ -80,7 +81,7 @@ void CollectiblesSelectionView::SwitchMode(CollectiblesSelectionMode mode) {
     backButton.SetActive(mode == Mode::EDITING);
     previewButton.SetActive(mode == Mode::EDITING);
     editButton.SetActive(previewing);
-    selectionText->SetText(I2Loc::Get(previewing ? previewSelectionText : editingSelectionText));
+    selectionText.SetText(I2Loc::Get(previewing ? previewSelectionText : editingSelectionText));
     const bool counted = previewing || showEditingSelectionCounter;
     selectionText.SetActive(counted);
     selectedCountText.SetActive(counted);
@@ -92,17 +93,17 @@ void CollectiblesSelectionView::SwitchMode(CollectiblesSelectionMode mode) {
 }
 
 void CollectiblesSelectionView::SetSelection(int count, std::optional<int> max) {
-    selectedCountText->SetText(max ? Format("{0}/{1}", count, *max) : QString::number(count));
-    autoSelectText->SetText(I2Loc::Get(count > 0 ? "Crafting/Deselect" : "Crafting/Auto Select"));
+    selectedCountText.SetText(max ? Format("{0}/{1}", count, *max) : QString::number(count));
+    autoSelectText.SetText(I2Loc::Get(count > 0 ? "Crafting/Deselect" : "Crafting/Auto Select"));
 }
 
 void CollectiblesSelectionView::SetAcceptEnabled(bool enabled) {
-    acceptButton->SetInteractable(enabled);
-    previewButton->SetInteractable(enabled);
+    acceptButton.SetInteractable(enabled);
+    previewButton.SetInteractable(enabled);
 }
 
 void CollectiblesSelectionView::SetAutoSelectEnabled(bool enabled) {
-    autoSelectButton->SetInteractable(enabled);
+    autoSelectButton.SetInteractable(enabled);
 }
 
 void CollectiblesSelectionView::Hide() {

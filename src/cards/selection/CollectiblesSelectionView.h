@@ -58,14 +58,14 @@ protected:
 private:
     void OnResized();
 
-    AUTHORED_REQUIRED(TextItem, selectionText);
-    AUTHORED_REQUIRED(TextItem, selectedCountText);
-    AUTHORED_REQUIRED(Button, autoSelectButton);
-    AUTHORED_REQUIRED(TextItem, autoSelectText);
+    AUTHORED_REF(TextItem, selectionText);
+    AUTHORED_REF(TextItem, selectedCountText);
+    AUTHORED_REF(Button, autoSelectButton);
+    AUTHORED_REF(TextItem, autoSelectText);
     AUTHORED_REF(Button, cancelButton);
-    AUTHORED_REQUIRED(Button, acceptButton);
+    AUTHORED_REF(Button, acceptButton);
     AUTHORED_REF(Button, backButton);
-    AUTHORED_REQUIRED(Button, previewButton);
+    AUTHORED_REF(Button, previewButton);
     AUTHORED_REF(Button, editButton);
     AUTHORED(QString, editingSelectionText, "Cards/COLLECTIBLES_COUNT_SELECTED");
     AUTHORED(QString, previewSelectionText, "Cards/COLLECTIBLES_COUNT_SELECTED_PREVIEW");

@@ -458,7 +458,7 @@ void MainCollectibleView::EnableInteraction(DisplayableItems::InteractionLayer l
     if (layer == DisplayableItems::InteractionLayer::Nested && HasInteractionLayer(layer, false)) {
         for (const Ref<CollectibleRenderTextureController>& controller : rt_controllers) {
             if (controller) {
-                controller->SetCanvasRaycastEnabled(enable);
+                controller->EnableCanvasRaycast(enable);
             }
         }
     }

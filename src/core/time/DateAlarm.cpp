@@ -23,18 +23,25 @@ void DateAlarm::StartFromNow() {
 
 void DateAlarm::Aim(const QList<Date>& dates, OwnedCallback<DateTime, QString> ring) {
     timer.Stop();
+    aim.reset();
     const std::optional<Date> next = Earliest(dates, last);
     if (!next) {
         return;
     }
-    timer = CountdownTo(next->When, [this, date = *next, ring = std::move(ring)] {
-        last = date.When;
-        ring(date.When, date.Name);
-    });
+    aim = std::make_shared<const bool>(true);
+    timer =
+        CountdownTo(next->When, [this, current = std::weak_ptr(aim), date = *next, ring = std::move(ring)] {
+            if (current.expired()) {
+                return;
+            }
+            last = date.When;
+            ring(date.When, date.Name);
+        });
 }
 
 void DateAlarm::Forget() {
     timer.Stop();
+    aim.reset();
     last = DateTime();
 }
 

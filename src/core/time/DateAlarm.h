@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace Vexlin {
@@ -19,7 +20,7 @@ public:
     DateAlarm() = default;
     DateAlarm(const DateAlarm&) = delete;
     DateAlarm& operator=(const DateAlarm&) = delete;
-    /// A countdown of its own does not outlive it.
+    /// A countdown of its own does not outlive it, nor does a ring already on its way.
     ~DateAlarm() { timer.Stop(); }
 
     /// A date and what it belongs to, which the ring is told.
@@ -41,6 +42,9 @@ public:
 
 private:
     Routine timer;
+    /// The present aim. A countdown delivers its ring a frame after it ends; a ring whose aim was replaced,
+    /// forgotten or destroyed meanwhile stays silent.
+    std::shared_ptr<const bool> aim;
     DateTime last;
 };
 

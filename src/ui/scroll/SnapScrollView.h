@@ -2,6 +2,7 @@
 
 #include "engine/input/PointerHandlers.h"
 #include "ui/scroll/SnapScrollCell.h"
+#include "ui/widgets/pointer/IClampedScroller.h"
 
 #include <memory>
 
@@ -27,6 +28,7 @@ class SnapScrollView : public UiElement,
                        public IDragHandler,
                        public IEndDragHandler,
                        public IScrollHandler,
+                       public IClampedScroller,
                        public IBaseScrollView<SnapScrollCell> {
     Q_OBJECT
     QML_ELEMENT
@@ -98,6 +100,11 @@ public:
     void OnDrag(PointerEventData& event) override;
     void OnEndDrag(PointerEventData& event) override;
     bool WantsDragAlong(Axis axis) const override { return axis == ScrollAxis(); }
+    /// A strip of one item, or without cells beside the centre, has nowhere to go; nor does any strip across
+    /// its own axis.
+    bool IsClampedAlong(Axis axis) const override {
+        return itemCount <= 1 || axis != ScrollAxis() || outsideCellCount <= 0;
+    }
     /// A notch of the wheel moves to the next or the previous item. The wheel is taken along either axis
     /// when nothing around the strip scrolls that way.
     void OnScroll(PointerEventData& event) override;

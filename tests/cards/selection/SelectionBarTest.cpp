@@ -73,5 +73,24 @@ TEST_F(SelectionBarTest, EachModeShowsItsButtonsAndTheBarWaitsToBeSwitched) {
     EXPECT_TRUE(Shown("SelectedCount"));
 }
 
+// A bar that lacks its texts, its buttons and its layout group says so, and still shows, counts and switches.
+TEST_F(SelectionBarTest, ABarWithoutItsPartsSaysSoAndStillWorks) {
+    for (const char* part :
+         {"selectionText", "selectedCountText", "autoSelectText", "autoSelectButton", "cancelButton",
+          "acceptButton", "backButton", "previewButton", "editButton", "GetComponent<LayoutGroup>"}) {
+        ExpectProblem(QString("has invalid '%1' value").arg(part));
+    }
+    const Ref<SceneObject> bare = Instantiate("Item { CollectiblesSelectionView {} }");
+    const Ref<CollectiblesSelectionView> lone = bare->GetComponentInChildren<CollectiblesSelectionView>();
+    ASSERT_TRUE(lone);
+    lone->Show(CollectiblesSelectionMode::EDITING, 1, 4, true, true, {});
+    lone->SetSelection(2, 4);
+    lone->SetAcceptEnabled(true);
+    lone->SwitchMode(CollectiblesSelectionMode::PREVIEW);
+    lone->Hide();
+    StepFrames();
+    EXPECT_FALSE(lone->Object()->IsActive());
+}
+
 } // namespace
 } // namespace Vexlin::Testing

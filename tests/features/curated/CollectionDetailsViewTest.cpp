@@ -39,5 +39,21 @@ TEST_F(CollectionDetailsView, AMenuEntryWithoutItsPictureOrTermIsReported) {
     })");
 }
 
+TEST_F(CollectionDetailsView, AHeaderWithoutItsCardLikeAndChoiceSaysSoAndStillShowsItsCollection) {
+    for (const char* part : {"addFeaturedCollectibleButton", "collectibleSlotView", "likeButton"}) {
+        ExpectProblem(QString("has invalid '%1' value").arg(part));
+    }
+    const Ref<SceneObject> header = Instantiate(R"(CuratedCollectionDetailsTemplate {
+        controller.addFeaturedCollectibleButton: null; controller.collectibleSlotView: null
+        controller.likeButton: null
+    })");
+    const Ref<CuratedCollectionDetailsView> view =
+        header->GetComponentInChildren<CuratedCollectionDetailsView>();
+    ASSERT_TRUE(view);
+    view->ShowLoading(QString());
+    view->Hide();
+    StepFrames(1);
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -30,6 +30,7 @@ protected:
         return ProfileManager::CreateProfile(data);
     }
 
+    bool FollowOffered() const { return root->FindDescendant("ToggleFollow")->IsActive(); }
     bool BadgeShown() const { return root->FindDescendant("FollowingBadge")->IsActive(); }
     void TapFollow() const { root->FindDescendant("ToggleFollow")->GetComponent<Button>()->Click(); }
 
@@ -62,6 +63,16 @@ TEST_F(FriendBlockItemTest, AFollowTapRedrawsTheBadgeAtOnceAndAgainWhenRefused) 
     TapFollow();
     answer.TrySetResult(true);
     EXPECT_TRUE(BadgeShown());
+}
+
+TEST_F(FriendBlockItemTest, TheOwnRowOffersNoFollowAndAnotherCollectorsRowDoes) {
+    row->Initialize(Collector(profiles->ProfileId(), "DemoCollector"));
+    EXPECT_FALSE(FollowOffered()) << "nobody follows themselves";
+    EXPECT_FALSE(BadgeShown());
+    row->Initialize(Collector("stranger-1", "Stranger"));
+    EXPECT_TRUE(FollowOffered()) << "a row bound again to another collector offers the button again";
+    row->Initialize(nullptr);
+    EXPECT_FALSE(FollowOffered());
 }
 
 TEST_F(FriendBlockItemTest, AnInactiveRowIgnoresTheFollowButton) {

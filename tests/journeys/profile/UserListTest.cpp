@@ -145,5 +145,18 @@ TEST_F(UserList, TheFollowingOnlyChoiceOfLikersIsSentAndKept) {
     EXPECT_EQ(searches.back().Json().at("filter_fields").at("id").as_array().size(), 3u);
 }
 
+TEST_F(UserList, TheUsersOwnLikeIsListedWithoutAFollowButton) {
+    LaunchSignedIn();
+    const QStringList likers{ProfileManager::Instance()->ProfileId(), "foilfinder-zezezuve",
+                             "tradewinds-zezezuve"};
+    Open(ListType::Likers, ProfileViewModel::Own(), likers);
+    EXPECT_EQ(Rows()->ItemCount(), 3);
+    WaitFor("CollectorName");
+    StepTime(1s);
+    Screenshot("profile/likers-with-own");
+    EXPECT_EQ(CountSeen("CollectorName"), 3);
+    EXPECT_EQ(CountSeen("ToggleFollow"), 2) << "the user's own row offers nothing to follow";
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -65,6 +65,33 @@ protected:
         return nullptr;
     }
 
+    /// Signs in as the demo collector and opens the newest trade that another collector sent.
+    TradeModelPtr OpenFirstReceived() {
+        LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nTrade = On\n"});
+        const TradeModelPtr trade = FirstPending(true);
+        if (trade) {
+            Open(trade);
+            WaitFor("Accept");
+            PutAwayTheGuide(*this);
+            StepTime(1s);
+        }
+        return trade;
+    }
+
+    /// Answers the open trade, confirms, and gives its partner `stars` on the rating popup that follows;
+    /// returns the ratings sent.
+    std::vector<SandboxRequest> AnswerAndRate(const char* answer, int stars, const QString& screenshot) {
+        Tap(answer);
+        WaitFor(Term("Trades/Proceed"));
+        Tap(Term("Common/Ok"));
+        WaitFor("Rate");
+        Screenshot(screenshot);
+        Tap(QString("Star%1").arg(stars));
+        Tap("Rate");
+        WaitFor(Term("Trades/Trader Rated"));
+        return Requests("trading://trades/rate");
+    }
+
     bool Usable(const Locator& button) { return Find<Button>(button)->IsInteractable(); }
     Ref<TradeDetailController> Table() { return Find<TradeDetailController>(Locator("Scripts")); }
 
@@ -86,34 +113,32 @@ protected:
 };
 
 TEST_F(TradeTable, AReceivedTradeIsAcceptedAndItsPartnerRated) {
-    LaunchSignedIn("DemoCollector", {.settings = "[FeatureStates]\nTrade = On\n"});
-    const TradeModelPtr trade = FirstPending(true);
+    const TradeModelPtr trade = OpenFirstReceived();
     ASSERT_TRUE(trade);
-    Open(trade);
-    WaitFor("Accept");
-    PutAwayTheGuide(*this);
-    StepTime(1s);
     Screenshot("trade/received");
     EXPECT_TRUE(Sees("Decline"));
     EXPECT_TRUE(Sees("Update"));
     EXPECT_FALSE(Sees("Delete"));
     EXPECT_FALSE(Sees("Create"));
 
-    Tap("Accept");
-    WaitFor(Term("Trades/Proceed"));
-    Tap(Term("Common/Ok"));
-    WaitFor("Rate");
+    const std::vector<SandboxRequest> rates = AnswerAndRate("Accept", 4, "trade/rate");
     const auto accepts = Requests("trading://trades/accept");
     ASSERT_EQ(accepts.size(), 1u);
     EXPECT_NE(accepts[0].body.indexOf(trade->TradeStateId()), -1) << accepts[0].body.toStdString();
-    Screenshot("trade/rate");
-    Tap("Star4");
-    Tap("Rate");
-    WaitFor(Term("Trades/Trader Rated"));
-    const auto rates = Requests("trading://trades/rate");
     ASSERT_EQ(rates.size(), 1u);
     EXPECT_NE(rates[0].body.indexOf(R"("update_fields":{"rating":4})"), -1) << rates[0].body.toStdString();
     WaitUntilGone("Accept");
+}
+
+TEST_F(TradeTable, AReceivedTradeIsDeclinedAndItsPartnerRated) {
+    ASSERT_TRUE(OpenFirstReceived());
+    const std::vector<SandboxRequest> rates = AnswerAndRate("Decline", 2, "trade/decline-rate");
+    StepTime(0.5s);
+    Screenshot("trade/declined-rated");
+    ASSERT_EQ(Requests("trading://trades/decline").size(), 1u);
+    ASSERT_EQ(rates.size(), 1u);
+    EXPECT_EQ(rates[0].status, 200);
+    WaitUntilGone("Decline");
 }
 
 TEST_F(TradeTable, ASentTradeIsWithdrawnAndAnUpdateIsOfferedOnlyOnceASideChanges) {

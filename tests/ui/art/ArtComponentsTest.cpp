@@ -185,5 +185,91 @@ TEST_F(ArtComponentsTest, ARandomizedGroupWithoutRepeatsTriggersEachAnimatorOnce
     EXPECT_EQ(triggered, 2);
 }
 
+/// Animators named a, b and c that note each entry into "Go" and "Rest", with the time of the group's clock.
+class AnimatorGroupTest : public ArtComponentsTest {
+protected:
+    void ShowGroup(const QString& settings, const QStringList& names = {"a", "b", "c"}) {
+        QString animators;
+        QStringList data;
+        for (const QString& name : names) {
+            animators += QString(R"(Animator { id: %1
+                AnimationClip { name: "Idle"; initial: true }
+                AnimationClip { name: "Go"; trigger: "Go"; duration: 0.05; next: "Idle"; onEntered: root.log.push("%1 Go") }
+                AnimationClip { name: "Rest"; trigger: "Rest"; duration: 0.05; next: "Idle"; onEntered: root.log.push("%1 Rest") } }
+            )")
+                             .arg(name);
+            data << QString("RandomizedAnimatorData { animator: %1 }").arg(name);
+        }
+        root = Instantiate(QString(R"(SceneObject { id: root
+            property var log: []
+            %1
+            RandomizedAnimatorGroup { trigger: "Go"; triggerTimeMinMax: Qt.vector2d(0.5, 0.5); %3
+                animatorData: [%2] } })")
+                               .arg(animators, data.join(", "), settings));
+    }
+
+    /// Steps for `seconds` and gives each entry with the time since the group woke, rounded to a tenth.
+    QStringList Run(double seconds) {
+        QStringList heard;
+        qsizetype known = 0;
+        for (double time = 0.05; time <= seconds + 1e-6; time += 0.05) {
+            StepTime(0.05s);
+            const QVariantList log = root->Item()->property("log").toList();
+            for (; known < log.size(); ++known) {
+                heard << QString("%1 %2").arg(log[known].toString()).arg(std::round(time * 10) / 10);
+            }
+        }
+        return heard;
+    }
+
+    Ref<SceneObject> root;
+};
+
+TEST_F(AnimatorGroupTest, ACycleTriggersEachOnceThenRestsThemAllAndWaitsBeforeTheNext) {
+    ShowGroup("repeat: false; loop: true; loopTrigger: \"Rest\"; loopTriggerDelay: 1; loopDelay: 1.5");
+    const QStringList heard = Run(4.7);
+    ASSERT_EQ(heard.size(), 7) << heard.join(", ").toStdString();
+    QSet<QString> first;
+    for (int entry = 0; entry < 3; ++entry) {
+        first.insert(heard[entry].section(' ', 0, 0));
+        EXPECT_EQ(heard[entry].section(' ', 1), QString("Go %1").arg(0.5 * (entry + 1))) << entry;
+    }
+    EXPECT_EQ(first.size(), 3) << "each once";
+    for (int entry = 3; entry < 6; ++entry) {
+        EXPECT_EQ(heard[entry].section(' ', 1), "Rest 2.5");
+    }
+    // The next cycle starts 1.5 s after the rest and triggers its first after the usual wait.
+    EXPECT_EQ(heard[6].section(' ', 1), "Go 4.5");
+}
+
+TEST_F(AnimatorGroupTest, ARepeatedAnimatorWaitsItsRepeatTimeEvenWhenItIsTheOnlyOne) {
+    ShowGroup("minRepeatTime: 2", {"a"});
+    const QStringList heard = Run(3.2);
+    ASSERT_EQ(heard.size(), 2) << heard.join(", ").toStdString();
+    EXPECT_EQ(heard[0], "a Go 0.5");
+    // Free again from 2.5, it is chosen at the next trigger time that comes after that.
+    const double again = heard[1].section(' ', 2).toDouble();
+    EXPECT_GE(again, 2.5);
+    EXPECT_LE(again, 3.0);
+}
+
+TEST_F(AnimatorGroupTest, ATriggerGroupFiresOnlyTheTriggersItHas) {
+    const Ref<SceneObject> group = Instantiate(R"(SceneObject { id: root
+        property var log: []
+        Animator { id: a
+            AnimationClip { name: "Idle"; initial: true }
+            AnimationClip { name: "Go"; trigger: "Go"; duration: 0.05; next: "Idle"; onEntered: root.log.push("Go") } }
+        AnimatorTriggerGroup { animator: a; triggers: ["Go"] } })");
+    const Ref<AnimatorTriggerGroup> triggers = group->GetComponent<AnimatorTriggerGroup>();
+    for (const int outside : {-1, 1}) {
+        triggers->Play(outside);
+        StepFrames(2);
+    }
+    EXPECT_TRUE(group->Item()->property("log").toList().isEmpty());
+    triggers->Play(0);
+    StepFrames(2);
+    EXPECT_EQ(group->Item()->property("log").toList().size(), 1);
+}
+
 } // namespace
 } // namespace Vexlin::Testing

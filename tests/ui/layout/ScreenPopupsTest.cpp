@@ -8,6 +8,8 @@ namespace {
 
 /// A feature's own result codes, whose numbers mean nothing to the screen.
 enum class FeatureCode { SUCCESS = 4, NO_INTERNET = 7, UNKNOWN_ERROR = 8 };
+/// A fetch's result codes, as a feature's client answers them.
+enum class FetchCode { UNKNOWN_ERROR = -1, SUCCESS, CANCELLED, FORBIDDEN, COMING_SOON };
 
 struct ScreenPopups : PopupsTest {
     void SetUp() override {
@@ -73,6 +75,37 @@ TEST_F(ScreenPopups, AConfirmationOffersBothButtonsUnlessTheSessionRanOut) {
     EXPECT_FALSE(Sees("Leave the lineup?"));
     EXPECT_TRUE(manager->PopupsAreNowShown());
     session->HasJwtExpired = false;
+}
+
+TEST_F(ScreenPopups, AFailedFetchLogsTheServersWordsAndShowsTheStandardOnes) {
+    ShowScreen();
+    EXPECT_TRUE(probe->CheckResult(FetchCode::SUCCESS, "Probe", "update probes", {}));
+    EXPECT_FALSE(probe->CheckResult(FetchCode::CANCELLED, "Probe", "update probes", "stopped"));
+    StepFrames(2);
+    EXPECT_FALSE(manager->PopupsAreNowShown());
+
+    EXPECT_FALSE(probe->CheckResult(FetchCode::COMING_SOON, "Probe", "update probes", {}));
+    WaitFor(Locator::Term("Common/Coming Soon"));
+    Tap(Locator::Term("Common/Ok"));
+    WaitUntilGone(Locator::Term("Common/Coming Soon"));
+
+    const struct {
+        FetchCode code;
+        QString logged;
+    } failures[] = {
+        {FetchCode::UNKNOWN_ERROR,
+         "Probe failed to update probes because of an error: <#818181>row 7 is locked"},
+        {FetchCode::FORBIDDEN,
+         "Probe failed to update probes because of an error: [FORBIDDEN]<#818181> - row 7 is locked"},
+    };
+    for (const auto& failure : failures) {
+        ExpectProblem(failure.logged);
+        EXPECT_FALSE(probe->CheckResult(failure.code, "Probe", "update probes", "row 7 is locked"));
+        WaitFor(Locator::Term("Common/MSG_APP_ENCOUNTERED_ERROR"));
+        EXPECT_FALSE(Sees("row 7 is locked"));
+        Tap(Locator::Term("Common/Ok"));
+        WaitUntilGone(Locator::Term("Common/MSG_APP_ENCOUNTERED_ERROR"));
+    }
 }
 
 } // namespace

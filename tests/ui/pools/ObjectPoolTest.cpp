@@ -1,6 +1,7 @@
 #include "ui/pools/MonoBehaviourPool.h"
 
-#include "tests/support/engine/EngineTest.h"
+#include "tests/support/engine/ToolkitTest.h"
+#include "ui/pools/GameObjectPool.h"
 
 #include <functional>
 #include <utility>
@@ -118,6 +119,170 @@ TEST_F(ObjectPoolTest, AnAdditionForgetsTheHandedOutObjectsLostSinceTheLast) {
         Destroy(parking);
         StepFrames(1);
     }
+}
+
+/// A pool of plain objects, which makes them on request and remembers them by name.
+class PoolRulesTest : public ToolkitTest {
+protected:
+    Ref<SceneObject> Make(const QString& name) {
+        const Ref<SceneObject> object = SceneObject::Create(name, elsewhere);
+        made.insert(name, object);
+        return object;
+    }
+
+    /// Registers and releases the objects under a tag, in order.
+    template <class Pool>
+    void Park(Pool& pool, const QStringList& names, int tag = 0) {
+        for (const QString& name : names) {
+            ASSERT_TRUE(pool.AddAndAcquireObject(Make(name), tag)) << name.toStdString();
+            ASSERT_TRUE(pool.ReleaseObject(made[name])) << name.toStdString();
+        }
+    }
+
+    /// The named objects that are gone by the end of the frame.
+    QStringList Deleted() {
+        StepFrames(1);
+        QStringList names;
+        for (const auto& [name, object] : made.asKeyValueRange()) {
+            if (!object) {
+                names << name;
+            }
+        }
+        names.sort();
+        return names;
+    }
+
+    const Ref<SceneObject> parking = SceneObject::Create("Parking");
+    const Ref<SceneObject> elsewhere = SceneObject::Create("Elsewhere");
+    QMap<QString, Ref<SceneObject>> made;
+};
+
+TEST_F(PoolRulesTest, FreeObjectsComeBackOldestFirstAndEachIsReleasedOnceAndOnlyToItsPool) {
+    SceneObjectPool<> pool(parking, 2);
+    EXPECT_FALSE(pool.TryAcquireObject(7));
+    Park(pool, {"a", "b"});
+    EXPECT_FALSE(pool.TryAcquireObject(7)) << "a tag never used";
+    EXPECT_FALSE(pool.AddAndAcquireObject(Make("c"))) << "two are free already";
+    EXPECT_EQ(pool.TryAcquireObject().Get(), made["a"].Get());
+    EXPECT_FALSE(pool.AddAndAcquireObject(made["a"])) << "registered twice";
+    EXPECT_TRUE(pool.AddAndAcquireObject(made["c"]));
+    EXPECT_TRUE(pool.ReleaseObject(made["c"]));
+    EXPECT_FALSE(pool.ReleaseObject(made["c"])) << "released twice";
+    EXPECT_FALSE(pool.DeleteObject(made["c"])) << "only handed-out objects are deleted";
+
+    // Full, the pool lets the third go and forgets it.
+    EXPECT_FALSE(pool.ReleaseObject(made["a"]));
+    EXPECT_FALSE(pool.ReleaseObject(made["a"]));
+    EXPECT_FALSE(pool.DeleteObject(made["a"]));
+    EXPECT_EQ(pool.TryAcquireObject().Get(), made["b"].Get());
+    EXPECT_EQ(pool.TryAcquireObject().Get(), made["c"].Get());
+    EXPECT_FALSE(pool.TryAcquireObject());
+
+    SceneObjectPool<> other(parking);
+    EXPECT_FALSE(other.ReleaseObject(made["b"]));
+    EXPECT_TRUE(Deleted().isEmpty());
+}
+
+TEST_F(PoolRulesTest, ClearsDeleteTheOldestShareOfTheFreeAndLeaveTheHandedOut) {
+    SceneObjectPool<> pool(parking);
+    Park(pool, {"a1", "a2"}, 1);
+    ASSERT_TRUE(pool.AddAndAcquireObject(Make("out"), 1));
+    EXPECT_EQ(pool.ClearTag(1), 2);
+    EXPECT_EQ(Deleted(), QStringList({"a1", "a2"}));
+    EXPECT_TRUE(pool.ReleaseObject(made["out"]));
+    EXPECT_EQ(pool.ClearTag(1), 1);
+
+    made.clear();
+    Park(pool, {"b1", "b2", "b3", "b4", "b5"}, 2);
+    Park(pool, {"c1"}, 3);
+    EXPECT_EQ(pool.Clear(-0.5F), 0);
+    EXPECT_EQ(pool.Clear(0.5F), 2);
+    EXPECT_EQ(Deleted(), QStringList({"b1", "b2"}));
+    EXPECT_EQ(pool.Clear(1.5F), 4);
+    EXPECT_EQ(Deleted(), QStringList({"b1", "b2", "b3", "b4", "b5", "c1"}));
+    EXPECT_EQ(pool.Count(), 0);
+}
+
+TEST_F(PoolRulesTest, ANewBoundDeletesTheSurplusOneATagAtATimeAndZeroLiftsIt) {
+    SceneObjectPool<> pool(parking);
+    Park(pool, {"a1", "a2", "a3", "a4"}, 1);
+    Park(pool, {"b1", "b2"}, 2);
+    pool.SetMaxCount(3);
+    EXPECT_EQ(Deleted(), QStringList({"a1", "a2", "b1"}));
+    EXPECT_EQ(pool.Count(), 3);
+
+    for (const int lifted : {0, -5}) {
+        SceneObjectPool<> bounded(parking, 5);
+        Park(bounded, {"c" + QString::number(lifted)});
+        bounded.SetMaxCount(lifted);
+        EXPECT_EQ(bounded.MaxCount(), 0);
+        EXPECT_EQ(bounded.Count(), 0);
+    }
+    pool.SetMaxCount(0);
+    EXPECT_EQ(pool.Count(), 0) << "lifting a bound deletes every free object";
+    Park(pool, {"d"});
+    pool.SetMaxCount(-5);
+    EXPECT_EQ(pool.Count(), 1) << "an unbounded pool stays as it is";
+}
+
+TEST_F(PoolRulesTest, AParkedObjectWaitsInactiveAsItWasRegisteredAndOneDestroyedMeanwhileIsSkipped) {
+    SceneObjectPool<> pool(parking);
+    const Ref<SceneObject> moved = Make("moved");
+    moved->Item()->setPosition({10, 20});
+    ASSERT_TRUE(pool.AddAndAcquireObject(moved));
+    moved->Item()->setPosition({300, 400});
+    moved->Item()->setScale(2);
+    ASSERT_TRUE(pool.ReleaseObject(moved));
+    EXPECT_FALSE(moved->IsActive());
+    EXPECT_EQ(moved->Parent(), parking);
+    EXPECT_EQ(moved->Item()->position(), QPointF(10, 20));
+    EXPECT_EQ(moved->Item()->scale(), 1);
+
+    Park(pool, {"destroyed", "live"});
+    Destroy(made["destroyed"]);
+    StepFrames(1);
+    const Ref<SceneObject> parent = SceneObject::Create("Parent");
+    EXPECT_EQ(pool.TryAcquireObject(parent).Get(), moved.Get());
+    EXPECT_TRUE(moved->IsActive());
+    EXPECT_EQ(moved->Parent(), parent);
+    EXPECT_EQ(moved->Item()->position(), QPointF(10, 20));
+    EXPECT_EQ(pool.TryAcquireObject(parent).Get(), made["live"].Get());
+    EXPECT_FALSE(pool.TryAcquireObject(parent));
+}
+
+TEST_F(PoolRulesTest, ATemplatePoolFillsAndHandsOutItsCopiesAndDestroysWhatItCannotKeep) {
+    Show(R"(Item { objectName: "storage"; GameObjectPool { id: pool; poolObject: Component { Item {} } } }
+            Item { objectName: "parent" })");
+    const Ref<GameObjectPool> pool = Named<GameObjectPool>("storage");
+    const Ref<SceneObject> storage = Named("storage");
+    pool->Init(3, 0);
+    EXPECT_TRUE(storage->Children().isEmpty()) << "a bound of 0 fills nothing";
+    pool->Init(3, 10);
+    const QList<Ref<SceneObject>> filled = storage->Children();
+    ASSERT_EQ(filled.size(), 3);
+    EXPECT_FALSE(filled[0]->IsActive());
+
+    QList<Ref<SceneObject>> handedOut;
+    for (int index = 0; index < 4; ++index) {
+        handedOut << pool->GetGameObject(Named("parent"));
+        EXPECT_TRUE(handedOut.last()->IsActive());
+        EXPECT_EQ(handedOut.last()->Parent(), Named("parent"));
+    }
+    EXPECT_EQ(QList(handedOut.begin(), handedOut.begin() + 3), filled);
+    EXPECT_FALSE(filled.contains(handedOut[3]));
+
+    const Ref<SceneObject> stranger = SceneObject::Create("Stranger", Named("parent"));
+    pool->ReturnToPool(stranger);
+    for (int index = 0; index < 7; ++index) {
+        handedOut << pool->GetGameObject(Named("parent"));
+    }
+    for (const Ref<SceneObject>& object : handedOut) {
+        pool->ReturnToPool(object);
+    }
+    StepFrames(1);
+    EXPECT_FALSE(stranger);
+    EXPECT_EQ(storage->Children().size(), 10);
+    EXPECT_FALSE(handedOut.last()) << "the eleventh goes";
 }
 
 } // namespace

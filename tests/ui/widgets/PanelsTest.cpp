@@ -1,9 +1,12 @@
+#include "engine/controls/Button.h"
 #include "engine/geometry/RectTransform.h"
 #include "tests/support/engine/ToolkitTest.h"
 #include "ui/enhanceables/TransitionEnhanceable.h"
 #include "ui/widgets/attach/OrderedAttachPanel.h"
 #include "ui/widgets/attach/OrderedAttachPanelWidget.h"
 #include "ui/widgets/panels/EnhanceablePanel.h"
+#include "ui/widgets/panels/ExpandablePanel.h"
+#include "ui/widgets/panels/PressOutsideHandler.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -115,6 +118,55 @@ TEST_F(PanelsTest, APanelDestroyedWhileMaximizedAnnouncesNothingMore) {
     StepTime(2s);
     EXPECT_EQ(maximized, 1);
     EXPECT_EQ(completed, 0);
+}
+
+TEST_F(PanelsTest, AnExpandablePanelTurnsItsArrowAndAnnouncesEveryRequest) {
+    Show(R"(Item { objectName: "panel"; width: 600; height: 600
+        ExpandablePanel { button: toggle; expandedWindow: window; expandedIndicator: arrow; maximizedIndicatorAngle: 90 }
+        Button { id: toggle; objectName: "toggle"; width: 200; height: 100 }
+        Item { id: arrow; objectName: "arrow"; y: 200; width: 50; height: 50 }
+        Item { id: window; objectName: "window"; y: 300; width: 600; height: 300 } })");
+    const Ref<ExpandablePanel> panel = Named<ExpandablePanel>("panel");
+    const auto arrowAngle = [this] { return RectTransform::Of(Named("arrow"))->Rotation(); };
+    QStringList heard;
+    panel->OnMinimize.Add(Lifetime::Forever(), [&] { heard << "minimize"; });
+    panel->OnMaximize.Add(Lifetime::Forever(), [&] { heard << "maximize"; });
+    EXPECT_FALSE(Named("window")->IsActive());
+    EXPECT_EQ(arrowAngle(), 270);
+
+    hands.Tap(Named("toggle"));
+    EXPECT_TRUE(Named("window")->IsActive());
+    EXPECT_EQ(arrowAngle(), 90);
+    panel->Maximize();
+    panel->SetExpandedState(false);
+    EXPECT_EQ(arrowAngle(), 270);
+    EXPECT_EQ(heard, QStringList({"maximize", "maximize"}));
+}
+
+TEST_F(PanelsTest, APressOutsideItsRectsIsReportedAndItsRightAndTopEdgesAreOutside) {
+    Show(R"(Item { objectName: "menu"; x: 100; y: 100; width: 400; height: 300
+            PressOutsideHandler { additionalChecks: [extra] } }
+        Item { id: extra; x: 100; y: 600; width: 200; height: 200 })");
+    int outside = 0;
+    Named<PressOutsideHandler>("menu")->OnPressOutside.Add(Lifetime::Forever(), [&] { ++outside; });
+    const auto press = [&](Vector2 point) {
+        const int before = outside;
+        hands.Tap(point);
+        StepFrames(1);
+        return outside > before;
+    };
+    // From the top of the screen: the menu spans 100 to 500 across and 100 to 400 down.
+    const std::vector<std::pair<Vector2, bool>> presses = {
+        {At(100, 400), false}, {At(300, 250), false}, {At(200, 700), false},
+        {At(500, 250), true},  {At(300, 100), true},  {At(700, 700), true},
+    };
+    for (const auto& [point, isOutside] : presses) {
+        EXPECT_EQ(press(point), isOutside) << point.x << ", " << point.y;
+    }
+
+    PressOutsideHandler::PopupsAreNowShown = [] { return true; };
+    EXPECT_FALSE(press(At(700, 700))) << "not while a popup shows";
+    PressOutsideHandler::PopupsAreNowShown = {};
 }
 
 } // namespace

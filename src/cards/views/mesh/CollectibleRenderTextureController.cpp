@@ -93,7 +93,7 @@ void CollectibleRenderTextureController::Deactivate() {
 
 void CollectibleRenderTextureController::Cleanup() {
     Deactivate();
-    canvasRaycastEnabled = false;
+    EnableCanvasRaycast(false);
 }
 
 void CollectibleRenderTextureController::OnEnable() {

@@ -56,8 +56,6 @@ public:
     void Deactivate();
     /// Also stops leading touches into the face until they are switched on again.
     void Cleanup();
-    void SetCanvasRaycastEnabled(bool enabled) { canvasRaycastEnabled = enabled; }
-    bool CanvasRaycastEnabled() const { return canvasRaycastEnabled; }
 
 protected:
     void OnEnable() override;

@@ -46,22 +46,31 @@ void ArticleListItem::Initialize(const ArticleModelPtr& shown) {
     commentCountText.SetText(QString::number(model->CommentCount()));
     commentRoot.SetActive(model->CommentingAllowed());
     articleDateText.SetText(model->PublishTime());
-    claimableIcon->SetKeepStateOnDisable(true);
-    const bool hasReward = model->HasClaimable(false);
-    claimableIcon->SetActive(hasReward);
-    if (hasReward) {
-        SetClaimableIconAnimationState();
+    // The claimable icon and the unviewed badge are each the template's to leave out.
+    if (claimableIcon) {
+        claimableIcon->SetKeepStateOnDisable(true);
+        const bool hasReward = model->HasClaimable(false);
+        claimableIcon->SetActive(hasReward);
+        if (hasReward) {
+            SetClaimableIconAnimationState();
+        }
     }
-    rooster->SetRoosterCount(model->Viewed() ? 0 : 1);
+    if (rooster) {
+        rooster->SetRoosterCount(model->Viewed() ? 0 : 1);
+    }
 }
 
 void ArticleListItem::ShowLike() {
     likeCountText.SetText(QString::number(model->Likes()));
-    likeImage->SetColor(model->Liked() ? likedColor : unlikedColor);
+    if (likeImage) {
+        likeImage->SetColor(model->Liked() ? likedColor : unlikedColor);
+    }
 }
 
 void ArticleListItem::SetClaimableIconAnimationState() {
-    claimableIcon->Play(model->HasClaimable(true) ? ANIM_CLAIMABLE : ANIM_DISABLED);
+    if (claimableIcon) {
+        claimableIcon->Play(model->HasClaimable(true) ? ANIM_CLAIMABLE : ANIM_DISABLED);
+    }
 }
 
 Task<> ArticleListItem::FetchHeader() {
@@ -93,17 +102,28 @@ void ArticleListItem::RecalculateTextureRect() {
     }
 }
 
+std::array<std::pair<const AuthoredRef<Button>*, void (ArticleListItem::*)()>, 3>
+ArticleListItem::Buttons() const {
+    return {{{&articleButton, &ArticleListItem::OnButtonClick},
+             {&commentButton, &ArticleListItem::OnCommentClick},
+             {&likeButton, &ArticleListItem::OnLikeClicked}}};
+}
+
 void ArticleListItem::CellAdded(OwnedCallback<ArticleInitializationDataPtr> onOpen) {
     callBack = std::move(onOpen);
-    articleButton->Clicked.Add(this, &ArticleListItem::OnButtonClick);
-    commentButton->Clicked.Add(this, &ArticleListItem::OnCommentClick);
-    likeButton->Clicked.Add(this, &ArticleListItem::OnLikeClicked);
+    for (const auto& [button, handler] : Buttons()) {
+        if (*button) {
+            (*button)->Clicked.Add(this, handler);
+        }
+    }
 }
 
 void ArticleListItem::CellRemoved() {
-    articleButton->Clicked.Remove(this, &ArticleListItem::OnButtonClick);
-    commentButton->Clicked.Remove(this, &ArticleListItem::OnCommentClick);
-    likeButton->Clicked.Remove(this, &ArticleListItem::OnLikeClicked);
+    for (const auto& [button, handler] : Buttons()) {
+        if (*button) {
+            (*button)->Clicked.Remove(this, handler);
+        }
+    }
     callBack = {};
 }
 

@@ -6,6 +6,8 @@
 #include "ui/lists/PagedScroll.h"
 
 #include <QColor>
+#include <array>
+#include <utility>
 
 namespace Vexlin {
 class Animator;
@@ -50,6 +52,8 @@ protected:
     void Awake() override;
 
 private:
+    /// The three buttons, each with its action; any may be left out of the template.
+    std::array<std::pair<const AuthoredRef<Button>*, void (ArticleListItem::*)()>, 3> Buttons() const;
     Task<> FetchHeader();
     void RecalculateTextureRect();
     void SetClaimableIconAnimationState();
@@ -66,15 +70,15 @@ private:
     AUTHORED_REF(TextItem, commentCountText);
     AUTHORED_REF(TextItem, likeCountText);
     AUTHORED_REF(TextItem, articleDateText);
-    AUTHORED_REQUIRED(Button, articleButton);
-    AUTHORED_REQUIRED(Button, commentButton);
-    AUTHORED_REQUIRED(Button, likeButton);
+    AUTHORED_REF(Button, articleButton);
+    AUTHORED_REF(Button, commentButton);
+    AUTHORED_REF(Button, likeButton);
     AUTHORED_REF(SceneObject, commentRoot);
     AUTHORED_REQUIRED(SceneObject, headerRoot);
-    AUTHORED_REQUIRED(Image, likeImage);
+    AUTHORED_REF(Image, likeImage);
     AUTHORED_REQUIRED(SceneObject, pinnedImage);
-    AUTHORED_REQUIRED(Animator, claimableIcon);
-    AUTHORED_REQUIRED(RoosterItem, rooster);
+    AUTHORED_REF(Animator, claimableIcon);
+    AUTHORED_REF(RoosterItem, rooster);
     AUTHORED_REQUIRED(TextureFetchAsync, headerFetcher);
     AUTHORED(QColor, likedColor, QColor(Qt::red));
     AUTHORED(QColor, unlikedColor, QColor(Qt::white));

@@ -105,11 +105,11 @@ void AwardItemView::UpdateValues(const AwardModelPtr& awardModel, int count) {
     if (redeemableItemPanel) {
         redeemableItemPanel->Init(model->GetRedeemable(), true, CardCacheTag);
     }
-    title->SetText(model->Title());
+    title.SetText(model->Title());
     const AwardStatus status = model->Status();
     const QString text =
         model->DetailedText().isEmpty() ? I2Loc::Get("Sets/DEFAULT_SET_AWARD_DESC") : model->DetailedText();
-    description->SetText(status == AwardStatus::Available ? text : QString(""));
+    description.SetText(status == AwardStatus::Available ? text : QString(""));
     const DateTime expiry = model->ExpirationTime();
     const bool expired = !expiry.IsMinValue() && expiry < DateTimeUtility::UtcNow();
     ShowLook(status, expired);
@@ -127,11 +127,11 @@ void AwardItemView::UpdateValues(const SetAwardInstancePtr& awardInstance) {
 void AwardItemView::ShowLook(AwardStatus status, bool expired) {
     const bool active = status == AwardStatus::Available && !expired;
     const bool claimable = status == AwardStatus::Claimable;
-    activeRoot->SetActive(active);
+    activeRoot.SetActive(active);
     for (const Ref<SceneObject>& part : claimObjects) {
         part->SetActive(claimable);
     }
-    expiredRoot->SetActive(!active && !claimable);
+    expiredRoot.SetActive(!active && !claimable);
 }
 
 void AwardItemView::ShowDateLine(AwardStatus status, bool expired) {

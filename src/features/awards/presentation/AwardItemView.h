@@ -51,17 +51,17 @@ private:
     void TrackAward(const QString& eventName) const;
 
     AUTHORED_REF(TextItem, pluralizedAwardTitle);
-    AUTHORED_REQUIRED(TextItem, title);
-    AUTHORED_REQUIRED(TextItem, description);
+    AUTHORED_REF(TextItem, title);
+    AUTHORED_REF(TextItem, description);
     AUTHORED_REF(TextItem, timerText);
     AUTHORED_REF(TimerView, timer);
     AUTHORED_LIST(SceneObject, timerObjects);
     AUTHORED_REF(Redemption::RedeemableItemPanel, redeemableItemPanel);
-    AUTHORED_REQUIRED(SceneObject, activeRoot);
+    AUTHORED_REF(SceneObject, activeRoot);
     AUTHORED_LIST(SceneObject, claimObjects);
     AUTHORED_REF(Button, claimButton);
     AUTHORED_REF(Button, expandButton);
-    AUTHORED_REQUIRED(SceneObject, expiredRoot);
+    AUTHORED_REF(SceneObject, expiredRoot);
     AUTHORED_REF(SceneObject, layoutGroup);
 
     AwardModelPtr model;

@@ -9,11 +9,15 @@
 namespace Vexlin::Awards {
 
 Task<> ClaimableAwardsPanel::Refresh() {
-    loadingScreen->ShowDefault(true);
+    if (loadingScreen) {
+        loadingScreen->ShowDefault(true);
+    }
     const QList<AwardModelPtr> awards =
         AwardsManager::Instance() ? co_await AwardsManager::Instance()->GetClaimableAwards(maxAwardCount)
                                   : QList<AwardModelPtr>();
-    loadingScreen->Hide();
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
     awardsController->Initialize(awards, OwnedCallback<>(this, [this] { OnClaimed(); }), true, false);
     OnRefresh.Raise(awards);
 }

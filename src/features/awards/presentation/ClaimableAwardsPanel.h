@@ -31,7 +31,7 @@ private:
     void OnClaimed();
 
     AUTHORED_REQUIRED(AwardsController, awardsController);
-    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
+    AUTHORED_REF(LoadingScreenController, loadingScreen);
     AUTHORED(int, maxAwardCount, 10);
 };
 

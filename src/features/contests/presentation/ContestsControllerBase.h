@@ -38,17 +38,11 @@ public:
                                                             CancellationToken token);
 
 protected:
-    /// The error popup of a failed refresh, which names the screen, what it was refreshing and the code.
-    template <class TCode>
-    void ShowUpdateError(TCode code, const QString& what, const QString& message) {
-        ShowError(code, FailureText(metaObject()->className(), code, "update " + what, message), message);
-    }
-
     /// Whether a refresh may go on: a cancelled one stops quietly, "coming soon" says so and tries again at
     /// the regular interval once it is closed, and any other failure shows the refresh's error popup.
     template <class TCode>
     bool CheckUpdateResult(TCode code, const QString& what, const QString& message) {
-        return CheckResult(code, metaObject()->className(), "update " + what, message, message);
+        return CheckResult(code, metaObject()->className(), "update " + what, message);
     }
 
     /// The coming-soon popup, whose closing brings the refresh back.

@@ -1,21 +1,51 @@
 #include "features/curated/presentation/FeaturedSetViewBase.h"
 
+#include "core/utility/Check.h"
 #include "features/profile/business/ProfileManager.h"
 
 namespace Vexlin::Curated {
+namespace {
+
+template <class T>
+void HideIfSet(const AuthoredRef<T>& part) {
+    if (part) {
+        part->Hide();
+    }
+}
+
+} // namespace
 
 void FeaturedSetViewCore::Awake() {
     SetViewCore::Awake();
-    addFeaturedCollectibleButton->Clicked.Add(this, [this] { OnChangeFeaturedCollectibleSelected(); });
-    collectibleSlotView->CollectibleClicked.Add(
-        this, [this](const Ref<Collectibles::CollectibleSlotView>&, const CollectibleModelPtr& card) {
-            OnFeaturedCollectibleClicked(card);
+    // A view without one of its parts is told, and shows the rest.
+    Check(this, featuredCollectibleContainer, "featuredCollectibleContainer");
+    Check(this, addFeaturedCollectibleButton, "addFeaturedCollectibleButton");
+    Check(this, collectibleSlotView, "collectibleSlotView");
+    Check(this, likeButton, "likeButton");
+    if (addFeaturedCollectibleButton) {
+        addFeaturedCollectibleButton->Clicked.Add(this, [this] { OnChangeFeaturedCollectibleSelected(); });
+    }
+    if (collectibleSlotView) {
+        collectibleSlotView->CollectibleClicked.Add(
+            this, [this](const Ref<Collectibles::CollectibleSlotView>&, const CollectibleModelPtr& card) {
+                OnFeaturedCollectibleClicked(card);
+            });
+    }
+    if (likeButton) {
+        likeButton->Clicked.Add(this, [this](const Ref<Profile::LikeButton>& button, bool isLiked) {
+            OnLikeButtonClicked(button, isLiked);
         });
-    likeButton->Clicked.Add(this, [this](const Ref<Profile::LikeButton>& button, bool isLiked) {
-        OnLikeButtonClicked(button, isLiked);
-    });
-    likeButton->CounterClicked.Add(
-        this, [this](const Ref<Profile::LikeButton>& button) { OnLikeButtonCounterClicked(button); });
+        likeButton->CounterClicked.Add(
+            this, [this](const Ref<Profile::LikeButton>& button) { OnLikeButtonCounterClicked(button); });
+    }
+}
+
+void FeaturedSetViewCore::HideFeaturedCard() {
+    HideIfSet(collectibleSlotView);
+}
+
+void FeaturedSetViewCore::HideLikeButton() {
+    HideIfSet(likeButton);
 }
 
 void FeaturedSetViewCore::RefreshProfileObjects(const QString& profileId) {

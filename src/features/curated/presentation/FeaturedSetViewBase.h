@@ -26,16 +26,19 @@ protected:
 
     /// Shows the own-collection objects exactly when the owner is the signed-in user.
     void RefreshProfileObjects(const QString& profileId);
+    /// Each only where the layout has the part.
+    void HideFeaturedCard();
+    void HideLikeButton();
 
     virtual void OnChangeFeaturedCollectibleSelected() = 0;
     virtual void OnFeaturedCollectibleClicked(const CollectibleModelPtr& collectible) = 0;
     virtual void OnLikeButtonClicked(const Ref<Profile::LikeButton>& /*button*/, bool /*isLiked*/) {}
     virtual void OnLikeButtonCounterClicked(const Ref<Profile::LikeButton>& /*button*/) {}
 
-    AUTHORED_REQUIRED(SceneObject, featuredCollectibleContainer);
-    AUTHORED_REQUIRED(Button, addFeaturedCollectibleButton);
-    AUTHORED_REQUIRED(Collectibles::CollectibleSlotView, collectibleSlotView);
-    AUTHORED_REQUIRED(Profile::LikeButton, likeButton);
+    AUTHORED_REF(SceneObject, featuredCollectibleContainer);
+    AUTHORED_REF(Button, addFeaturedCollectibleButton);
+    AUTHORED_REF(Collectibles::CollectibleSlotView, collectibleSlotView);
+    AUTHORED_REF(Profile::LikeButton, likeButton);
     AUTHORED_LIST(SceneObject, hideOnNotOwnCollections);
     AUTHORED_LIST(SceneObject, showOnNotOwnCollections);
     AUTHORED_LIST(SceneObject, showOnNoFeaturedCollectible);
@@ -52,7 +55,7 @@ public:
     Event<InfoPtr, CollectibleModelPtr> FeaturedCollectibleClicked;
 
     void Hide() override {
-        this->collectibleSlotView->Hide();
+        this->HideFeaturedCard();
         Lists::SetViewBase<TCollectionInfo, FeaturedSetViewCore>::Hide();
     }
 
@@ -65,21 +68,23 @@ protected:
     void UpdateView(const InfoPtr& shown) override {
         if (!shown) {
             this->RefreshProfileObjects({});
-            this->collectibleSlotView->Hide();
+            this->HideFeaturedCard();
             this->SetObjectsVisible(this->showOnNoFeaturedCollectible, false);
-            this->likeButton->Hide();
+            this->HideLikeButton();
             Lists::SetViewBase<TCollectionInfo, FeaturedSetViewCore>::UpdateView(shown);
             return;
         }
         this->RefreshProfileObjects(shown->OwnerProfileId());
         const QString featured = shown->FeaturedCollectibleId();
         if (featured.isEmpty()) {
-            this->collectibleSlotView->Hide();
+            this->HideFeaturedCard();
             this->SetObjectsVisible(this->showOnNoFeaturedCollectible, true);
         } else {
             this->SetObjectsVisible(this->showOnNoFeaturedCollectible, false);
-            this->collectibleSlotView->Show(featured, CacheTag(),
-                                            Collectibles::CollectibleCreationData::Default());
+            if (this->collectibleSlotView) {
+                this->collectibleSlotView->Show(featured, CacheTag(),
+                                                Collectibles::CollectibleCreationData::Default());
+            }
         }
         UpdateLikeButton();
         Lists::SetViewBase<TCollectionInfo, FeaturedSetViewCore>::UpdateView(shown);
@@ -93,10 +98,13 @@ protected:
         }
         const bool own = shown->OwnerProfileId() == Profile::ProfileManager::Instance()->ProfileId();
         const bool visible = own ? shown->LikeCount() >= 1 : !shown->FeaturedCollectibleId().isEmpty();
+        if (!this->likeButton) {
+            return;
+        }
         if (visible) {
             this->likeButton->Show(shown->Liked(), shown->LikeCount(), IsLikeButtonInteractable());
         } else {
-            this->likeButton->Hide();
+            this->HideLikeButton();
         }
     }
 

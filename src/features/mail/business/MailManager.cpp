@@ -7,9 +7,9 @@
 #include "features/activity/business/ActivityManager.h"
 #include "features/packs/data/PacksService.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/progression/business/ProgressionManager.h"
 #include "ui/loading/LoadingManager.h"
 
-#include "features/progression/business/ProgressionManager.h"
 #include <algorithm>
 
 namespace Vexlin::Mail {
@@ -143,9 +143,10 @@ Task<std::optional<MailManager::AcquireOutcome>> MailManager::ClaimMailAsync(QSt
             profiles->UpdateCurrentUserProfile(claim->redemptionData->UserProfile, true, true);
         }
     }
+    // The claim ends once the season's progress shows the experience it gave.
     if (outcome != AcquireOutcome::NothingDelivered && claim->redemptionData &&
         claim->redemptionData->Xp > 0 && Progression::ProgressionManager::Instance()) {
-        Progression::ProgressionManager::Instance()->GetMainCurrentProgression();
+        co_await Progression::ProgressionManager::Instance()->GetMainCurrentProgression();
     }
     co_return outcome;
 }

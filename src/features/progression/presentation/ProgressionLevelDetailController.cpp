@@ -17,6 +17,7 @@
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/badges/RoosterItem.h"
 #include "ui/widgets/images/TextureFetchAsync.h"
+#include "ui/widgets/meters/ComplexMeter.h"
 
 #include <algorithm>
 
@@ -28,9 +29,17 @@ using Status = ProgressionLevelModel::ClaimStatus;
 } // namespace
 
 void ProgressionLevelDetailView::Awake() {
-    claimButton->Clicked.Add(this, [this] { OnClaim(); });
+    if (claimButton) {
+        claimButton->Clicked.Add(this, [this] { OnClaim(); });
+    }
     if (upsellBonusButton) {
         upsellBonusButton->Clicked.Add(this, [this] { OnUpsell(); });
+    }
+}
+
+void ProgressionLevelDetailView::ShowClaimButton(bool shown) {
+    if (claimButton) {
+        claimButton->Object()->SetActive(shown);
     }
 }
 
@@ -85,18 +94,13 @@ QString ProgressionLevelDetailView::LevelDescription(const ProgressionLevelModel
 }
 
 Task<> ProgressionLevelDetailView::Initialize(ProgressionModelPtr season, ProgressionLevelModelPtr level) {
-    claimButton->Object()->SetActive(false);
+    ShowClaimButton(false);
     const auto showProgress = [this](const ProgressionLevelModel& shown) {
         inactiveLevelRoot.SetActive(false);
         currentLevelProgressRoot.SetActive(true);
-        SetProgress(shown.NextRequiredValue > 0 ? std::clamp(static_cast<float>(shown.CurrentValue) /
-                                                                 static_cast<float>(shown.NextRequiredValue),
-                                                             0.0F, 1.0F)
-                                                : 0.0F);
-        progressBarText.SetText(QString("%1 / %2 %3")
-                                    .arg(std::max(0, shown.CurrentValue))
-                                    .arg(std::max(0, shown.NextRequiredValue))
-                                    .arg(PROGRESS_BAR_SUFFIX_TEXT));
+        if (progressBar) {
+            progressBar->SetProgress(shown.CurrentValue, shown.NextRequiredValue, PROGRESS_BAR_SUFFIX_TEXT);
+        }
     };
     if (level->IsBonusLevel) {
         if (season->IsInBonusLevel()) {
@@ -110,7 +114,7 @@ Task<> ProgressionLevelDetailView::Initialize(ProgressionModelPtr season, Progre
         co_await SetRewardsPanel(bonusRedeemableItemPanel, bonusRedeemableRoot, level->FreeRedeemable);
         const int waiting =
             std::max(0, season->BonusLevelCompletedCount() - season->BonusLevelClaimedCount());
-        claimButton->Object()->SetActive(season->IsInBonusLevel() && waiting > 0);
+        ShowClaimButton(season->IsInBonusLevel() && waiting > 0);
         if (bonusClaimRooster) {
             bonusClaimRooster->SetRoosterCount(waiting);
         }
@@ -128,8 +132,8 @@ Task<> ProgressionLevelDetailView::Initialize(ProgressionModelPtr season, Progre
         progressBarLevelText.SetText(QString::number(level->DisplayLevel()));
         co_await SetRewardsPanel(freeRedeemableItemPanel, freeRedeemableRoot, level->FreeRedeemable);
         co_await SetRewardsPanel(bonusRedeemableItemPanel, bonusRedeemableRoot, level->BonusRedeemable);
-        claimButton->Object()->SetActive(level->FreeRedeemableClaimStatus == Status::Claimable ||
-                                         level->BonusRedeemableClaimStatus == Status::Claimable);
+        ShowClaimButton(level->FreeRedeemableClaimStatus == Status::Claimable ||
+                        level->BonusRedeemableClaimStatus == Status::Claimable);
         if (bonusClaimRooster) {
             bonusClaimRooster->SetRoosterCount(0);
         }
@@ -172,14 +176,14 @@ Routine ProgressionLevelDetailView::TogglePropertyFields(bool hasBonus, bool lev
 void ProgressionLevelDetailView::ShowRewardsAsClaimed(bool hasBonus) {
     bonusClaimedCheckIcon.SetActive(hasBonus);
     freeClaimedCheckIcon.SetActive(true);
-    claimButton->Object()->SetActive(false);
+    ShowClaimButton(false);
 }
 
 void ProgressionLevelDetailView::SetRemainingBonusClaimableItems(int claimableItemsRemaining) {
     if (bonusClaimRooster) {
         bonusClaimRooster->SetRoosterCount(std::max(0, claimableItemsRemaining));
     }
-    claimButton->Object()->SetActive(claimableItemsRemaining > 0);
+    ShowClaimButton(claimableItemsRemaining > 0);
 }
 
 void ProgressionLevelDetailController::Initialize(const Value& initializerData) {

@@ -8,6 +8,7 @@
 
 namespace Vexlin {
 class Button;
+class ComplexMeter;
 class LoadingScreenController;
 class RawImage;
 class TextureFetchAsync;
@@ -52,19 +53,19 @@ public:
     OwnedCallback<> OnClaim;
     OwnedCallback<> OnUpsell;
 
-    OBSERVABLE(float, progress, Progress, 0);
-
 protected:
     void Awake() override;
 
 private:
+    /// A design without a claim button only shows the level.
+    void ShowClaimButton(bool shown);
     Task<> SetRewardsPanel(const Ref<Redemption::RedeemableItemPanel>& panel,
                            const Ref<SceneObject>& container,
                            std::shared_ptr<const Redemption::Redeemable> reward);
     void SetRewardDescriptionText(const Ref<TextItem>& text, const QString& description);
 
     AUTHORED_REF(RoosterItem, bonusClaimRooster);
-    AUTHORED_REQUIRED(Button, claimButton);
+    AUTHORED_REF(Button, claimButton);
     AUTHORED_REQUIRED(TextItem, inProgressText);
     AUTHORED_REF(TextItem, xpNeededText);
     AUTHORED_REF(SceneObject, xpNeededRoot);
@@ -84,7 +85,7 @@ private:
     AUTHORED_REF(SceneObject, inactiveLevelRoot);
     AUTHORED_REF(TextItem, inactiveLevelText);
     AUTHORED_REF(SceneObject, currentLevelProgressRoot);
-    AUTHORED_REF(TextItem, progressBarText);
+    AUTHORED_REF(ComplexMeter, progressBar);
     AUTHORED_REF(TextItem, progressBarLevelText);
     AUTHORED_LIST(Fields::PropertyField, bonusToggles);
     AUTHORED_LIST(Fields::ObjectTogglePropertyField, bonusObjectToggles);

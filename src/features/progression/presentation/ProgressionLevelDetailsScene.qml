@@ -36,7 +36,7 @@ Canvas {
             inactiveLevelRoot: inactive
             inactiveLevelText: inactiveNumber
             currentLevelProgressRoot: current
-            progressBarText: points
+            progressBar: meter
             progressBarLevelText: currentNumber
             progressionImage: picture
             textureFetchAsync: fetch
@@ -102,7 +102,8 @@ Canvas {
 
                     Label { id: currentNumber; anchors.centerIn: parent; width: parent.width - Theme.gap * 2; textStyle: Theme.display; color: Theme.white; singleLine: true; centered: true; autoSize: true; fontSizeMin: 24 }
                 }
-                ProgressBar { value: detail.progress; Layout.fillWidth: true }
+                ComplexMeter { id: meter; meter: bar.fill; count: points }
+                ProgressBar { id: bar; Layout.fillWidth: true }
                 CaptionLabel { id: points; objectName: "DetailPoints"; color: Theme.textSecondary; singleLine: true; Layout.alignment: Qt.AlignHCenter }
             }
         }

@@ -62,10 +62,10 @@ public:
     }
 
     /// Whether a fetch may go on: a success may, a cancelled one stops quietly, "coming soon" says so, and
-    /// any other failure shows the error popup with its FailureText and `shownError` beside it.
+    /// any other failure shows the error popup of its code. The FailureText goes to the log; the collector
+    /// reads the standard words, never the server's.
     template <Enumeration Code>
-    bool CheckResult(Code code, const QString& screenName, const QString& failedTo, const QString& error,
-                     const QString& shownError) {
+    bool CheckResult(Code code, const QString& screenName, const QString& failedTo, const QString& error) {
         if (code == Code::SUCCESS) {
             return true;
         }
@@ -80,7 +80,7 @@ public:
                 return false;
             }
         }
-        ShowError(code, FailureText(screenName, code, failedTo, error), shownError);
+        ShowError(code, FailureText(screenName, code, failedTo, error), QString());
         return false;
     }
 

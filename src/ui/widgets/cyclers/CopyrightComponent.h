@@ -15,7 +15,7 @@ protected:
     void Start() override;
 
 private:
-    AUTHORED_REF(TextItem, copyrightText);
+    AUTHORED_REQUIRED(TextItem, copyrightText);
 };
 
 } // namespace Vexlin

@@ -31,7 +31,7 @@ protected:
     void Start() override;
     void Update() override;
 
-    AUTHORED_REF(QObject, view);
+    AUTHORED_REQUIRED(QObject, view);
 
 private:
     enum class State { ShowNext, WaitForShow, WaitForSkip, Display, HideCurrent, WaitForHide };
@@ -42,9 +42,9 @@ private:
     void OnSkip();
     void OnObjectAnimationComplete();
 
-    AUTHORED_REF(Animator, objectAnimator);
+    AUTHORED_REQUIRED(Animator, objectAnimator);
     /// The view's two clips raise this when they end.
-    AUTHORED_REF(AnimationEventTrigger, objectAnimationTrigger);
+    AUTHORED_REQUIRED(AnimationEventTrigger, objectAnimationTrigger);
     AUTHORED_REQUIRED(SceneObject, skipRoot);
     AUTHORED_REQUIRED(Animator, skipAnimator);
     AUTHORED_REQUIRED(Button, skipButton);

@@ -14,7 +14,7 @@ public:
     void Init(const QString& item) { text->SetText(item); }
 
 private:
-    AUTHORED_REF(TextItem, text);
+    AUTHORED_REQUIRED(TextItem, text);
 };
 
 } // namespace Vexlin

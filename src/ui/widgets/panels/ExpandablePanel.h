@@ -29,7 +29,7 @@ protected:
 private:
     void OnToggleExpanded();
 
-    AUTHORED_REF(Button, button);
+    AUTHORED_REQUIRED(Button, button);
     AUTHORED_REF(SceneObject, expandedWindow);
     AUTHORED_REF(RectTransform, expandedIndicator);
     AUTHORED(float, maximizedIndicatorAngle, 0);

@@ -439,7 +439,7 @@ void ContestLineupEditorController::ShowAssignError(AssignLineupSlotsResultCode 
         show("Contests/MSG_MISSING_CARD", retry);
         break;
     default:
-        ShowError(code, FailureText(ClassName(this), code, "update lineup slots", error), error, retry);
+        ShowError(code, FailureText(ClassName(this), code, "update lineup slots", error), QString(), retry);
         break;
     }
 }

@@ -159,7 +159,7 @@ void CuratedCollectionDetailsView::HideOverlay() {
 void CuratedCollectionDetailsView::ShowLoading(const QString& profileId) {
     RefreshProfileObjects(profileId);
     if (!collectionShown) {
-        likeButton->Hide();
+        HideLikeButton();
         SetLoadingIndicatorVisible(true);
     }
     RefreshProfileObjects(profileId);

@@ -29,8 +29,10 @@ void CuratedCollectionView::ShowLoading() {
     SetActive(true);
     loadingScreenController->Show(true);
     RefreshProfileObjects({});
-    collectibleSlotView->ShowLoading();
-    likeButton->Hide();
+    if (collectibleSlotView) {
+        collectibleSlotView->ShowLoading();
+    }
+    HideLikeButton();
 }
 
 void CuratedCollectionView::UpdateView(const CollectionInfoPtr& shown) {

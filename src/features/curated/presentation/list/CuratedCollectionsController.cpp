@@ -264,7 +264,7 @@ bool CuratedCollectionsController::CheckError(GetCollectionsResultCode code, con
         ShowError(code, {}, "Cannot enter curated collections with unregistered profile!");
         return false;
     }
-    return CheckResult(code, TypeName, "update curated collections", message, {});
+    return CheckResult(code, TypeName, "update curated collections", message);
 }
 
 void CuratedCollectionsController::ShowDataLoading() {

@@ -127,7 +127,10 @@ QString FeedSortFilterController::SortTerm(SortType type) {
 }
 
 void FeedSortFilterController::Awake() {
-    filterButton->Clicked.Add(this, &FeedSortFilterController::OpenSortFilterMenu);
+    // Without a button of its own, the menu opens only when its owner asks.
+    if (filterButton) {
+        filterButton->Clicked.Add(this, &FeedSortFilterController::OpenSortFilterMenu);
+    }
 }
 
 void FeedSortFilterController::Show() {

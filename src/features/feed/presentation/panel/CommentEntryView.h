@@ -87,7 +87,7 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REQUIRED(Button, filterButton);
+    AUTHORED_REF(Button, filterButton);
 };
 
 } // namespace Vexlin::Feed

@@ -102,7 +102,9 @@ void CollectorTimelinePostsMenuScreenController::OpenEditor(TimelinePostInfoType
 void CollectorTimelinePostsModesControllers::Awake() {
     ScreenControllerBase::Awake();
     Init(PopupManager::Instance());
-    tabBar->tabClicked.Add(this, [this](int index) { SetMode(index, false); });
+    if (tabBar) {
+        tabBar->tabClicked.Add(this, [this](int index) { SetMode(index, false); });
+    }
     for (const int mode : {0, 1}) {
         Sprite icon;
         for (const Ref<TimelineModeCanvasInfo>& info : viewModeInfoMap) {
@@ -134,19 +136,23 @@ void CollectorTimelinePostsModesControllers::Initialize(const Value& initializer
 }
 
 void CollectorTimelinePostsModesControllers::TransitionOut() {
-    tabBar->Object()->SetActive(false);
+    tabBar.SetActive(false);
 }
 
 void CollectorTimelinePostsModesControllers::OnCanvasVisible() {
-    tabBar->Object()->SetActive(true);
+    tabBar.SetActive(true);
 }
 
 void CollectorTimelinePostsModesControllers::OnCanvasInvisible() {
-    tabBar->Object()->SetActive(true);
+    tabBar.SetActive(true);
 }
 
 void CollectorTimelinePostsModesControllers::SetMode(int mode, bool forceReset) {
-    tabBar->Init(mode, {FeatureState::On, FeatureState::On}, {QString(), QString()}, modeSprites, {}, true);
+    // A frame without its tab bar shows the mode it is given, and no way to switch.
+    if (tabBar) {
+        tabBar->Init(mode, {FeatureState::On, FeatureState::On}, {QString(), QString()}, modeSprites, {},
+                     true);
+    }
     Ref<TimelineModeCanvasInfo> chosen;
     for (const Ref<TimelineModeCanvasInfo>& info : viewModeInfoMap) {
         if (info && !chosen && info->mode == mode) {

@@ -132,7 +132,7 @@ protected:
 private:
     void SetMode(int mode, bool forceReset);
 
-    AUTHORED_REQUIRED(TabBar, tabBar);
+    AUTHORED_REF(TabBar, tabBar);
     AUTHORED_LIST(TimelineModeCanvasInfo, viewModeInfoMap);
 
     QList<Sprite> modeSprites;

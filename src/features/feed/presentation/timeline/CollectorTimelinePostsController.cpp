@@ -202,7 +202,7 @@ CollectorTimelinePostsController::UpdatePageDataAsync(std::shared_ptr<IPagedRequ
     const auto answer = co_await CollectorTimelineService::Instance()->GetPostsInfo(
         request ? request->GetPage() : 1, PageCount, mode == Mode::PERSONAL ? OwnId() : QString(), search,
         sorts, ValueMap(), token);
-    if (!CheckResult(answer.Code, ClassName, "update timeline posts", answer.Error, QString())) {
+    if (!CheckResult(answer.Code, ClassName, "update timeline posts", answer.Error)) {
         co_return std::nullopt;
     }
     if (!token.IsCancelled() && answer.Value) {
@@ -439,7 +439,7 @@ bool CollectorTimelinePostsController::CheckError(Code code, const QString& erro
         ShowError(code, QString(), unregistered);
         return false;
     }
-    return CheckResult(code, ClassName, what, error, QString());
+    return CheckResult(code, ClassName, what, error);
 }
 
 // Opening a post's list or collection.

@@ -22,6 +22,9 @@ public:
     Ref<Button> FriendButton() const;
 
 protected:
+    /// Binds the collector; the follow button is offered only for another collector, never for the signed-in
+    /// one's own row or an empty one.
+    void Init(const ProfileModelPtr& fan) override;
     void RefreshFollowState() override;
 
     void OnEnable() override;

@@ -18,11 +18,11 @@ void FriendInfoItem::OnHandleClick() {
 void FriendInfoItem::Init(const ProfileModelPtr& model) {
     UserInfoItemBase::Init(model);
     if (!model) {
-        tradeRatingText->SetText({});
+        tradeRatingText.SetText({});
         ShowFollowButtons(false, false);
         return;
     }
-    tradeRatingText->SetText(
+    tradeRatingText.SetText(
         Format(tradeRatingTemplate, UIUtility::FormatRoundedNumber(model->TraderRating(), 1, false)));
     const auto manager = ProfileManager::Instance();
     if (manager && model->Id() == manager->ProfileId()) {

@@ -38,7 +38,7 @@ private:
     AUTHORED_REQUIRED(Button, button);
     AUTHORED_REQUIRED(ButtonPresenter, isFollowingButton);
     AUTHORED_REQUIRED(ButtonPresenter, addFollowButton);
-    AUTHORED_REQUIRED(TextItem, tradeRatingText);
+    AUTHORED_REF(TextItem, tradeRatingText);
     AUTHORED(QString, tradeRatingTemplate, "{0}/");
 };
 

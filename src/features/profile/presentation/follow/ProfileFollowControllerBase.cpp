@@ -696,12 +696,18 @@ Task<bool> ProfileFollowControllerBase::OnFollowToggle(bool currentlyFollowing, 
     co_return true;
 }
 
+void ProfileFollowControllerBase::BlockTaps(bool blocked) {
+    if (spamBlocker) {
+        spamBlocker->PreventSpam(blocked);
+    }
+}
+
 Task<> ProfileFollowControllerBase::HandleFriendButtonClicked(ProfileViewModel fanInfo) {
     const auto manager = ProfileManager::Instance();
     if (fanInfo.Id.isEmpty() || !manager || fanInfo.Id == manager->ProfileId()) {
         co_return;
     }
-    spamBlocker->PreventSpam(true);
+    BlockTaps(true);
     AnalyticsMetadata metadata{{"profile_id", fanInfo.Id}};
     if (listType == ListType::Traders || listType == ListType::TradePartners) {
         metadata.Set("online_status", fanInfo.Status);
@@ -709,7 +715,7 @@ Task<> ProfileFollowControllerBase::HandleFriendButtonClicked(ProfileViewModel f
     Track(GoToProfileEvent(listType), metadata);
     const ProfileModelPtr profile = co_await manager->FetchProfileWithStatus(fanInfo.Id, true, false);
     if (!profile) {
-        spamBlocker->PreventSpam(false);
+        BlockTaps(false);
         co_return;
     }
     if (onSelected) {
@@ -722,7 +728,7 @@ Task<> ProfileFollowControllerBase::HandleFriendButtonClicked(ProfileViewModel f
     if (ProfileHeaderView::OpenProfileScreen) {
         ProfileHeaderView::OpenProfileScreen(viewModel, false);
     }
-    spamBlocker->PreventSpam(false);
+    BlockTaps(false);
 }
 
 Task<> ProfileFollowControllerBase::UpdateView() {
@@ -735,7 +741,7 @@ Task<> ProfileFollowControllerBase::UpdateView() {
         co_await InitializePagedScroll(currentSearch, true);
     }
     loadingScreenController->Hide();
-    spamBlocker->PreventSpam(false);
+    BlockTaps(false);
 }
 
 } // namespace Vexlin::Profile

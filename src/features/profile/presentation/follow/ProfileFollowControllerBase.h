@@ -105,11 +105,13 @@ private:
     void ApplySortFilter(const SortFilterPreference& choice, bool reload);
     void OnSortFilterChangeSelected(const SortFilter::SortFilterDataPtr& data);
     void UpdateFilterView();
+    /// Blocks or frees the taps on the canvas while a row's tap is handled; a scene may go without a blocker.
+    void BlockTaps(bool blocked);
 
     AUTHORED_REQUIRED(ProfileFollowView, profileFollowView);
     AUTHORED_REQUIRED(LoadingScreenController, loadingScreenController);
     AUTHORED_REQUIRED(AutoScrollView, scrollView);
-    AUTHORED_REQUIRED(CanvasSpamBlocker, spamBlocker);
+    AUTHORED_REF(CanvasSpamBlocker, spamBlocker);
 
     std::unique_ptr<SocialScroll> pagedSocialScroll;
     std::unique_ptr<ProfileSearchScroll> pagedProfileSearchScroll;

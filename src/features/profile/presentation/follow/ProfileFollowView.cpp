@@ -16,8 +16,12 @@ void ProfileFollowView::Awake() {
     searchBar->OnValueChanged.Add(this, [this](const QString& text) { OnSearchBarValueChanged.Raise(text); });
     searchBar->OnSubmitted.Add(this, &ProfileFollowView::OnSubmit);
     searchBar->OnSearchCleared.Add(this, [this] { OnSearchCleared.Raise(); });
-    onlineOnlyToggle->ValueChanged.Add(this, [this](bool isOn) { OnOnlineToggle.Raise(isOn); });
-    sortFilterButton->Clicked.Add(this, &ProfileFollowView::RaiseSortFilter);
+    if (onlineOnlyToggle) {
+        onlineOnlyToggle->ValueChanged.Add(this, [this](bool isOn) { OnOnlineToggle.Raise(isOn); });
+    }
+    if (sortFilterButton) {
+        sortFilterButton->Clicked.Add(this, &ProfileFollowView::RaiseSortFilter);
+    }
     if (sortFilterButtonPresenter) {
         sortFilterButtonPresenter->OnClick.Add(this, &ProfileFollowView::RaiseSortFilter);
     }
@@ -76,7 +80,7 @@ void ProfileFollowView::SetNoUsersFoundText(bool active) {
 }
 
 void ProfileFollowView::SetOnlineOnlyToggleActive(bool active) {
-    onlineOnlyToggle->SetActive(active);
+    onlineOnlyToggle.SetActive(active);
     if (followText && GameConfig::HasTradeImprovementsFor(GameConfig::Bundle())) {
         followText->SetHorizontalAlignment(active ? TextItem::AlignLeft : TextItem::AlignHCenter);
     }
@@ -110,7 +114,7 @@ void ProfileFollowView::SetFilterHighlightState(bool interactable, bool highligh
     if (filterHighlight) {
         filterHighlight->SetHighlightState(highlight);
     }
-    sortFilterButton->SetInteractable(interactable);
+    sortFilterButton.SetInteractable(interactable);
     if (sortFilterButtonPresenter) {
         sortFilterButtonPresenter->SetInteractable(interactable);
         sortFilterButtonPresenter->SetHighlighted(highlight);

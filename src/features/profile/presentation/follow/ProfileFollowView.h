@@ -63,8 +63,8 @@ private:
     AUTHORED_REF(TextItem, followText);
     AUTHORED_REQUIRED(TextItem, moreCharsNeededText);
     AUTHORED_REQUIRED(LoadingScreenController, followLoadingScreen);
-    AUTHORED_REQUIRED(Toggle, onlineOnlyToggle);
-    AUTHORED_REQUIRED(Button, sortFilterButton);
+    AUTHORED_REF(Toggle, onlineOnlyToggle);
+    AUTHORED_REF(Button, sortFilterButton);
     AUTHORED_REF(HighlightToggle, filterHighlight);
     AUTHORED_REF(ButtonPresenter, sortFilterButtonPresenter);
 };

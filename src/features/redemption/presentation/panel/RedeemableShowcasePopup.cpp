@@ -1,6 +1,5 @@
 #include "features/redemption/presentation/panel/RedeemableShowcasePopup.h"
 
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/geometry/RectTransform.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
@@ -23,12 +22,6 @@ Ref<RedeemableShowcasePopup> RedeemableShowcasePopup::Instantiate(RedeemableData
         popup->Show(std::move(redeemableData), target, groupCollectibles, collectibleCacheTag);
     }
     return popup;
-}
-
-void RedeemableShowcasePopup::Awake() {
-    Check(this, exitButton, "exitButton");
-    Check(this, layoutPanel, "layoutPanel");
-    DisplayPopup::Awake();
 }
 
 void RedeemableShowcasePopup::Show(RedeemableDataPtr redeemableData, const Ref<RectTransform>& target,

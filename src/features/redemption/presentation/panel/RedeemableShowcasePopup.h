@@ -31,9 +31,6 @@ public:
     void Show(RedeemableDataPtr redeemableData, const Ref<RectTransform>& target, bool groupCollectibles,
               const QString& collectibleCacheTag);
 
-protected:
-    void Awake() override;
-
 private:
     AUTHORED_REQUIRED(RedeemableItemPanel, redeemableItemPanel);
     AUTHORED_REQUIRED(FloatingLayoutTemplatePanel, layoutPanel);

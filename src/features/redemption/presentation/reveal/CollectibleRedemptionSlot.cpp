@@ -45,7 +45,7 @@ void CollectibleRedemptionSlot::Init(Collectibles::CollectibleModelPtr collectib
         collectibleEvaluator->Evaluate(collectible);
     }
     const Ref<CollectibleFactory> factory = CollectibleFactory::Instance();
-    if (factory && collectible && thumbnailAttach) {
+    if (factory && collectible) {
         collectibleThumbnail = factory->Create(collectible, thumbnailCreationData, thumbnailAttach->Item());
     }
 }

@@ -41,9 +41,7 @@ void CollectibleRedemptionSlotSequence::Awake() {
 }
 
 void CollectibleRedemptionSlotSequence::OnDestroy() {
-    if (shownTrigger) {
-        shownTrigger->SetCallback({});
-    }
+    shownTrigger->SetCallback({});
 }
 
 Ref<Camera> CollectibleRedemptionSlotSequence::SceneCamera() const {
@@ -73,7 +71,7 @@ void CollectibleRedemptionSlotSequence::Init(Collectibles::CollectibleModelPtr c
         sceneCamera ? Ref<SceneObject>(sceneCamera->Object()) : Ref<SceneObject>();
     meshAttach->SetLocalPosition(Vector3(0, -HIDDEN_DROP, 0));
     const Ref<CollectibleFactory> factory = CollectibleFactory::Instance();
-    if (!factory || !collectible || !meshAttach) {
+    if (!factory || !collectible) {
         return;
     }
     collectibleMesh = factory->Create(collectible, meshCreationData, meshAttach->Object());
