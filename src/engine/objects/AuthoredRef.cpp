@@ -7,15 +7,27 @@
 
 #include <QHash>
 #include <QMetaProperty>
+#include <QtCore/private/qmetaobject_p.h>
 
 #include <algorithm>
 
 namespace Vexlin::Detail {
 namespace {
 
+/// The C++ class of an object. QML gives an object that declares properties of its own a type of its own,
+/// made and freed with it: kept by that type, the table would grow with every such object, and a later
+/// object's type at a freed one's address would be read with the fields of another class.
+const QMetaObject* DeclaredClass(const QMetaObject* type) {
+    while (type->superClass() && (QMetaObjectPrivate::get(type)->flags & DynamicMetaObject)) {
+        type = type->superClass();
+    }
+    return type;
+}
+
 /// The properties of a class that AUTHORED_REQUIRED declared, found once for each class.
 const QList<QMetaProperty>& RequiredFieldsOf(const QMetaObject* type) {
     static QHash<const QMetaObject*, QList<QMetaProperty>> known;
+    type = DeclaredClass(type);
     auto found = known.find(type);
     if (found == known.end()) {
         QList<QMetaProperty> fields;

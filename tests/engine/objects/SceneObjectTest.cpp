@@ -2,7 +2,11 @@
 #include "tests/engine/objects/Witness.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <QtCore/private/qmetaobject_p.h>
+#include <QtCore/private/qmetaobjectbuilder_p.h>
 #include <gtest/gtest-spi.h>
+
+#include <memory>
 
 namespace Vexlin::Testing {
 namespace {
@@ -153,6 +157,35 @@ TEST_F(Objects, AnOwnerWhoseRequiredFieldIsUnsetIsReportedOnceAndNeverWakes) {
     EXPECT_TRUE(notes.endsWith("whole.OnDisable whole.OnDestroy")) << notes.toStdString();
     EXPECT_FALSE(notes.contains("lacking")) << notes.toStdString();
     EXPECT_EQ(WitnessItem::living, 0);
+}
+
+/// An object of a type that QML makes for it alone, as it does for one that declares properties of its own,
+/// at an address that the type of the next such object takes once this one has gone.
+template <class Base>
+class OwnTyped : public Base {
+public:
+    explicit OwnTyped(const QMetaObject* type) : type(type) {}
+    const QMetaObject* metaObject() const override { return type; }
+
+private:
+    const QMetaObject* type;
+};
+
+TEST_F(Objects, RequiredFieldsAreThoseOfTheClassWhateverTypeQmlGaveTheObject) {
+    const auto typeOver = [](const QMetaObject& base) {
+        QMetaObjectBuilder builder;
+        builder.setClassName("Own");
+        builder.setSuperClass(&base);
+        builder.setFlags(DynamicMetaObject);
+        return std::unique_ptr<QMetaObject, decltype(&free)>(builder.toMetaObject(), &free);
+    };
+    const auto needy = typeOver(NeedyWitness::staticMetaObject);
+    const auto plain = typeOver(Witness::staticMetaObject);
+    QMetaObject reused = *needy;
+
+    EXPECT_FALSE(Detail::HasRequiredFields(OwnTyped<NeedyWitness>(&reused)));
+    reused = *plain;
+    EXPECT_TRUE(Detail::HasRequiredFields(OwnTyped<Witness>(&reused)));
 }
 
 TEST_F(Objects, AnUnsetRequiredFieldFailsEvenATestThatLetsTheAppsErrorLinesPass) {

@@ -57,17 +57,12 @@ void UserTitleSelectionView::ShowSlot(UserTitleSlot slot, const UserTitleDefinit
 
 bool UserTitleSelectionView::WheelActive() const {
     return wheelRoot->IsActive();
-    return scrollView && scrollView->IsActive();
 }
 
 void UserTitleSelectionView::ToggleViews(bool showOverview) {
     userTitleSelection.SetActive(showOverview);
     titleSubHead.SetActive(!showOverview);
-    if (wheelRoot) {
-        wheelRoot->SetActive(!showOverview);
-    } else if (scrollView) {
-        scrollView->SetActive(!showOverview);
-    }
+    wheelRoot->SetActive(!showOverview);
     OnSelectionView.Raise(showOverview);
 }
 
@@ -132,7 +127,7 @@ void UserTitleSelectionView::OnCellRemoved(const Ref<SnapScrollCell>& cell, int)
 }
 
 void UserTitleSelectionView::GetCurrentSelection() {
-    if (!scrollView || !WheelActive()) {
+    if (!WheelActive()) {
         return;
     }
     OnItemClicked(ListOf(currentUserTitleSlot).value(scrollView->CurrentIndex()), currentUserTitleSlot);

@@ -95,7 +95,7 @@ Task<> UserTitlesSelectionList::Init() {
 }
 
 bool UserTitlesSelectionList::SelectionWheelActive() const {
-    return userTitleSelectionView && userTitleSelectionView->WheelActive();
+    return userTitleSelectionView->WheelActive();
 }
 
 bool UserTitlesSelectionList::UserTitleSelectionAvailable() const {
