@@ -61,6 +61,10 @@ TEST_F(LayerRules, RefusesARemovalOfOnesOwnSubscriptionsOnDestroy) {
         "    GlobalEventDispatcher::Dispatcher().RemoveListener<CardsChanged>(this, "
         "&CardsView::OnChanged);\n",
         "    GlobalEventDispatcher::Dispatcher().RemoveListeners(this);\n",
+        // Through a registration, or a helper named for the removal.
+        "    GlobalEventDispatcher::Dispatcher().RemoveListener(refreshed);\n",
+        "    if (picker) {\n        UnsubscribeFromPicker();\n    }\n",
+        "    AttributionLinks::UnregisterHandler(this);\n",
     };
     for (const QByteArray& removal : removals) {
         Write("src/features/cards/presentation/CardsView.cpp",
@@ -71,22 +75,41 @@ TEST_F(LayerRules, RefusesARemovalOfOnesOwnSubscriptionsOnDestroy) {
     }
 }
 
-TEST_F(LayerRules, RefusesARefToItselfKeptForACallbackToTest) {
-    const char* const guards[] = {"    const Ref<CardsView> self = this;\n",
-                                  "    Ref<CardsView> alive{this};\n"};
-    for (const char* guard : guards) {
+TEST_F(LayerRules, RefusesASelfGuardOrABareLambdaOnThisKeptByAnother) {
+    const QString ref = "src/features/cards/presentation/CardsView.cpp: keeps a Ref to itself to test in a "
+                        "callback; the callback names its owner instead";
+    const QString life =
+        "src/features/cards/presentation/CardsView.cpp: keeps a Lifetime of itself to test in "
+        "a callback; the callback names its owner instead";
+    const std::pair<const char*, QString> guards[] = {
+        {"    const Ref<CardsView> self = this;\n    service->Fetch([self] {\n        if (self) {\n", ref},
+        {"    Ref<CardsView> alive{this};\n    service->Fetch([alive] {\n        if (alive) {\n", ref},
+        {"    const Lifetime owner(this);\n    service->Fetch([this, owner] {\n        if "
+         "(!owner.HasEnded()) {\n",
+         life},
+        {"    service->Fetch([life = Lifetime(this), this] {\n        if (!life.HasEnded()) {\n", life},
+    };
+    for (const auto& [guard, fault] : guards) {
         Write("src/features/cards/presentation/CardsView.cpp",
               QByteArray("void CardsView::Load() {\n") + guard +
-                  "    service->Fetch([self] {\n        if (self) {\n            self->Show();\n        }\n"
-                  "    });\n}\n");
-        EXPECT_EQ(Faults(),
-                  "src/features/cards/presentation/CardsView.cpp: keeps a Ref to itself to test in a "
-                  "callback; the callback names its owner instead")
-            << guard;
+                  "            Show();\n        }\n    });\n}\n");
+        EXPECT_EQ(Faults(), fault) << guard;
     }
     Write("src/features/cards/presentation/CardsView.cpp",
-          "void CardsView::Tap() {\n    Tapped.Raise(Ref<CardsView>(this));\n}\n");
-    EXPECT_EQ(Faults(), "");
+          "void CardsView::Fill(Row* row) {\n    row->OnTap = [this] { Show(); };\n}\n");
+    EXPECT_EQ(Faults(),
+              "src/features/cards/presentation/CardsView.cpp: hands another object a bare lambda on this to "
+              "keep; give it an OwnedCallback instead");
+    const char* const fine[] = {
+        "void CardsView::Fill(Row* row) {\n    row->OnTap = {this, [this] { Show(); }};\n}\n",
+        "void CardsView::Tap() {\n    Tapped.Raise(Ref<CardsView>(this));\n}\n",
+        "void CardsView::Load() {\n    service->Fetch(OwnedCallback<>(this, [this] { Show(); }));\n}\n",
+        "void CardsView::Watch() {\n    const CancellationToken ends(Lifetime(this));\n    Fetch(ends);\n}\n",
+    };
+    for (const char* text : fine) {
+        Write("src/features/cards/presentation/CardsView.cpp", text);
+        EXPECT_EQ(Faults(), "") << text;
+    }
 }
 
 TEST_F(LayerRules, KeepsDataAndBusinessBelowTheScreens) {

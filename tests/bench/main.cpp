@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Vexlin::Bench {
@@ -59,11 +60,12 @@ struct Figure {
     std::function<QString(double)> show;
     /// What the value was made of, such as the two times of a ratio.
     QString note = {};
-    /// A figure that must also be no less than this, as a count held close to its baseline's is.
-    double floor = 0;
+    /// A figure that must also be no less than this, as a count held close to its baseline's is. Most have
+    /// none: a growth of live objects may well be below zero.
+    std::optional<double> floor = std::nullopt;
 
-    bool Holds() const { return value <= budget && value >= floor; }
-    QString Budget() const { return floor > 0 ? show(floor) + "-" + show(budget) : show(budget); }
+    bool Holds() const { return value <= budget && (!floor || value >= *floor); }
+    QString Budget() const { return floor ? show(*floor) + "-" + show(budget) : show(budget); }
 };
 
 QString Ratio(double value) {

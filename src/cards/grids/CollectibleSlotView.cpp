@@ -10,7 +10,6 @@ namespace Vexlin::Collectibles {
 
 void CollectibleSlotView::Awake() {
     Check(this, collectibleContainer, "collectibleContainer");
-    Check(this, imageView, "imageView");
 }
 
 void CollectibleSlotView::OnDisable() {

@@ -407,9 +407,7 @@ void PagedRemovableCollectiblesController::Awake() {
         !collectiblesViews.Items().isEmpty() &&
         std::ranges::all_of(collectiblesViews, [](const Ref<ModeView>& entry) { return bool(entry); });
     Check(this, complete, "collectiblesViews");
-    if (Check(this, viewModeButton, "viewModeButton")) {
-        viewModeButton->Clicked.Add(this, [this] { SwitchViewModeSelected.Raise(GetNextViewMode()); });
-    }
+    viewModeButton->Clicked.Add(this, [this] { SwitchViewModeSelected.Raise(GetNextViewMode()); });
 }
 
 void PagedRemovableCollectiblesController::Init() {

@@ -2,7 +2,6 @@
 
 #include "cards/grids/CollectibleCellDecoration.h"
 #include "cards/grids/CollectibleSlotView.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/events/OwnedCallback.h"
 #include "engine/typography/TextItem.h"
@@ -12,13 +11,9 @@ namespace Vexlin::Collectibles {
 using DisplayableItems::LayerType;
 
 void RemovableCollectibleViewBase::Awake() {
-    if (Check(this, collectibleSlotView, "collectibleSlotView")) {
-        collectibleSlotView->CollectibleClicked.Add(
-            this, [this](Ref<CollectibleSlotView>, CollectibleModelPtr) { OnCollectibleClicked(); });
-    }
-    if (Check(this, removeButton, "removeButton")) {
-        removeButton->Clicked.Add(this, &RemovableCollectibleViewBase::OnRemoveSelected);
-    }
+    collectibleSlotView->CollectibleClicked.Add(
+        this, [this](Ref<CollectibleSlotView>, CollectibleModelPtr) { OnCollectibleClicked(); });
+    removeButton->Clicked.Add(this, &RemovableCollectibleViewBase::OnRemoveSelected);
     SetEditing(false, creationData);
 }
 

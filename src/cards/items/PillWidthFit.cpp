@@ -5,9 +5,6 @@
 namespace Vexlin::DisplayableItems {
 
 bool PillWidthFit::Follow() {
-    if (!pill || !row) {
-        return false;
-    }
     connect(row->Item(), &QQuickItem::widthChanged, this, &PillWidthFit::Fit);
     return true;
 }

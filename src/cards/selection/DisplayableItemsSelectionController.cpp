@@ -20,7 +20,6 @@ void DisplayableItemsSelectionControllerBase::Awake() {
 }
 
 void DisplayableItemsSelectionControllerBase::OnDestroy() {
-    Unsubscribe();
     Reset();
 }
 

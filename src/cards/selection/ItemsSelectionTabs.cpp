@@ -1,6 +1,5 @@
 #include "cards/selection/ItemsSelectionTabs.h"
 
-#include "core/utility/Check.h"
 #include "engine/events/EngineLog.h"
 #include "engine/tasks/Tasks.h"
 #include "ui/widgets/tabs/TabBarController.h"
@@ -14,18 +13,12 @@ constexpr Seconds SetUpDelay = 0.1s;
 } // namespace
 
 void ItemsSelectionTabControllerBase::Awake() {
-    if (!Check(this, itemsSelectionController, "itemsSelectionController")) {
-        return;
-    }
     SceneObject::Of(itemsSelectionController)->SetActive(false);
     SubscribeToPicker();
 }
 
 void ItemsSelectionTabControllerBase::OnDestroy() {
     changeState = {};
-    if (itemsSelectionController) {
-        UnsubscribeFromPicker();
-    }
 }
 
 void ItemsSelectionTabControllerBase::TabSetUp(const Ref<TabBaseScriptableObject>& /*unTypedFilter*/,
@@ -42,7 +35,7 @@ Task<> ItemsSelectionTabControllerBase::SetUp(int index, TabCallbacks callbacks)
     // Ends with the tab: a tab closed meanwhile is neither started nor counted.
     co_await Delay(SetUpDelay);
     Init();
-    const int selected = itemsSelectionController ? PickerSelectedCount() : 0;
+    const int selected = PickerSelectedCount();
     changeState = callbacks.setState;
     if (changeState) {
         changeState(index, GetStateOfTab(), selected > 0 ? std::optional(selected) : std::nullopt);

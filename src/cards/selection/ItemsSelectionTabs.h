@@ -43,8 +43,8 @@ protected:
     virtual bool GetStateOfTab() const { return true; }
     /// Every copy picked.
     virtual int PickerSelectedCount() const = 0;
+    /// Subscribes to the picker's changes, once, as the tab wakes.
     virtual void SubscribeToPicker() = 0;
-    virtual void UnsubscribeFromPicker() = 0;
     /// After a change of the selection, with the number of different items in it.
     void OnSelectionChanged(int distinctItems);
 
@@ -76,12 +76,6 @@ protected:
             picker->OnSelectionChanged.Add(this, [this](const auto& selection) {
                 OnSelectionChanged(selection ? static_cast<int>(selection->size()) : 0);
             });
-        }
-    }
-
-    void UnsubscribeFromPicker() override {
-        if (const Ref<TPicker> picker = Picker()) {
-            picker->OnSelectionChanged.RemoveAll(this);
         }
     }
 };

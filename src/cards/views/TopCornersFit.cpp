@@ -11,9 +11,9 @@ constexpr qreal LeastBesideShare = 0.75;
 } // namespace
 
 bool TopCornersFit::Follow() {
-    QQuickItem* const column = marks ? marks->Item() : nullptr;
-    QQuickItem* const row = badges ? badges->Item() : nullptr;
-    if (!column || !row || !column->parentItem()) {
+    QQuickItem* const column = marks->Item();
+    QQuickItem* const row = badges->Item();
+    if (!column->parentItem()) {
         return false;
     }
     for (QQuickItem* const corner : {column, row}) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/MonoEventSender.h"
+#include "engine/events/OwnedCallback.h"
 
 #include <QList>
 #include <QStringList>
@@ -66,11 +67,7 @@ private:
             return;
         }
         beingServed.append(group);
-        runner(group, [this, life = Lifetime(this), group] {
-            if (!life.HasEnded()) {
-                beingServed.removeOne(group);
-            }
-        });
+        runner(group, OwnedCallback<>(this, [this, group] { beingServed.removeOne(group); }));
     }
 
     /// This frame's group, which takes every ask until its runner starts.

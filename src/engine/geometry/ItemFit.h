@@ -30,7 +30,8 @@ public:
     }
 
 protected:
-    /// Connects the changes that the fit depends on to `Fit`; false where a field it needs is unset.
+    /// Connects the changes that the fit depends on to `Fit`, once every required field is known to be set;
+    /// false where there is nothing to follow yet.
     virtual bool Follow() = 0;
     virtual void Fit() = 0;
 };

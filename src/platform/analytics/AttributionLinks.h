@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
+
 #include <QString>
 
 namespace Vexlin {
@@ -24,21 +26,16 @@ public:
 /// resolves none; `Deliver` is where a service would hand one over, on the main thread.
 class AttributionLinks {
 public:
-    static void RegisterHandler(SingularLinkHandler* handler) { current = handler; }
-    static void UnregisterHandler(const SingularLinkHandler* handler) {
-        if (current == handler) {
-            current = nullptr;
-        }
+    /// Hands each resolved link to `handler` until another registers or the life of `owner` ends.
+    static void RegisterHandler(const Lifetime& owner, SingularLinkHandler* handler) {
+        current = {owner,
+                   [handler](const SingularLinkParams* params) { handler->OnSingularLinkResolved(params); }};
     }
 
-    static void Deliver(const SingularLinkParams* params) {
-        if (current) {
-            current->OnSingularLinkResolved(params);
-        }
-    }
+    static void Deliver(const SingularLinkParams* params) { current(params); }
 
 private:
-    static inline SingularLinkHandler* current = nullptr;
+    static inline OwnedCallback<const SingularLinkParams*> current;
 };
 
 } // namespace Vexlin

@@ -54,19 +54,14 @@ void ParticleEffect::Stop() {
 }
 
 std::optional<float> DirectorEffect::Duration() const {
-    return director ? std::optional(float(director->Duration())) : std::nullopt;
+    return float(director->Duration());
 }
 
 void DirectorEffect::CheckSettings() {
-    if (Check(this, director, "director")) {
-        director->SetPlayOnAwake(false);
-    }
+    director->SetPlayOnAwake(false);
 }
 
 std::optional<float> DirectorEffect::PlayEffect() {
-    if (!director) {
-        return std::nullopt;
-    }
     director->Play();
     return Duration();
 }

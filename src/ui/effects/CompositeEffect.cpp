@@ -68,19 +68,13 @@ void CompositeEffect::Stop() {
 }
 
 std::optional<float> DelayedEffect::Duration() const {
-    const std::optional<float> child = effect ? effect->Duration() : std::nullopt;
+    const std::optional<float> child = effect->Duration();
     return child ? std::optional(*child + std::max(delay, 0.0F)) : std::nullopt;
-}
-
-void DelayedEffect::CheckSettings() {
-    Check(this, effect, "effect");
 }
 
 std::optional<float> DelayedEffect::PlayEffect() {
     pending.Stop();
-    if (effect) {
-        effect->Stop();
-    }
+    effect->Stop();
     pending = PlayLater();
     return Duration();
 }
@@ -91,21 +85,16 @@ Routine DelayedEffect::PlayLater() {
     } else {
         co_await NextFrame();
     }
-    if (effect) {
-        effect->Play();
-    }
+    effect->Play();
 }
 
 void DelayedEffect::Stop() {
     pending.Stop();
-    if (effect) {
-        effect->Stop();
-    }
+    effect->Stop();
     Effect::Stop();
 }
 
 void LoopedEffect::CheckSettings() {
-    Check(this, effect, "effect");
     if (!Check(this, loopDelay >= 0, "loopDelay")) {
         loopDelay = 0;
     }
@@ -185,19 +174,18 @@ bool EffectInterrupter::IsInterrupted() const {
 }
 
 std::optional<float> EffectInterrupter::Duration() const {
-    if (IsInterrupted() || !effect) {
+    if (IsInterrupted()) {
         return std::nullopt;
     }
     return effect->Duration();
 }
 
 void EffectInterrupter::CheckSettings() {
-    Check(this, effect, "effect");
     Check(this, !secondaryKey.isEmpty(), "secondaryKey");
 }
 
 std::optional<float> EffectInterrupter::PlayEffect() {
-    if (IsInterrupted() || !effect) {
+    if (IsInterrupted()) {
         return std::nullopt;
     }
     effect->Play();
@@ -205,7 +193,7 @@ std::optional<float> EffectInterrupter::PlayEffect() {
 }
 
 void EffectInterrupter::Stop() {
-    if (effect && !(IsInterrupted() && !IsPlaying())) {
+    if (!(IsInterrupted() && !IsPlaying())) {
         effect->Stop();
     }
 }

@@ -36,7 +36,6 @@ public:
     void Stop() override;
 
 protected:
-    void CheckSettings() override;
     std::optional<float> PlayEffect() override;
 
 private:

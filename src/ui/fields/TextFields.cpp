@@ -35,9 +35,7 @@ Task<TaskOutcome> TextPropertyField::SetValue(Value value) {
         return Done(TaskOutcome::Failure("No Text Fields in TextPropertyField"));
     }
     const QString text = value.IsNull() ? QString("") : value.ToString();
-    if (textField) {
-        textField->SetText(text);
-    }
+    textField.SetText(text);
     SetTexts(additionalTextFields, text);
     return Done();
 }
@@ -86,9 +84,7 @@ Task<TaskOutcome> SplitLineTextPropertyField::SetValue(Value value) {
     const QStringList lines =
         UIUtility::SetSplitLineText(value.ToString(), singleLineMaxCharacters, line2Longer,
                                     singleLineTextField, line1TextField, line2TextField);
-    if (textTyper) {
-        textTyper->SetText(lines);
-    }
+    textTyper.SetText(lines);
     return Done();
 }
 

@@ -162,8 +162,7 @@ bool PopupPanel::FindLinkOpener() {
     if (!linkOpener && message) {
         linkOpener = message->GetComponent<LinkOpener>();
         if (linkOpener) {
-            linkOpener->AddSendEmailHandler(
-                [this](const QString& address) { return TryProcessSendEmail(address); });
+            linkOpener->AddSendEmailHandler({this, &PopupPanel::TryProcessSendEmail});
         }
     }
     return bool(linkOpener);

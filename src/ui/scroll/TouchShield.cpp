@@ -1,14 +1,11 @@
 #include "ui/scroll/TouchShield.h"
 
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 
 namespace Vexlin {
 
 void TouchShield::Awake() {
-    if (Check(this, shieldButton, "shieldButton")) {
-        shieldButton->Clicked.Add(this, [this] { Clicked.Raise(); });
-    }
+    shieldButton->Clicked.Add(this, [this] { Clicked.Raise(); });
 }
 
 void TouchShield::Start() {

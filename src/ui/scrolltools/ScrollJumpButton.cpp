@@ -17,9 +17,7 @@ constexpr float FlingSpeed = 100;
 } // namespace
 
 void ScrollJumpButton::Awake() {
-    if (Check(this, animator, "animator")) {
-        SetVisible(false, true);
-    }
+    SetVisible(false, true);
     if (Check(this, button, "button")) {
         button->Clicked.Add(this, [this] { JumpClicked.Raise(); });
         button->SetActive(false);

@@ -10,15 +10,12 @@
 namespace Vexlin {
 
 void SortFilterView::Awake() {
-    Check(this, filterNameText, "filterNameText");
     if (Check(this, sortFilterButton, "sortFilterButton")) {
         sortFilterButton->Clicked.Add(this, [this] { SortFilterEvent.Raise(); });
         // Until an owner answers the sort/filter popup, the button would open nothing.
         SceneObject::Of(sortFilterButton)->SetActive(static_cast<bool>(SortFilter::SortFilterPopups::Show));
     }
-    if (Check(this, searchbar, "searchbar")) {
-        searchbar->OnValueSet.Add(this, [this](const QString& value) { SearchEvent.Raise(value); });
-    }
+    searchbar->OnValueSet.Add(this, [this](const QString& value) { SearchEvent.Raise(value); });
     SetIsFiltered(false, false, 0);
     SetFilterName(QString());
 }

@@ -261,6 +261,13 @@ TEST_F(DeepLinks, AttributionLinksWaitAsThePendingLink) {
     // The hand-over after start-up follows the latest one alone.
     Await(NavigationManager::Instance()->PostStartupNavigateAsync({}));
     EXPECT_EQ(opened, QStringList{"product(p1)!"});
+
+    // Once the manager has gone, a link resolved late reaches nobody.
+    Destroy(host);
+    StepFrames(1);
+    const qsizetype pending = LogLines().filter("Pending SINGULAR_LINK").size();
+    AttributionLinks::Deliver(&first);
+    EXPECT_EQ(LogLines().filter("Pending SINGULAR_LINK").size(), pending);
 }
 
 } // namespace

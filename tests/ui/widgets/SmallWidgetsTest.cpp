@@ -108,11 +108,12 @@ TEST_F(SmallWidgetsTest, ALinkOpensOnlyMailAndWebAddresses) {
     Device::Override().openUrl = [&](const QString& url) { opened.append(url); };
     const Ref<LinkOpener> links = Instantiate("Text { LinkOpener {} }")->GetComponent<LinkOpener>();
     QStringList mailed;
-    const int mail = links->AddSendEmailHandler([&](const QString& link) {
-        mailed.append(link);
-        return link.startsWith("help@");
-    });
-    links->AddDeeplinkHandler([](const QString& link) { return link.startsWith("vexlin://"); });
+    const int mail = links->AddSendEmailHandler({Lifetime::Forever(), [&](const QString& link) {
+                                                     mailed.append(link);
+                                                     return link.startsWith("help@");
+                                                 }});
+    links->AddDeeplinkHandler(
+        {Lifetime::Forever(), [](const QString& link) { return link.startsWith("vexlin://"); }});
 
     const QList<std::pair<QString, QString>> cases = {
         {"help@vexlin.test", ""},

@@ -204,9 +204,7 @@ Task<> TouchPaintView::BeginTouch(TouchPoint touchPoint) {
     delayTimer = 0;
     StartPainting();
     PlaceBrush(touchPoint);
-    if (brushTransform) {
-        brushTransform->SetActive(true);
-    }
+    brushTransform.SetActive(true);
     brushSinceWipe = true;
     WakePaintCamera();
 }
@@ -226,9 +224,7 @@ void TouchPaintView::OnEndTouch(const TouchPoint&) {
 }
 
 Task<> TouchPaintView::EndTouch() {
-    if (brushTransform) {
-        brushTransform->SetActive(false);
-    }
+    brushTransform.SetActive(false);
     co_await Delay(ShortYield);
     delayTimer = 0;
     StartPainting();
@@ -245,9 +241,7 @@ Task<> TouchPaintView::Paint() {
     if (paintCamera) {
         paintCamera->SetEnabled(true);
     }
-    if (displayRoot) {
-        displayRoot->SetActive(true);
-    }
+    displayRoot.SetActive(true);
     if (brushRenderer) {
         if (const Ref<Material> material = brushRenderer->GetMaterial()) {
             material->SetMainColor(brushColor);
@@ -276,9 +270,7 @@ Task<> TouchPaintView::Paint() {
         }
         co_await EndOfFrame();
     }
-    if (displayRoot) {
-        displayRoot->SetActive(false);
-    }
+    displayRoot.SetActive(false);
     if (paintCamera) {
         paintCamera->SetEnabled(false);
     }

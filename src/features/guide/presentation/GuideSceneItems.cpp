@@ -40,8 +40,7 @@ void GuideAwardInteractionItem::ShowTooltip(const Ref<GuideBlueprintSO>& step) {
 
 void GuideStoreInteractionItem::Activate() {
     GuideInteractionItem::Activate();
-    GlobalEventDispatcher::Dispatcher().Dispatch(
-        ItemReadyEvent(storeItem ? storeItem->StoreProductID() : QString()));
+    GlobalEventDispatcher::Dispatcher().Dispatch(ItemReadyEvent(storeItem->StoreProductID()));
 }
 
 void GuideStoreInteractionItem::ShowTooltip(const Ref<GuideBlueprintSO>& step) {

@@ -59,7 +59,7 @@ void ModularProfileHeaderController::HandleProfileUpdatedEvent(const ProfileData
 void ModularProfileHeaderController::HandleOnlineStatusButtonClicked() {
     ProfileManager& profiles = *ProfileManager::Instance();
     profiles.HandleOnlineStatusButtonClicked(
-        modularHeaderView->StatusPopupSprites(), OwnedCallback<int>(Lifetime(this), [this](int row) {
+        modularHeaderView->StatusPopupSprites(), OwnedCallback<int>(this, [this](int row) {
             ProfileManager& manager = *ProfileManager::Instance();
             const QString preference = manager.StatusPreferenceOrder.value(row);
             const ProfileModelPtr own = manager.Current();

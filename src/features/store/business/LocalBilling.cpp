@@ -1,6 +1,7 @@
 #include "features/store/business/LocalBilling.h"
 
 #include "core/config/ConfigManager.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/records/Json.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/tasks/Yield.h"
@@ -161,19 +162,11 @@ void LocalBilling::ShowSheet(const BillingProductPtr& product) {
         Fail(product, BillingPurchaseFailure::PurchasingUnavailable, "The payment sheet cannot be shown");
         return;
     }
-    const Lifetime owner(this);
     StorePorts::ShowPaymentSheet(
-        product->metadata.localizedPriceString,
-        [this, owner, product] {
-            if (!owner.HasEnded()) {
-                Deliver(product);
-            }
-        },
-        [this, owner, product] {
-            if (!owner.HasEnded()) {
-                Fail(product, BillingPurchaseFailure::UserCancelled, "The user cancelled the payment");
-            }
-        });
+        product->metadata.localizedPriceString, OwnedCallback<>(this, [this, product] { Deliver(product); }),
+        OwnedCallback<>(this, [this, product] {
+            Fail(product, BillingPurchaseFailure::UserCancelled, "The user cancelled the payment");
+        }));
 }
 
 QString LocalBilling::ReceiptOf(const OwnedPurchase& purchase) {

@@ -1,6 +1,5 @@
 #include "ui/design/components/SliderView.h"
 
-#include "core/utility/Check.h"
 #include "engine/text/Numbers.h"
 
 #include <QScopedValueRollback>
@@ -65,9 +64,7 @@ void SliderView::SetMark(float markValue) {
 
 void SliderView::Awake() {
     SaffelAssetView::Awake();
-    if (Check(this, slider, "slider")) {
-        slider->ValueChanged.Add(this, &SliderView::OnSliderValueChanged);
-    }
+    slider->ValueChanged.Add(this, &SliderView::OnSliderValueChanged);
 }
 
 void SliderView::OnSetInteractable(bool interactable) {

@@ -25,9 +25,7 @@ void ToggleButtonView::Awake() {
     if (Check(this, button, "button")) {
         button->Clicked.Add(this, &ToggleButtonView::OnButtonClicked);
     }
-    if (Check(this, slider, "slider")) {
-        slider->ValueChanged.Add(this, &ToggleButtonView::OnSliderValueChanged);
-    }
+    slider->ValueChanged.Add(this, &ToggleButtonView::OnSliderValueChanged);
 }
 
 void ToggleButtonView::LateUpdate() {

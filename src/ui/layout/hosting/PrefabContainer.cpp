@@ -10,9 +10,7 @@
 namespace Vexlin {
 
 void PrefabContainer::Awake() {
-    Check(this, layoutContainer, "layoutContainer");
     Check(this, root, "root");
-    Check(this, layoutGroup, "layoutGroup");
 }
 
 Task<> PrefabContainer::ShowAsync(Ref<RectTransform> page, QString animationName) {

@@ -13,7 +13,6 @@ namespace Vexlin {
 void PrefabsNavigator::Awake() {
     Check(this, bool(containerTemplate), "containerTemplate");
     Check(this, root, "root");
-    Check(this, interactionBlocker, "interactionBlocker");
     SetInteractionEnabled(interactionEnabled);
     BackButtonManager::BackEnabled.Add(this, [this] { SetInteractionEnabled(interactionEnabled); });
     RectTransform::Of(Object())->Resized.Add(this, &PrefabsNavigator::OnResized);

@@ -45,10 +45,8 @@ void Cancel(std::optional<CancellationSource>& source) {
 } // namespace
 
 void SceneContainer::Awake() {
-    Check(this, loadingScreenController, "loadingScreenController");
     Check(this, root, "root");
     Check(this, layoutContainer, "layoutContainer");
-    Check(this, bottomPanel, "bottomPanel");
     Check(this, layoutGroup, "layoutGroup");
 }
 

@@ -41,9 +41,7 @@ void OverlayUiButton::OnClicked() {
 }
 
 void OverlayUiButton::OnDestroy() {
-    if (icon) {
-        icon->SetSprite({});
-    }
+    icon.SetSprite(Sprite());
     onClick = nullptr;
 }
 

@@ -9,7 +9,6 @@ namespace Vexlin {
 void OverlayUiManager::Awake() {
     MonoBehaviourSingleton::Awake();
     Check(this, panel, "panel");
-    Check(this, canvas, "canvas");
     // The app starts with the overlay hidden.
     Close();
 }

@@ -7,7 +7,7 @@
 namespace Vexlin {
 
 Task<bool> SingularDeeplinkManager::StartupAsync() {
-    AttributionLinks::RegisterHandler(this);
+    AttributionLinks::RegisterHandler(this, this);
     co_return true;
 }
 

@@ -17,9 +17,6 @@ public:
     Task<bool> StartupAsync() override;
 
     void OnSingularLinkResolved(const SingularLinkParams* params) override;
-
-protected:
-    void OnDestroy() override { AttributionLinks::UnregisterHandler(this); }
 };
 
 } // namespace Vexlin

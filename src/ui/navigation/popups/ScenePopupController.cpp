@@ -30,16 +30,9 @@ CancellationToken TokenOf(const ScenePopupData& data) {
 
 void ScenePopupController::Awake() {
     FloatingPopupControllerBase::Awake();
-    Check(this, canvas, "canvas");
-    Check(this, closeButtonRoot, "closeButtonRoot");
     Check(this, uiContentLayoutElement, "uiContentLayoutElement");
     Check(this, meshContentRoot, "meshContentRoot");
-    Check(this, interactionBlocker, "interactionBlocker");
     Check(this, floatingLayoutTemplatePanel, "floatingLayoutTemplatePanel");
-    Check(this, backButtonRoot, "backButtonRoot");
-    Check(this, titleText, "titleText");
-    Check(this, virtualKeyboardResponsivePopup, "virtualKeyboardResponsivePopup");
-    Check(this, backButton, "backButton");
     Check(this, closeButton, "closeButton");
     Check(this, bool(containerTemplate), "containerTemplate");
     if (backButton) {

@@ -33,9 +33,7 @@ void ToggleListPopup::Initialize(const QString& title, const QList<std::pair<QSt
         }
     }
     const bool hasButtons = !buttonNames.isEmpty() && buttonTemplate && buttonsPanel;
-    if (buttonsPanel) {
-        buttonsPanel->SetActive(hasButtons);
-    }
+    buttonsPanel.SetActive(hasButtons);
     if (hasButtons) {
         for (const QString& name : buttonNames) {
             const Ref<PopupButton> button = buttonTemplate.Instantiate<PopupButton>(buttonsPanel.GetRef());

@@ -5,7 +5,6 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/localization/I2Loc.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/InputField.h"
 #include "engine/controls/Toggle.h"
@@ -23,9 +22,6 @@ using Reason = ReportModel::Reason;
 void ReportController::Init(const QString& profileID) {
     reportModel.ProfileID = profileID;
     charLimit = ConfigManager::Get<int>(ConfigSection::UI, "ReportUserCharacterLimit", DefaultCharacterLimit);
-    if (!Check(this, reportView, "reportView")) {
-        return;
-    }
     if (reportView->inputCharCountText) {
         reportView->inputCharCountText->SetText(I2Loc::Get("Social/COMMENT_CHARACTER_LIMIT", {charLimit}));
     }
@@ -35,9 +31,6 @@ void ReportController::Init(const QString& profileID) {
 }
 
 void ReportController::Start() {
-    if (!Check(this, reportView, "reportView")) {
-        return;
-    }
     Listen(reportView->hateSpeech, EnumName(Reason::speech));
     Listen(reportView->scamTalk, EnumName(Reason::scam));
     Listen(reportView->spam, EnumName(Reason::spam));

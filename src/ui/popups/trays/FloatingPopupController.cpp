@@ -125,26 +125,17 @@ void FloatingPopupController::SetDragButtonVisible(bool visible) {
 void FloatingPopupController::Awake() {
     Check(this, viewport, "viewport");
     Check(this, header, "header");
-    Check(this, spacerLayoutElement, "spacerLayoutElement");
-    Check(this, backgroundCanvasGroup, "backgroundCanvasGroup");
-    Check(this, transitionEnhanceable, "transitionEnhanceable");
-    if (Check(this, layoutEnhanceable, "layoutEnhanceable")) {
-        layoutEnhanceable->OnEnhance.Add(this, &FloatingPopupController::OnEnhance);
-    }
+    layoutEnhanceable->OnEnhance.Add(this, &FloatingPopupController::OnEnhance);
     for (const Ref<Button>& button : closeButtons) {
         button->Clicked.Add(this, &FloatingPopupController::OnCloseSelected);
     }
-    if (Check(this, enhanceablePanel, "enhanceablePanel")) {
-        enhanceablePanel->OnMinimize.Add(this, &FloatingPopupController::OnMinimize);
-        enhanceablePanel->OnMinimizeComplete.Add(this, &FloatingPopupController::OnMinimizeComplete);
-        enhanceablePanel->OnMaximize.Add(this, &FloatingPopupController::OnEnhancingStarted);
-        enhanceablePanel->OnMaximizeComplete.Add(this, &FloatingPopupController::OnEnhancingComplete);
-    }
-    if (Check(this, dragButton, "dragButton")) {
-        dragButton->Dragging.Add(this, &FloatingPopupController::OnDragging);
-        dragButton->DraggingCompleted.Add(this, &FloatingPopupController::OnDraggingCompleted);
-        dragButton->Clicked.Add(this, &FloatingPopupController::OnDragButtonClicked);
-    }
+    enhanceablePanel->OnMinimize.Add(this, &FloatingPopupController::OnMinimize);
+    enhanceablePanel->OnMinimizeComplete.Add(this, &FloatingPopupController::OnMinimizeComplete);
+    enhanceablePanel->OnMaximize.Add(this, &FloatingPopupController::OnEnhancingStarted);
+    enhanceablePanel->OnMaximizeComplete.Add(this, &FloatingPopupController::OnEnhancingComplete);
+    dragButton->Dragging.Add(this, &FloatingPopupController::OnDragging);
+    dragButton->DraggingCompleted.Add(this, &FloatingPopupController::OnDraggingCompleted);
+    dragButton->Clicked.Add(this, &FloatingPopupController::OnDragButtonClicked);
     NavigationManager::BeginNavigatingEvent.Add(this, &FloatingPopupController::OnBeginNavigation);
     if (!initialized && enhanceablePanel) {
         enhanceablePanel->Reset();

@@ -11,11 +11,7 @@ class ComplexButton : public Button {
     QML_ELEMENT
 
 public:
-    void SetText(const QString& text) {
-        if (label) {
-            label->SetText(text);
-        }
-    }
+    void SetText(const QString& text) { label.SetText(text); }
 
 private:
     AUTHORED_REF(TextItem, label);

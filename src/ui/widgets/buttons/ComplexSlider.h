@@ -23,11 +23,7 @@ protected:
     }
 
 private:
-    void ShowValue() {
-        if (valueText) {
-            valueText->SetText(UIUtility::FormatNumber(GetValue(), valueDecimalCount));
-        }
-    }
+    void ShowValue() { valueText.SetText(UIUtility::FormatNumber(GetValue(), valueDecimalCount)); }
 
     AUTHORED_REF(TextItem, valueText);
     AUTHORED(int, valueDecimalCount, 1);

@@ -27,7 +27,6 @@ void DeepLinkButton::InitializeTable() const {
         infoMapping.insert(entry->key, entry.Get());
     }
     Check(this, valid, "infoMap");
-    Check(this, image, "image");
 }
 
 const DeepLinkInfoMap* DeepLinkButton::EntryFor(const QString& deeplinkType) const {

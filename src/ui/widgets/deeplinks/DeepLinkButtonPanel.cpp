@@ -123,9 +123,7 @@ int DeepLinkButtonPanel::Show(const QList<LinkAndText>& deepLinks, TextLookup* d
         }
     }
     const int result = static_cast<int>(deepLinkButtons.size());
-    if (container) {
-        container->SetActive(result > 0);
-    }
+    container.SetActive(result > 0);
     UpdateSpacing();
     grid->SetConstraintCount(ColumnCountFor(result));
     return result;

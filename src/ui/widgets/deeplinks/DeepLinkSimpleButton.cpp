@@ -11,7 +11,6 @@
 namespace Vexlin {
 
 void DeepLinkSimpleButton::Awake() {
-    Check(this, text, "text");
     Check(this, button, "button");
     if (button) {
         button->Clicked.Add(this, [this] { DeeplinkClicked.Raise(deeplink); });

@@ -21,12 +21,9 @@ void ImageView::Init() {
         return;
     }
     initialized = true;
-    if (Check(this, image, "image")) {
-        defaultImageTexture = image->GetTexture();
-        imageAspectRatioFitter = image->GetComponent<AspectRatioFitter>();
-        Check(this, imageAspectRatioFitter, "image's aspect ratio fitter");
-    }
-    Check(this, imageTextureFetch, "imageTextureFetch");
+    defaultImageTexture = image->GetTexture();
+    imageAspectRatioFitter = image->GetComponent<AspectRatioFitter>();
+    Check(this, imageAspectRatioFitter, "image's aspect ratio fitter");
     if (!loadingScreen) {
         loadingScreen = GetComponent<LoadingScreenController>();
     }

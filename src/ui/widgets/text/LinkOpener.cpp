@@ -54,7 +54,8 @@ void LinkOpener::RemoveDeeplinkHandler(int handler) {
 bool LinkOpener::AnyTakes(const QList<Entry>& handlers, const QString& link) {
     // A copy, as a handler may remove itself.
     const QList<Entry> asked = handlers;
-    return std::ranges::any_of(asked, [&](const Entry& entry) { return entry.handler(link); });
+    return std::ranges::any_of(asked,
+                               [&](const Entry& entry) { return entry.handler(link).value_or(false); });
 }
 
 bool LinkOpener::IsMailAddress(const QString& identifier) {

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/objects/Component.h"
-
-#include <functional>
 
 namespace Vexlin {
 
@@ -17,8 +16,8 @@ class LinkOpener : public Component, public IPointerClickHandler {
     QML_ELEMENT
 
 public:
-    /// Answers whether it dealt with the link.
-    using Handler = std::function<bool(const QString& link)>;
+    /// Answers whether it dealt with the link; one whose owner has gone deals with none.
+    using Handler = OwnedCallback<bool(const QString& link)>;
 
     /// Gives a number to remove the handler by.
     int AddSendEmailHandler(Handler handler);

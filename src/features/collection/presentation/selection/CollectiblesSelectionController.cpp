@@ -109,7 +109,6 @@ void CollectiblesSelectionControllerBase::Awake() {
 }
 
 void CollectiblesSelectionControllerBase::OnDestroy() {
-    UnsubscribeFrom(SelectionController());
     cancellationRegistration = {};
     UserCollectionControllerBase::OnDestroy();
 }

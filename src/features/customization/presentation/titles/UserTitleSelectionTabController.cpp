@@ -23,12 +23,6 @@ void UserTitleSelectionTabController::SubscribeToPicker() {
     }
 }
 
-void UserTitleSelectionTabController::UnsubscribeFromPicker() {
-    if (const Ref<UserTitlesSelectionList> list = List()) {
-        list->OnSelectionChanged.RemoveAll(this);
-    }
-}
-
 void UserTitleSelectionTabController::ShowView() {
     ItemsSelectionTabControllerBase::ShowView();
     AnalyticsManager::TrackEvent("profile.user_title_tab.select");

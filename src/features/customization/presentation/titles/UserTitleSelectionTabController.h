@@ -18,7 +18,6 @@ protected:
     bool GetStateOfTab() const override;
     int PickerSelectedCount() const override { return 0; }
     void SubscribeToPicker() override;
-    void UnsubscribeFromPicker() override;
     void ShowView() override;
 
 private:

@@ -594,7 +594,7 @@ Task<> FusionDetailController::OnCraftButtonClicked() {
     if (!data || !data->Model) {
         co_return;
     }
-    if (data->OnTryCraftCallback && !data->OnTryCraftCallback(data->Model)) {
+    if (data->OnTryCraftCallback && !data->OnTryCraftCallback(data->Model).value_or(false)) {
         co_return;
     }
     QList<StringMap<int>> sent;

@@ -22,7 +22,8 @@ struct FusionDetailInitData {
     /// Chosen already for the first requirement.
     std::optional<CollectibleSelection> SelectedCollectibles;
     OwnedCallback<> CloseCallback;
-    std::function<bool(const FusionDefinitionModelPtr&)> OnTryCraftCallback;
+    /// Whether the craft may go ahead; none once the opener has gone.
+    OwnedCallback<bool(const FusionDefinitionModelPtr&)> OnTryCraftCallback;
     OwnedCallback<const std::shared_ptr<FusionInstanceDTO>&, const std::optional<FusionProgressMap>&>
         OnCraftStartedCallback;
     OwnedCallback<const std::optional<Redemption::Redeemable>&> OnShowReward;

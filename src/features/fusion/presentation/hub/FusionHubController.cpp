@@ -498,9 +498,7 @@ void FusionHubController::ShowCraftDetails(const FusionDefinitionModelPtr& recip
     initData->Model = recipe;
     initData->SelectedCollectibles = std::move(selected);
     initData->CloseCallback = OwnedCallback<>(this, &FusionHubController::CloseDetail);
-    initData->OnTryCraftCallback = [life = Lifetime(this), this](const FusionDefinitionModelPtr& model) {
-        return !life.HasEnded() && OnTryCraftCallback(model);
-    };
+    initData->OnTryCraftCallback = {this, &FusionHubController::OnTryCraftCallback};
     initData->OnCraftStartedCallback =
         OwnedCallback<const std::shared_ptr<FusionInstanceDTO>&, const std::optional<FusionProgressMap>&>(
             this, &FusionHubController::OnCraftStarted);

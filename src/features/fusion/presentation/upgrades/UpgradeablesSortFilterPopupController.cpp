@@ -143,9 +143,8 @@ void UpgradeablesSortFilterPopupView::Awake() {
     cancelButton->Clicked.Add(this, [this] { CancelClicked.Raise(); });
     clearButton->Clicked.Add(this, [this] { ClearClicked.Raise(); });
     // The opener belongs to this view's tree; the handler still answers nothing once the view has gone.
-    linkHandler = linkOpener->AddDeeplinkHandler([life = Lifetime(this), this](const QString& link) {
-        return !life.HasEnded() && TryProcessDeeplink(link);
-    });
+    linkHandler =
+        linkOpener->AddDeeplinkHandler({this, &UpgradeablesSortFilterPopupView::TryProcessDeeplink});
 }
 
 SortFilterDataPtr UpgradeablesSortFilterPopupView::CloneData(const SortFilterData& data) const {

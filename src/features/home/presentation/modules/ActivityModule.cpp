@@ -80,15 +80,9 @@ void ActivityModule::Awake() {
            "homescreen.fusion.view", [this] { OnFusion(); });
     Define(Type::SetAward, "Home/ACTIVITY_SET_AWARD_TITLE", "Home/ACTIVITY_COUNT_CLAIM", "Awards",
            "homescreen.rewards.view", [this] { OnSetAward(); });
-    refreshed =
-        GlobalEventDispatcher::Dispatcher().AddListener<HomeScreenController::HomeScreenRefreshedEvent>(
-            this, [this] { OnHomeScreenRefreshed(); });
+    GlobalEventDispatcher::Dispatcher().AddListener<HomeScreenController::HomeScreenRefreshedEvent>(
+        this, &ActivityModule::OnHomeScreenRefreshed);
     RewardModuleBase::Awake();
-}
-
-void ActivityModule::OnDestroy() {
-    GlobalEventDispatcher::Dispatcher().RemoveListener(refreshed);
-    RewardModuleBase::OnDestroy();
 }
 
 void ActivityModule::OnHomeScreenRefreshed() {

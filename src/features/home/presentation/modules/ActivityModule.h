@@ -48,7 +48,6 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
     int TypeCount() const override { return static_cast<int>(Type::SetAward) + 1; }
     void OnCanvasBecomeVisible(bool featureStateChanged) override;
     void InitButton(int type, int count) override;
@@ -70,7 +69,6 @@ private:
     Task<> FetchSpinCount(CancellationToken ct);
 
     QVariantMap iconData;
-    Subscription refreshed;
 };
 
 } // namespace Vexlin::Home

@@ -1,5 +1,6 @@
 #include "features/missions/presentation/achievements/AchievementsController.h"
 
+#include "engine/events/OwnedCallback.h"
 #include "features/missions/business/MissionManager.h"
 #include "features/missions/presentation/achievements/AchievementItemView.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
@@ -22,11 +23,8 @@ double Ratio(const Mission& mission) {
 void AchievementsController::Initialize(const Value&) {
     loadingScreen->Show(true);
     if (const auto manager = MissionManager::Instance()) {
-        manager->GetAchievements([owner = Lifetime(this), this](MissionsPtr missions) {
-            if (!owner.HasEnded()) {
-                OnAchivementsReceived(std::move(missions));
-            }
-        });
+        manager->GetAchievements(
+            OwnedCallback<MissionsPtr>(this, &AchievementsController::OnAchivementsReceived));
     } else {
         OnAchivementsReceived(nullptr);
     }

@@ -221,7 +221,7 @@ void MissionItemView::ClearRewardCards() {
 
 Task<bool> MissionItemView::SetTokenClickHandler(QString setId,
                                                  std::optional<Store::UpgradingType> upgradingType) {
-    co_return co_await AnswerSetTokenTap(Lifetime(this), std::move(setId), upgradingType);
+    co_return co_await AnswerSetTokenTap(this, std::move(setId), upgradingType);
 }
 
 } // namespace Vexlin::Missions

@@ -94,8 +94,7 @@ void TabMissionExpansionView::ClearCollectiblePanel() {
 
 Task<bool> TabMissionExpansionView::SetTokenClickHandler(QString setId,
                                                          std::optional<Store::UpgradingType> upgradingType) {
-    co_return co_await BaseMissionItemView::AnswerSetTokenTap(Lifetime(this), std::move(setId),
-                                                              upgradingType);
+    co_return co_await BaseMissionItemView::AnswerSetTokenTap(this, std::move(setId), upgradingType);
 }
 
 // --- TabMissionFooterView ---
