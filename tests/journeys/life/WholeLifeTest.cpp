@@ -186,9 +186,11 @@ protected:
         OpenCampaigns();
         Tap("Rookie Rally");
         WaitFor("Warm up");
-        ScrollTo("ClaimObjective", "JourneyPage");
+        // Halcyra's journey lays each objective out as a block that claims its own; the others claim the tier's.
+        const QString claim = EditionName() == "Halcyra" ? "ClaimObjectiveItem" : "ClaimObjective";
+        ScrollTo(claim, "JourneyPage");
         Step("14-campaign-claimable");
-        Tap("ClaimObjective");
+        Tap(claim);
         WaitUntilTrue("the tier claimed", [&] { return Requests(ClaimTier).size() == 1; });
         FinishCelebration();
         WaitFor("Pick a path");
