@@ -186,7 +186,7 @@ protected:
         OpenCampaigns();
         Tap("Rookie Rally");
         WaitFor("Warm up");
-        // Halcyra's journey lays each objective out as a block that claims its own; the others claim the tier's.
+        // Halcyra lays each objective out as a block with a claim of its own; the others claim the tier.
         const QString claim = EditionName() == "Halcyra" ? "ClaimObjectiveItem" : "ClaimObjective";
         ScrollTo(claim, "JourneyPage");
         Step("14-campaign-claimable");
