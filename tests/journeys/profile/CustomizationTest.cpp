@@ -93,6 +93,29 @@ TEST_F(Customization, ChoosingNoFirstTitleClearsTheSlot) {
     EXPECT_TRUE(body.at("customization_selection").as_array().at(0).is_null());
 }
 
+TEST_F(Customization, WithoutTitlesTheHeaderShowsTheNameAloneOnItsLine) {
+    LaunchSignedIn();
+    StepTime(1s);
+    EXPECT_EQ(TextOf(Locator("Titles").In("ProfileHeader")), "Seasoned Collector");
+    EXPECT_FALSE(Sees(Locator("SoloName").In("ProfileHeader")));
+    OpenCustomization();
+    OpenTitles();
+    for (const char* slot : {"TitleSlot1", "TitleSlot2"}) {
+        Tap(slot);
+        WaitFor("TitleWheel");
+        Tap(Locator(Term("Common/None")).In("TitleWheel"));
+        StepTime(1s);
+    }
+    Tap("AcceptCustomization");
+    StepTime(2s);
+    ASSERT_EQ(Saves(), 1u);
+    WaitFor(Locator("SoloName").In("ProfileHeader"));
+    EXPECT_EQ(TextOf(Locator("SoloName").In("ProfileHeader")), "DemoCollector");
+    EXPECT_FALSE(Sees(Locator("Titles").In("ProfileHeader")));
+    EXPECT_EQ(CountSeen(Locator("DemoCollector").In("ProfileHeader")), 1) << "one name line at a time";
+    Screenshot("profile/header-solo-name");
+}
+
 TEST_F(Customization, TheOwnAvatarInTheBarLeadsStraightToTheCustomizationScreen) {
     LaunchSignedIn("DemoCollector", {.edition = "Halcyra"});
     StepTime(2s);
