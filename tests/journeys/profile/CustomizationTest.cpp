@@ -27,6 +27,13 @@ protected:
         WaitFor("TitleSlot1");
     }
 
+    void ChooseNoTitle(const QString& slot) {
+        Tap(slot);
+        WaitFor("TitleWheel");
+        Tap(Locator(Term("Common/None")).In("TitleWheel"));
+        StepTime(1s);
+    }
+
     std::size_t Saves() { return Requests(SelectEndpoint).size(); }
 };
 
@@ -82,10 +89,7 @@ TEST_F(Customization, ChoosingNoFirstTitleClearsTheSlot) {
     OpenCustomization();
     OpenTitles();
     EXPECT_TRUE(Sees("Seasoned"));
-    Tap("TitleSlot1");
-    WaitFor("TitleWheel");
-    Tap(Locator(Term("Common/None")).In("TitleWheel"));
-    StepTime(1s);
+    ChooseNoTitle("TitleSlot1");
     Tap("AcceptCustomization");
     StepTime(2s);
     ASSERT_EQ(Saves(), 1u);
@@ -100,12 +104,8 @@ TEST_F(Customization, WithoutTitlesTheHeaderShowsTheNameAloneOnItsLine) {
     EXPECT_FALSE(Sees(Locator("SoloName").In("ProfileHeader")));
     OpenCustomization();
     OpenTitles();
-    for (const char* slot : {"TitleSlot1", "TitleSlot2"}) {
-        Tap(slot);
-        WaitFor("TitleWheel");
-        Tap(Locator(Term("Common/None")).In("TitleWheel"));
-        StepTime(1s);
-    }
+    ChooseNoTitle("TitleSlot1");
+    ChooseNoTitle("TitleSlot2");
     Tap("AcceptCustomization");
     StepTime(2s);
     ASSERT_EQ(Saves(), 1u);
