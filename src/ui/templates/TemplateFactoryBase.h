@@ -101,7 +101,8 @@ private:
     void ExtractTemplates(TemplateType type, const QList<Ref<Template>>& records);
     void ExtractSubTemplates(const QString& type, const QList<Ref<Template>>& records);
 
-    /// The group every edition uses; a factory may leave it out and take everything from its editions' groups.
+    /// The group every edition uses; a factory may leave it out and take everything from its editions'
+    /// groups.
     AUTHORED_REF(TemplateGroup, commonTemplateGroup);
     AUTHORED_LIST(AppTemplateGroup, appTemplateGroups);
     AUTHORED(QString, defaultUiTemplateId);

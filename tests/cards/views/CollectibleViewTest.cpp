@@ -611,13 +611,15 @@ TEST_F(CollectibleViewTest, ACardThatNamesAnEmptyLayerListIsNotTakenForOneThatGo
     // without a list goes by its level. With no configuration to be had, each fails its own way.
     const auto view = Instantiate("Item { CardProbeView {} }", root)->GetComponent<CardProbeView>();
     view->PreBuild(withLayers(QStringList()));
-    EXPECT_EQ(Await(view->AwaitFetchUpgradeDataTask()),
-              TaskOutcome::Failure("Failed to fetch upgradeable layer definitions because of an unknown error"));
+    EXPECT_EQ(
+        Await(view->AwaitFetchUpgradeDataTask()),
+        TaskOutcome::Failure("Failed to fetch upgradeable layer definitions because of an unknown error"));
     view->Cleanup();
 
     view->PreBuild(withLayers(std::nullopt));
-    EXPECT_EQ(Await(view->AwaitFetchUpgradeDataTask()), TaskOutcome::Failure(
-                  "Failed to fetch upgradeable set variant config because of an unknown error"));
+    EXPECT_EQ(
+        Await(view->AwaitFetchUpgradeDataTask()),
+        TaskOutcome::Failure("Failed to fetch upgradeable set variant config because of an unknown error"));
     view->Cleanup();
 }
 
