@@ -38,13 +38,15 @@ TEST_F(TokenRefreshTest, CallsWithAnExpiredTokenShareOneRefreshAndSeeOnlySuccess
     EXPECT_EQ(nonces.size(), 7) << "three calls twice, and the one known to be stale once";
 }
 
-// That back end checks the token too, and tells an expired one as the main family does, beside its own fields: the
-// call is renewed like any other rather than read as a maintenance refusal.
+// That back end checks the token too, and tells an expired one as the main family does, beside its own
+// fields: the call is renewed like any other rather than read as a maintenance refusal.
 TEST_F(TokenRefreshTest, AnOlderFamilyCallWithAnExpiredTokenIsRenewedAndSentAgain) {
     sandbox.ExpireToken();
-    const auto answer = Await(
-        NetworkUtility::CreateGetWebRequest<PersonalInfo>("auth/fan/personal_info", Server::Pellum).SendAsync());
-    EXPECT_TRUE(NetworkUtility::CheckResponse(answer)) << NetworkUtility::CheckResponse(answer).Error.toStdString();
+    const auto answer =
+        Await(NetworkUtility::CreateGetWebRequest<PersonalInfo>("auth/fan/personal_info", Server::Pellum)
+                  .SendAsync());
+    EXPECT_TRUE(NetworkUtility::CheckResponse(answer))
+        << NetworkUtility::CheckResponse(answer).Error.toStdString();
     EXPECT_TRUE(answer.Response);
     EXPECT_EQ(sandbox.Requests(Refresh).size(), 1u);
     EXPECT_EQ(sandbox.Requests("gateway://auth/fan/personal_info").size(), 2u);
