@@ -63,7 +63,7 @@ private:
     void DropdownValueChanged(int index);
     int IndexOf(const Ref<FusionDefinitionItem>& item) const;
 
-    AUTHORED_REF(PopupDropdown, modeDropdown);
+    AUTHORED_REQUIRED(PopupDropdown, modeDropdown);
     AUTHORED_REF(SortFilterView, sortFilterView);
     AUTHORED_REF(SceneObject, loadingScreenTarget);
 
