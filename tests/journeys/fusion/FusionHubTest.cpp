@@ -20,6 +20,14 @@ TEST_F(FusionHub, TheFusionTabListsTheGroupsAndARecipeIsStartedSkippedAndClaimed
     ASSERT_FALSE(Requests(FusionService::MY_CRAFTS_ENDPOINT).empty());
     EXPECT_EQ(TextOf("FusionGroups"), Term("Crafting/ALL_CRAFTS"));
 
+    // A ready run's reward opens its preview over the list.
+    Tap(Locator("FusionRewardTap").Nth(0));
+    WaitFor("FusionRewardsOk");
+    StepTime(1s);
+    Screenshot("fusion/rewards");
+    Tap("FusionRewardsOk");
+    WaitUntilGone("FusionRewardsOk");
+
     // A parallel recipe asks for its cards first, then shows its detail.
     Tap(Locator("FusionRecipeTap").Nth(0));
     WaitFor("AutoSelect");

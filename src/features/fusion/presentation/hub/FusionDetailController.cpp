@@ -286,10 +286,12 @@ void FusionDetailController::Initialize(const Value& initializerData) {
 
 void FusionDetailController::Show(const FusionDetailInitDataPtr& initData) {
     data = initData;
-    requirementListPanel->SelectItemCraftsClicked.Add(this,
-                                                      [this](int at) { OnSelectItemCraftsClicked(at); });
-    requirementListPanel->RemoveItemCollectibleClicked.Add(
-        this, [this](int at, int removed) { OnRemoveItemCollectibleClicked(at, removed); });
+    if (requirementListPanel) {
+        requirementListPanel->SelectItemCraftsClicked.Add(this,
+                                                          [this](int at) { OnSelectItemCraftsClicked(at); });
+        requirementListPanel->RemoveItemCollectibleClicked.Add(
+            this, [this](int at, int removed) { OnRemoveItemCollectibleClicked(at, removed); });
+    }
     Refresh(data->Model, false);
     if (data->SelectedCollectibles && Collection::TotalCount(data->SelectedCollectibles) >= 1) {
         OnCollectiblesSelected(0, *data->SelectedCollectibles);
@@ -353,7 +355,9 @@ void FusionDetailController::Refresh(const FusionDefinitionModelPtr& recipe, boo
     inputs = InitialInputs(*recipe);
     CheckIfCanCompleteCraft();
     definitionItem->Show(recipe, CacheTag);
-    requirementListPanel->Show(recipe, inputs);
+    if (requirementListPanel) {
+        requirementListPanel->Show(recipe, inputs);
+    }
     loadingScreen->Hide();
     HideRefreshing();
 }
@@ -488,7 +492,9 @@ void FusionDetailController::OnCollectiblesSelected(int requirementIndex,
         }
     }
     inputs[slot] = chosen;
-    requirementListPanel->UpdateInputs(requirementIndex, picked);
+    if (requirementListPanel) {
+        requirementListPanel->UpdateInputs(requirementIndex, picked);
+    }
     CheckIfCanCompleteCraft();
     cardsAddedAsInputs = true;
 }
@@ -597,11 +603,17 @@ Task<> FusionDetailController::OnCraftButtonClicked() {
     if (data->OnTryCraftCallback && !data->OnTryCraftCallback(data->Model).value_or(false)) {
         co_return;
     }
+    if (confirmFusionPopupCancellationTokenSource) {
+        confirmFusionPopupCancellationTokenSource->Cancel();
+        confirmFusionPopupCancellationTokenSource.reset();
+    }
     QList<StringMap<int>> sent;
     for (const std::optional<StringMap<int>>& slot : inputs) {
         sent.append(slot.value_or(StringMap<int>()));
     }
     if (ConfigManager::Get(ConfigSection::UI, "ConfirmFusion", false) && PopupPorts::ShowScenePopup) {
+        const CancellationSource confirmation;
+        confirmFusionPopupCancellationTokenSource = confirmation;
         auto confirm = std::make_shared<FusionConfirmInitData>();
         confirm->Model = data->Model;
         confirm->Inputs = sent;
@@ -614,8 +626,13 @@ Task<> FusionDetailController::OnCraftButtonClicked() {
                     if (code == GeneralResponseCode::SUCCESS && data) {
                         data->OnCraftStartedCallback(instance, progress);
                     }
+                    if (confirmFusionPopupCancellationTokenSource) {
+                        confirmFusionPopupCancellationTokenSource->Cancel();
+                        confirmFusionPopupCancellationTokenSource.reset();
+                    }
                 });
         ScenePopupData popup;
+        popup.CancellationToken = confirmation.Token();
         popup.SettingsKey = SceneNames::FusionConfirm();
         popup.MinMargin = 1300;
         popup.MaxMargin = 1300;

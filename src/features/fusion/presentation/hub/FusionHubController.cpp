@@ -677,8 +677,8 @@ void FusionHubController::OnShowReward(const std::optional<Redemption::Redeemabl
     if (!redeemable) {
         return;
     }
-    rewardsPopup->Initialize(std::make_shared<Redemption::Redeemable>(*redeemable), view->Object(), true,
-                             COLLECTIBLES_CACHE_TAG);
+    FusionRewardsPopup::InstantiateFusionRewardsPopup(std::make_shared<Redemption::Redeemable>(*redeemable),
+                                                      view->Object(), true, COLLECTIBLES_CACHE_TAG);
     AnalyticsManager::TrackEvent("fusion.reward_panel.clicked");
 }
 
