@@ -18,6 +18,7 @@
 #include "features/redemption/presentation/panel/RedeemableItemViewData.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/loading/LoadingScreenController.h"
+#include "ui/navigation/Navigator.h"
 #include "ui/navigation/ScreenUrls.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupPorts.h"
@@ -66,6 +67,11 @@ void FusionRequirementDetailItem::Awake() {
     if (selectCraftOverlayButton) {
         selectCraftOverlayButton->Clicked.Add(this, [this] { SelectCraftsClicked.Raise(index); });
     }
+    inputPanel->RemoveItemSelected.Add(this, [this](RedeemableItemPanel::Kind kind, int itemIndex) {
+        if (kind == RedeemableItemPanel::Kind::Collectible) {
+            RemoveCollectibleClicked.Raise(index, itemIndex);
+        }
+    });
 }
 
 const FusionRequirementModel* FusionRequirementDetailItem::Requirement() const {
@@ -457,9 +463,8 @@ Task<> FusionDetailController::ShowSelection(int requirementIndex, CollectibleSe
     if (selectCollectiblesPopupCancellationTokenSource == source) {
         source.Cancel();
         selectCollectiblesPopupCancellationTokenSource.reset();
-    }
-    if (PopupPorts::ClosePopup) {
-        co_await PopupPorts::ClosePopup();
+        // The choice was a page over this screen: going back leaves this screen open.
+        Navigator::NavigatePopupBack();
     }
     if (chosen && code == GeneralResponseCode::SUCCESS) {
         OnCollectiblesSelected(requirementIndex, *chosen);
