@@ -1,3 +1,5 @@
+#include "engine/geometry/AspectRatioFitter.h"
+#include "engine/media/VideoPlayer.h"
 #include "engine/records/Json.h"
 #include "engine/typography/TextItem.h"
 #include "features/articles/presentation/ArticleListItem.h"
@@ -19,6 +21,7 @@ TEST_F(VideoWidget, AWidgetWithoutAnElementToSizeStillWakesAndKeepsItsSize) {
         Image { id: pauseMark; y: 200; width: 2; height: 2 }
         VideoWidgetController {
             videoPanel: player.panel
+            aspectFitter: player.screenFitter
             playMarker: playMark
             pauseMarker: pauseMark
             aspectMode: VideoWidgetController.AdjustPreferredHeight
@@ -27,6 +30,31 @@ TEST_F(VideoWidget, AWidgetWithoutAnElementToSizeStillWakesAndKeepsItsSize) {
     ASSERT_TRUE(widget->GetComponentInChildren<Articles::VideoWidgetController>());
     StepFrames(2);
     EXPECT_EQ(widget->Item()->height(), 300);
+}
+
+// A video whose record gives no size keeps the widget's size, and its picture is fitted inside at the
+// video's own proportions rather than cut to the widget's.
+TEST_F(VideoWidget, AVideoOfUnknownSizeIsFittedInsideTheWidget) {
+    VideoPlayer::SetDownloader([](const QUrl& address, const CancellationToken&) {
+        return Task<VideoDownload>::Completed(
+            VideoDownload{VEXLIN_SOURCE_DIR "/tests/engine/media/" + address.fileName()});
+    });
+    const Ref<SceneObject> widget = Instantiate(R"(VideoWidgetTemplate { width: 400; height: 400 })");
+    const Ref<Articles::VideoWidgetController> video =
+        widget->GetComponentInChildren<Articles::VideoWidgetController>();
+    ASSERT_TRUE(video);
+    StepFrames(2);
+    video->Initialize(std::make_shared<Articles::VideoWidgetModel>(
+        FromJson<Articles::WidgetData>(R"({"type": "video", "data": {"url": "red-then-blue.mp4"}})")));
+    const Ref<AspectRatioFitter> fitter = widget->GetComponentInChildren<AspectRatioFitter>();
+    ASSERT_TRUE(fitter);
+    // The file is 64 by 48.
+    ASSERT_TRUE(
+        StepUntilInRealTime([&] { return qFuzzyCompare(fitter->AspectRatio(), 4.0F / 3.0F); }, 10s, 5ms));
+    StepFrames(2);
+    EXPECT_EQ(widget->Item()->height(), 400);
+    EXPECT_EQ(fitter->Item()->width(), 400);
+    EXPECT_EQ(fitter->Item()->height(), 300);
 }
 
 // A cell whose template has none of its buttons, like tint, claimable icon or unviewed badge still shows its
