@@ -1,5 +1,9 @@
+#include "engine/records/Json.h"
+#include "engine/typography/TextItem.h"
+#include "features/feed/presentation/embedded/RegularFeedController.h"
 #include "features/feed/presentation/panel/CommentEntryView.h"
 #include "features/feed/presentation/panel/FeedController.h"
+#include "features/feed/presentation/post/PostController.h"
 #include "features/feed/presentation/timeline/CollectorTimelinePostView.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -54,6 +58,37 @@ TEST_F(FeedPanel, APanelWithoutItsViewAndAViewWithoutItsPartsStillWake) {
     view->TogglePullToRefreshPanel(true);
     view->SetMessageType(Feed::FeedView::MessageType::FailedToFind);
     EXPECT_EQ(view->CurrentMessage(), Feed::FeedView::MessageType::NoMessage);
+}
+
+// Without the plain text under the marks, a search leaves the words as written.
+TEST_F(FeedPanel, APostWithoutItsReplyButtonCountOrPlainTextStillShowsItsWords) {
+    const Ref<SceneObject> cell =
+        Instantiate("PostCellTemplate { width: 400; view.messageHighlight: null; view.replyCountText: null; "
+                    "view.replyButton: null }");
+    const Ref<Feed::PostController> controller = cell->GetComponent<Feed::PostController>();
+    ASSERT_TRUE(controller);
+    StepFrames(2);
+    const auto post = std::make_shared<Feed::FeedPostModel>(
+        FromJson<Feed::FeedPostData>(
+            R"({"id": "p1", "comment": "Two <b>rares</b> for one", "reply_count": 0})"),
+        std::nullopt);
+    post->ShowReplyCount = true;
+    cell->GetComponent<Feed::PostView>()->Initialize(post);
+    controller->Initialize(post, {});
+    controller->SetTextToHighlight("rares");
+    EXPECT_EQ(cell->FindDescendant("PostText")->GetComponent<TextItem>()->PlainText(),
+              "Two <b>rares</b> for one");
+    controller->Cleanup();
+}
+
+TEST_F(FeedPanel, AnEmbeddedFeedWithoutItsSortButtonStillWakes) {
+    const Ref<SceneObject> host = Instantiate(R"(Item {
+        RegularFeedController { feedController: panel.controller }
+        FeedPanelTemplate { id: panel; width: 400; height: 600 }
+    })");
+    ASSERT_TRUE(host->GetComponentInChildren<Feed::RegularFeedController>());
+    StepFrames(2);
+    EXPECT_TRUE(host->GetComponentInChildren<Feed::RegularFeedController>()->IsActiveAndEnabled());
 }
 
 } // namespace
