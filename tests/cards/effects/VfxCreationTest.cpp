@@ -105,6 +105,30 @@ TEST_F(VfxCreationTest, TheEditionsVariantComesFirstAndTheCommonOneFillsIn) {
     EXPECT_FALSE(factory->Create(VfxTemplateType::Object, "foil", "", card));
 }
 
+TEST_F(VfxCreationTest, AFactoryWithoutACommonGroupWarnsAndServesItsEditionsEffects) {
+    ExpectProblem("CollectibleVfxFactory has invalid 'commonVFXTemplateGroup' value");
+    const Ref<SceneObject> editionOnly = Instantiate(R"(SceneObject {
+        CollectibleVfxFactory {
+            appVFXTemplateGroups: CollectibleVfxAppTemplateGroup {
+                app: "Zarora"
+                templateGroup: CollectibleVfxTemplateGroup {
+                    objectVfxTemplates: CollectibleVfxTemplate {
+                        vfxTemplateId: "foil"
+                        vfxPairings: CollectibleVfxPairing { pairingKey: "front"; vfx: "ProbeEditionVfxTemplate" }
+                    }
+                }
+            }
+        }
+    })");
+    const Ref<CollectibleVfxFactory> editions = editionOnly->GetComponent<CollectibleVfxFactory>();
+    ASSERT_TRUE(editions);
+    const Ref<CollectibleVfx> front = editions->Create(VfxTemplateType::Object, "foil", "front", card);
+    ASSERT_TRUE(front);
+    EXPECT_TRUE(front.As<UICollectibleVfx>());
+    EXPECT_FALSE(editions->Create(VfxTemplateType::Object, "foil", "back", card))
+        << "the common look is not there";
+}
+
 TEST_F(VfxCreationTest, HandedBackEffectsAreReusedAndASecondHandBackChangesNothing) {
     const Ref<CollectibleVfx> first = factory->Create(VfxTemplateType::Object, "foil", "back", card);
     factory->Destroy(first);
