@@ -133,5 +133,34 @@ TEST_F(Upgrades, ABurnLinkChoosesTheCardAndABurnEarnsTheSetsTokens) {
     WaitUntilTrue("no filter counted", [this] { return !Sees("FilterCount"); });
 }
 
+TEST_F(Upgrades, AnUpgradeWhoseNewCardsCannotBeShownSaysSoAndStillEnds) {
+    LaunchSignedIn();
+    const auto cards = Collectibles::CollectibleManager::Instance();
+    const auto page = Await(
+        cards->GetCollectiblesAsync(ValueMap{{"set_id", "ascension"}}, std::nullopt, "upgradeables",
+                                    QString(), Profile::ProfileManager::Instance()->ProfileId(), 1, 10));
+    ASSERT_TRUE(page && !page->Cards.isEmpty());
+    const Collectibles::CollectibleModelPtr card = page->Cards.first();
+    ASSERT_TRUE(Await(DeepLinkManager::Navigate("upgrades:set:ascension:upgrade:" + card->Id(),
+                                                DeepLinkSource::LINK_WIDGET)));
+    WaitFor("SelectionBar");
+    WaitUntilTrue("the linked card chosen", [this] { return TextOf("SelectedCount") == "1"; });
+    Tap("Upgrade");
+    WaitFor("ConfirmUpgrade");
+    StepTime(1s);
+
+    // The server upgrades the card but names no new card to show.
+    sandbox.AnswerNext(FusionService::UpgradeEndpoint,
+                       boost::json::parse(R"({"status": 200, "data": {"count": 25, "collectibles": {}}})"));
+    ExpectProblem("without a celebration");
+    Tap("ConfirmUpgrade");
+    WaitFor(Term("Common/MSG_APP_ENCOUNTERED_ERROR"));
+    StepTime(1s);
+    Screenshot("upgrades/upgraded-without-celebration");
+    Tap(Term("Common/Ok"));
+    WaitUntilTrue("back to browsing", [this] { return !Sees("SelectionBar"); });
+    WaitUntilTrue("the tokens paid", [this] { return TextOf("TokenBalance") == "75"; });
+}
+
 } // namespace
 } // namespace Vexlin::Testing
