@@ -9,8 +9,25 @@
 namespace Vexlin::Testing {
 namespace {
 
-using Upgrades = CelebrationTaps;
 using Fusion::FusionService;
+
+class Upgrades : public CelebrationTaps {
+protected:
+    /// Opens the upgrades screen through its deep link, selecting in `mode` with the user's first card of
+    /// the Ascension set chosen.
+    void OpenWithFirstCardChosen(const QString& mode) {
+        const auto cards = Collectibles::CollectibleManager::Instance();
+        const auto page = Await(
+            cards->GetCollectiblesAsync(ValueMap{{"set_id", "ascension"}}, std::nullopt, "upgradeables",
+                                        QString(), Profile::ProfileManager::Instance()->ProfileId(), 1, 10));
+        ASSERT_TRUE(page && !page->Cards.isEmpty());
+        const Collectibles::CollectibleModelPtr card = page->Cards.first();
+        ASSERT_TRUE(Await(DeepLinkManager::Navigate("upgrades:set:ascension:" + mode + ":" + card->Id(),
+                                                    DeepLinkSource::LINK_WIDGET)));
+        WaitFor("SelectionBar");
+        WaitUntilTrue("the linked card chosen", [this] { return TextOf("SelectedCount") == "1"; });
+    }
+};
 
 TEST_F(Upgrades, TheBarOpensUpgradesWhereASetIsChosenAndACardUpgraded) {
     LaunchSignedIn();
@@ -67,16 +84,7 @@ TEST_F(Upgrades, TheBarOpensUpgradesWhereASetIsChosenAndACardUpgraded) {
 
 TEST_F(Upgrades, ABurnLinkChoosesTheCardAndABurnEarnsTheSetsTokens) {
     LaunchSignedIn();
-    const auto cards = Collectibles::CollectibleManager::Instance();
-    const auto page = Await(
-        cards->GetCollectiblesAsync(ValueMap{{"set_id", "ascension"}}, std::nullopt, "upgradeables",
-                                    QString(), Profile::ProfileManager::Instance()->ProfileId(), 1, 10));
-    ASSERT_TRUE(page && !page->Cards.isEmpty());
-    const Collectibles::CollectibleModelPtr card = page->Cards.first();
-    ASSERT_TRUE(Await(
-        DeepLinkManager::Navigate("upgrades:set:ascension:burn:" + card->Id(), DeepLinkSource::LINK_WIDGET)));
-    WaitFor("SelectionBar");
-    WaitUntilTrue("the linked card chosen", [this] { return TextOf("SelectedCount") == "1"; });
+    ASSERT_NO_FATAL_FAILURE(OpenWithFirstCardChosen("burn"));
     EXPECT_EQ(TextOf("SelectLimit"), "/50");
     EXPECT_TRUE(Sees("Burn"));
     EXPECT_FALSE(Sees("Upgrade"));
@@ -135,16 +143,7 @@ TEST_F(Upgrades, ABurnLinkChoosesTheCardAndABurnEarnsTheSetsTokens) {
 
 TEST_F(Upgrades, AnUpgradeWhoseNewCardsCannotBeShownSaysSoAndStillEnds) {
     LaunchSignedIn();
-    const auto cards = Collectibles::CollectibleManager::Instance();
-    const auto page = Await(
-        cards->GetCollectiblesAsync(ValueMap{{"set_id", "ascension"}}, std::nullopt, "upgradeables",
-                                    QString(), Profile::ProfileManager::Instance()->ProfileId(), 1, 10));
-    ASSERT_TRUE(page && !page->Cards.isEmpty());
-    const Collectibles::CollectibleModelPtr card = page->Cards.first();
-    ASSERT_TRUE(Await(DeepLinkManager::Navigate("upgrades:set:ascension:upgrade:" + card->Id(),
-                                                DeepLinkSource::LINK_WIDGET)));
-    WaitFor("SelectionBar");
-    WaitUntilTrue("the linked card chosen", [this] { return TextOf("SelectedCount") == "1"; });
+    ASSERT_NO_FATAL_FAILURE(OpenWithFirstCardChosen("upgrade"));
     Tap("Upgrade");
     WaitFor("ConfirmUpgrade");
     StepTime(1s);
