@@ -107,21 +107,14 @@ TEST_F(VfxCreationTest, TheEditionsVariantComesFirstAndTheCommonOneFillsIn) {
 
 TEST_F(VfxCreationTest, AFactoryWithoutACommonGroupWarnsAndServesItsEditionsEffects) {
     ExpectProblem("CollectibleVfxFactory has invalid 'commonVFXTemplateGroup' value");
-    const Ref<SceneObject> editionOnly = Instantiate(R"(SceneObject {
-        CollectibleVfxFactory {
-            appVFXTemplateGroups: CollectibleVfxAppTemplateGroup {
-                app: "Zarora"
-                templateGroup: CollectibleVfxTemplateGroup {
-                    objectVfxTemplates: CollectibleVfxTemplate {
-                        vfxTemplateId: "foil"
-                        vfxPairings: CollectibleVfxPairing { pairingKey: "front"; vfx: "ProbeEditionVfxTemplate" }
-                    }
-                }
-            }
-        }
-    })");
+    const Ref<SceneObject> editionOnly = Instantiate("SceneObject { CollectibleVfxFactory {} }");
     const Ref<CollectibleVfxFactory> editions = editionOnly->GetComponent<CollectibleVfxFactory>();
     ASSERT_TRUE(editions);
+    // The edition's group of the factory above, lent to this one.
+    const auto entry = factory->findChild<CollectibleVfxAppTemplateGroup*>();
+    ASSERT_TRUE(entry && entry->templateGroup);
+    editions->ConfigAddAppTemplate(GameConfig::AppName::Zarora, entry->templateGroup.GetRef());
+    editions->InitializeTemplates();
     const Ref<CollectibleVfx> front = editions->Create(VfxTemplateType::Object, "foil", "front", card);
     ASSERT_TRUE(front);
     EXPECT_TRUE(front.As<UICollectibleVfx>());
