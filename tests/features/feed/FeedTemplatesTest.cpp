@@ -1,4 +1,9 @@
+#include "engine/records/Json.h"
+#include "engine/typography/TextItem.h"
+#include "features/feed/presentation/embedded/RegularFeedController.h"
 #include "features/feed/presentation/panel/CommentEntryView.h"
+#include "features/feed/presentation/panel/FeedController.h"
+#include "features/feed/presentation/post/PostController.h"
 #include "features/feed/presentation/timeline/CollectorTimelinePostView.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -8,6 +13,7 @@ namespace {
 // Feed templates that leave out their optional parts still wake.
 using TimelinePostView = EngineTest;
 using FeedSortFilter = EngineTest;
+using FeedPanel = EngineTest;
 
 TEST_F(TimelinePostView, APostWithoutAFoldingRowStillWakesAndShowsNothingBeforeItsPost) {
     const Ref<SceneObject> cell =
@@ -29,6 +35,60 @@ TEST_F(FeedSortFilter, AControllerWithoutItsButtonStillWakesAndIsShownAndHiddenB
     controller->Show();
     controller->Hide();
     EXPECT_TRUE(controller->Object()->IsActive());
+}
+
+// A panel may have no view, and a view may lack its button, pull to refresh and messages: each step that
+// needs one is passed over.
+TEST_F(FeedPanel, APanelWithoutItsViewAndAViewWithoutItsPartsStillWake) {
+    const Ref<SceneObject> host = Instantiate(R"(Item {
+        FeedController { feedList: list }
+        FeedList { id: list; scrollView: posts }
+        RecycleListTemplate { id: posts; cellTemplate: PostCellTemplate {} }
+        FeedView {}
+    })");
+    const Ref<Feed::FeedController> controller = host->GetComponentInChildren<Feed::FeedController>();
+    const Ref<Feed::FeedView> view = host->GetComponentInChildren<Feed::FeedView>();
+    ASSERT_TRUE(controller);
+    ASSERT_TRUE(view);
+    StepFrames(2);
+    controller->TogglePostButtonVisibility(true);
+    EXPECT_FALSE(controller->RequestFeed(false)) << "nothing to bind yet";
+    view->TogglePostButtonVisibility(true);
+    view->ToggleTradePostButtonInteractable(false);
+    view->TogglePullToRefreshPanel(true);
+    view->SetMessageType(Feed::FeedView::MessageType::FailedToFind);
+    EXPECT_EQ(view->CurrentMessage(), Feed::FeedView::MessageType::NoMessage);
+}
+
+// Without the plain text under the marks, a search leaves the words as written.
+TEST_F(FeedPanel, APostWithoutItsReplyButtonCountOrPlainTextStillShowsItsWords) {
+    const Ref<SceneObject> cell =
+        Instantiate("PostCellTemplate { width: 400; view.messageHighlight: null; view.replyCountText: null; "
+                    "view.replyButton: null }");
+    const Ref<Feed::PostController> controller = cell->GetComponent<Feed::PostController>();
+    ASSERT_TRUE(controller);
+    StepFrames(2);
+    const auto post = std::make_shared<Feed::FeedPostModel>(
+        FromJson<Feed::FeedPostData>(
+            R"({"id": "p1", "comment": "Two <b>rares</b> for one", "reply_count": 0})"),
+        std::nullopt);
+    post->ShowReplyCount = true;
+    cell->GetComponent<Feed::PostView>()->Initialize(post);
+    controller->Initialize(post, {});
+    controller->SetTextToHighlight("rares");
+    EXPECT_EQ(cell->FindDescendant("PostText")->GetComponent<TextItem>()->PlainText(),
+              "Two <b>rares</b> for one");
+    controller->Cleanup();
+}
+
+TEST_F(FeedPanel, AnEmbeddedFeedWithoutItsSortButtonStillWakes) {
+    const Ref<SceneObject> host = Instantiate(R"(Item {
+        RegularFeedController { feedController: panel.controller }
+        FeedPanelTemplate { id: panel; width: 400; height: 600 }
+    })");
+    ASSERT_TRUE(host->GetComponentInChildren<Feed::RegularFeedController>());
+    StepFrames(2);
+    EXPECT_TRUE(host->GetComponentInChildren<Feed::RegularFeedController>()->IsActiveAndEnabled());
 }
 
 } // namespace

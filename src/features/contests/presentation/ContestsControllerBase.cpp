@@ -74,11 +74,7 @@ void ContestsControllerBase::ShowCardDetails(const QStringList& ids, int startIn
     if (ids.isEmpty()) {
         return;
     }
-    if (cardDetailsSource) {
-        cardDetailsSource->Cancel();
-    }
-    cardDetailsSource.emplace();
-    ShowCollectibleDetailsAsync(ids, startIndex, cardDetailsSource->Token());
+    ShowCollectibleDetailsAsync(ids, startIndex, RenewCollectibleDetailsToken());
 }
 
 Task<> ContestsControllerBase::ShowCollectibleDetailsAsync(QStringList ids, int startIndex,

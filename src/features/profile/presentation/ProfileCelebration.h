@@ -27,8 +27,8 @@ public:
     std::function<void()> OnAnimationComplete;
 
 private:
-    AUTHORED_REF(Animator, animator);
-    AUTHORED_REQUIRED(TextItem, textField);
+    AUTHORED_REQUIRED(Animator, animator);
+    AUTHORED_REF(TextItem, textField);
 };
 
 } // namespace Vexlin::Profile
