@@ -5,6 +5,7 @@
 #include "features/feed/presentation/panel/FeedController.h"
 #include "features/feed/presentation/post/PostController.h"
 #include "features/feed/presentation/timeline/CollectorTimelinePostView.h"
+#include "features/feed/presentation/timeline/CollectorTimelinePostsView.h"
 #include "features/feed/presentation/timeline/PostEntryPopup.h"
 #include "tests/support/engine/EngineTest.h"
 
@@ -113,6 +114,23 @@ TEST_F(FeedPanel, APostComposerWithoutItsRowButtonsAndLabelsSaysSoAndStillCompos
         composer->SetAddItemsButtonEnabled(false);
     }
     EXPECT_EQ(composer->Data()->size(), 1);
+}
+
+// The timeline's list without its buttons and its sort bar says which are missing; the bar's calls then do
+// nothing.
+TEST_F(FeedPanel, ATimelineListWithoutItsButtonsAndBarSaysSo) {
+    for (const char* part : {"addPostButton", "followUsersButton", "sortFilterView"}) {
+        ExpectProblem(QString("has invalid '%1' value").arg(part));
+    }
+    const Ref<SceneObject> host = Instantiate("Item { CollectorTimelinePostsView {} }");
+    const Ref<Feed::CollectorTimelinePostsView> list =
+        host->GetComponentInChildren<Feed::CollectorTimelinePostsView>();
+    ASSERT_TRUE(list);
+    StepFrames(2);
+    list->SetIsFiltered(true, true, 3);
+    list->SetFilterName("Likes");
+    list->ClearSearch();
+    list->ResetLastScrollPosition();
 }
 
 TEST_F(FeedPanel, AnEmbeddedFeedWithoutItsSortButtonStillWakes) {

@@ -1,10 +1,9 @@
 #include "features/feed/presentation/timeline/PostEntryPopup.h"
 
-#include "core/utility/Check.h"
-
 #include "cards/collectibles/CollectibleManager.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/localization/I2Loc.h"
+#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/ScrollRect.h"
 #include "engine/typography/TextItem.h"
