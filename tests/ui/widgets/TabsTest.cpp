@@ -101,19 +101,25 @@ TEST_F(TabsTest, ATabWithoutAnActivityBadgeStillTakesItsIndexAndActivity) {
     EXPECT_EQ(plain->Name(), "Tab2");
 }
 
-TEST_F(TabsTest, AStripButtonWithoutAPressDetectorStillTakesItsStates) {
-    Show(R"(Item {
+/// A strip of tab buttons whose template holds these parts beside its button.
+QString StripOfTabs(const QString& parts) {
+    return QString(R"(Item {
         objectName: "Strip"; width: 600; height: 120
         TabBarController {
             content: strip
             defaultButton: Button {
                 id: tab; width: 200; height: 120
-                BaseTabItem { tabButton: tab; textObject: label }
+                %1
                 Text { id: label }
             }
         }
         HorizontalLayoutGroup { id: strip }
-    })");
+    })")
+        .arg(parts);
+}
+
+TEST_F(TabsTest, AStripButtonWithoutAPressDetectorStillTakesItsStates) {
+    Show(StripOfTabs("BaseTabItem { tabButton: tab; textObject: label }"));
     const Ref<TabBarController> strip = Named("Strip")->GetComponent<TabBarController>();
     QList<int> clicks;
     strip->AddButton("Cards", [&](int index) { clicks.append(index); }, {}, false);
@@ -128,21 +134,8 @@ TEST_F(TabsTest, AStripButtonWithoutAPressDetectorStillTakesItsStates) {
 }
 
 TEST_F(TabsTest, AStripButtonAnnouncesEachStateOnce) {
-    Show(R"(Item {
-        objectName: "Strip"; width: 600; height: 120
-        TabBarController {
-            content: strip
-            defaultButton: Button {
-                id: tab; width: 200; height: 120
-                BaseTabItem { tabButton: tab; depressedDetection: tab; textObject: label }
-                BaseTabVisualButton {}
-                StateNote {}
-                ButtonDepressedDetection {}
-                Text { id: label }
-            }
-        }
-        HorizontalLayoutGroup { id: strip }
-    })");
+    Show(StripOfTabs("BaseTabItem { tabButton: tab; depressedDetection: tab; textObject: label }\n"
+                     "BaseTabVisualButton {}\nStateNote {}\nButtonDepressedDetection {}"));
     const Ref<TabBarController> strip = Named("Strip")->GetComponent<TabBarController>();
     QList<int> clicks;
     for (const char* text : {"Cards", "Sets", "Trades"}) {
