@@ -5,6 +5,8 @@
 #include "features/feed/presentation/panel/FeedController.h"
 #include "features/feed/presentation/post/PostController.h"
 #include "features/feed/presentation/timeline/CollectorTimelinePostView.h"
+#include "features/feed/presentation/timeline/CollectorTimelinePostsView.h"
+#include "features/feed/presentation/timeline/PostEntryPopup.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace Vexlin::Testing {
@@ -79,6 +81,56 @@ TEST_F(FeedPanel, APostWithoutItsReplyButtonCountOrPlainTextStillShowsItsWords) 
     EXPECT_EQ(cell->FindDescendant("PostText")->GetComponent<TextItem>()->PlainText(),
               "Two <b>rares</b> for one");
     controller->Cleanup();
+}
+
+// A composer whose design has only the comment entry's own parts says which are missing and still takes
+// a post of every kind, its items and a collection.
+TEST_F(FeedPanel, APostComposerWithoutItsRowButtonsAndLabelsSaysSoAndStillComposes) {
+    for (const char* part : {"addItemsButton", "showListButton", "clearListButton",
+                             "showCuratedCollectionButton", "redeemableItemPanel"}) {
+        ExpectProblem(QString("has invalid '%1' value").arg(part));
+    }
+    const Ref<SceneObject> host = Instantiate(R"(Item {
+        Label { id: heading }
+        InputBox { id: box }
+        Label { id: counter }
+        SecondaryButton { id: cancel }
+        PrimaryButton { id: submit }
+        PostEntryPopup {
+            titleText: heading; messageInputField: box; characterLimitText: counter
+            cancelButton: cancel; submitButton: submit; submitText: submit.label
+        }
+    })");
+    const Ref<Feed::PostEntryPopup> composer = host->GetComponentInChildren<Feed::PostEntryPopup>();
+    ASSERT_TRUE(composer);
+    StepFrames(2);
+    for (const Feed::TimelinePostInfoType kind :
+         {Feed::TimelinePostInfoType::Regular, Feed::TimelinePostInfoType::WishList,
+          Feed::TimelinePostInfoType::Curated}) {
+        composer->Init(kind, 200, "Tag", 20, {}, DateTime::MinValue());
+        composer->SetItems(Feed::PostEntryPopup::Items{std::make_shared<Redemption::RedeemableItemData>(
+                               Redemption::RedeemableItemData::Type::Collectible, "card-1", 1)},
+                           1, true);
+        composer->SetAddItemsButtonEnabled(false);
+    }
+    EXPECT_EQ(composer->Data()->size(), 1);
+}
+
+// The timeline's list without its buttons and its sort bar says which are missing; the bar's calls then do
+// nothing.
+TEST_F(FeedPanel, ATimelineListWithoutItsButtonsAndBarSaysSo) {
+    for (const char* part : {"addPostButton", "followUsersButton", "sortFilterView"}) {
+        ExpectProblem(QString("has invalid '%1' value").arg(part));
+    }
+    const Ref<SceneObject> host = Instantiate("Item { CollectorTimelinePostsView {} }");
+    const Ref<Feed::CollectorTimelinePostsView> list =
+        host->GetComponentInChildren<Feed::CollectorTimelinePostsView>();
+    ASSERT_TRUE(list);
+    StepFrames(2);
+    list->SetIsFiltered(true, true, 3);
+    list->SetFilterName("Likes");
+    list->ClearSearch();
+    list->ResetLastScrollPosition();
 }
 
 TEST_F(FeedPanel, AnEmbeddedFeedWithoutItsSortButtonStillWakes) {

@@ -47,7 +47,9 @@ void SliderView::SetValueVisible(bool visible) {
 }
 
 void SliderView::SetMarkVisible(bool visible) {
-    mark->Object()->SetActive(visible);
+    if (mark) {
+        mark->Object()->SetActive(visible);
+    }
 }
 
 void SliderView::SetMark(float markValue) {

@@ -1,7 +1,6 @@
 #include "features/curated/presentation/list/CuratedCollectionView.h"
 
 #include "core/utility/Check.h"
-
 #include "engine/controls/Graphic.h"
 #include "ui/loading/LoadingScreenController.h"
 

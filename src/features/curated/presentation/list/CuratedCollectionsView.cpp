@@ -1,7 +1,6 @@
 #include "features/curated/presentation/list/CuratedCollectionsView.h"
 
 #include "core/utility/Check.h"
-
 #include "engine/geometry/RectTransform.h"
 #include "features/profile/business/ProfileManager.h"
 #include "ui/sortfilter/SortFilterView.h"

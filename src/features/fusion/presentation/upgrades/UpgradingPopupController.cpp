@@ -365,8 +365,8 @@ Task<> UpgradingPopupController::ExecUpgrading(UpgradingType type) {
             QStringList layers;
             for (const auto& [id, card] : *fetched) {
                 const auto upgrade = card ? card->GetUpgradeAssociation() : nullptr;
-                if (upgrade) {
-                    layers.append(upgrade->LayerCombination);
+                if (upgrade && upgrade->LayerCombination) {
+                    layers.append(*upgrade->LayerCombination);
                 }
             }
             layers.removeDuplicates();
