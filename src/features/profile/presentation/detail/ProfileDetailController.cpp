@@ -382,14 +382,14 @@ void ProfileDetailController::HandleOPPTrophyButtonClicked() {
 
 void ProfileDetailController::HandleCardsOwnedButtonClicked() {
     Track(IsOwnShown() ? "cards_owned" : "opp.cards_owned");
-    Open(LayoutDefinitions::GetUserCollectionScreen(
+    Open(ProfileScreens::GetUserCollectionScreen(
         Value::Box(Collection::UserCollectionInitializationData(ShownId())), Shared(profileViewModel)));
     ShowHeader();
 }
 
 void ProfileDetailController::HandleCollectionButtonClicked() {
     Track("opp.collection");
-    Open(LayoutDefinitions::GetUserCollectionScreen(
+    Open(ProfileScreens::GetUserCollectionScreen(
         Value::Box(Collection::UserCollectionInitializationData(ShownId())), Shared(profileViewModel)));
     ShowHeader();
 }

@@ -53,6 +53,8 @@ public:
     void SetGenericText(const QString& text);
 
     Ref<SceneObject> CollectibleAttach() const { return collectibleAttach.GetRef(); }
+    /// The row's picture button lies over the card or trophy view placed on it, and takes its taps.
+    void SetPictureTap(std::function<void()> callback) { AddTap(std::move(callback)); }
     const QList<DisplayableItems::LayerType>& CollectibleLayerTypes() const { return collectibleLayerTypes; }
 
 protected:
@@ -73,11 +75,11 @@ private:
     AUTHORED_REF(Image, storeIconImage);
     AUTHORED(QUrl, craftImage);
     AUTHORED(QUrl, articleImage);
-    AUTHORED_REQUIRED(TextItem, title);
+    AUTHORED_REF(TextItem, title);
     AUTHORED_REF(Profile::ProfileAvatar, avatar);
     AUTHORED_REF(SceneObject, setTokensRoot);
     AUTHORED_REF(SetTokensView, setTokensView);
-    AUTHORED_REQUIRED(ComplexMeter, complexMeter);
+    AUTHORED_REF(ComplexMeter, complexMeter);
     AUTHORED_REF(TextItem, genericText);
 
     QList<DisplayableItems::LayerType> collectibleLayerTypes{DisplayableItems::LayerType::Type};
