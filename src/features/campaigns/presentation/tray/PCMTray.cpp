@@ -54,8 +54,10 @@ void PCMObjectivesController::Show(ObjectiveModelPtr objectiveModel, TierModelPt
     }
     ConfigureRewardsAttachPanel(*tierModel);
     const QList<CampaignRedeemable> rewards = InitRedeemablePanel(*objectiveModel, *tierModel, true);
-    rewardsRoot->SetAsLastSibling();
-    rewardsRoot->SetActive(!rewards.isEmpty());
+    if (rewardsRoot) {
+        rewardsRoot->SetAsLastSibling();
+    }
+    rewardsRoot.SetActive(!rewards.isEmpty());
     Ref<JourneyRedeemablesView> panel = CachedRedeemablePanels().value(objectiveModel->ObjectiveId());
     if (!panel) {
         panel = ShowRewards(*objectiveModel, rewards, allowCollectiblesGrouping, collectiblesCacheTag,
