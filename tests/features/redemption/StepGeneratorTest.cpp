@@ -3,6 +3,7 @@
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
 #include "features/redemption/presentation/celebration/RedemptionSequenceStep.h"
 #include "features/redemption/presentation/celebration/RedemptionStepGeneratorPropertyField.h"
+#include "features/redemption/presentation/kinds/ProgressSteps.h"
 #include "tests/support/engine/EngineTest.h"
 #include "ui/sequences/SequenceActionChain.h"
 
@@ -93,6 +94,26 @@ TEST_F(StepGeneratorTest, WhatAGuideHidesStaysHiddenWhileItHoldsTheFlow) {
         for (const Ref<RedemptionSequenceStep>& step : generator->Steps()) {
             EXPECT_EQ(step->Object()->Find("Badge")->IsActive(), !locked) << "locked: " << locked;
         }
+    }
+}
+
+TEST_F(StepGeneratorTest, AnUpgradeListWithoutItsControllerCounterOrCountStillPlaysEachCard) {
+    const Ref<SceneObject> upgrades = Instantiate(R"(
+        SceneObject {
+            UpgradeCollectibleModelRedemptionStepGeneratorPropertyField {
+                stepTemplate: Component { SceneObject {
+                    UpgradeCollectibleModelRedemptionStep { action: shown }
+                    SequenceAction { id: shown } } }
+                sequenceActionChain: cards
+            }
+            SequenceActionChain { id: cards }
+        })");
+    const auto field = upgrades->GetComponent<UpgradeCollectibleModelRedemptionStepGeneratorPropertyField>();
+    EXPECT_EQ(Await(field->SetValue(Records(2))), TaskOutcome::Success());
+    const Ref<SequenceActionChain> cards = upgrades->GetComponent<SequenceActionChain>();
+    EXPECT_TRUE(Await(cards->Execute()));
+    for (const Ref<RedemptionSequenceStep>& step : field->Steps()) {
+        EXPECT_TRUE(step->FinishedExecuting());
     }
 }
 
