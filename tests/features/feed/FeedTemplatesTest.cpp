@@ -5,6 +5,7 @@
 #include "features/feed/presentation/panel/FeedController.h"
 #include "features/feed/presentation/post/PostController.h"
 #include "features/feed/presentation/timeline/CollectorTimelinePostView.h"
+#include "features/feed/presentation/timeline/CollectorTimelinePostsController.h"
 #include "features/feed/presentation/timeline/CollectorTimelinePostsView.h"
 #include "features/feed/presentation/timeline/PostEntryPopup.h"
 #include "tests/support/engine/EngineTest.h"
@@ -131,6 +132,17 @@ TEST_F(FeedPanel, ATimelineListWithoutItsButtonsAndBarSaysSo) {
     list->SetFilterName("Likes");
     list->ClearSearch();
     list->ResetLastScrollPosition();
+}
+
+TEST_F(FeedPanel, ATimelineScreenWithoutItsJumpToTheTopStillWakes) {
+    const Ref<SceneObject> sheet = Instantiate(
+        "CollectorTimelinePostsTemplate { width: 400; height: 600; controller.scrollJumpButton: null }");
+    const Ref<Feed::CollectorTimelinePostsController> controller =
+        sheet->GetComponentInChildren<Feed::CollectorTimelinePostsController>();
+    ASSERT_TRUE(controller);
+    StepFrames(2);
+    EXPECT_TRUE(controller->IsActiveAndEnabled());
+    controller->TransitionOut();
 }
 
 TEST_F(FeedPanel, AnEmbeddedFeedWithoutItsSortButtonStillWakes) {
