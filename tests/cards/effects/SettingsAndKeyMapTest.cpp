@@ -78,7 +78,7 @@ TEST_F(SettingsAndKeyMapTest, AFloatSettingPutsBackWhatItReplacedWhileAColourKee
 
 TEST_F(SettingsAndKeyMapTest, AKeyPairLookupIsBuiltOnFirstUseAndSeesNewPairsOnlyAfterAReset) {
     QList<std::pair<QString, int>> pairs{{"a", 1}};
-    KeyPairLookup<int> lookup([&] { return pairs; });
+    KeyPairLookup<int> lookup({Lifetime::Forever(), [&] { return pairs; }});
     EXPECT_TRUE(lookup.Entries().isEmpty());
     int value = 0;
     EXPECT_TRUE(lookup.TryGetValue("a", value));
@@ -93,8 +93,8 @@ TEST_F(SettingsAndKeyMapTest, AKeyPairLookupIsBuiltOnFirstUseAndSeesNewPairsOnly
 TEST_F(SettingsAndKeyMapTest, ABoostMapShowsTheNearestKeyAsItWasAuthored) {
     const auto map = Make<KeyColorMap>(R"(
         KeyColorMap {
-            keyMapped: KeyMapping.Boost; targetGraphics: [art]
-            keyPairs: [KeyColorPair { key: "1"; color: "red" }, KeyColorPair { key: "x"; color: "gray" },
+            keyMapped: KeyMapping.Boost; targetGraphics: {Lifetime::Forever(), [art]
+            keyPairs: [KeyColorPair { key: "1"; color: "red" }}, KeyColorPair { key: "x"; color: "gray" },
                        KeyColorPair { key: "1.50"; color: "lime" }, KeyColorPair { key: "1"; color: "blue" },
                        KeyColorPair { key: "3"; color: "white" }]
         }

@@ -120,7 +120,8 @@ TEST_F(TabsTest, AStripButtonAnnouncesEachStateOnce) {
     const Ref<TabBarController> strip = Named("Strip")->GetComponent<TabBarController>();
     QList<int> clicks;
     for (const char* text : {"Cards", "Sets", "Trades"}) {
-        strip->AddButton(text, [&](int index) { clicks.append(index); }, {}, QString(text) == "Trades");
+        strip->AddButton(text, {Lifetime::Forever(), [&](int index) { clicks.append(index); }}, {},
+                         QString(text) == "Trades");
     }
     const Ref<BaseTabItem> first = strip->GetTabItem(0);
     EXPECT_FALSE(first->IsActive());
