@@ -64,7 +64,7 @@ void RemovableCollectibleViewBase::SetEditing(bool editing, const CollectibleCre
     if (isEditing && editing) {
         return;
     }
-    if (data && data != creationData && collectibleSlotView) {
+    if (data && data != creationData) {
         // Drawn again with the overlay layers of the new mode.
         collectibleSlotView->Show(collectibleModel, data);
     }

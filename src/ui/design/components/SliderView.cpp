@@ -51,7 +51,7 @@ void SliderView::SetMarkVisible(bool visible) {
 }
 
 void SliderView::SetMark(float markValue) {
-    if (!mark || !slider || slider->MaxValue() <= slider->MinValue()) {
+    if (slider->MaxValue() <= slider->MinValue()) {
         return;
     }
     markValue = std::clamp(markValue, slider->MinValue(), slider->MaxValue());

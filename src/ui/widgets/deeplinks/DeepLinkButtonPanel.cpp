@@ -175,7 +175,7 @@ Ref<DeepLinkSimpleButton> DeepLinkButtonPanel::SampleButton() {
 }
 
 void DeepLinkButtonPanel::UpdateSpacing() {
-    if (!adjustHorizontalSpacing || !grid || initialConstraintCount <= 1 || deepLinkButtons.isEmpty()) {
+    if (!adjustHorizontalSpacing || initialConstraintCount <= 1 || deepLinkButtons.isEmpty()) {
         return;
     }
     const QQuickItem* stage = Engine::Stage();
