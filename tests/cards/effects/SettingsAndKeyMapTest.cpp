@@ -93,8 +93,8 @@ TEST_F(SettingsAndKeyMapTest, AKeyPairLookupIsBuiltOnFirstUseAndSeesNewPairsOnly
 TEST_F(SettingsAndKeyMapTest, ABoostMapShowsTheNearestKeyAsItWasAuthored) {
     const auto map = Make<KeyColorMap>(R"(
         KeyColorMap {
-            keyMapped: KeyMapping.Boost; targetGraphics: {Lifetime::Forever(), [art]
-            keyPairs: [KeyColorPair { key: "1"; color: "red" }}, KeyColorPair { key: "x"; color: "gray" },
+            keyMapped: KeyMapping.Boost; targetGraphics: [art]
+            keyPairs: [KeyColorPair { key: "1"; color: "red" }, KeyColorPair { key: "x"; color: "gray" },
                        KeyColorPair { key: "1.50"; color: "lime" }, KeyColorPair { key: "1"; color: "blue" },
                        KeyColorPair { key: "3"; color: "white" }]
         }
