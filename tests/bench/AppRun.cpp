@@ -86,7 +86,7 @@ bool ShowsVisibleItem(const QQuickItem* root, const QString& objectName) {
 }
 
 LayoutTemplateDataPtr CollectionScreen() {
-    return LayoutDefinitions::GetUserCollectionScreen({}, nullptr);
+    return LayoutDefinitions::GetLocalUserCollectionScreen({});
 }
 
 /// The first card of the screen, in reading order, where a thumb would tap it; none when no card shows.

@@ -233,7 +233,7 @@ CardTurn::CardTurn(FrameProbe& frames) : frames(frames) {
 void CardTurn::Start() {
     Next(Stage::OpeningCollection);
     Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
-                                    LayoutDefinitions::GetUserCollectionScreen({}, nullptr),
+                                    LayoutDefinitions::GetLocalUserCollectionScreen({}),
                                     {.clearStack = true});
 }
 

@@ -54,7 +54,7 @@ void Open(const LayoutTemplateDataPtr& screen, bool clearStack) {
 /// "campaigns" opens the hub; "campaigns:ID" the journey of a joined campaign, or the campaign to join.
 Task<bool> HandleCampaignsDeeplinkAsync(QStringList args, bool clearStack) {
     if (args.isEmpty() || args.first().isEmpty()) {
-        Open(LayoutDefinitions::GetCampaignHubScreen(), true);
+        Open(LayoutDefinitions::GetCampaignHubScreen(), clearStack);
         co_return true;
     }
     std::optional<QList<Campaigns::CampaignModelPtr>> hub;

@@ -17,8 +17,8 @@ namespace {
 LayoutTemplateDataPtr LocalUserCollection() {
     const auto profiles = Profile::ProfileManager::Instance();
     const QString profileId = profiles ? profiles->ProfileId() : QString();
-    return LayoutDefinitions::GetUserCollectionScreen(
-        Value::Box(Collection::UserCollectionInitializationData(profileId)), {});
+    return LayoutDefinitions::GetLocalUserCollectionScreen(
+        Value::Box(Collection::UserCollectionInitializationData(profileId)));
 }
 
 /// "collection" opens the user's own collection.

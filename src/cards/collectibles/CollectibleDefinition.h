@@ -128,7 +128,8 @@ struct UpgradeAssociation {
     FIELD(int, Level, "level");
     FIELD(bool, IsFinal, "is_final");
     FIELD(bool, IsStreak, "trait_streak");
-    FIELD(QStringList, LayerCombination, "layer_combination");
+    /// Absent for a card whose layers go by its level; present, even empty, for one that names its own.
+    FIELD(std::optional<QStringList>, LayerCombination, "layer_combination");
 };
 
 struct CollectibleSetDTO {

@@ -483,7 +483,7 @@ std::optional<StringMap<LayerDefinitionModelPtr>> CollectibleModel::UpgradeLayer
     if (!dto->UpgradeDto || !Metadata()) {
         return std::nullopt;
     }
-    return Metadata()->GetLayerDefinitions(dto->UpgradeDto->LayerCombination);
+    return Metadata()->GetLayerDefinitions(dto->UpgradeDto->LayerCombination.value_or(QStringList()));
 }
 
 UpgradeFiltersModelPtr CollectibleModel::UpgradeVariantConfig() const {

@@ -409,7 +409,9 @@ void PagedRemovableCollectiblesController::Awake() {
         !collectiblesViews.Items().isEmpty() &&
         std::ranges::all_of(collectiblesViews, [](const Ref<ModeView>& entry) { return bool(entry); });
     Check(this, complete, "collectiblesViews");
-    viewModeButton->Clicked.Add(this, [this] { SwitchViewModeSelected.Raise(GetNextViewMode()); });
+    if (Check(this, viewModeButton, "viewModeButton")) {
+        viewModeButton->Clicked.Add(this, [this] { SwitchViewModeSelected.Raise(GetNextViewMode()); });
+    }
 }
 
 void PagedRemovableCollectiblesController::Init() {
@@ -450,7 +452,7 @@ bool PagedRemovableCollectiblesController::InitViews() {
 void PagedRemovableCollectiblesController::SetViewMode(ViewMode mode,
                                                        const std::optional<QList<ViewMode>>& allowed) {
     viewModes = allowed;
-    SceneObject::Of(viewModeButton)->SetActive(allowed && !allowed->isEmpty());
+    viewModeButton.SetActive(allowed && !allowed->isEmpty());
     if (!InitViews() && mode == viewMode) {
         // The allowed modes decide the next one, so the button's icon follows them.
         UpdateModeButtonIcon();
@@ -489,7 +491,7 @@ void PagedRemovableCollectiblesController::InitView(const Ref<PagedRemovableColl
 
 void PagedRemovableCollectiblesController::UpdateModeButtonIcon() {
     const ModeView* next = EntryFor(GetNextViewMode());
-    viewModeButtonIcon->SetSprite(next && !next->icon.isEmpty() ? Sprite::Load(next->icon) : Sprite());
+    viewModeButtonIcon.SetSprite(next && !next->icon.isEmpty() ? Sprite::Load(next->icon) : Sprite());
 }
 
 ViewMode PagedRemovableCollectiblesController::GetNextViewMode() const {
@@ -515,7 +517,7 @@ int PagedRemovableCollectiblesController::PageCount() const {
 }
 
 void PagedRemovableCollectiblesController::Hide() {
-    SceneObject::Of(viewModeButton)->SetActive(false);
+    viewModeButton.SetActive(false);
     PagedRemovableCollectiblesControllerBase::Hide();
 }
 

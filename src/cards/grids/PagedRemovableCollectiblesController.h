@@ -166,8 +166,8 @@ private:
     void UpdateModeButtonIcon();
     const ModeView* EntryFor(ViewMode mode) const;
 
-    AUTHORED_REQUIRED(Button, viewModeButton);
-    AUTHORED_REQUIRED(Image, viewModeButtonIcon);
+    AUTHORED_REF(Button, viewModeButton);
+    AUTHORED_REF(Image, viewModeButtonIcon);
     AUTHORED_LIST(ModeView, collectiblesViews);
 
     /// The usable modes, in the order first listed.

@@ -37,9 +37,7 @@ void DisplayableItemStatusView::Init(const QString& availability) {
                                                                      : nullptr;
     // The others hide, but for a mark that stands for the one shown too.
     for (const AuthoredRef<SceneObject>* root : {&forSaleRoot, &soldOutRoot, &comingSoonRoot}) {
-        if (*root) {
-            (*root)->SetActive(root->Get() == shown);
-        }
+        root->SetActive(root->Get() == shown);
     }
 }
 

@@ -208,11 +208,7 @@ void DisplayableItemViewBase::CancelAllActions() {
 
 void DisplayableItemViewBase::SetDisabled(bool disabled) {
     isDisabled = disabled;
-    for (const Ref<SceneObject>& overlay : disabledOverlays) {
-        if (overlay) {
-            overlay->SetActive(isDisabled);
-        }
-    }
+    disabledOverlays.SetActive(isDisabled);
 }
 
 Task<bool> DisplayableItemViewBase::Activate(ActionParamsPtr /*parameters*/, CancellationToken /*token*/) {
@@ -225,21 +221,13 @@ Task<bool> DisplayableItemViewBase::Deactivate(ActionParamsPtr /*parameters*/, C
 
 Task<bool> DisplayableItemViewBase::SetInteractionNormal(ActionParamsPtr /*parameters*/,
                                                          CancellationToken /*token*/) {
-    for (const Ref<SceneObject>& pressed : pressedObjects) {
-        if (pressed) {
-            pressed->SetActive(false);
-        }
-    }
+    pressedObjects.SetActive(false);
     return EndedWith(true);
 }
 
 Task<bool> DisplayableItemViewBase::SetInteractionPressed(ActionParamsPtr /*parameters*/,
                                                           CancellationToken /*token*/) {
-    for (const Ref<SceneObject>& pressed : pressedObjects) {
-        if (pressed) {
-            pressed->SetActive(true);
-        }
-    }
+    pressedObjects.SetActive(true);
     return EndedWith(true);
 }
 

@@ -354,9 +354,9 @@ Task<TaskOutcome> MainCollectibleView::FetchUpgradeData(CollectibleModelPtr card
 
     TaskOutcome outcome;
     try {
-        const bool hasCombination = !upgrade->LayerCombination.isEmpty();
+        const bool hasCombination = upgrade->LayerCombination.has_value();
         if (hasCombination && !upgrade->VariantId.isEmpty() && !card->UpgradeVariantConfig()) {
-            const Task<TaskOutcome> layers = FetchLayerDefinitions(upgrade->LayerCombination, token);
+            const Task<TaskOutcome> layers = FetchLayerDefinitions(*upgrade->LayerCombination, token);
             const std::shared_ptr<IUpgradeConfigSource> configs = CardPorts::UpgradeConfigs;
             const Task<IUpgradeConfigSource::Answer> config =
                 configs ? configs->GetGroupedSetVariantConfigAsync(upgrade->VariantId, token)
@@ -372,7 +372,7 @@ Task<TaskOutcome> MainCollectibleView::FetchUpgradeData(CollectibleModelPtr card
                 outcome.error = "'" + layerOutcome.error + "', '" + configError + "'";
             }
         } else if (hasCombination) {
-            outcome = co_await FetchLayerDefinitions(upgrade->LayerCombination, token);
+            outcome = co_await FetchLayerDefinitions(*upgrade->LayerCombination, token);
         } else {
             outcome = co_await FetchLevelDefinitions(upgrade->VariantId, upgrade->Level, token);
         }

@@ -9,13 +9,17 @@
 
 namespace Vexlin {
 
+// A bar without one of its parts still does what the others can; a missing one is reported as it wakes.
 void SortFilterView::Awake() {
+    Check(this, filterNameText, "filterNameText");
     if (Check(this, sortFilterButton, "sortFilterButton")) {
         sortFilterButton->Clicked.Add(this, [this] { SortFilterEvent.Raise(); });
         // Until an owner answers the sort/filter popup, the button would open nothing.
         SceneObject::Of(sortFilterButton)->SetActive(static_cast<bool>(SortFilter::SortFilterPopups::Show));
     }
-    searchbar->OnValueSet.Add(this, [this](const QString& value) { SearchEvent.Raise(value); });
+    if (Check(this, searchbar, "searchbar")) {
+        searchbar->OnValueSet.Add(this, [this](const QString& value) { SearchEvent.Raise(value); });
+    }
     SetIsFiltered(false, false, 0);
     SetFilterName(QString());
 }
@@ -32,15 +36,19 @@ void SortFilterView::SetIsFiltered(bool search, bool filtered, int totalCount) {
             mark->SetActive(noResults);
         }
     }
-    sortFilterHighlight->SetHighlightState(filtered);
+    if (sortFilterHighlight) {
+        sortFilterHighlight->SetHighlightState(filtered);
+    }
 }
 
 void SortFilterView::SetFilterName(const QString& filterName) {
-    filterNameText->SetText(filterName.isNull() ? QString("") : filterName);
+    filterNameText.SetText(filterName.isNull() ? QString("") : filterName);
 }
 
 void SortFilterView::ClearSearch() {
-    searchbar->Clear(true);
+    if (searchbar) {
+        searchbar->Clear(true);
+    }
 }
 
 } // namespace Vexlin

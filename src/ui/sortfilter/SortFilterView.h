@@ -31,12 +31,12 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REQUIRED(Searchbar, searchbar);
+    AUTHORED_REF(Searchbar, searchbar);
     AUTHORED_REF(Button, sortFilterButton);
-    AUTHORED_REQUIRED(TextItem, filterNameText);
+    AUTHORED_REF(TextItem, filterNameText);
     AUTHORED_LIST(SceneObject, noItemsMarks);
     AUTHORED_LIST(SceneObject, noResultsFoundMarks);
-    AUTHORED_REQUIRED(HighlightToggle, sortFilterHighlight);
+    AUTHORED_REF(HighlightToggle, sortFilterHighlight);
 };
 
 } // namespace Vexlin

@@ -552,8 +552,10 @@ Task<bool> TemplateFactoryBase::LoadTemplatesAsync(CancellationToken cancellatio
                 Format("{0}>{1}>{2}", className, "appTemplateGroups", entry->app), cancellationToken));
         }
     }
-    loads.append(
-        commonTemplateGroup->LoadTemplatesAsync(className + ">commonTemplateGroup", cancellationToken));
+    if (commonTemplateGroup) {
+        loads.append(
+            commonTemplateGroup->LoadTemplatesAsync(className + ">commonTemplateGroup", cancellationToken));
+    }
     if (loads.isEmpty()) {
         co_return true;
     }

@@ -100,9 +100,10 @@ private:
     void ExtractTemplates(const Ref<TemplateGroup>& group);
     void ExtractTemplates(TemplateType type, const QList<Ref<Template>>& records);
     void ExtractSubTemplates(const QString& type, const QList<Ref<Template>>& records);
-    /// Stands for the object template in the pools.
 
-    AUTHORED_REQUIRED(TemplateGroup, commonTemplateGroup);
+    /// The group every edition uses; a factory may leave it out and take everything from its editions'
+    /// groups.
+    AUTHORED_REF(TemplateGroup, commonTemplateGroup);
     AUTHORED_LIST(AppTemplateGroup, appTemplateGroups);
     AUTHORED(QString, defaultUiTemplateId);
     AUTHORED(QString, defaultMeshTemplateId);
@@ -118,6 +119,7 @@ private:
     std::optional<MonoBehaviourPool<TemplateControllerBase, int>> controllerPool;
     OrderedMap<Ref<TemplateControllerBase>, Ref<TemplateView>> controllerViewMap;
     std::optional<MonoBehaviourPool<TemplateView, int>> viewPool;
+    /// Stands for the object template in the pools.
     TemplateTags templateTags;
 };
 

@@ -7,6 +7,8 @@ SceneObject {
 
     readonly property alias panel: panel
     readonly property alias controls: overlay.controls
+    // Keeps the picture at the video's own proportions inside the plate.
+    readonly property alias screenFitter: fitter
     property alias preview: still.source
 
     implicitWidth: 1029
@@ -26,7 +28,17 @@ SceneObject {
         previewObjects: [still]
     }
 
-    RawImage { id: screen; anchors.fill: parent; fit: RawImage.Cover; radius: Theme.radius }
+    RawImage {
+        id: screen
+
+        anchors.centerIn: parent
+        width: parent.width
+        height: parent.height
+        fit: RawImage.Cover
+        radius: Theme.radius
+
+        AspectRatioFitter { id: fitter; mode: AspectRatioFitter.FitInParent; aspectRatio: 16 / 9 }
+    }
     Image { id: still; anchors.fill: parent; fit: RawImage.Cover; radius: Theme.radius; source: Theme.placeholderImage }
     VideoPanelControlsTemplate { id: overlay; anchors.fill: parent; videoPanel: panel }
 }

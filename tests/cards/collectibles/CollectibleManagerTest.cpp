@@ -227,7 +227,7 @@ TEST_F(CollectibleManagerTest, LayerDefinitionsAreFetchedOnceThenAnsweredAtOnce)
     const auto upgraded =
         std::ranges::find_if(page->Cards, [](const auto& card) { return card->CurrentUpgradeLevel() >= 2; });
     ASSERT_NE(upgraded, page->Cards.end());
-    const QStringList layers = (*upgraded)->GetUpgradeAssociation()->LayerCombination;
+    const QStringList layers = (*upgraded)->GetUpgradeAssociation()->LayerCombination.value_or(QStringList());
     ASSERT_GE(layers.size(), 2);
     EXPECT_FALSE((*upgraded)->UpgradeLayerDefinitions());
 
@@ -291,7 +291,7 @@ TEST_F(CollectibleManagerTest, AVariantsOptionWithoutADefinitionIsIgnoredWhether
     const auto upgraded =
         std::ranges::find_if(page->Cards, [](const auto& card) { return card->CurrentUpgradeLevel() >= 2; });
     ASSERT_NE(upgraded, page->Cards.end());
-    const QStringList layers = (*upgraded)->GetUpgradeAssociation()->LayerCombination;
+    const QStringList layers = (*upgraded)->GetUpgradeAssociation()->LayerCombination.value_or(QStringList());
     ASSERT_GE(layers.size(), 2);
 
     auto data = std::make_shared<UpgradeFiltersData>();

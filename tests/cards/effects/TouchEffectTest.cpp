@@ -138,6 +138,28 @@ TEST_F(TouchEffectTest, DragSpawnsEveryThirdStepAndTheCopiesGoThreeSecondsAfterT
     EXPECT_EQ(shown(), 0);
 }
 
+TEST_F(TouchEffectTest, ASpawnCopiesEveryObjectOfItsTemplateNotOnlyItsParticles) {
+    const Ref<QQuickItem> root = Instantiate<QQuickItem>(R"(SpaceObject {
+        SpaceObject { objectName: "Mark" }
+        TouchPointSpawnView {
+            spawnOption: TouchSpawnView.SpawnOnTouchStart; despawnOption: TouchSpawnView.OnTouchEnd
+        }
+    })");
+    const Ref<SceneObject> node = SceneObject::Of(root);
+    const Ref<TouchPointSpawnView> view = node->GetComponent<TouchPointSpawnView>();
+    view->Setup({node->Find("Mark")});
+    view->OnBeginTouch(At(TouchPhase::Began, 0));
+    ASSERT_EQ(view->SpawnedCount(), 1);
+    QList<Ref<SceneObject>> spawned;
+    for (const Ref<SceneObject>& child : node->Children()) {
+        if (child->Name() == "TouchSpawn" && child->IsActive()) {
+            spawned << child;
+        }
+    }
+    ASSERT_EQ(spawned.size(), 1);
+    EXPECT_EQ(spawned.first()->ChildCount(), 1) << "the template's plain object comes with the spawn";
+}
+
 TEST_F(TouchEffectTest, ReEvaluatingATouchPaintStepLeavesOneControllerAndOneViewPerSurface) {
     const Ref<QQuickItem> scene = Instantiate<QQuickItem>(R"(SpaceObject {
         VfxAttributeTouchPaint {

@@ -555,7 +555,7 @@ TEST_F(CollectibleViewTest, AnUpgradedCardWaitsForItsLayersAndARebuildCancelsThe
         const QString id = QString("card-%1").arg(number);
         const CollectibleModelPtr card = Card(id);
         if (card && card->GetUpgradeAssociation() &&
-            !card->GetUpgradeAssociation()->LayerCombination.isEmpty()) {
+            !card->GetUpgradeAssociation()->LayerCombination.value_or(QStringList()).isEmpty()) {
             upgraded = id;
         }
     }
@@ -592,6 +592,35 @@ TEST_F(CollectibleViewTest, AnUpgradedCardWaitsForItsLayersAndARebuildCancelsThe
     view->PostBuild();
     EXPECT_TRUE(Await(view->AwaitLoading()).success);
     CardPorts::UpgradeConfigs = nullptr;
+}
+
+TEST_F(CollectibleViewTest, ACardThatNamesAnEmptyLayerListIsNotTakenForOneThatGoesByItsLevel) {
+    CollectibleModelPtr upgraded;
+    for (int number = 416; number < 468 && !upgraded; ++number) {
+        const CollectibleModelPtr card = Card(QString("card-%1").arg(number));
+        upgraded = card && card->GetUpgradeAssociation() ? card : nullptr;
+    }
+    ASSERT_TRUE(upgraded);
+    const auto withLayers = [&](std::optional<QStringList> combination) {
+        auto dto = std::make_shared<UnopenableCollectibleDefinitionDTO>(upgraded->Dto());
+        dto->UpgradeDto = std::make_shared<UpgradeAssociation>(*dto->UpgradeDto);
+        dto->UpgradeDto->LayerCombination = std::move(combination);
+        return std::make_shared<CollectibleModel>(dto, profileId);
+    };
+    // A card that names its layers, even none, waits for its set variant's configuration beside them; one
+    // without a list goes by its level. With no configuration to be had, each fails its own way.
+    const auto view = Instantiate("Item { CardProbeView {} }", root)->GetComponent<CardProbeView>();
+    view->PreBuild(withLayers(QStringList()));
+    EXPECT_EQ(
+        Await(view->AwaitFetchUpgradeDataTask()),
+        TaskOutcome::Failure("Failed to fetch upgradeable layer definitions because of an unknown error"));
+    view->Cleanup();
+
+    view->PreBuild(withLayers(std::nullopt));
+    EXPECT_EQ(
+        Await(view->AwaitFetchUpgradeDataTask()),
+        TaskOutcome::Failure("Failed to fetch upgradeable set variant config because of an unknown error"));
+    view->Cleanup();
 }
 
 TEST_F(CollectibleViewTest, GoldAndPrismCardsWearTheFoilEdgeOfTheirKind) {

@@ -1,6 +1,7 @@
 #include "core/network/Drovel.h"
 #include "core/session/AuthorizationManager.h"
 #include "core/session/AuthorizationService.h"
+#include "engine/records/Record.h"
 #include "engine/tasks/Tasks.h"
 #include "tests/core/session/SessionTest.h"
 
@@ -8,6 +9,12 @@ namespace Vexlin::Testing {
 namespace {
 
 constexpr auto Active = "users://profiles/active";
+
+/// An answer of the older JSON back end, which is no envelope.
+struct PersonalInfo {
+    RECORD(PersonalInfo);
+    FIELD(QString, email);
+};
 
 class TokenRefreshTest : public SessionTest {
 protected:
@@ -29,6 +36,20 @@ TEST_F(TokenRefreshTest, CallsWithAnExpiredTokenShareOneRefreshAndSeeOnlySuccess
         nonces.insert(request.headers["x-norka-nonce"]);
     }
     EXPECT_EQ(nonces.size(), 7) << "three calls twice, and the one known to be stale once";
+}
+
+// That back end checks the token too, and tells an expired one as the main family does, beside its own
+// fields: the call is renewed like any other rather than read as a maintenance refusal.
+TEST_F(TokenRefreshTest, AnOlderFamilyCallWithAnExpiredTokenIsRenewedAndSentAgain) {
+    sandbox.ExpireToken();
+    const auto answer =
+        Await(NetworkUtility::CreateGetWebRequest<PersonalInfo>("auth/fan/personal_info", Server::Pellum)
+                  .SendAsync());
+    EXPECT_TRUE(NetworkUtility::CheckResponse(answer))
+        << NetworkUtility::CheckResponse(answer).Error.toStdString();
+    EXPECT_TRUE(answer.Response);
+    EXPECT_EQ(sandbox.Requests(Refresh).size(), 1u);
+    EXPECT_EQ(sandbox.Requests("gateway://auth/fan/personal_info").size(), 2u);
 }
 
 TEST_F(TokenRefreshTest, AServerThatRefusesEveryTokenIsNotAskedForEver) {

@@ -1,4 +1,9 @@
+#include "engine/records/Json.h"
+#include "engine/typography/TextItem.h"
+#include "features/curated/business/CuratedCollectionsService.h"
 #include "features/curated/presentation/collection/CuratedCollectionDetailsView.h"
+#include "features/curated/presentation/list/CuratedCollectionView.h"
+#include "features/profile/business/ProfileManager.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace Vexlin::Testing {
@@ -7,6 +12,7 @@ namespace {
 using namespace Curated;
 
 using CollectionDetailsView = EngineTest;
+using CollectionCell = EngineTest;
 
 TEST_F(CollectionDetailsView, EditingAndDeletingAreAskedForOnlyOutsideEditing) {
     const Ref<SceneObject> header = Instantiate("CuratedCollectionDetailsTemplate {}");
@@ -53,6 +59,30 @@ TEST_F(CollectionDetailsView, AHeaderWithoutItsCardLikeAndChoiceSaysSoAndStillSh
     view->ShowLoading(QString());
     view->Hide();
     StepFrames(1);
+}
+
+// A cell without its loading indicator says so and still goes from loading to its collection.
+TEST_F(CollectionCell, WithoutItsLoadingIndicatorItSaysSoAndStillShowsItsCollection) {
+    for (const char* part :
+         {"loadingScreenController", "addFeaturedCollectibleButton", "collectibleSlotView", "likeButton"}) {
+        ExpectProblem(QString("has invalid '%1' value").arg(part));
+    }
+    [[maybe_unused]] const SingletonRef<Profile::ProfileManager> profiles = Profile::ProfileManager::Create();
+    const Ref<SceneObject> cell = Instantiate(R"(Item {
+        Label { id: name; objectName: "Name" }
+        Label { id: time }
+        CuratedCollectionView { nameText: name; timeText: time }
+    })");
+    const Ref<CuratedCollectionView> view = cell->GetComponentInChildren<CuratedCollectionView>();
+    ASSERT_TRUE(view);
+    StepFrames(2);
+    view->ShowLoading();
+    view->Show(CuratedCollectionViewMode::VIEW,
+               CuratedCollectionsService::MakeInfo(
+                   FromJson<CollectionDefinition>(R"({"id": "c1", "name": "Keepers"})")),
+               "Tag");
+    StepFrames(1);
+    EXPECT_EQ(cell->FindDescendant("Name")->GetComponent<TextItem>()->PlainText(), "Keepers");
 }
 
 } // namespace

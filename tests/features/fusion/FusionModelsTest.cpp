@@ -194,6 +194,11 @@ TEST_F(FusionModelsTest, TheHubListsByGroupOrSearchAndHeadsEachGroupOnce) {
     QList<FusionDefinitionModelPtr> live =
         FusionHubController::BuildList(*hub, groups, QString("LIVE"), std::nullopt);
     EXPECT_EQ(ids(live).size(), 3);
+    // The claimable group's title too.
+    ASSERT_TRUE(groups.first()->IsClaimableGroup);
+    EXPECT_EQ(
+        ids(FusionHubController::BuildList(*hub, groups, groups.first()->Title.toLower(), std::nullopt)),
+        QStringList({"waiting*", "running"}));
     EXPECT_EQ(ids(FusionHubController::BuildList(*hub, groups, QString("orph"), std::nullopt)),
               QStringList({"orphan*"}));
     EXPECT_EQ(ids(FusionHubController::BuildList(*hub, groups, QString("Nam"), QString("live"))),

@@ -2,8 +2,10 @@
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/prefs/NorkaPlayerPrefs.h"
 #include "core/session/AuthorizationManager.h"
+#include "engine/records/Json.h"
 #include "features/profile/business/ProfileEvents.h"
 #include "tests/core/session/SessionTest.h"
+#include "ui/toasters/WebSocketManager.h"
 
 #include <boost/json/parse.hpp>
 
@@ -249,6 +251,38 @@ TEST_F(ProfileManagerTest, ARefreshThatTheCallerGoesOnFromAnswersAfterTheFirstRe
     ASSERT_TRUE(StepUntil([&] { return profiles->Current()->Coins() == coins + 100; }, 60s));
     EXPECT_EQ(sandbox.Requests(ProfileService::FETCH_PROFILE_ENDPOINT).size(), 4u);
     EXPECT_EQ(around->popups, QStringList{"server error"}) << "only the first miss is shown";
+}
+
+TEST_F(ProfileManagerTest, AnErasedAccountLeavesNothingStoredThatNamesItAndClosesItsLiveEvents) {
+    const ProfileModelPtr own = SignInAndLoad();
+    const auto socket = SceneObject::Create("Socket")->AddComponent<WebSocketManager>();
+    EXPECT_TRUE(Await(socket->StartupAsync()));
+    ASSERT_TRUE(Await(socket->WaitForConnect(3)));
+    const QString token = NorkaPlayerPrefs::p_DrovelToken.Value();
+
+    // Another collector's erased account is none of the user's business.
+    ProfileModel(std::make_shared<const ProfileData>(
+                     FromJson<ProfileData>(R"({"id":"someone-else","user":{"auth_type":"gdpr"}})")))
+        .CheckForGDPRRevoke();
+    EXPECT_EQ(NorkaPlayerPrefs::p_DrovelToken.Value(), token);
+    EXPECT_EQ(socket->State(), "Open");
+
+    own->Update(std::make_shared<const ProfileData>(
+        FromJson<ProfileData>(QString(R"({"id":"%1","user":{"auth_type":"gdpr"}})").arg(own->Id()))));
+    own->CheckForGDPRRevoke();
+    EXPECT_EQ(NorkaPlayerPrefs::p_Name.Value(), "UNKNOWN*1B");
+    const QRegularExpression guid("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$");
+    QSet<QString> stored;
+    for (const QString& value :
+         {NorkaPlayerPrefs::p_DrovelToken.Value(), NorkaPlayerPrefs::p_PellumToken.Value(),
+          NorkaPlayerPrefs::p_LegacyToken.Value(), NorkaPlayerPrefs::p_ProfileId.Value(),
+          NorkaPlayerPrefs::norkaUserId.Value(), NorkaPlayerPrefs::p_DrovelProfileId.Value(),
+          NorkaPlayerPrefs::p_DrovelRefreshToken.Value()}) {
+        EXPECT_TRUE(guid.match(value).hasMatch()) << value.toStdString();
+        stored.insert(value);
+    }
+    EXPECT_EQ(stored.size(), 7) << "a fresh value for each";
+    EXPECT_EQ(socket->State(), "Uninitialized");
 }
 
 } // namespace

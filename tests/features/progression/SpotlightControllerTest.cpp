@@ -16,10 +16,10 @@ namespace {
 using namespace Progression;
 
 /// Instance `id` of a season of three levels, at level `current`, ending at `end`; `extra` adds fields of
-/// the season.
+/// the season, `own` fields of the collector's instance.
 ProgressionModelPtr Season(const QString& id, const QString& title, int current, const QString& extra = {},
-                           const QString& end = "2027-06-01T00:00:00Z") {
-    const QString json = QString(R"({"id":"%1","current_level":%3,"max_level":3,"accrued_value":%4,
+                           const QString& end = "2027-06-01T00:00:00Z", const QString& own = {}) {
+    const QString json = QString(R"({"id":"%1","current_level":%3,"max_level":3,"accrued_value":%4, %9
         "last_required_value":%5,"next_required_value":%6,"next_rewards":{"redeemable":{"coins":5}},
         "progression_definition":{"id":"d-%1","title":"%2","end_at":"%8" %7,
           "level_definitions":[
@@ -31,7 +31,7 @@ ProgressionModelPtr Season(const QString& id, const QString& title, int current,
                              .arg(current * 100 + 20)
                              .arg(current * 100)
                              .arg(current * 100 + 100)
-                             .arg(extra, end);
+                             .arg(extra, end, own);
     return std::make_shared<ProgressionModel>(FromJson<ProgressionInstanceDTO>(json.toUtf8()));
 }
 
@@ -96,10 +96,47 @@ TEST_F(SpotlightControllerTest, EachChangeOfSeasonIsDrawnInFullAndTheSameSeasonM
         if (c.title) {
             EXPECT_EQ(TextOf("SpotlightSeasonTitle"), c.title);
             EXPECT_EQ(TextOf("SpotlightLevel"), LevelOf(c.level));
-            EXPECT_EQ(TextOf("SpotlightXp"), "20 / 100 XP");
+            EXPECT_EQ(TextOf("SpotlightPoints"), "20 / 100 XP");
             EXPECT_TRUE(Shown("OpenSeason"));
             EXPECT_TRUE(Shown("SpotlightRewardOpen"));
         }
+    }
+}
+
+// At the top level the status stands where the count was; the bar shows the level again only in the
+// bonus level of a pass bought.
+TEST_F(SpotlightControllerTest, TheTopLevelSaysWhatIsLeftInPlaceOfTheCount) {
+    Create();
+    ASSERT_TRUE(StepUntil([&] { return Shown("SpotlightSeasonTitle"); }));
+    struct Case {
+        const char* name;
+        ProgressionModelPtr model;
+        QString status; // empty: the count shows
+        const char* count;
+    };
+    const QString loop = R"(,"has_bonus_loop":true)";
+    const QString end = "2027-06-01T00:00:00Z";
+    const QList<Case> cases = {
+        {"below the top", Season("a", "A", 1), {}, "20 / 100 XP"},
+        {"the top without a bonus running", Season("b", "B", 3), I2Loc::Get("Progressions/SEASON_COMPLETE"),
+         "0 / 0"},
+        {"the top with a bonus not bought", Season("c", "C", 3, loop, end, R"("is_bonus_active":true,)"),
+         I2Loc::Get("Progressions/UNLOCK_BONUS_REWARDS").toUpper(), "0 / 0"},
+        {"the bonus level",
+         Season("d", "D", 3, loop, end, R"("is_bonus_active":true,"bonus_purchased":true,)"),
+         {},
+         "20 / 100 XP"},
+        {"back below the top in another season", Season("e", "E", 2), {}, "20 / 100 XP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Announce(c.model);
+        ASSERT_TRUE(StepUntil([&] { return Shown("SpotlightPoints") == c.status.isEmpty(); }));
+        EXPECT_EQ(Shown("SpotlightXp"), !c.status.isEmpty());
+        if (!c.status.isEmpty()) {
+            EXPECT_EQ(TextOf("SpotlightXp"), c.status);
+        }
+        EXPECT_EQ(TextOf("SpotlightPoints"), c.count);
     }
 }
 

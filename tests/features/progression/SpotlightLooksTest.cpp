@@ -44,7 +44,7 @@ TEST_F(SpotlightLooksTest, TheLooksFollowThePassTheBonusLevelAndAFinishedSeason)
         QString extra;
         bool crown;
         bool bonusTag;
-        bool bar;
+        bool count; // else the status in its place
         bool passOffer;
         bool rewardLocked;
     };
@@ -63,7 +63,10 @@ TEST_F(SpotlightLooksTest, TheLooksFollowThePassTheBonusLevelAndAFinishedSeason)
         EXPECT_TRUE(Shown("OpenSeason"));
         EXPECT_EQ(Shown("SpotlightCrown"), c.crown);
         EXPECT_EQ(Shown("SpotlightBonus"), c.bonusTag);
-        EXPECT_EQ(Shown("SpotlightBar"), c.bar);
+        EXPECT_EQ(Shown("SpotlightPoints"), c.count);
+        EXPECT_EQ(Shown("SpotlightXp"), !c.count);
+        // The bar stays, so that it moves on into a bonus level bought at the top.
+        EXPECT_TRUE(Shown("SpotlightBar"));
         EXPECT_EQ(Shown("SpotlightBuyPass"), c.passOffer);
         EXPECT_EQ(Shown("SpotlightRewardLocked"), c.rewardLocked);
     }

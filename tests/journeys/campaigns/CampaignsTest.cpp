@@ -1,6 +1,8 @@
 #include "engine/objects/Engine.h"
 #include "tests/journeys/redemption/CelebrationTaps.h"
 #include "tests/support/app/Sight.h"
+#include "ui/navigation/NavigationManager.h"
+#include "ui/navigation/deeplinks/DeepLinkManager.h"
 
 namespace Vexlin {
 namespace {
@@ -42,6 +44,22 @@ struct Campaigns : Testing::CelebrationTaps {
         }
     }
 };
+
+// A link from inside the app leaves the way back as it was; one from outside it starts afresh.
+TEST_F(Campaigns, TheBareLinkOpensTheHubAndClearsTheWayBackOnlyWhenItsSourceDoes) {
+    LaunchSignedIn("DemoCollector");
+    const auto navigation = NavigationManager::Instance();
+    for (const auto& [source, keepsTheWayBack] :
+         {std::pair(DeepLinkSource::LINK_WIDGET, true), std::pair(DeepLinkSource::NOTIFICATION, false)}) {
+        navigation->NavigateHome(true);
+        WaitFor(Term("NavMenu/MENU"));
+        StepTime(1s);
+        ASSERT_TRUE(Await(DeepLinkManager::Navigate("campaigns", source)));
+        WaitFor("CampaignHubItem");
+        StepTime(1s);
+        EXPECT_EQ(navigation->CanNavigateBack(), keepsTheWayBack) << static_cast<int>(source);
+    }
+}
 
 TEST_F(Campaigns, TheHubListsJoinedCampaignsFirstAndOpensTheirJourneys) {
     LaunchSignedIn("DemoCollector");

@@ -45,15 +45,26 @@ TEST_F(CardDetailOpener, FetchedCardsKeepTheOrderOfTheIdsFromTheStartCardRoundAn
 }
 
 TEST_F(CardDetailOpener, OpensCardDetailOnTheFetchedCardsUnlessTheFetchIsDroppedFirst) {
-    CollectibleDetailsOpener opener;
-    opener.ShowCollectibleDetailsAsync({"card-1", "card-2"}, 1, nullptr, "opener");
-    opener.Cancel();
+    CancellationSource screen;
+    CollectibleDetailsOpener::ShowCollectibleDetailsAsync({"card-1", "card-2"}, 1, nullptr, "opener",
+                                                          screen.Token());
+    screen.Cancel();
     StepTime(3s);
     EXPECT_FALSE(Sees("Mode"));
 
+    // A fetch that fails opens nothing, and the failure is told.
+    AllowProblem("failed to retrieve binder collectibles");
+    sandbox.FailNext("collectibles://collectible_binder/find", 500);
+    CollectibleDetailsOpener::ShowCollectibleDetailsAsync({"card-1", "card-2"}, 0, nullptr, "opener-failed",
+                                                          screen.Renew());
+    StepTime(3s);
+    EXPECT_FALSE(Sees("Mode"));
+    Tap(Term("Common/Ok"));
+
     // A newer request drops the one before, and only it opens the screen.
-    opener.ShowCollectibleDetailsAsync({"card-1"}, 0, nullptr, "opener");
-    opener.ShowCollectibleDetailsAsync({"card-1", "card-2", "card-3"}, 2, nullptr, "opener");
+    CollectibleDetailsOpener::ShowCollectibleDetailsAsync({"card-1"}, 0, nullptr, "opener", screen.Renew());
+    CollectibleDetailsOpener::ShowCollectibleDetailsAsync({"card-1", "card-2", "card-3"}, 2, nullptr,
+                                                          "opener", screen.Renew());
     WaitFor("Mode");
     StepTime(2s);
     Screenshot("collection/detail-from-ids");

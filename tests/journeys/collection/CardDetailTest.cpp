@@ -93,6 +93,21 @@ TEST_F(CardDetail, OpensFromTheGridSwipesShowsInfoAndGoesBack) {
     WaitFor(Locator("CollectibleThumbnail").Nth(0));
 }
 
+TEST_F(CardDetail, ShareOpensTheShelfForTheShownCardAndReportsItsDefinition) {
+    OpenFirstCard();
+    Tap("Share");
+    StepTime(1s);
+    // Where the collector may post to the timeline, the choice comes first.
+    if (Sees(Term("CollectorTimeline/SHARE_OUTSIDE"))) {
+        Tap(Term("CollectorTimeline/SHARE_OUTSIDE"));
+    }
+    WaitFor("ShareShelf");
+    Screenshot("collection/detail-share");
+    EXPECT_TRUE(Analytics().Metadata("collectible.share.clicked").contains("collectible.definition.id"));
+    Tap("ShareScrim");
+    WaitUntilGone("ShareShelf");
+}
+
 TEST_F(CardDetail, FavouritingAnOwnedCardIsPostedAndShown) {
     OpenFirstCard();
     Tap("Favorite");

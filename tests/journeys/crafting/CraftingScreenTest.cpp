@@ -80,15 +80,28 @@ TEST_F(CraftingScreen, ARecipeIsStartedSkippedAndClaimedAndAParallelOneTakesChos
     Screenshot("crafting/searched");
 
     // A parallel craft opens the card selection, then the confirmation of the chosen cards.
-    Tap(Locator("CraftingStart").In("CraftingRecipe:craft-first-light"));
-    WaitFor("CraftingAutoSelect");
-    StepTime(2s);
-    Tap("CraftingAutoSelect");
-    WaitFor("3/3");
-    Screenshot("crafting/selection");
-    Tap("CraftingSelectionAccept");
-    WaitFor("CraftingConfirm");
-    StepTime(1s);
+    const auto chooseAndConfirm = [this] {
+        Tap(Locator("CraftingStart").In("CraftingRecipe:craft-first-light"));
+        WaitFor("CraftingAutoSelect");
+        StepTime(2s);
+        Tap("CraftingAutoSelect");
+        WaitFor("3/3");
+        Tap("CraftingSelectionAccept");
+        WaitFor("CraftingConfirm");
+        StepTime(1s);
+    };
+    chooseAndConfirm();
+    // A start the server refuses is explained, and the screen goes back to the hub.
+    sandbox.FailNext(CraftingService::CRAFTING_START_ENDPOINT, 400,
+                     CraftingService::CRAFT_NOT_ENOUGH_COLLECTIBLES);
+    ExpectProblem("told to fail");
+    ExpectProblem("Crafting Start returned null or error!");
+    Tap("CraftingConfirm");
+    WaitFor(Term("Crafting/Not Enough Cards"));
+    Tap(Term("Common/Ok"));
+    WaitUntilGone(Term("Crafting/Not Enough Cards"));
+    WaitUntilTrue("back at the hub", [this] { return !Sees("CraftingConfirm") && Sees("CraftingSets"); });
+    chooseAndConfirm();
     Screenshot("crafting/confirmation");
     const size_t starts = Requests(CraftingService::CRAFTING_START_ENDPOINT).size();
     Tap("CraftingConfirm");

@@ -20,6 +20,14 @@ TEST_F(FusionHub, TheFusionTabListsTheGroupsAndARecipeIsStartedSkippedAndClaimed
     ASSERT_FALSE(Requests(FusionService::MY_CRAFTS_ENDPOINT).empty());
     EXPECT_EQ(TextOf("FusionGroups"), Term("Crafting/ALL_CRAFTS"));
 
+    // A ready run's reward opens its preview over the list.
+    Tap(Locator("FusionRewardTap").Nth(0));
+    WaitFor("FusionRewardsOk");
+    StepTime(1s);
+    Screenshot("fusion/rewards");
+    Tap("FusionRewardsOk");
+    WaitUntilGone("FusionRewardsOk");
+
     // A parallel recipe asks for its cards first, then shows its detail.
     Tap(Locator("FusionRecipeTap").Nth(0));
     WaitFor("AutoSelect");
@@ -31,6 +39,19 @@ TEST_F(FusionHub, TheFusionTabListsTheGroupsAndARecipeIsStartedSkippedAndClaimed
     WaitFor("FusionCraft");
     StepTime(1s);
     Screenshot("fusion/detail");
+    // A chosen card's cross opens the choice again with the others still chosen; cancelling it keeps all
+    // three.
+    Tap(Locator("Remove").In("FusionDetailInputs").Nth(0));
+    WaitFor("CancelSelection");
+    WaitUntilTrue("the two cards left chosen", [this] { return TextOf("SelectedCount").startsWith("2"); });
+    StepTime(2s);
+    Screenshot("fusion/selection-after-remove");
+    Tap("CancelSelection");
+    StepTime(1s);
+    Screenshot("fusion/after-cancel");
+    WaitFor("FusionCraft");
+    StepTime(1s);
+    EXPECT_EQ(CountSeen(Locator("Remove").In("FusionDetailInputs")), 3);
     Tap("FusionCraft");
     WaitUntilTrue("the start sent", [this] { return !Requests(FusionService::START_ENDPOINT).empty(); });
     StepTime(2s);

@@ -27,6 +27,13 @@ protected:
         WaitFor("TitleSlot1");
     }
 
+    void ChooseNoTitle(const QString& slot) {
+        Tap(slot);
+        WaitFor("TitleWheel");
+        Tap(Locator(Term("Common/None")).In("TitleWheel"));
+        StepTime(1s);
+    }
+
     std::size_t Saves() { return Requests(SelectEndpoint).size(); }
 };
 
@@ -82,15 +89,31 @@ TEST_F(Customization, ChoosingNoFirstTitleClearsTheSlot) {
     OpenCustomization();
     OpenTitles();
     EXPECT_TRUE(Sees("Seasoned"));
-    Tap("TitleSlot1");
-    WaitFor("TitleWheel");
-    Tap(Locator(Term("Common/None")).In("TitleWheel"));
-    StepTime(1s);
+    ChooseNoTitle("TitleSlot1");
     Tap("AcceptCustomization");
     StepTime(2s);
     ASSERT_EQ(Saves(), 1u);
     const auto body = Requests(SelectEndpoint).back().Json();
     EXPECT_TRUE(body.at("customization_selection").as_array().at(0).is_null());
+}
+
+TEST_F(Customization, WithoutTitlesTheHeaderShowsTheNameAloneOnItsLine) {
+    LaunchSignedIn();
+    StepTime(1s);
+    EXPECT_EQ(TextOf(Locator("Titles").In("ProfileHeader")), "Seasoned Collector");
+    EXPECT_FALSE(Sees(Locator("SoloName").In("ProfileHeader")));
+    OpenCustomization();
+    OpenTitles();
+    ChooseNoTitle("TitleSlot1");
+    ChooseNoTitle("TitleSlot2");
+    Tap("AcceptCustomization");
+    StepTime(2s);
+    ASSERT_EQ(Saves(), 1u);
+    WaitFor(Locator("SoloName").In("ProfileHeader"));
+    EXPECT_EQ(TextOf(Locator("SoloName").In("ProfileHeader")), "DemoCollector");
+    EXPECT_FALSE(Sees(Locator("Titles").In("ProfileHeader")));
+    EXPECT_EQ(CountSeen(Locator("DemoCollector").In("ProfileHeader")), 1) << "one name line at a time";
+    Screenshot("profile/header-solo-name");
 }
 
 TEST_F(Customization, TheOwnAvatarInTheBarLeadsStraightToTheCustomizationScreen) {

@@ -1,12 +1,15 @@
+#include "core/localization/I2Loc.h"
 #include "engine/objects/Scenes.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/data/ProfileService.h"
 #include "features/profile/data/SocialService.h"
+#include "features/profile/presentation/ProfileActions.h"
 #include "features/profile/presentation/ProfileHeaderView.h"
 #include "features/profile/presentation/detail/ProfileDetailController.h"
 #include "features/profile/presentation/modules/ProfileModuleController.h"
 #include "features/progression/data/ProgressionService.h"
 #include "features/trophies/data/TrophyService.h"
+#include "ui/navigation/NavigationManager.h"
 #include "ui/scrolltools/PullRefreshPanel.h"
 
 #include "tests/support/app/Journey.h"
@@ -102,6 +105,31 @@ TEST_F(ProfilePage, ABlockShowsAtOnceAndARefusedOnePutsEverythingBack) {
     EXPECT_TRUE(Page()->Shown()->Ignored);
     EXPECT_TRUE(Sees(Term("Common/UNBLOCK")));
     EXPECT_TRUE(ProfileManager::Instance()->Current()->IgnoredUsers.Find("tradewinds-halcyra"));
+}
+
+// Another collector's collection is named after them, under their full header; the user's own is not.
+TEST_F(ProfilePage, AnotherCollectorsCollectionIsTheirsByNameUnderTheirFullHeader) {
+    LaunchSignedIn("DemoCollector", {.edition = "Halcyra"});
+    OpenOtherCollector("tradewinds-halcyra");
+    QObject listener;
+    std::optional<DisplayMode> top;
+    NavigationManager::DisplayModeChanged.Add(&listener, [&](DisplayMode mode) { top = mode; });
+    Tap("TheirCollection");
+    WaitUntilTrue("their collection opens", [] {
+        return NavigationManager::Instance()->GetMiddleSceneTitle() ==
+               I2Loc::GetPossesive("Cards/COLLECTION_POSSESIVE_S", "Cards/COLLECTION_CASE_POSSESIVE_NO_S",
+                                   "TradeWinds");
+    });
+    StepTime(2s);
+    EXPECT_EQ(top, DisplayMode::Full);
+    Screenshot("profile/their-collection");
+
+    ProfileActions::OpenCollection(ProfileViewModel::Own());
+    WaitUntilTrue("the own collection opens", [] {
+        return NavigationManager::Instance()->GetMiddleSceneTitle() == Term("NavMenu/COLLECTION");
+    });
+    StepTime(1s);
+    EXPECT_EQ(top, DisplayMode::Small);
 }
 
 TEST_F(ProfilePage, WithoutAConnectionTheRefreshKeepsThePageItShows) {

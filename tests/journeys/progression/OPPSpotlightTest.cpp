@@ -34,7 +34,7 @@ TEST_F(OPPSpotlight, ShowsTheLevelOutOfTheTopAndLeadsNowhere) {
     StepTime(0.5s);
     EXPECT_EQ(TextOf("OPPLevel"), "3");
     EXPECT_EQ(TextOf("OPPMaxLevel"), "10");
-    EXPECT_EQ(TextOf("OPPXp"), "80 / 150 XP");
+    EXPECT_EQ(TextOf("OPPPoints"), "80 / 150 XP");
     const auto open = Find<Button>("OPPOpenSeason");
     EXPECT_FALSE(open->IsInteractable());
     open->Click();

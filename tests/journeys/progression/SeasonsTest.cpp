@@ -38,8 +38,8 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
     EXPECT_EQ(TextOf(Locator("LevelNumber").In("ProgressionHeader")), "3");
     EXPECT_FALSE(Sees(Locator("XpValue").In("ProgressionHeader")));
     Screenshot("progression/bar");
-    ScrollTo("SpotlightXp", "HomeList");
-    EXPECT_EQ(TextOf("SpotlightXp"), "80 / 150 XP");
+    ScrollTo("SpotlightPoints", "HomeList");
+    EXPECT_EQ(TextOf("SpotlightPoints"), "80 / 150 XP");
     EXPECT_EQ(TextOf("SpotlightClaimable"), "2");
     // The season's picture lies under the module, and the time left stands alone beside its clock.
     const Ref<TextureFetchAsync> picture = Find<TextureFetchAsync>("HomeModule_Progression");
@@ -97,7 +97,7 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
 
     // Home counts the one level still to claim.
     Tap(Term("NavMenu/HOME"));
-    ScrollTo("SpotlightXp", "HomeList");
+    ScrollTo("SpotlightPoints", "HomeList");
     WaitUntilTrue("the count", [&] { return TextOf("SpotlightClaimable") == "1"; });
 }
 
@@ -105,8 +105,8 @@ TEST_F(Seasons, AHomeModuleWhosePictureCannotBeHadShowsItsSeasonAll) {
     sandbox.FailNext("assets://images/progressions/*", 404, 0, 0);
     ExpectProblem("images/progressions/season-current.png");
     LaunchSignedIn("DemoCollector");
-    ScrollTo("SpotlightXp", "HomeList");
-    EXPECT_EQ(TextOf("SpotlightXp"), "80 / 150 XP");
+    ScrollTo("SpotlightPoints", "HomeList");
+    EXPECT_EQ(TextOf("SpotlightPoints"), "80 / 150 XP");
     EXPECT_TRUE(Sees("OpenSeason"));
     EXPECT_FALSE(Find<TextureFetchAsync>("HomeModule_Progression")->IsTextureValid());
     Screenshot("progression/spotlight-no-picture");
@@ -308,9 +308,12 @@ TEST_F(Seasons, TheHomeModuleOffersThePassInItsPopupOpensTheSeasonsAfreshAndSays
                        {"accrued_value", 5000}}}});
     Tap(Term("NavMenu/HOME"));
     Await(manager->RefreshProgressionSummary());
-    ScrollTo("SpotlightXp", "HomeList");
-    WaitUntilTrue("the complete line",
-                  [&] { return TextOf("SpotlightXp") == Term("Progressions/SEASON_COMPLETE"); });
+    ScrollTo("OpenSeason", "HomeList");
+    // The status stands in the count's place.
+    WaitUntilTrue("the complete line", [&] {
+        return Sees("SpotlightXp") && TextOf("SpotlightXp") == Term("Progressions/SEASON_COMPLETE");
+    });
+    EXPECT_FALSE(Sees("SpotlightPoints"));
     Screenshot("progression/spotlight-top");
 
     // With the pass the top opens into the bonus level: the module wears its bonus looks, the offer goes.
@@ -322,6 +325,10 @@ TEST_F(Seasons, TheHomeModuleOffersThePassInItsPopupOpensTheSeasonsAfreshAndSays
     Await(manager->RefreshProgressionSummary());
     WaitFor("SpotlightBonus");
     EXPECT_FALSE(Sees("SpotlightBuyPass"));
+    // The bonus level has its bar and count again.
+    WaitFor("SpotlightPoints");
+    EXPECT_FALSE(Sees("SpotlightXp"));
+    StepTime(4s);
     Screenshot("progression/spotlight-bonus-level");
 }
 

@@ -9,8 +9,25 @@
 namespace Vexlin::Testing {
 namespace {
 
-using Upgrades = CelebrationTaps;
 using Fusion::FusionService;
+
+class Upgrades : public CelebrationTaps {
+protected:
+    /// Opens the upgrades screen through its deep link, selecting in `mode` with the user's first card of
+    /// the Ascension set chosen.
+    void OpenWithFirstCardChosen(const QString& mode) {
+        const auto cards = Collectibles::CollectibleManager::Instance();
+        const auto page = Await(
+            cards->GetCollectiblesAsync(ValueMap{{"set_id", "ascension"}}, std::nullopt, "upgradeables",
+                                        QString(), Profile::ProfileManager::Instance()->ProfileId(), 1, 10));
+        ASSERT_TRUE(page && !page->Cards.isEmpty());
+        const Collectibles::CollectibleModelPtr card = page->Cards.first();
+        ASSERT_TRUE(Await(DeepLinkManager::Navigate("upgrades:set:ascension:" + mode + ":" + card->Id(),
+                                                    DeepLinkSource::LINK_WIDGET)));
+        WaitFor("SelectionBar");
+        WaitUntilTrue("the linked card chosen", [this] { return TextOf("SelectedCount") == "1"; });
+    }
+};
 
 TEST_F(Upgrades, TheBarOpensUpgradesWhereASetIsChosenAndACardUpgraded) {
     LaunchSignedIn();
@@ -67,16 +84,7 @@ TEST_F(Upgrades, TheBarOpensUpgradesWhereASetIsChosenAndACardUpgraded) {
 
 TEST_F(Upgrades, ABurnLinkChoosesTheCardAndABurnEarnsTheSetsTokens) {
     LaunchSignedIn();
-    const auto cards = Collectibles::CollectibleManager::Instance();
-    const auto page = Await(
-        cards->GetCollectiblesAsync(ValueMap{{"set_id", "ascension"}}, std::nullopt, "upgradeables",
-                                    QString(), Profile::ProfileManager::Instance()->ProfileId(), 1, 10));
-    ASSERT_TRUE(page && !page->Cards.isEmpty());
-    const Collectibles::CollectibleModelPtr card = page->Cards.first();
-    ASSERT_TRUE(Await(
-        DeepLinkManager::Navigate("upgrades:set:ascension:burn:" + card->Id(), DeepLinkSource::LINK_WIDGET)));
-    WaitFor("SelectionBar");
-    WaitUntilTrue("the linked card chosen", [this] { return TextOf("SelectedCount") == "1"; });
+    ASSERT_NO_FATAL_FAILURE(OpenWithFirstCardChosen("burn"));
     EXPECT_EQ(TextOf("SelectLimit"), "/50");
     EXPECT_TRUE(Sees("Burn"));
     EXPECT_FALSE(Sees("Upgrade"));
@@ -131,6 +139,26 @@ TEST_F(Upgrades, ABurnLinkChoosesTheCardAndABurnEarnsTheSetsTokens) {
         return false;
     });
     WaitUntilTrue("no filter counted", [this] { return !Sees("FilterCount"); });
+}
+
+TEST_F(Upgrades, AnUpgradeWhoseNewCardsCannotBeShownSaysSoAndStillEnds) {
+    LaunchSignedIn();
+    ASSERT_NO_FATAL_FAILURE(OpenWithFirstCardChosen("upgrade"));
+    Tap("Upgrade");
+    WaitFor("ConfirmUpgrade");
+    StepTime(1s);
+
+    // The server upgrades the card but names no new card to show.
+    sandbox.AnswerNext(FusionService::UpgradeEndpoint,
+                       boost::json::parse(R"({"status": 200, "data": {"count": 25, "collectibles": {}}})"));
+    ExpectProblem("without a celebration");
+    Tap("ConfirmUpgrade");
+    WaitFor(Term("Common/MSG_APP_ENCOUNTERED_ERROR"));
+    StepTime(1s);
+    Screenshot("upgrades/upgraded-without-celebration");
+    Tap(Term("Common/Ok"));
+    WaitUntilTrue("back to browsing", [this] { return !Sees("SelectionBar"); });
+    WaitUntilTrue("the tokens paid", [this] { return TextOf("TokenBalance") == "75"; });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "tests/ui/design/DesignTest.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/design/components/SliderPresenter.h"
+#include "ui/design/components/SliderView.h"
 #include "ui/design/components/ToggleButtonPresenter.h"
 
 #include <QAccessible>
@@ -225,6 +226,23 @@ TEST_F(ComponentsTest, ASliderReportsOnlyTheUsersChanges) {
         presenter->SetMark(value);
         EXPECT_FLOAT_EQ(mark->AnchorMin().x, anchor) << value;
     }
+}
+
+TEST_F(ComponentsTest, ASliderWithoutAMarkStillReportsAndIgnoresTheMark) {
+    Show(R"(Item {
+        width: 1000; height: 80
+        SliderView { slider: track }
+        Slider { id: track; anchors.fill: parent; minValue: 0; maxValue: 10 }
+    })");
+    const auto view = root->GetComponentInChildren<SliderView>();
+    const auto slider = root->GetComponentInChildren<Slider>();
+    ASSERT_TRUE(view && slider);
+    QList<float> values;
+    view->OnValueChanged.Add(view.Get(), [&](float value) { values << value; });
+    view->SetMarkVisible(true);
+    view->SetMark(5);
+    slider->SetValue(4);
+    EXPECT_EQ(values, QList<float>{4});
 }
 
 TEST_F(ComponentsTest, AToggleFlipsOnceForATapOrADrag) {

@@ -48,6 +48,28 @@ TEST_F(RefreshingScreen, AFetchLongerThanItsIntervalIsFollowedAtOnce) {
     EXPECT_EQ(probe->TakeNotes(), "loading fetch@0 fetch@40 fetch@80");
 }
 
+// So that a screen that went out of sight, or away, opens no card detail when its cards arrive.
+TEST_F(RefreshingScreen, ACardDetailFetchEndsWithTheNextOneOrWhenTheScreenIsHiddenOrGone) {
+    canvas->SetCanvasEnabled(true);
+    StepFrames();
+    const CancellationToken first = probe->RenewCollectibleDetailsToken();
+    const CancellationToken second = probe->RenewCollectibleDetailsToken();
+    EXPECT_TRUE(first.IsCancelled());
+    EXPECT_FALSE(second.IsCancelled());
+
+    canvas->SetCanvasEnabled(false);
+    StepFrames();
+    EXPECT_TRUE(second.IsCancelled());
+
+    canvas->SetCanvasEnabled(true);
+    StepFrames();
+    const CancellationToken third = probe->RenewCollectibleDetailsToken();
+    EXPECT_FALSE(third.IsCancelled());
+    Destroy(root);
+    StepFrames();
+    EXPECT_TRUE(third.IsCancelled());
+}
+
 TEST_F(RefreshingScreen, HidingCancelsAndRegainedFocusRefreshesOnlyWhenDue) {
     canvas->SetCanvasEnabled(true);
     StepTime(10s);

@@ -17,6 +17,7 @@ class ScreenProbe : public UpdateableScreenControllerBase {
 public:
     QString TakeNotes() { return std::exchange(notes, {}).join(' '); }
     void Focus(bool hasFocus) { OnApplicationFocus(hasFocus); }
+    using ScreenControllerBase::RenewCollectibleDetailsToken;
 
     bool failing = false;
     double fetchSeconds = 2;

@@ -306,6 +306,37 @@ TEST_F(TemplateFactoryTest, PreloadsEveryEditionsGroups) {
     EXPECT_FALSE(Await(factory->LoadTemplatesAsync(cancelled.Token())));
 }
 
+TEST_F(TemplateFactoryTest, WithoutACommonGroupTheEditionsGroupsServeAlone) {
+    ExpectProblem("ProbeFactory invalid template in TemplateFactory!");
+    const Ref<SceneObject> editionRoot = Instantiate(R"(
+        SceneObject {
+            ProbeFactory {
+                defaultUiTemplateId: "card"
+                appTemplateGroups: [
+                    AppTemplateGroup {
+                        app: "Quennel"
+                        templateGroup: TemplateGroup {
+                            uiControllerRoot: "ProbeControllerTemplate"
+                            uiTemplates: [Template { templateId: "card"; normalView: "ProbeFoilTemplate" }]
+                        }
+                    }
+                ]
+            }
+        })",
+                                                     list);
+    const Ref<ProbeFactory> editionFactory = editionRoot->GetComponent<ProbeFactory>();
+    ASSERT_TRUE(editionFactory);
+    const Ref<ProbeController> item = editionFactory->Create(std::make_shared<ProbeModel>("1"),
+                                                             std::make_shared<TemplateCreationData>(), list);
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(ViewName(item).startsWith("ProbeFoil"));
+
+    // With no group at all there is nothing to load, and nothing is started.
+    editionFactory->ClearAppTemplates();
+    EXPECT_TRUE(Await(editionFactory->LoadTemplatesAsync({})));
+    EXPECT_FALSE(WasLogged("[Addressables] Starting LoadTemplatesAsync(ProbeFactory)"));
+}
+
 TEST_F(TemplateFactoryTest, AnItemShowsItsModelThroughItsFieldsAndForgetsItWhenRecycled) {
     StepFrames();
     const auto Card = [&](const QString& name, const QString& cell, const QString& rarity, bool foil) {

@@ -50,6 +50,12 @@ TEST_F(DeepLinkButtonsTest, LinksThatReadTheSameAreNumberedAndOffFeaturesLeftOut
     EXPECT_FALSE(holder->Find("buttons") && holder->Find("buttons")->IsActive());
 }
 
+TEST_F(DeepLinkButtonsTest, APanelWithoutAGridStillShowsItsButtons) {
+    const Ref<DeepLinkButtonPanel> panel = Panel("controller.grid: null");
+    EXPECT_EQ(panel->Show(QStringList{"store", "sets"}, nullptr), 2);
+    EXPECT_EQ(Labels(panel), (QStringList{"Go to the store", "See the sets"}));
+}
+
 TEST_F(DeepLinkButtonsTest, FiltersCompareWholeLinksAndCanOrderByType) {
     const Ref<DeepLinkButtonPanel> filtered = Panel(R"(controller.deepLinkKeyFilter: ["store", "sets"])");
     EXPECT_EQ(filtered->Show(QStringList{"store:p1", "sets", "store"}, nullptr), 2);

@@ -1,6 +1,7 @@
 #include "cards/effects/touch/TouchSpawnView.h"
 
 #include "cards/effects/touch/TouchController.h"
+#include "engine/objects/ObjectCopy.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/space/Transform.h"
@@ -46,14 +47,17 @@ void TouchSpawnView::SetActive(bool state) {
 
 Ref<SceneObject> TouchSpawnView::CopyTemplate(const Ref<QObject>& parent) const {
     const Ref<SceneObject> copy = SceneObject::Create("TouchSpawn", parent);
+    // Each spawn copies every object of the template: particle systems with their settings, playing, and
+    // the effect's other objects as they were authored.
     for (const Ref<SceneObject>& child : holder->Children()) {
-        // Particle systems are what an effect's groups hold; the engine copies them with their settings.
         if (const Ref<ParticleSystem> particles = child->GetComponent<ParticleSystem>()) {
             const Ref<ParticleSystem> fresh = particles->Copy(copy);
             if (fresh) {
                 SceneObject::Of(fresh)->SetActive(true);
                 fresh->Play();
             }
+        } else if (const Ref<SceneObject> other = CopyObject(child, copy)) {
+            other->SetActive(true);
         }
     }
     return copy;

@@ -85,11 +85,13 @@ Task<> ArticleDetailController::Build(ArticleInitializationDataPtr data) {
     if (!model) {
         co_return;
     }
-    headerImage->Initialize(model, false);
+    if (headerImage) {
+        headerImage->Initialize(model, false);
+    }
     ShowArticle();
     CreateWidgets();
     // An article without a feed has no comments to show.
-    if (!model->FeedId().isEmpty()) {
+    if (feed && !model->FeedId().isEmpty()) {
         feed->InitializeWithDefinitionId(model->FeedId(), model->FeedHidden(), model->CommentingAllowed());
         feed->RequestFeed();
     } else {
@@ -215,7 +217,7 @@ void ArticleDetailController::TrackVideo(const char* event, const QString& url, 
 }
 
 void ArticleDetailController::OnViewComments() {
-    if (!model || model->FeedId().isEmpty()) {
+    if (!model || !feed || model->FeedId().isEmpty()) {
         return;
     }
     if (Login::LoginNavigationHandler::ShowGuestPopup("article_detail_toggle_comments")) {

@@ -100,9 +100,11 @@ private:
     void TrackVideo(const char* event, const QString& url, const QString& error = {});
 
     AUTHORED_REQUIRED(ArticleDetailView, view);
-    AUTHORED_REQUIRED(Feed::RegularFeedController, feed);
+    /// Without it the article has no comments: the comment button stays off.
+    AUTHORED_REF(Feed::RegularFeedController, feed);
     AUTHORED_REF(Canvas, canvas);
-    AUTHORED_REQUIRED(ArticleHeader, headerImage);
+    /// Without it no picture heads the article, and an image widget repeating the header is shown.
+    AUTHORED_REF(ArticleHeader, headerImage);
 
     ArticleModelPtr model;
     bool viewingComments = false;

@@ -364,7 +364,7 @@ void CollectionController::RefreshWithExistingData(bool keepScrollPosition) {
 void CollectionController::RefreshCategory() {
     const CancellationToken token =
         cancellationTokenSource ? cancellationTokenSource->Token() : CancellationToken();
-    if (!collectionView || !collectionView->RefreshCategory(currentCategoryIndex, token)) {
+    if (!collectionView->RefreshCategory(currentCategoryIndex, token)) {
         RefreshCollection(true);
     }
 }
@@ -465,8 +465,10 @@ std::optional<QString> CollectionController::CurrentCategoryFilterKey() const {
 }
 
 void CollectionController::ShowLoadingScreen() {
-    loadingScreen->ShowDefault(true);
-    return;
+    if (loadingScreen) {
+        loadingScreen->ShowDefault(true);
+        return;
+    }
     if (!generatedLoadingScreen) {
         if (const auto manager = LoadingManager::Instance()) {
             generatedLoadingScreen = manager->ShowTargetedLoadingScreen(

@@ -135,7 +135,7 @@ private:
     void SaveChoice(const QString& screen, const SortFilter::SortFilterData& data);
 
     AUTHORED_REQUIRED(CollectionView, collectionView);
-    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
+    AUTHORED_REF(LoadingScreenController, loadingScreen);
 
     QStringList indicesList;
     QString currentScreen;

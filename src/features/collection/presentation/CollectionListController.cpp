@@ -101,7 +101,7 @@ void CollectionListController::Init(const QList<CollectibleModelPtr>& collectibl
 
 void CollectionListController::ReloadCollectibles(bool keepScrollPosition) {
     ShowLoading();
-    const float current = collectionListView ? collectionListView->GetNormalizedPosition() : 0;
+    const float current = collectionListView->GetNormalizedPosition();
     RenewCancellation();
     collectionHelper->RefreshWithExistingData(cancellationTokenSource->Token());
     collectionListView->Clear();
@@ -114,7 +114,7 @@ Task<> CollectionListController::Reload(CancellationToken cancellationToken) {
     visible = collectionListView->VisibleItemIndices();
     position = collectionListView->GetNormalizedPosition();
     co_await collectionHelper->RefreshData(visible, cancellationToken);
-    if (cancellationToken.IsCancelled() || !collectionListView) {
+    if (cancellationToken.IsCancelled()) {
         co_return;
     }
     const float current = collectionListView->GetNormalizedPosition();
@@ -150,7 +150,7 @@ int CollectionListController::ClearCache(bool ignoreVisibleItems, float percenta
         return 0;
     }
     std::optional<Lists::IndexRange> keep;
-    if (!ignoreVisibleItems && collectionListView) {
+    if (!ignoreVisibleItems) {
         keep = collectionListView->VisibleItemIndices();
     }
     return collectionHelper->Clear(keep, percentageToClear);
@@ -206,8 +206,7 @@ void CollectionListController::OnTotalCount(int count) {
 
 void CollectionListController::OnCellAdded(const Ref<SceneObject>& cell, int index) {
     cellsByIndex.insert(index, cell);
-    collectionHelper->CollectibleReadyToDisplay(
-        cell, index, collectionListView ? collectionListView->MaxVisibleItemCount() : std::nullopt);
+    collectionHelper->CollectibleReadyToDisplay(cell, index, collectionListView->MaxVisibleItemCount());
     SettleStandByOfCellMovedOn();
 }
 
@@ -378,7 +377,7 @@ void CollectionListController::OnLongPressed(const Ref<CollectibleController>& c
 }
 
 void CollectionListController::OnCollectibleDetailClosed(int startIndex, int currentIndex) {
-    if (currentIndex < 0 || currentIndex == startIndex || !collectionListView) {
+    if (currentIndex < 0 || currentIndex == startIndex) {
         return;
     }
     const int columns = collectionListView->ColumnCount();
@@ -409,9 +408,8 @@ void CollectionListController::ShowLoading() {
         return;
     }
     if (const auto manager = LoadingManager::Instance()) {
-        loadingScreen = manager->ShowTargetedLoadingScreen(
-            Ref<QObject>(collectionListView ? collectionListView->Object().Get() : Object().Get()),
-            LoadingScreenType::Default);
+        loadingScreen = manager->ShowTargetedLoadingScreen(Ref<QObject>(collectionListView->Object().Get()),
+                                                           LoadingScreenType::Default);
     }
 }
 

@@ -27,7 +27,7 @@ void CollectionView::Awake() {
 }
 
 Subscription CollectionView::AddFlipListener(const Lifetime& owner, std::function<void()> handler) {
-    return flipButton ? flipButton->Clicked.Add(owner, std::move(handler)) : Subscription::None;
+    return flipButton->Clicked.Add(owner, std::move(handler));
 }
 
 Subscription CollectionView::AddSortFilterListener(const Lifetime& owner, std::function<void()> handler) {
@@ -35,7 +35,7 @@ Subscription CollectionView::AddSortFilterListener(const Lifetime& owner, std::f
 }
 
 Subscription CollectionView::AddToggleFlagsListener(const Lifetime& owner, std::function<void()> handler) {
-    return toggleFlagsButton ? toggleFlagsButton->Clicked.Add(owner, std::move(handler)) : Subscription::None;
+    return toggleFlagsButton->Clicked.Add(owner, std::move(handler));
 }
 
 void CollectionView::RemoveButtonListeners(const Lifetime& owner) {
@@ -119,9 +119,6 @@ void CollectionView::Refresh(bool keepScrollPosition) {
 }
 
 bool CollectionView::RefreshCategory(int categoryIndex, CancellationToken cancellationToken) {
-    if (!categoryScrollView) {
-        return false;
-    }
     const ListRef list = ListOf(categoryScrollView->GetCellByCellIndex(categoryIndex));
     if (!list) {
         return false;
@@ -151,7 +148,9 @@ void CollectionView::SetIsSearch(bool search) {
 }
 
 void CollectionView::HighlightFilter(bool highlight) {
-    filterHighlight->SetHighlightState(highlight);
+    if (filterHighlight) {
+        filterHighlight->SetHighlightState(highlight);
+    }
     Show(showOnFilterActive.GetRef(), highlight);
 }
 

@@ -81,7 +81,7 @@ private:
     AUTHORED_REF(ReleaseScrollbar, verticalScrollbar);
     AUTHORED_REQUIRED(Graphic, toggledOnImage);
     AUTHORED_REQUIRED(Graphic, toggledOffImage);
-    AUTHORED_REQUIRED(HighlightToggle, filterHighlight);
+    AUTHORED_REF(HighlightToggle, filterHighlight);
     AUTHORED_REF(SceneObject, showOnFilterActive);
     AUTHORED_REF(SceneObject, noItemsMark);
     AUTHORED(QList<QObject*>, objectsToShowOnSearch);

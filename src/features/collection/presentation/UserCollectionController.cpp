@@ -147,7 +147,7 @@ void UserCollectionController::OnCollectionModeChanged(int index) {
         return;
     }
     lastCollectionMode = ScreenTypeAt(index);
-    if (collectionModeToggleBlock->ToggleCount() > 0) {
+    if (collectionModeToggleBlock && collectionModeToggleBlock->ToggleCount() > 0) {
         for (int position = 0; position < collectionModeToggleBlock->ToggleCount(); ++position) {
             if (const auto toggle = collectionModeToggleBlock->GetToggle(position)) {
                 toggle->SetIsOnWithoutNotify(position == index);

@@ -43,7 +43,7 @@ protected:
 private:
     /// The script of a guide that the screen announces when it is made; optional.
     AUTHORED(QString, guide);
-    AUTHORED_REQUIRED(ToggleBlock, collectionModeToggleBlock);
+    AUTHORED_REF(ToggleBlock, collectionModeToggleBlock);
     AUTHORED_REF(Enhanceable, collectionModeEnhanceable);
 
     QList<Collectibles::CollectionMode> headerCollectionModes;

@@ -74,11 +74,7 @@ void ContestsControllerBase::ShowCardDetails(const QStringList& ids, int startIn
     if (ids.isEmpty()) {
         return;
     }
-    if (cardDetailsSource) {
-        cardDetailsSource->Cancel();
-    }
-    cardDetailsSource.emplace();
-    ShowCollectibleDetailsAsync(ids, startIndex, cardDetailsSource->Token());
+    ShowCollectibleDetailsAsync(ids, startIndex, RenewCollectibleDetailsToken());
 }
 
 Task<> ContestsControllerBase::ShowCollectibleDetailsAsync(QStringList ids, int startIndex,
@@ -110,7 +106,7 @@ Task<std::optional<CardMap>> ContestsControllerBase::GetCollectibleDetailsAsync(
                   Format("{0} failed to load data to show CDV for cards with '{1}' ID because of an error: "
                          "[{2}]<#818181> - {3}",
                          metaObject()->className(), ids, EnumName(code), error),
-                  error);
+                  QString());
         co_return std::nullopt;
     }
     if (!cards || cards->IsEmpty()) {

@@ -54,8 +54,6 @@ protected:
 
 private:
     Task<> ShowCollectibleDetailsAsync(QStringList ids, int startIndex, CancellationToken token);
-
-    std::optional<CancellationSource> cardDetailsSource;
 };
 
 } // namespace Vexlin::Contests

@@ -60,8 +60,10 @@ void CraftingItemComponent::Awake() {
             CraftClaimed.Raise(craftingDefinition->Id(), craftingDefinition->CanCraftAgain());
         }
     });
-    enhanceablePanel->OnMaximize.Add(this, &CraftingItemComponent::OnExpandStarted);
-    enhanceablePanel->OnMinimizeComplete.Add(this, &CraftingItemComponent::OnCollapseCompleted);
+    if (enhanceablePanel) {
+        enhanceablePanel->OnMaximize.Add(this, &CraftingItemComponent::OnExpandStarted);
+        enhanceablePanel->OnMinimizeComplete.Add(this, &CraftingItemComponent::OnCollapseCompleted);
+    }
 }
 
 void CraftingItemComponent::OnDestroy() {
@@ -104,7 +106,7 @@ void CraftingItemComponent::Show(const CraftingDefinitionModelPtr& model, bool i
     requirementHeaderText.SetText(I2Loc::GetPlural("Crafting/REQUIREMENTS_PLURAL", RequirementCount(*model)));
     rewardHeaderText.SetText(
         I2Loc::GetPlural("Crafting/REWARD_PLURAL", model->Redeemable().NumUniqueItems()));
-    if (!collapsedOnce) {
+    if (!collapsedOnce && enhanceablePanel) {
         collapsedOnce = true;
         enhanceablePanel->Minimize();
     }
@@ -116,13 +118,14 @@ void CraftingItemComponent::Show(const CraftingDefinitionModelPtr& model, bool i
     EvaluateState();
     InitRequirementsData();
     InitRedeemableData();
-    const bool open = !enhanceablePanel->Minimized();
+    // Without an expandable area everything shows as if it were open.
+    const bool open = !enhanceablePanel || !enhanceablePanel->Minimized();
     ShowProgressCountPanel(showCraftRequirements && (progressCountAlwaysVisible || open));
     ShowRewardList(open || redeemableCountAlwaysVisible);
 }
 
 void CraftingItemComponent::Hide() {
-    if (!enhanceablePanel->Minimized()) {
+    if (enhanceablePanel && !enhanceablePanel->Minimized()) {
         enhanceablePanel->Minimize();
         OnCollapseCompleted();
     }
@@ -205,7 +208,8 @@ void CraftingItemComponent::InitRequirementsData() {
     const auto& definitions = craft.RecipeDefinitions();
     const bool hasDefinitions = definitions && !definitions->IsEmpty();
     if (hasDefinitions) {
-        const RedeemableItemViewData::Layers layers = inputSummary->GetLayerTypes();
+        const RedeemableItemViewData::Layers layers =
+            inputSummary ? inputSummary->GetLayerTypes() : RedeemableItemViewData::Layers{};
         int at = 0;
         for (const auto& [cardId, needed] : *definitions) {
             const bool last = ++at == definitions->Count();
@@ -228,7 +232,9 @@ void CraftingItemComponent::InitRequirementsData() {
         entries.append(std::make_shared<RedeemableItemViewData>(Kind::CraftInfo, QString(), 1,
                                                                 RedeemableItemViewData::Layers{}, info));
     }
-    inputSummary->Init(entries, true, collectiblesCacheTag);
+    if (inputSummary) {
+        inputSummary->Init(entries, true, collectiblesCacheTag);
+    }
     const auto progress = craft.Progress();
     numberInputsText.SetText(Format("{0} / {1}", progress.OwnedCount, progress.Required));
     numberInputsText->SetColor(InputCountColor(progress.OwnedCount, progress.Required, requirementsMetColor,
@@ -243,8 +249,10 @@ Task<> CraftingItemComponent::InitRedeemableData() {
     const auto reward = std::make_shared<const Redemption::Redeemable>(craft->Redeemable());
     const int unique = reward->NumUniqueItems();
     const auto& definitions = craft->RecipeDefinitions();
-    enhanceablePanel->ChangeButtonVisibility((unique > 1 && craft->ShowReward()) ||
-                                             (definitions && !definitions->IsEmpty()));
+    if (enhanceablePanel) {
+        enhanceablePanel->ChangeButtonVisibility((unique > 1 && craft->ShowReward()) ||
+                                                 (definitions && !definitions->IsEmpty()));
+    }
     if (!craft->ShowReward()) {
         outputSummary->Object()->SetActive(false);
         hiddenReward.SetActive(true);

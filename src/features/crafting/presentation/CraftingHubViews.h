@@ -86,7 +86,7 @@ private:
 
     AUTHORED_REQUIRED(TextItem, craftingTitleText);
     AUTHORED_REQUIRED(TextItem, remainingUsesText);
-    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, inputSummary);
+    AUTHORED_REF(Redemption::RedeemableItemPanel, inputSummary);
     AUTHORED_REF(Redemption::RedeemableItemPanel, outputSummary);
     AUTHORED_REQUIRED(TextItem, numberInputsText);
     AUTHORED_REQUIRED(TextItem, numberOutputsText);
@@ -105,7 +105,7 @@ private:
     AUTHORED_REQUIRED(TimerView, craftingTimer);
     AUTHORED_REQUIRED(SceneObject, claimRoot);
     AUTHORED_REQUIRED(Button, claimButton);
-    AUTHORED_REQUIRED(EnhanceablePanel, enhanceablePanel);
+    AUTHORED_REF(EnhanceablePanel, enhanceablePanel);
     AUTHORED(bool, progressCountAlwaysVisible, false);
     AUTHORED_REQUIRED(Store::CollectibleCountPanel, progressCountPanel);
     AUTHORED_REQUIRED(SceneObject, progressCountPanelRoot);

@@ -335,11 +335,10 @@ Task<> CraftingMasterController::StartCraftWithCardModels(QList<CollectibleModel
         co_return;
     }
     InitializeHubDisplay(manager->HubInstanceModel(), false);
-    // A refused start keeps the panel and the chosen cards, so that the user can try again.
-    if (!started.Success) {
-        co_return;
+    // A refused start has been explained by the manager; either way the screen goes back to the hub.
+    if (started.Success) {
+        PublishStarted(craftId, cardIds);
     }
-    PublishStarted(craftId, cardIds);
     SetState(CurrentCraftingState::Hub);
     craftingCollectionController->Reset();
 }

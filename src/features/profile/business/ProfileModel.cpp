@@ -7,6 +7,7 @@
 #include "engine/text/Guid.h"
 #include "features/profile/business/ProfileManager.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "ui/toasters/WebSocketManager.h"
 
 namespace Vexlin::Profile {
 namespace {
@@ -93,6 +94,10 @@ void ProfileModel::CheckForGDPRRevoke() const {
     NorkaPlayerPrefs::p_DrovelProfileId.SetValue(NewGuid());
     NorkaPlayerPrefs::p_DrovelRefreshToken.SetValue(NewGuid());
     PlayerPrefs::Save();
+    // Nor do the live events go on arriving for it.
+    if (const auto socket = WebSocketManager::Instance()) {
+        socket->Disconnect();
+    }
 }
 
 void ProfileModel::Follow(const QString& id) {

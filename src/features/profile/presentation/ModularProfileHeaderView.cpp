@@ -2,6 +2,7 @@
 
 #include "core/config/FeatureStateSettings.h"
 #include "core/localization/I2Loc.h"
+#include "engine/controls/Image.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/typography/TextItem.h"
 #include "features/profile/business/ProfileManager.h"
@@ -22,36 +23,92 @@ void ModularProfileHeaderView::Awake() {
     }
 }
 
+void ModularProfileHeaderView::OnEnable() {
+    if (initialized) {
+        SetTitles(profileCustomization != nullptr);
+    } else {
+        ClearSoloName();
+    }
+}
+
 void ModularProfileHeaderView::SetProfile(const std::optional<ProfileViewModel>& data, bool animate) {
+    // Neither name line shows until the customization tells whether the user has titles.
+    userName->SetText({});
+    userNameRoot.SetActive(false);
+    ClearSoloName();
     userTitle->SetText({});
     ProfileHeaderView::SetProfile(data, animate);
     SetProfilePageView(profileDetailActive, data);
+    initialized = true;
 }
 
 void ModularProfileHeaderView::InitAsEmpty() {
+    ClearSoloName();
     userTitle->SetText({});
-    SetTitles(false);
+    userTitle->Object()->SetActive(false);
     ProfileHeaderView::InitAsEmpty();
+    // The empty header's name, when it has one, stands where a name with titles does.
+    userNameRoot.SetActive(true);
+}
+
+void ModularProfileHeaderView::ClearSoloName() {
+    userNameSoloText.SetText({});
+    userNameSoloRoot.SetActive(false);
+}
+
+Task<> ModularProfileHeaderView::FetchAvatarAsync(QString, bool animate, CancellationToken) {
+    FetchCustomization(animate);
+    co_return;
 }
 
 void ModularProfileHeaderView::SetCustomization(const Customization::ProfileCustomizationPtr& customization,
                                                 bool animate) {
     ProfileHeaderView::SetCustomization(customization, animate);
     if (!customization) {
+        // Without an answer the user's titles are unknown, but their name still shows, on the line without
+        // titles.
+        CopyNameToSoloLine();
+        SetTitles(false);
         return;
     }
     const auto& first = customization->UserTitle1Definition;
     const auto& second = customization->UserTitle2Definition;
-    SetTitles(first || second);
-    if ((first || second)) {
+    const bool titled = first || second;
+    if (titled) {
         userTitle->SetText((first ? first->Title() : QString()) + " " +
                            (second ? second->Title() : QString()));
+    } else {
+        CopyNameToSoloLine();
     }
+    SetTitles(titled);
     profileCustomization = customization;
 }
 
+void ModularProfileHeaderView::CopyNameToSoloLine() {
+    if (userNameSoloText) {
+        // Marked as the name is, where a search match is highlighted in it.
+        userNameSoloText->SetIsRichText(userName->IsRichText());
+        userNameSoloText->SetText(userName->Text());
+    }
+}
+
 void ModularProfileHeaderView::SetTitles(bool on) {
+    if (userNameRoot) {
+        userNameRoot->SetActive(on);
+        userNameSoloRoot.SetActive(!on);
+    } else {
+        userNameSoloRoot.SetActive(!on);
+        if (userNameSoloText) {
+            userNameSoloText->Object()->SetActive(!on);
+        }
+        userName->Object()->SetActive(on);
+    }
     userTitle->Object()->SetActive(on);
+}
+
+void ModularProfileHeaderView::ToggleFollowingImage(bool show) {
+    ProfileHeaderView::ToggleFollowingImage(show);
+    followingImageSolo.SetActive(show);
 }
 
 void ModularProfileHeaderView::SetProfilePageView(bool profileView,
@@ -71,6 +128,8 @@ void ModularProfileHeaderView::SetProfilePageView(bool profileView,
         }
     }
     currencyPanel.SetActive(isLocal && !profileView);
+    profileBackground.SetSprite(
+        Sprite::Load(isLocal ? localUserBackgroundSprite : otherUserBackgroundSprite));
     if (isLocalPage) {
         FillStatusBar();
     }

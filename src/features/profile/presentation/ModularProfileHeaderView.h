@@ -3,6 +3,7 @@
 #include "features/profile/presentation/ProfileHeaderView.h"
 
 namespace Vexlin {
+class Image;
 class TooltipBlueprintToggler;
 } // namespace Vexlin
 
@@ -19,6 +20,7 @@ public:
 
     void SetProfile(const std::optional<ProfileViewModel>& data, bool animate) override;
     void InitAsEmpty() override;
+    void ToggleFollowingImage(bool show) override;
     /// The own profile page's look, for `data` or the profile shown.
     void SetProfilePageView(bool profileView, const std::optional<ProfileViewModel>& data = {});
     /// Whether the screen under the header is a profile page, which carries its own follow button: the header
@@ -38,14 +40,25 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    /// The header's avatar and titles come from one answer, so it always asks for the whole customization.
+    Task<> FetchAvatarAsync(QString avatarId, bool animate, CancellationToken token) override;
     void SetCustomization(const Customization::ProfileCustomizationPtr& customization, bool animate) override;
 
 private:
+    /// Shows the titled name block, or the name alone on its line.
     void SetTitles(bool on);
+    void ClearSoloName();
+    void CopyNameToSoloLine();
     void FillStatusBar();
 
-    AUTHORED_REQUIRED(TextItem, userTitle);
+    /// The name line of a user without titles.
+    AUTHORED_REF(TextItem, userNameSoloText);
+    /// The block of the name over the titles, and the line of the name alone.
     AUTHORED_REF(SceneObject, userNameRoot);
+    AUTHORED_REF(SceneObject, userNameSoloRoot);
+    AUTHORED_REF(SceneObject, followingImageSolo);
+    AUTHORED_REQUIRED(TextItem, userTitle);
     AUTHORED_REF(SceneObject, customizeIcon);
     AUTHORED_REF(ButtonPresenter, customizeButton);
     AUTHORED_REQUIRED(SceneObject, onlineStatusPanel);
@@ -60,8 +73,14 @@ private:
     AUTHORED_REQUIRED(ButtonPresenter, onlineStatusButton);
     /// The pictures of the status chooser's four rows.
     AUTHORED(QList<QUrl>, statusPopupSprites);
+    /// Behind the header: one picture for the user's own profile, another for everyone else's.
+    AUTHORED_REF(Image, profileBackground);
+    AUTHORED(QUrl, localUserBackgroundSprite);
+    AUTHORED(QUrl, otherUserBackgroundSprite);
 
     bool profileDetailActive = false;
+    /// A profile has been shown once.
+    bool initialized = false;
     bool followOnPage = false;
     Customization::ProfileCustomizationPtr profileCustomization;
 };

@@ -7,6 +7,7 @@
 #include "features/login/business/LoginNavigation.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfilePorts.h"
+#include "features/profile/presentation/ProfileScreens.h"
 #include "features/profile/presentation/modules/UserInfoPanelModule.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/loading/LoadingManager.h"
@@ -25,7 +26,7 @@ void ProfileActions::Track(const QString& event, const AnalyticsMetadata& metada
 
 void ProfileActions::OpenCollection(const ProfileViewModel& profile) {
     Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
-                                    LayoutDefinitions::GetUserCollectionScreen(
+                                    ProfileScreens::GetUserCollectionScreen(
                                         Value::Box(Collection::UserCollectionInitializationData(profile.Id)),
                                         std::make_shared<const ProfileViewModel>(profile)));
     if (const auto manager = ProfileManager::Instance()) {

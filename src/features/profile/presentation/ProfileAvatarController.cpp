@@ -20,7 +20,7 @@ void ProfileAvatarController::Initialize(const Customization::AvatarDefinitionPt
                                          Completion completeCb, bool /*largeImage*/,
                                          const std::optional<QString>& nullNameOverride) {
     Cleanup();
-    nameText->SetText(avatarData ? avatarData->Name() : nullNameOverride.value_or(Avatar::DefaultName));
+    nameText.SetText(avatarData ? avatarData->Name() : nullNameOverride.value_or(Avatar::DefaultName));
     avatarController = Make(avatarData);
     if (avatarController) {
         avatarController->OnTap = {this, [this](const Ref<DisplayableItems::DisplayableItemController>&) {

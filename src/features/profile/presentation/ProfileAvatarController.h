@@ -44,7 +44,7 @@ private:
     AUTHORED(bool, canInteract, true);
     /// Items are small unless the template asks for the normal size.
     AUTHORED(bool, normalSize, false);
-    AUTHORED_REQUIRED(TextItem, nameText);
+    AUTHORED_REF(TextItem, nameText);
 
     Ref<Customization::AvatarController> avatarController;
     std::optional<CancellationSource> cancellationTokenSource;

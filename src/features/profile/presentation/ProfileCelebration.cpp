@@ -7,7 +7,7 @@ namespace Vexlin::Profile {
 
 void ProfileCelebration::Play(const QString& text) {
     if (!text.isEmpty()) {
-        textField->SetText(text);
+        textField.SetText(text);
     }
     animator->SetTrigger(ANIM_TRIGGER);
 }

@@ -28,8 +28,8 @@ public:
     OwnedCallback<> OnAnimationComplete;
 
 private:
-    AUTHORED_REF(Animator, animator);
-    AUTHORED_REQUIRED(TextItem, textField);
+    AUTHORED_REQUIRED(Animator, animator);
+    AUTHORED_REF(TextItem, textField);
 };
 
 } // namespace Vexlin::Profile

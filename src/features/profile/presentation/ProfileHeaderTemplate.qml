@@ -28,10 +28,29 @@ Panel {
 
     TransitionEnhanceable { id: fullLook; transitionTime: 0.2 }
 
+    // Behind the rows: a light of the user's own, or another for anyone else; and on the own profile page, an
+    // edge in the accent.
+    Image { id: backdrop; parent: header.background; anchors.fill: parent; radius: header.radius }
+    FlatBox {
+        id: outline
+
+        parent: header.background
+        anchors.fill: parent
+        radius: header.radius
+        color: "transparent"
+        border.width: 2 * Theme.hairline
+        border.color: Theme.accent
+        visible: false
+    }
+
     ModularProfileHeaderView {
         id: headerView
 
-        userName: name.label
+        userName: titledName
+        userNameRoot: nameLine
+        userNameSoloText: soloName
+        userNameSoloRoot: soloLine
+        followingImageSolo: followingBadgeSolo
         userTitle: titles
         openProfileMenuButton: name
         followingImage: followingBadge
@@ -65,6 +84,10 @@ Panel {
         onlineStatusButton: statusButton
         customizeIcon: customize
         customizeButton: customize
+        profileHeaderOutline: outline
+        profileBackground: backdrop
+        localUserBackgroundSprite: "qrc:/features/profile/presentation/images/header-own.png"
+        otherUserBackgroundSprite: "qrc:/features/profile/presentation/images/header-other.png"
         statusPopupSprites: [Icons.statusOnline, Icons.statusAway, Icons.statusOffline, Icons.statusFollowingOnly]
     }
     ModularProfileHeaderController { id: headerController; view: headerView }
@@ -137,20 +160,41 @@ Panel {
                         spacing: Theme.gapSmall
                         Layout.fillWidth: true
 
-                        // A long name gives way to what follows it on the row.
-                        TextButton {
+                        // The name, over the titles where the collector has some and alone on its line where they
+                        // have none; a tap on either opens the profile. A long name gives way to what follows it on
+                        // the row.
+                        DesignButton {
                             id: name
 
+                            readonly property Item line: soloLine.visible ? soloLine : nameLine
+
                             objectName: "ProfileName"
-                            padding: 0
-                            textColor: Theme.text
-                            label.textStyle: Theme.heading
-                            // The name reads as a name also where it leads nowhere.
-                            label.color: Theme.text
-                            Layout.preferredWidth: Math.min(implicitWidth, 560)
-                            Layout.minimumWidth: Math.min(implicitWidth, 240)
+                            text: (soloLine.visible ? soloName : titledName).text
+                            implicitWidth: line.implicitWidth
+                            implicitHeight: Math.max(Theme.touchTarget, titledName.implicitHeight, soloName.implicitHeight)
+                            Layout.preferredWidth: Math.min(implicitWidth, 600)
+                            Layout.minimumWidth: Math.min(implicitWidth, 280)
+
+                            HStack {
+                                id: nameLine
+
+                                anchors.fill: parent
+                                spacing: Theme.gapSmall
+
+                                Label { id: titledName; textStyle: Theme.heading; richText: false; singleLine: true; autoSize: true; Layout.fillWidth: true }
+                                Icon { id: followingBadge; source: Icons.following; color: Theme.accent; size: Theme.iconMedium }
+                            }
+                            HStack {
+                                id: soloLine
+
+                                anchors.fill: parent
+                                spacing: Theme.gapSmall
+                                visible: false
+
+                                Label { id: soloName; objectName: "SoloName"; textStyle: Theme.heading; richText: false; singleLine: true; autoSize: true; Layout.fillWidth: true }
+                                Icon { id: followingBadgeSolo; source: Icons.following; color: Theme.accent; size: Theme.iconMedium }
+                            }
                         }
-                        Icon { id: followingBadge; source: Icons.following; color: Theme.accent; size: Theme.iconMedium }
                         Spacer {}
                         // What is placed here fills the slot, which takes what the row leaves, up to the content's
                         // own width. The tall header's large avatar leaves the name row too little width for both, so

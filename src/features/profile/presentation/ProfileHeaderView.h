@@ -62,6 +62,7 @@ protected:
     void OnDestroy() override { Cleanup(); }
 
     virtual void FetchCustomization(bool animate);
+    virtual Task<> FetchAvatarAsync(QString avatarId, bool animate, CancellationToken token);
     virtual void SetCustomization(const Customization::ProfileCustomizationPtr& customization, bool animate);
     void ShowAvatar(const Customization::AvatarDefinitionPtr& definition, bool animate);
     void SetUserName(const QString& name);
@@ -116,7 +117,6 @@ private:
 
     void AnimateValueChange(const Counter& counter, bool known, double start, double end);
     void ShowValue(const Counter& counter, bool known, double value);
-    Task<> FetchAvatarAsync(QString avatarId, bool animate, CancellationToken token);
     Task<> OpenProfileMenu();
     void HandleAvatarClicked();
 

@@ -106,8 +106,23 @@ LayoutTemplateDataPtr ProfileScreens::GetOtherUserProfileStandalone(const Profil
                                                   false);
 }
 
+LayoutTemplateDataPtr ProfileScreens::GetUserCollectionScreen(const Value& collectionInitializationData,
+                                                              const ProfileViewModelPtr& profileViewModel) {
+    const bool isOwn = !profileViewModel || IsOwnId(profileViewModel->Id);
+    LayoutDefinitions::InitializationData row = LayoutDefinitions::Rows().userCollectionData;
+    if (isOwn || profileViewModel->Username().isEmpty()) {
+        row.SetTitleKey("NavMenu/COLLECTION");
+    } else {
+        row.SetTitle(I2Loc::GetPossesive("Cards/COLLECTION_POSSESIVE_S",
+                                         "Cards/COLLECTION_CASE_POSSESIVE_NO_S",
+                                         profileViewModel->Username()));
+    }
+    return OneTab(row, collectionInitializationData, HeaderMode::Default,
+                  isOwn ? DisplayMode::Small : DisplayMode::Full, profileViewModel);
+}
+
 LayoutTemplateDataPtr ProfileScreens::GetUserTrophyScreen(const ProfileViewModel& userProfile) {
-    LayoutDefinitions::InitializationData& row = LayoutDefinitions::Rows().trophiesData;
+    LayoutDefinitions::InitializationData row = LayoutDefinitions::Rows().trophiesData;
     if (!userProfile.Username().isEmpty() && !IsOwnId(userProfile.Id)) {
         row.SetTitle(I2Loc::GetPossesive("Awards/TROPHY_CASE_POSSESIVE_S",
                                          "Awards/TROPHY_CASE_POSSESIVE_NO_S", userProfile.Username()));

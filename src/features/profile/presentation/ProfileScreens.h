@@ -20,6 +20,10 @@ struct ProfileScreens {
     static LayoutTemplateDataPtr GetLocalUserProfileStandalone(OwnedCallback<> actionCallback);
     static LayoutTemplateDataPtr GetOtherUserProfileStandalone(const ProfileViewModel& model,
                                                                OwnedCallback<> actionCallback);
+    /// A collector's collection, titled with their name, under their full header, when it is not the user's
+    /// own; no profile means the user's own.
+    static LayoutTemplateDataPtr GetUserCollectionScreen(const Value& collectionInitializationData,
+                                                         const ProfileViewModelPtr& profileViewModel);
     /// A collector's trophy case, titled with their name when it is not the user's own.
     static LayoutTemplateDataPtr GetUserTrophyScreen(const ProfileViewModel& userProfile);
     /// The user's own trophy case.

@@ -20,6 +20,8 @@ Panel {
         navigateToProgressionScreen: open
         seasonTitle: title
         xpText: xp
+        progressBar: meter
+        bonusLevelUpsellObjectToggles: [completeLook]
         redeemableItemPanel: reward.panel
         timerView: timer
         progressAnimation: bar.animation
@@ -28,6 +30,9 @@ Panel {
     }
     LoadingScreenController { id: loading; loadScreenArea: module }
     TimerView { id: timer; timeRemaining: ends }
+    ComplexMeter { id: meter; count: points }
+    // A finished season has no level left to fill: its status stands in the count's place.
+    ObjectTogglePropertyField { id: completeLook; showIfFalse: [points]; showIfTrue: [xp] }
 
     Item {
         id: season
@@ -63,7 +68,8 @@ Panel {
                     spacing: Theme.gapSmall
                     Layout.fillWidth: true
 
-                    CaptionLabel { id: xp; objectName: "OPPXp"; color: Theme.textSecondary; singleLine: true }
+                    CaptionLabel { id: points; objectName: "OPPPoints"; color: Theme.textSecondary; singleLine: true }
+                    CaptionLabel { id: xp; objectName: "OPPXp"; textStyle: Theme.captionStrong; color: Theme.gold; singleLine: true; visible: false }
                     Spacer {}
                     // The count is the time left alone: the clock says what it counts.
                     Icon { source: Icons.timer; tint: Theme.textMuted; size: Theme.iconSmall; visible: ends.text.length > 0 }

@@ -24,6 +24,7 @@ Panel {
         levelText: level
         xpText: xp
         roosterItem: rooster
+        progressBar: meter
         redeemableItemPanel: reward.panel
         timerView: timer
         progressAnimation: bar.animation
@@ -47,14 +48,16 @@ Panel {
     // In the bonus level the level reads "Bonus"; the crown marks both the bonus level and a finished season.
     ObjectTogglePropertyField { id: bonusLook; showIfTrue: [bonusTag] }
     ObjectTogglePropertyField { id: topLook; showIfTrue: [crown] }
-    // A finished season outside its bonus level has no bar left to fill, and its edge turns gold.
-    ObjectTogglePropertyField { id: completeLook; showIfFalse: [bar] }
+    // A finished season outside its bonus level has no level left to fill: its status stands in the count's
+    // place, and its edge turns gold. The bar stays, so that it moves on into a bonus level bought later.
+    ObjectTogglePropertyField { id: completeLook; showIfFalse: [points]; showIfTrue: [xp] }
     GraphicColorMapPropertyField { id: edgeTint; graphics: [edge]; defaultColor: Theme.accent; keyPairs: [KeyColorPair { key: "True"; color: Theme.gold }] }
     // The pass's reward of a pass not bought is shown locked.
     ObjectTogglePropertyField { id: rewardLook; showIfFalse: [rewardShade] }
     SpriteTogglePropertyField { id: rewardMark; imageToggles: [SpriteImageToggle { image: rewardIcon; onSprite: Icons.checkCircle; offSprite: Icons.lock }] }
     LoadingScreenController { id: loading; loadScreenArea: module }
     TimerView { id: timer; timeRemaining: ends }
+    ComplexMeter { id: meter; count: points }
     TextureFetchAsync { id: fetch }
 
     HStack {
@@ -109,7 +112,8 @@ Panel {
                 spacing: Theme.gapSmall
                 Layout.fillWidth: true
 
-                CaptionLabel { id: xp; objectName: "SpotlightXp"; color: Theme.textSecondary; singleLine: true }
+                CaptionLabel { id: points; objectName: "SpotlightPoints"; color: Theme.textSecondary; singleLine: true }
+                CaptionLabel { id: xp; objectName: "SpotlightXp"; textStyle: Theme.captionStrong; color: Theme.gold; singleLine: true; visible: false }
                 Spacer {}
                 // The count is the time left alone: the clock says what it counts.
                 Icon { objectName: "SpotlightEndsIcon"; source: Icons.timer; tint: Theme.textMuted; size: Theme.iconSmall; visible: ends.text.length > 0 }

@@ -17,6 +17,7 @@
 #include "ui/navigation/Navigator.h"
 #include "ui/widgets/badges/RoosterItem.h"
 #include "ui/widgets/images/TextureFetchAsync.h"
+#include "ui/widgets/meters/ComplexMeter.h"
 #include "ui/widgets/meters/TimerView.h"
 
 #include <algorithm>
@@ -132,12 +133,18 @@ void ProgressionSpotlightView::ShowProgress(const ProgressionModel& model, bool 
     }
     // The level reached moves with the bar, or the line under the title would name the level left.
     levelText.SetText(I2Loc::Get("Progressions/LEVEL_OF", {model.CurrentLevel(), model.MaxLevel()}));
+    if (progressBar) {
+        if (climbs) {
+            progressBar->SetProgress(std::max(0, current), span, PROGRESS_BAR_SUFFIX_TEXT);
+        } else {
+            progressBar->SetProgress(0, 0);
+        }
+    }
+    // The status speaks only at the top level; in the bonus level it keeps what it said.
     if (atMaximum && !model.IsBonusActive()) {
         xpText.SetText(I2Loc::Get("Progressions/SEASON_COMPLETE"));
     } else if (atMaximum && !model.BonusPurchased()) {
         xpText.SetText(I2Loc::Get("Progressions/UNLOCK_BONUS_REWARDS").toUpper());
-    } else {
-        xpText.SetText(I2Loc::Get("Progressions/XP_OF", {std::max(0, current), std::max(0, span)}));
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace Vexlin {
 class Button;
+class ComplexMeter;
 class LoadingScreenController;
 class RawImage;
 class RoosterItem;
@@ -74,7 +75,8 @@ protected:
 
 private:
     Task<> ShowNoData();
-    /// The bar, the level line and the status under the bar; in a refresh the bar always shows the level.
+    /// The bar with its count, the level line and, at the top level, the status under the bar; in a refresh
+    /// the bar always shows the level's progress.
     void ShowProgress(const ProgressionModel& model, bool refresh);
     /// The next free reward while the pass is not bought and there is one, else the pass's; a tap on it
     /// does what `navigateCallback` does.
@@ -89,6 +91,8 @@ private:
     AUTHORED_REF(TextItem, levelText);
     AUTHORED_REF(TextItem, xpText);
     AUTHORED_REF(RoosterItem, roosterItem);
+    /// The level's count, "80 / 150 XP".
+    AUTHORED_REF(ComplexMeter, progressBar);
     AUTHORED_REF(Redemption::RedeemableItemPanel, redeemableItemPanel);
     AUTHORED_REF(TimerView, timerView);
     AUTHORED_REF(ProgressionProgressBarAnimation, progressAnimation);

@@ -47,11 +47,13 @@ void SliderView::SetValueVisible(bool visible) {
 }
 
 void SliderView::SetMarkVisible(bool visible) {
-    mark->Object()->SetActive(visible);
+    if (mark) {
+        mark->Object()->SetActive(visible);
+    }
 }
 
 void SliderView::SetMark(float markValue) {
-    if (slider->MaxValue() <= slider->MinValue()) {
+    if (!mark || slider->MaxValue() <= slider->MinValue()) {
         return;
     }
     markValue = std::clamp(markValue, slider->MinValue(), slider->MaxValue());

@@ -35,7 +35,8 @@ private:
     AUTHORED_REF(TextItem, minValueText);
     AUTHORED_REF(TextItem, maxValueText);
     AUTHORED_REF(TextItem, currentValueText);
-    AUTHORED_REQUIRED(RectTransform, mark);
+    /// A mark on the track; a slider may have none.
+    AUTHORED_REF(RectTransform, mark);
 
     /// Set while the view itself changes the slider.
     bool sliding = false;

@@ -234,6 +234,7 @@ Task<> SceneContainer::SetVisibleAsync(bool visible, QString animName, Cancellat
         const TaskCompletionSource<> ended;
         layoutContainer->PlayTransition(animName, {this, [ended] { ended.TrySetResult(); }});
         if (visible) {
+            LiftShadeAfter(ended.GetTask(), cancellationToken);
             co_return;
         }
         co_await WhenAny(ended.GetTask(), WhenCancelled(cancellationToken));
@@ -243,6 +244,11 @@ Task<> SceneContainer::SetVisibleAsync(bool visible, QString animName, Cancellat
     if (!visible) {
         ApplyVisible(false);
     }
+}
+
+Task<> SceneContainer::LiftShadeAfter(Task<> transition, CancellationToken cancellationToken) {
+    co_await WhenAny(std::move(transition), WhenCancelled(cancellationToken));
+    SetObjectsVisible(objectsToShowOnNavigation, false);
 }
 
 void SceneContainer::ApplyVisible(bool visible) {

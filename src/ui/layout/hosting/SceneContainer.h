@@ -64,6 +64,8 @@ private:
     void PlaceCameras(const Ref<SceneObject>& meshRoot, const QList<Ref<Camera>>& sceneCameras,
                       float referenceHeight);
     void ApplyVisible(bool visible);
+    /// Lets touches through again once the page has come in.
+    Task<> LiftShadeAfter(Task<> transition, CancellationToken cancellationToken);
 
     AUTHORED_REQUIRED(LoadingScreenController, loadingScreenController);
     AUTHORED_REF(SceneObject, root);

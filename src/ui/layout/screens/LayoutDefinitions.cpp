@@ -224,10 +224,8 @@ LayoutDefinitions::GetLocalUserCollectibleDetailScreen(const Value& initializati
     return GetUserCollectibleDetailScreen(initializationData, {});
 }
 
-LayoutTemplateDataPtr
-LayoutDefinitions::GetUserCollectionScreen(const Value& initializationData,
-                                           const ProfileViewModelPtr& profileViewModel) {
-    return Screen{.profile = profileViewModel}.Add(Rows().userCollectionData, initializationData).Build();
+LayoutTemplateDataPtr LayoutDefinitions::GetLocalUserCollectionScreen(const Value& initializationData) {
+    return Screen{.header = HeaderMode::Default}.Add(Rows().userCollectionData, initializationData).Build();
 }
 
 LayoutTemplateDataPtr LayoutDefinitions::GetHomeScreen() {
@@ -451,7 +449,7 @@ LayoutTemplateDataPtr LayoutDefinitions::GetCampaignJoinScreen(const QString& ca
 
 LayoutTemplateDataPtr LayoutDefinitions::GetCollectiblesSelectionScreen(const QString& titleKey,
                                                                         const Value& data) {
-    InitializationData& row = Rows().collectiblesSelectionData;
+    InitializationData row = Rows().collectiblesSelectionData;
     if (titleKey.isEmpty()) {
         row.SetTitle({});
     } else {

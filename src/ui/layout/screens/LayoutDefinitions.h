@@ -110,9 +110,9 @@ public:
     static LayoutTemplateDataPtr GetUserCollectibleDetailScreen(const Value& initializationData,
                                                                 const ProfileViewModelPtr& profileViewModel);
     static LayoutTemplateDataPtr GetLocalUserCollectibleDetailScreen(const Value& initializationData);
-    /// A user's collection; the profile fills the header when it is another user's.
-    static LayoutTemplateDataPtr GetUserCollectionScreen(const Value& initializationData,
-                                                         const ProfileViewModelPtr& profileViewModel);
+    /// The user's own collection. Another collector's is the profile feature's (`ProfileScreens`), which
+    /// knows their name.
+    static LayoutTemplateDataPtr GetLocalUserCollectionScreen(const Value& initializationData);
     static LayoutTemplateDataPtr GetHomeScreen();
     static LayoutTemplateDataPtr GetBundleLauncherScreen();
     static LayoutTemplateDataPtr GetArcadeScreen();

@@ -74,11 +74,13 @@ void ScreenControllerBase::BecomeVisible() {
 
 void ScreenControllerBase::BecomeInvisible() {
     StopUpdateData();
+    collectibleDetailsCancellationTokenSource.Cancel();
     OnCanvasInvisible();
 }
 
 void ScreenControllerBase::OnDestroy() {
     canvasVisible = false;
+    collectibleDetailsCancellationTokenSource.Cancel();
     StopUpdateData();
     DestroyPopup();
 }
@@ -99,6 +101,10 @@ void ScreenControllerBase::StopUpdateData() {
     }
     cancellationTokenSource.reset();
     updateDataTask = {};
+}
+
+CancellationToken ScreenControllerBase::RenewCollectibleDetailsToken() {
+    return collectibleDetailsCancellationTokenSource.Renew();
 }
 
 void ScreenControllerBase::DestroyPopup() {

@@ -141,6 +141,10 @@ protected:
 
     bool IsCanvasVisible() const { return canvasVisible; }
 
+    /// A token for a fetch of cards to show in card detail. It cancels the fetch before it, and is cancelled
+    /// when the screen goes out of sight or away, so that such a fetch opens nothing then.
+    CancellationToken RenewCollectibleDetailsToken();
+
     AUTHORED(bool, updateOnCanvasBecomeVisible, true);
     /// The fetch that a derived screen awaits.
     Task<bool> updateDataTask;
@@ -161,6 +165,7 @@ private:
     bool canvasVisible = false;
     Ref<PopupPanel> errorPopupPanel;
     std::optional<CancellationSource> cancellationTokenSource;
+    CancellationSource collectibleDetailsCancellationTokenSource;
     Ref<PopupManager> popupManager;
 };
 

@@ -27,6 +27,8 @@ void SceneActivator::Open(const UrlBuilderPtr& url) {
 }
 
 void SceneActivator::DisableSceneObject(SceneObjectScanner& closingScanner) {
+    // The bars go back to their usual look before the screen that changed them goes.
+    closingScanner.Url()->ResetFullScreen();
     UpdateFullScreen(closingScanner.Url());
     for (const Ref<SceneObject>& view : closingScanner.Views()) {
         view->SetActive(false);

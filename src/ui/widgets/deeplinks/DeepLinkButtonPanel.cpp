@@ -29,9 +29,11 @@ constexpr int MostRowsToBalance = 3;
 void DeepLinkButtonPanel::Awake() {
     Check(this, container, "container");
     Check(this, static_cast<bool>(deepLinkButtonTemplate), "deepLinkButtonTemplate");
-    grid->SetConstraintCount(std::max(grid->ConstraintCount(), constraintCount));
-    initialConstraintCount = grid->ConstraintCount();
-    initialHorizontalSpacing = grid->Spacing().x;
+    if (grid) {
+        grid->SetConstraintCount(std::max(grid->ConstraintCount(), constraintCount));
+        initialConstraintCount = grid->ConstraintCount();
+        initialHorizontalSpacing = grid->Spacing().x;
+    }
     RectTransform::Of(Object())->Resized.Add(this, &DeepLinkButtonPanel::UpdateSpacing);
 }
 
@@ -124,8 +126,10 @@ int DeepLinkButtonPanel::Show(const QList<LinkAndText>& deepLinks, TextLookup* d
     }
     const int result = static_cast<int>(deepLinkButtons.size());
     container.SetActive(result > 0);
-    UpdateSpacing();
-    grid->SetConstraintCount(ColumnCountFor(result));
+    if (grid) {
+        UpdateSpacing();
+        grid->SetConstraintCount(ColumnCountFor(result));
+    }
     return result;
 }
 
@@ -175,7 +179,7 @@ Ref<DeepLinkSimpleButton> DeepLinkButtonPanel::SampleButton() {
 }
 
 void DeepLinkButtonPanel::UpdateSpacing() {
-    if (!adjustHorizontalSpacing || initialConstraintCount <= 1 || deepLinkButtons.isEmpty()) {
+    if (!adjustHorizontalSpacing || !grid || initialConstraintCount <= 1 || deepLinkButtons.isEmpty()) {
         return;
     }
     const QQuickItem* stage = Engine::Stage();

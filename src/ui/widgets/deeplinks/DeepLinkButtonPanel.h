@@ -47,7 +47,7 @@ private:
 
     AUTHORED_TEMPLATE(deepLinkButtonTemplate);
     AUTHORED_REF(SceneObject, container);
-    AUTHORED_REQUIRED(GridLayoutGroup, grid);
+    AUTHORED_REF(GridLayoutGroup, grid);
     /// Widens the grid's column spacing on screens wider than the reference phone.
     AUTHORED(bool, adjustHorizontalSpacing, true);
     AUTHORED(int, constraintCount, 1);

@@ -55,7 +55,7 @@ Task<TextureResult> ImageView::SetImage(QString imageUrl, bool isCachingEnabled,
     imageTextureFetch->Cleanup();
     std::optional<TextureResult> result;
     if (!imageUrl.isEmpty()) {
-        invalidImageMark->SetActive(false);
+        invalidImageMark.SetActive(false);
         validImageMark.SetActive(false);
         SetAspectRatio(defaultImageTexture);
         imageTextureFetch->Init(imageUrl, image);
@@ -71,7 +71,7 @@ Task<TextureResult> ImageView::SetImage(QString imageUrl, bool isCachingEnabled,
             image->SetTexture(defaultImageTexture);
             texture = defaultImageTexture;
         }
-        invalidImageMark->SetActive(true);
+        invalidImageMark.SetActive(true);
     } else {
         validImageMark.SetActive(true);
     }
@@ -85,7 +85,7 @@ void ImageView::HideImage(bool loading) {
     imageTextureFetch->Cleanup();
     // No address: the fetch component puts its not-loaded look on the image.
     imageTextureFetch->Init(QString(), image);
-    invalidImageMark->SetActive(!loading);
+    invalidImageMark.SetActive(!loading);
     validImageMark.SetActive(false);
     SetAspectRatio(defaultImageTexture);
     if (!loadingScreen) {
@@ -104,7 +104,7 @@ void ImageView::Hide() {
     if (loadingScreen) {
         loadingScreen->Hide();
     }
-    invalidImageMark->SetActive(false);
+    invalidImageMark.SetActive(false);
     validImageMark.SetActive(false);
     SetActive(false);
 }

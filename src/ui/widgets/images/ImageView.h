@@ -38,7 +38,7 @@ private:
 
     AUTHORED_REQUIRED(RawImage, image);
     AUTHORED_REQUIRED(TextureFetchAsync, imageTextureFetch);
-    AUTHORED_REQUIRED(SceneObject, invalidImageMark);
+    AUTHORED_REF(SceneObject, invalidImageMark);
     AUTHORED_REF(SceneObject, validImageMark);
     /// Under this relative difference from its parent's proportions the picture fills the parent.
     AUTHORED(float, stretchedThreshold, 0.02F);

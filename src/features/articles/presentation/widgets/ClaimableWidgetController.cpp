@@ -41,8 +41,10 @@ void ClaimableWidgetView::Initialize(const ClaimableWidgetModel& model) {
     if (!model.Title.isEmpty()) {
         SetTitle(model.Title);
     }
-    ShowExpirationTimer(true);
-    SetWidgetTimerText(model);
+    if (expirationTime && timer) {
+        ShowExpirationTimer(true);
+        SetWidgetTimerText(model);
+    }
 }
 
 void ClaimableWidgetView::SetTitle(const QString& text) {
@@ -70,6 +72,9 @@ void ClaimableWidgetView::ShowExpirationTimer(bool show) {
 }
 
 void ClaimableWidgetView::SetWidgetTimerText(const ClaimableWidgetModel& model) {
+    if (!timer) {
+        return;
+    }
     const DateTime now = DateTimeUtility::UtcNow();
     if (model.Status != Status::COMING_SOON) {
         timer->StartTimer(model.ExpirationDate - now, I2Loc::Get("Common/Expires In"),
@@ -82,7 +87,9 @@ void ClaimableWidgetView::SetWidgetTimerText(const ClaimableWidgetModel& model) 
 }
 
 void ClaimableWidgetView::OnExpired() {
-    expirationTime->SetColor(Color(1, 1, 1, 1));
+    if (expirationTime) {
+        expirationTime->SetColor(Color(1, 1, 1, 1));
+    }
     OnExpire.Raise();
 }
 

@@ -44,10 +44,11 @@ private:
     void OnClaimAvailable() { OnAvailable.Raise(); }
     void OnClaimClicked() { OnClaim.Raise(); }
 
-    AUTHORED_REQUIRED(TextItem, title);
+    AUTHORED_REF(TextItem, title);
     AUTHORED_REQUIRED(ButtonPresenter, claimButton);
-    AUTHORED_REQUIRED(TextItem, expirationTime);
-    AUTHORED_REQUIRED(TimerView, timer);
+    /// With `timer`, the countdown; without either the widget shows none and never changes by time.
+    AUTHORED_REF(TextItem, expirationTime);
+    AUTHORED_REF(TimerView, timer);
     /// Only its look: interactable, the countdown reads normal; not, it reads dimmed.
     AUTHORED_REQUIRED(Button, enableExpirationText);
 };

@@ -4,6 +4,8 @@ import Vexlin
 
 // A reward of an article: what it holds, its title, the claim button and the time until it opens or ends.
 SceneObject {
+    readonly property alias view: face
+
     width: parent ? parent.width : 1029
     height: card.implicitHeight + Theme.gap
 

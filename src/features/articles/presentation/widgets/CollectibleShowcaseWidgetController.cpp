@@ -5,6 +5,7 @@
 #include "cards/views/CollectibleFactory.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/logging/VELog.h"
+#include "core/utility/Check.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/text/Format.h"
 #include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
@@ -15,6 +16,9 @@
 namespace Vexlin::Articles {
 
 void CollectibleShowcaseWidgetController::Awake() {
+    if (!Check(this, scrollView, "scrollView")) {
+        return;
+    }
     scrollView->CellAdded.Add(this, &CollectibleShowcaseWidgetController::OnCellAdded);
     scrollView->CellRemoved.Add(this, &CollectibleShowcaseWidgetController::OnCellRemoved);
 }
@@ -45,6 +49,9 @@ Task<> CollectibleShowcaseWidgetController::FillStrip() {
         co_return;
     }
     collectibleModels = page->Cards;
+    if (!scrollView) {
+        co_return;
+    }
     scrollView->Init(int(collectibleModels->size()), AutoScrollView::NoStartPosition, false);
 }
 

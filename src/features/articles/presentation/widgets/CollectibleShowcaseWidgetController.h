@@ -41,7 +41,8 @@ private:
     void Release(int index);
 
     AUTHORED_REQUIRED(DragHandlerMediator, dragHandlerMediator);
-    AUTHORED_REQUIRED(AutoScrollView, scrollView);
+    /// Without a strip the widget says so and shows no cards.
+    AUTHORED_REF(AutoScrollView, scrollView);
 
     std::shared_ptr<CollectibleShowcaseWidgetModel> model;
     std::optional<QList<Collectibles::CollectibleModelPtr>> collectibleModels;

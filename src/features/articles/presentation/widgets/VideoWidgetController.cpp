@@ -2,6 +2,7 @@
 
 #include "core/config/URLs.h"
 #include "engine/controls/Graphic.h"
+#include "engine/geometry/AspectRatioFitter.h"
 #include "engine/geometry/RectTransform.h"
 #include "engine/media/VideoPlayer.h"
 #include "engine/rendering/Texture.h"
@@ -103,6 +104,7 @@ void VideoWidgetController::OnVideoLoaded(const Ref<VideoPlayer>& player) {
     const QSize size = texture ? texture->Size() : QSize();
     if (size.width() > 0 && size.height() > 0) {
         aspectRatio = float(size.width()) / float(size.height());
+        aspectFitter->SetAspectRatio(aspectRatio);
         UpdatePreferredHeight();
     }
     videoPanel->RefreshScreen();

@@ -4,6 +4,7 @@
 #include "features/articles/presentation/widgets/WidgetController.h"
 
 namespace Vexlin {
+class AspectRatioFitter;
 class Graphic;
 class VideoPanel;
 class VideoPlayer;
@@ -56,6 +57,8 @@ private:
     int SiblingIndex() const;
 
     AUTHORED_REQUIRED(VideoPanel, videoPanel);
+    /// Keeps the picture at the video's proportions, whatever size the widget is given.
+    AUTHORED_REQUIRED(AspectRatioFitter, aspectFitter);
     AUTHORED_REF(SceneObject, preferredHeightElement);
     AUTHORED_REQUIRED(Graphic, playMarker);
     AUTHORED_REQUIRED(Graphic, pauseMarker);

@@ -11,6 +11,7 @@ SceneObject {
 
     VideoWidgetController {
         videoPanel: player.panel
+        aspectFitter: player.screenFitter
         preferredHeightElement: widget
         playMarker: playMark
         pauseMarker: pauseMark

@@ -45,7 +45,9 @@ void SetAwardProgressController::Awake() {
                 item->SetCallbacks(OwnedCallback<>(this, [this, model] { OnClicked(model); }));
             }
         });
-    awardsPanel->OnRefresh.Add(this, &SetAwardProgressController::OnAwardsRefresh);
+    if (awardsPanel) {
+        awardsPanel->OnRefresh.Add(this, &SetAwardProgressController::OnAwardsRefresh);
+    }
     sortFilterData = std::make_shared<SortFilter::SortFilterData>();
     GlobalEventDispatcher::Dispatcher().AddListener(this, &SetAwardProgressController::OnRedemptionAcquired);
     if (!canvas) {
@@ -79,7 +81,9 @@ void SetAwardProgressController::Update() {
 void SetAwardProgressController::Refresh() {
     redemptionAcquiredSinceLastRefresh = false;
     GenerateList(!isInit);
-    awardsPanel->Refresh();
+    if (awardsPanel) {
+        awardsPanel->Refresh();
+    }
 }
 
 Task<> SetAwardProgressController::GenerateList(bool resetPosition) {

@@ -50,7 +50,7 @@ private:
     AUTHORED_REQUIRED(SetAwardProgressView, view);
     AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
     AUTHORED_REQUIRED(PullRefreshPanel, pullRefreshPanel);
-    AUTHORED_REQUIRED(ClaimableAwardsPanel, awardsPanel);
+    AUTHORED_REF(ClaimableAwardsPanel, awardsPanel);
     AUTHORED_REF(Canvas, canvas);
 
     std::unique_ptr<Paged> pagedProgressScroll;

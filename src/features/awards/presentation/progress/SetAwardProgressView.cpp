@@ -8,11 +8,15 @@ namespace Vexlin::Awards {
 
 void SetAwardProgressView::Awake() {
     searchbar->OnValueSet.Add(this, [this](const QString& text) { OnSearch.Raise(text); });
-    sortButton->Clicked.Add(this, [this] { OnSortFilter.Raise(); });
-    trophiesButton->Clicked.Add(this, [this] { OnShowTrophies.Raise(); });
+    if (sortButton) {
+        sortButton->Clicked.Add(this, [this] { OnSortFilter.Raise(); });
+    }
+    if (trophiesButton) {
+        trophiesButton->Clicked.Add(this, [this] { OnShowTrophies.Raise(); });
+    }
     const bool curated =
         FeatureStateSettings::GetFeatureState("CuratedCollections", FeatureState::On) != FeatureState::Off;
-    trophiesButton->Object()->SetActive(curated);
+    trophiesButton.SetActive(curated);
     SetNoResultVisibility(false);
 }
 
@@ -22,10 +26,10 @@ void SetAwardProgressView::SetNoResultVisibility(bool isVisible) {
 
 void SetAwardProgressView::SetButtonsAvailable(bool sortFilter, bool trophies) {
     if (!sortFilter) {
-        sortButton->Object()->SetActive(false);
+        sortButton.SetActive(false);
     }
     if (!trophies) {
-        trophiesButton->Object()->SetActive(false);
+        trophiesButton.SetActive(false);
     }
 }
 

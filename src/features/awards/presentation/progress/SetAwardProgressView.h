@@ -28,8 +28,8 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REQUIRED(Button, sortButton);
-    AUTHORED_REQUIRED(Button, trophiesButton);
+    AUTHORED_REF(Button, sortButton);
+    AUTHORED_REF(Button, trophiesButton);
     AUTHORED_REQUIRED(Searchbar, searchbar);
     AUTHORED_REQUIRED(SceneObject, noResultsRoot);
 };

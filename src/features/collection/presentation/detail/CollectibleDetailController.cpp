@@ -17,6 +17,7 @@
 #include "engine/text/Format.h"
 #include "features/collection/presentation/detail/ICollectibleDetailView.h"
 #include "features/profile/business/ProfileManager.h"
+#include "features/sharing/presentation/ShareToSocialBlock.h"
 #include "ui/layout/container/LayoutContainer.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/navigation/NavigationManager.h"
@@ -113,6 +114,7 @@ CollectibleDetailController::AllListOptions() {
 // Wake-up and the screen's life.
 
 void CollectibleDetailController::Awake() {
+    shareBlock.SetActive(false);
     collectionHelper = std::make_unique<Collection::CollectionHelper>();
     view = Object()->GetComponentInChildren<ICollectibleDetailView>(Inactive::Include);
     Check(this, view, "view");
@@ -134,9 +136,9 @@ void CollectibleDetailController::Awake() {
 void CollectibleDetailController::OnEnable() {
     SubscribeView(true);
     if (IsInitalized && view && !view->GetMode()) {
-        if (shown && meshDetailView) {
+        if (shown) {
             meshDetailView->ShowCollectibles({});
-        } else if (scrollView) {
+        } else {
             RevealMeshView(AttachAt(scrollView->ItemIndex(), 0));
         }
         view->SetInputBlocker(false);
@@ -278,9 +280,7 @@ Task<> CollectibleDetailController::InitializeAsync(Value initializerData) {
     }
     infoDetailView->SetIsLocal(ownerProfileId == signedIn);
     const Ref<SubDetailView> shownView = view && view->GetMode() ? infoDetailView : meshDetailView;
-    if (shownView) {
-        shownView->ShowCollectibles({});
-    }
+    shownView->ShowCollectibles({});
     if (data->CollectibleList) {
         Initialize(*data->CollectibleList);
     } else if (data->CollectionHelperData) {
@@ -305,7 +305,7 @@ void CollectibleDetailController::Initialize(
 }
 
 Task<> CollectibleDetailController::OnCollectionHelperInitialized(int count) {
-    if (IsInitalized || !scrollView) {
+    if (IsInitalized) {
         co_return;
     }
     totalCount = count;
@@ -352,10 +352,8 @@ void CollectibleDetailController::OnItemAdded(const Ref<SnapScrollCell>& cell, i
     Recalibrate();
     RelayCardTaps(cell);
     if (cell) {
-        const std::optional<int> maxVisible =
-            modelRig ? std::optional<int>(modelRig->MaxVisibleItemCount()) : std::nullopt;
-        infoDetailView->CreateCollectible(collectionHelper.get(), cell, cell->Object(), index, maxVisible,
-                                          {});
+        infoDetailView->CreateCollectible(collectionHelper.get(), cell, cell->Object(), index,
+                                          modelRig->MaxVisibleItemCount(), {});
     }
 }
 
@@ -370,7 +368,7 @@ void CollectibleDetailController::RelayCardTaps(const Ref<SnapScrollCell>& cell)
     tap->Clicked.Add(this, [this, cell] {
         // Inspect mode has the card while the carousel is disabled.
         const Ref<CollectibleController> card = CurrentMeshCard();
-        const bool swiping = scrollView && scrollView->IsEnabled();
+        const bool swiping = scrollView->IsEnabled();
         if (swiping && cell && cell->IsSelected() && card && view && !view->GetMode()) {
             HandleOnCollectibleTapped(card);
         }
@@ -397,9 +395,6 @@ void CollectibleDetailController::ReplaceCancellation() {
 }
 
 Ref<SnapScrollCell> CollectibleDetailController::CellShowing(int itemIndex) const {
-    if (!scrollView) {
-        return {};
-    }
     for (const Ref<SnapScrollCell>& cell : scrollView->GetCells()) {
         if (cell && cell->Index() == itemIndex) {
             return cell;
@@ -409,26 +404,20 @@ Ref<SnapScrollCell> CollectibleDetailController::CellShowing(int itemIndex) cons
 }
 
 Ref<SceneObject> CollectibleDetailController::AttachAt(int itemIndex, int offset) const {
-    if (!modelRig || !scrollView) {
-        return {};
-    }
     return modelRig->GetAttachObjectAtIndex(scrollView->GetItemIndexByOffset(itemIndex, offset));
 }
 
 Ref<CollectibleController> CollectibleDetailController::CurrentMeshCard() const {
     const Ref<SceneObject> current = attachDictionary->value(SubDetailData::INDEX_CURRENT);
-    return meshDetailView && current ? meshDetailView->GetCollectibleWithTransform(current)
-                                     : Ref<CollectibleController>();
+    return current ? meshDetailView->GetCollectibleWithTransform(current) : Ref<CollectibleController>();
 }
 
 void CollectibleDetailController::OnRigPointAttached(const Ref<SceneObject>& point, int index) {
-    if (!meshDetailView || !point) {
+    if (!point) {
         return;
     }
-    const std::optional<int> maxVisible =
-        modelRig ? std::optional<int>(modelRig->MaxVisibleItemCount()) : std::nullopt;
-    meshDetailView->CreateCollectible(collectionHelper.get(), CellShowing(index), point, index, maxVisible,
-                                      {});
+    meshDetailView->CreateCollectible(collectionHelper.get(), CellShowing(index), point, index,
+                                      modelRig->MaxVisibleItemCount(), {});
 }
 
 void CollectibleDetailController::OnRigPointRemoved(const Ref<SceneObject>& point, int index) {
@@ -463,7 +452,7 @@ void CollectibleDetailController::OnRigPointDeselected(const Ref<SceneObject>&, 
 }
 
 void CollectibleDetailController::OnRigScrolled(float position, int index) {
-    if (!scrollView || scrollView->ItemCount() <= 0) {
+    if (scrollView->ItemCount() <= 0) {
         return;
     }
     attachDictionary->insert(SubDetailData::INDEX_PREVIOUS, AttachAt(index, -1));
@@ -590,7 +579,7 @@ void CollectibleDetailController::OnInteractMode() {
 void CollectibleDetailController::OpenInspect(int mode) {
     const Ref<CollectibleController> card = CurrentMeshCard();
     const Ref<InspectMode::InspectModeManager> inspect = InspectMode::InspectModeManager::Instance();
-    if (!card || !inspect || !meshDetailView) {
+    if (!card || !inspect) {
         return;
     }
     scrollView->SetEnabled(false);
@@ -688,6 +677,7 @@ void CollectibleDetailController::WakeRestingCards() {
 // The change of presentation.
 
 void CollectibleDetailController::OnChangeMode() {
+    shareBlock.SetActive(false);
     if (!view) {
         return;
     }

@@ -27,6 +27,7 @@ constexpr float CardLockedSeconds = 1;
 } // namespace
 
 void CollectibleDetailController::OnTrade() {
+    shareBlock.SetActive(false);
     if (PopupManager::TradesLockedPopup()) {
         return;
     }
@@ -89,8 +90,9 @@ Task<> CollectibleDetailController::OpenTradeAsync(CollectibleModelPtr card) {
 }
 
 void CollectibleDetailController::OnShare() {
-    if (!collectibleDetailModel.allowedShareToCollectorTimeline ||
-        !CollectibleDetailPorts::TimelinePostScreen) {
+    const Profile::ProfileModelPtr profile = Profile::ProfileManager::CurrentProfile();
+    if (!collectibleDetailModel.allowedShareToCollectorTimeline || !profile ||
+        !profile->RegisteredAndVerified() || !CollectibleDetailPorts::TimelinePostScreen) {
         ShareCollectibleOutside();
         return;
     }
@@ -148,12 +150,19 @@ void CollectibleDetailController::ShareCollectibleOutside() {
     if (!shareBlock || !card) {
         return;
     }
-    shareBlock->InitShareData(Sharing::SocialShareData(
-        card, card->Video(), Sharing::SocialSharePlatform::OTHER, card->OwnerProfileID));
+    // The model gives the player's address of the card's video, or nothing for a card without one.
+    const QString video =
+        card->GetPropertyFieldValue(Collectibles::CollectibleModel::Property::Video).ToString();
+    shareBlock->InitShareData(
+        Sharing::SocialShareData(card, video, Sharing::SocialSharePlatform::OTHER, card->OwnerProfileID));
     shareBlock->Object()->SetActive(!shareBlock->Object()->IsActive());
+    const QString event = "collectible.share.clicked";
+    AnalyticsManager::TrackEventMetadata(event, {{"collectible.definition.id", card->Identifier()}});
+    AnalyticsManager::TrackEvent(event);
 }
 
 void CollectibleDetailController::OnFindInStore() {
+    shareBlock.SetActive(false);
     const CollectibleModelPtr card = collectibleDetailModel.ActiveCardModel;
     if (!card) {
         return;

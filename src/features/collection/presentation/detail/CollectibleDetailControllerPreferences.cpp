@@ -12,6 +12,7 @@
 #include "features/collection/presentation/detail/CollectibleDetailController.h"
 #include "features/collection/presentation/detail/CuratedCollectionPorts.h"
 #include "features/collection/presentation/detail/ICollectibleDetailView.h"
+#include "features/sharing/presentation/ShareToSocialBlock.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/choices/ToggleListPopup.h"
@@ -176,6 +177,7 @@ void CollectibleDetailController::OnList() {
         return;
     }
     displayingOptionsActives.reset();
+    shareBlock.SetActive(false);
     ShowAddToListPopup();
 }
 

@@ -27,7 +27,9 @@ QString OrNoValue(const QString& text) {
 
 void CollectibleDetailInfoView::Awake() {
     setButton->Clicked.Add(this, &CollectibleDetailInfoView::OnSetClicked);
-    xButton->Clicked.Add(this, [this] { Close.Raise(); });
+    if (xButton) {
+        xButton->Clicked.Add(this, [this] { Close.Raise(); });
+    }
     infoRoot.SetActive(false);
 }
 
@@ -114,7 +116,9 @@ void CollectibleDetailInfoView::SetAwardBadgeVisibility(bool shouldShow) {
 
 void CollectibleDetailInfoView::SetSearchTerm(const QString& term) {
     searchTerms->SetText(term.isEmpty() ? I2Loc::Get("Common/None") : term);
-    copySearchButton->SetTerm(term);
+    if (copySearchButton) {
+        copySearchButton->SetTerm(term);
+    }
 }
 
 void CollectibleDetailInfoView::SetAffiliationText(const QString& text, bool shouldShow) {

@@ -51,7 +51,9 @@ void CollectibleDetailView::Init() {
 }
 
 void CollectibleDetailView::SetVisible(bool visible) {
-    visibilityAnimator->SetTrigger(visible ? isVisibleTrigger : notVisibleTrigger);
+    if (visibilityAnimator) {
+        visibilityAnimator->SetTrigger(visible ? isVisibleTrigger : notVisibleTrigger);
+    }
 }
 
 void CollectibleDetailView::SetButtonState(const Ref<Button>& button, bool interactable, bool active,
@@ -89,7 +91,9 @@ void CollectibleDetailView::SetTheaterButton(bool canInteract, bool active) {
 }
 
 void CollectibleDetailView::SetInteractModeEnabled(bool isEnabled) {
-    interactModeEnhanceable->SetLevel(isEnabled ? 1 : 0);
+    if (interactModeEnhanceable) {
+        interactModeEnhanceable->SetLevel(isEnabled ? 1 : 0);
+    }
 }
 
 void CollectibleDetailView::SetCollectibleCount(int count, bool isMyVersionOfCollectible) {
@@ -115,7 +119,9 @@ void CollectibleDetailView::SetParallel(const QString& name, Color color) {
 }
 
 void CollectibleDetailView::SetCollectibleTypes(const DisplayableItems::LayerTemplateTypes& types) {
-    collectibleTypeView->SetTypes(types);
+    if (collectibleTypeView) {
+        collectibleTypeView->SetTypes(types);
+    }
 }
 
 void CollectibleDetailView::SetCanTrade(bool canTrade) {
@@ -203,7 +209,7 @@ void CollectibleDetailView::SetMode(bool isInfoMode) {
             page->ShowCollectible();
         }
     }
-    modeText->SetText(I2Loc::Get(infoMode ? "Common/COLLECTIBLE" : "Common/Info"));
+    modeText.SetText(I2Loc::Get(infoMode ? "Common/COLLECTIBLE" : "Common/Info"));
     collectibleModeRoot.SetActive(!infoMode);
     infoModeRoot.SetActive(infoMode);
 }

@@ -74,28 +74,28 @@ private:
     AUTHORED_REF(Button, listButton);
     AUTHORED_REF(SceneObject, inListIcon);
     AUTHORED_REF(SceneObject, addToListIcon);
-    AUTHORED_REF(Button, shareButton);
+    AUTHORED_REQUIRED(Button, shareButton);
     AUTHORED(QColor, normalStateButtonImageCollor, QColor(255, 255, 255));
     AUTHORED(QColor, disabledStateButtonImageCollor, QColor(255, 255, 255, 128));
 
     // The tag bar.
-    AUTHORED_REF(TextItem, collectibleCount);
+    AUTHORED_REQUIRED(TextItem, collectibleCount);
     AUTHORED_REQUIRED(Image, collectibleCountBackgroundImage);
     AUTHORED(QColor, myCountBackgroundColor, QColor(255, 255, 255));
     AUTHORED(QColor, otherUserCountBackgroundColor, QColor(255, 255, 255));
     AUTHORED_REF(SceneObject, forSaleTag);
     AUTHORED_REF(SceneObject, soldOutTag);
     AUTHORED_REF(SceneObject, comingSoonTag);
-    AUTHORED_REF(TextItem, instanceCount);
-    AUTHORED_REF(TextItem, parallelName);
-    AUTHORED_REF(Image, parallelImage);
+    AUTHORED_REQUIRED(TextItem, instanceCount);
+    AUTHORED_REQUIRED(TextItem, parallelName);
+    AUTHORED_REQUIRED(Image, parallelImage);
     AUTHORED(float, parallelAlpha, 0.5F);
-    AUTHORED_REQUIRED(Collectibles::CollectibleTypeView, collectibleTypeView);
+    AUTHORED_REF(Collectibles::CollectibleTypeView, collectibleTypeView);
 
     // The mode switch.
     AUTHORED_REF(SnapScrollView, scrollView);
     AUTHORED_REQUIRED(Button, modeButton);
-    AUTHORED_REQUIRED(TextItem, modeText);
+    AUTHORED_REF(TextItem, modeText);
     AUTHORED_REF(SceneObject, collectibleModeRoot);
     AUTHORED_REF(SceneObject, infoModeRoot);
     AUTHORED_REF(SceneObject, infoBackground);
@@ -103,12 +103,12 @@ private:
     // The second bar.
     AUTHORED_REF(Button, theaterModeButton);
     AUTHORED_REF(Button, interactModeButton);
-    AUTHORED_REQUIRED(Enhanceable, interactModeEnhanceable);
-    AUTHORED_REF(Button, tradeButton);
-    AUTHORED_REF(Button, storeButton);
+    AUTHORED_REF(Enhanceable, interactModeEnhanceable);
+    AUTHORED_REQUIRED(Button, tradeButton);
+    AUTHORED_REQUIRED(Button, storeButton);
     AUTHORED_REF(SceneObject, inputBlocker);
 
-    AUTHORED_REQUIRED(Animator, visibilityAnimator);
+    AUTHORED_REF(Animator, visibilityAnimator);
     AUTHORED(QString, isVisibleTrigger, "show");
     AUTHORED(QString, notVisibleTrigger, "hide");
 

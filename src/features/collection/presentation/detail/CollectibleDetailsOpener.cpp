@@ -40,19 +40,10 @@ void CollectibleDetailsOpener::ShowCollectibleDetails(const QStringList& collect
 
 void CollectibleDetailsOpener::ShowCollectibleDetailsAsync(QStringList collectibleIdList, int startIndex,
                                                            CollectibleDetailModeDataPtr mode,
-                                                           QString cacheTag,
+                                                           QString cacheTag, CancellationToken token,
                                                            std::optional<QString> /*search*/) {
-    Cancel();
-    collectibleDetailsCancellationTokenSource.emplace();
     FetchAndShow(std::move(collectibleIdList), startIndex, std::move(mode), std::move(cacheTag),
-                 collectibleDetailsCancellationTokenSource->Token());
-}
-
-void CollectibleDetailsOpener::Cancel() {
-    if (collectibleDetailsCancellationTokenSource) {
-        collectibleDetailsCancellationTokenSource->Cancel();
-    }
-    collectibleDetailsCancellationTokenSource.reset();
+                 std::move(token));
 }
 
 Task<> CollectibleDetailsOpener::FetchAndShow(QStringList ids, int startIndex,
@@ -65,7 +56,8 @@ Task<> CollectibleDetailsOpener::FetchAndShow(QStringList ids, int startIndex,
         const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
         found = co_await GetCollectibleDetailsAsync(distinct, token, std::move(cacheTag));
     }
-    if (token.IsCancelled()) {
+    // A fetch that failed opens nothing; only an empty list opens an empty screen.
+    if (token.IsCancelled() || (!found && !ids.isEmpty())) {
         co_return;
     }
     auto data = std::make_shared<CollectibleDetailInitializationData>(std::move(mode));

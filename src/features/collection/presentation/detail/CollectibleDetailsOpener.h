@@ -6,8 +6,7 @@
 namespace Vexlin::CollectibleDetail {
 
 /// How a screen that holds only card ids opens the card detail screen on them: either with a paging request
-/// that the detail screen runs, or after fetching the cards itself. A screen keeps one for its fetches, so
-/// that a newer request, or the screen going out of sight, cancels the one before.
+/// that the detail screen runs, or after fetching the cards itself.
 class CollectibleDetailsOpener {
 public:
     /// Opens card detail on a query for exactly these cards, in the given order unless `sort` says
@@ -17,13 +16,11 @@ public:
                                        std::optional<ValueList> sort = {}, ValueMap filter = {});
 
     /// Fetches the cards behind an overlay, then opens card detail on them in the order of the ids, starting
-    /// at `startIndex` and wrapping round. Ids the fetch did not return are left out.
-    void ShowCollectibleDetailsAsync(QStringList collectibleIdList, int startIndex,
-                                     CollectibleDetailModeDataPtr mode, QString cacheTag,
-                                     std::optional<QString> search = {});
-
-    /// Drops the fetch under way; its cards open nothing.
-    void Cancel();
+    /// at `startIndex` and wrapping round. Ids the fetch did not return are left out; a fetch that fails, or
+    /// whose token is cancelled meanwhile (a screen's `RenewCollectibleDetailsToken`), opens nothing.
+    static void ShowCollectibleDetailsAsync(QStringList collectibleIdList, int startIndex,
+                                            CollectibleDetailModeDataPtr mode, QString cacheTag,
+                                            CancellationToken token, std::optional<QString> search = {});
 
     /// The cards of a list of ids, by id; none for an empty list, a failure or a cancelled fetch.
     static Task<std::optional<StringMap<Collectibles::CollectibleModelPtr>>>
@@ -38,8 +35,6 @@ public:
 private:
     static Task<> FetchAndShow(QStringList ids, int startIndex, CollectibleDetailModeDataPtr mode,
                                QString cacheTag, CancellationToken token);
-
-    std::optional<CancellationSource> collectibleDetailsCancellationTokenSource;
 };
 
 } // namespace Vexlin::CollectibleDetail

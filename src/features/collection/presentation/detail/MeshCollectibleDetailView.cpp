@@ -96,7 +96,7 @@ Collectibles::CollectibleCreationDataPtr MeshCollectibleDetailView::CreationData
         meshCollectibleCreationData = Stage::MeshCreationData(
             {DisplayableItems::InteractionLayer::Whole, DisplayableItems::InteractionLayer::Nested});
     }
-    meshCollectibleCreationData->SceneCamera = sceneCamera ? sceneCamera->Object() : Ref<SceneObject>();
+    meshCollectibleCreationData->SceneCamera = sceneCamera->Object();
     return meshCollectibleCreationData;
 }
 
@@ -279,7 +279,7 @@ void MeshCollectibleDetailView::ScrollUpdate(const SubDetailData& data) {
         from = CameraOf(ccPrevious, type);
     }
     const Ref<Camera> to = CameraOf(ccNext, type);
-    if (from && to && sceneCamera) {
+    if (from && to) {
         PlaceBetween(sceneCamera.Get(), from, to, scroll);
     }
 }
@@ -336,18 +336,16 @@ Task<> MeshCollectibleDetailView::TheaterUpdate(SubDetailData data) {
         const float eased = Ease::Get(step, FOCUS_EASING);
         const float u = on ? step : 1 - step;
         SetBackgroundAlpha(Stage::FadedAlpha(BG_ALPHA, u, FOCUS_EASING));
-        if (start && end && sceneCamera) {
+        if (start && end) {
             PlaceBetween(sceneCamera.Get(), start, end, eased);
         }
     }
-    if (start && end && sceneCamera) {
+    if (start && end) {
         PlaceBetween(sceneCamera.Get(), start, end, 1);
     }
     step = 0;
     if (!on) {
-        if (sceneCamera) {
-            sceneCamera->SetDepth(CAM_DEPTH_SCENE);
-        }
+        sceneCamera->SetDepth(CAM_DEPTH_SCENE);
         raycastCamera->SetDepth(RAY_DEPTH_SCENE);
     }
     raycastCamera->Object()->SetActive(true);

@@ -2,7 +2,6 @@
 
 #include "core/analytics/AnalyticsManager.h"
 #include "core/localization/I2Loc.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/trays/PopupWindowData.h"
@@ -10,10 +9,8 @@
 namespace Vexlin::Search {
 
 void SearchHistoryCopyButton::Awake() {
-    if (Check(this, copyButton, "copyButton")) {
-        copyButton->Clicked.Add(this, &SearchHistoryCopyButton::OnCopy);
-        copyButton->SetInteractable(!displayTerm.isEmpty());
-    }
+    copyButton->Clicked.Add(this, &SearchHistoryCopyButton::OnCopy);
+    copyButton->SetInteractable(!displayTerm.isEmpty());
 }
 
 void SearchHistoryCopyButton::SetTerm(const QString& term) {

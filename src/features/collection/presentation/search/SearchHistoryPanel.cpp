@@ -64,7 +64,9 @@ void SearchHistoryPanel::OpenAndMakeActive() {
 }
 
 void SearchHistoryPanel::ScrollToTop() {
-    scrollView->SetNormalizedPosition(Vector2(1, 1));
+    if (scrollView) {
+        scrollView->SetNormalizedPosition(Vector2(1, 1));
+    }
 }
 
 Ref<SceneObject> SearchHistoryPanel::ParentFor(const SearchData& entry) const {

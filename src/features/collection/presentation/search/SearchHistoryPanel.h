@@ -58,14 +58,14 @@ private:
     /// Each entry's view; made under `itemParent` unless a section container takes it.
     AUTHORED_TEMPLATE(itemTemplate);
     AUTHORED_REF(SceneObject, itemParent);
-    AUTHORED_REQUIRED(ScrollRect, scrollView);
+    AUTHORED_REF(ScrollRect, scrollView);
     AUTHORED_LIST(SceneObject, rootObjects);
     AUTHORED_REQUIRED(SceneObject, noItemRoot);
     AUTHORED_LIST(SceneObject, objectsToHideOnNoItems);
     AUTHORED_REF(SceneObject, pinnedParent);
     AUTHORED_REF(SceneObject, recentParent);
-    AUTHORED_REQUIRED(SceneObject, pinnedRoot);
-    AUTHORED_REQUIRED(SceneObject, recentRoot);
+    AUTHORED_REF(SceneObject, pinnedRoot);
+    AUTHORED_REF(SceneObject, recentRoot);
     AUTHORED(bool, isVisible, false);
 
     QList<Ref<SearchHistoryItem>> items;

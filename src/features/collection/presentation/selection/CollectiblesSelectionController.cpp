@@ -431,12 +431,10 @@ void CollectiblesSelectionControllerBase::OnCollectibleCreated(const Ref<Collect
 
 void CollectiblesSelectionController::Awake() {
     CollectiblesSelectionControllerBase::Awake();
-    if (Check(this, selectionView, "selectionView")) {
-        selectionView->AutoSelectSelected.Add(this, [this] { AutoSelectCollectibles(); });
-        selectionView->CancelSelected.Add(this, &CollectiblesSelectionController::OnCancelSelection);
-        selectionView->AcceptSelected.Add(this, &CollectiblesSelectionController::AcceptSelection);
-        selectionView->ModeSelected.Add(this, [this](Mode mode) { SwitchViewMode(mode); });
-    }
+    selectionView->AutoSelectSelected.Add(this, [this] { AutoSelectCollectibles(); });
+    selectionView->CancelSelected.Add(this, &CollectiblesSelectionController::OnCancelSelection);
+    selectionView->AcceptSelected.Add(this, &CollectiblesSelectionController::AcceptSelection);
+    selectionView->ModeSelected.Add(this, [this](Mode mode) { SwitchViewMode(mode); });
     if (Check(this, previewController, "previewController")) {
         previewController->CollectibleClicked.Add(
             this, &CollectiblesSelectionController::OnPreviewCollectibleClicked);
@@ -485,7 +483,7 @@ void CollectiblesSelectionController::OnSelectCollectibles(const CollectiblesSel
 
 void CollectiblesSelectionController::OnCollectibleCreated(const Ref<CollectibleController>& controller) {
     CollectiblesSelectionControllerBase::OnCollectibleCreated(controller);
-    if (controller && controller->GetModel() && selectionView) {
+    if (controller && controller->GetModel()) {
         selectionView->SetAutoSelectEnabled(true);
     }
 }
@@ -496,7 +494,7 @@ void CollectiblesSelectionController::OnSearchEvent(const QString& searchText) {
 
 void CollectiblesSelectionController::OnUpdateSelection(const std::optional<CollectibleSelection>& selection,
                                                         int total) {
-    if (!data || !selectionView) {
+    if (!data) {
         return;
     }
     std::optional<int> minimum = data->MinimumSelectCount;

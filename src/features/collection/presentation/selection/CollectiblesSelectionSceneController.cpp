@@ -51,8 +51,8 @@ void CollectiblesSelectionSceneController::SetViewIsImproved(bool improved) {
             hidden->SetActive(!improved);
         }
     }
-    improvedCollectiblesSelectionController->SetActive(improved);
-    collectiblesSelectionController->SetActive(!improved);
+    improvedCollectiblesSelectionController.SetActive(improved);
+    collectiblesSelectionController.SetActive(!improved);
 }
 
 } // namespace Vexlin::Collection

@@ -41,8 +41,8 @@ protected:
 private:
     Task<> Pick(CollectiblesSelectionSceneDataPtr data);
 
-    AUTHORED_REQUIRED(CollectiblesSelectionController, collectiblesSelectionController);
-    AUTHORED_REQUIRED(CollectiblesSelectionController, improvedCollectiblesSelectionController);
+    AUTHORED_REF(CollectiblesSelectionController, collectiblesSelectionController);
+    AUTHORED_REF(CollectiblesSelectionController, improvedCollectiblesSelectionController);
     AUTHORED_LIST(SceneObject, objectsToShowOnImprovedView);
     AUTHORED_LIST(SceneObject, objectsToHideOnImprovedView);
 };

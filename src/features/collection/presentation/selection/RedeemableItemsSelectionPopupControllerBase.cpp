@@ -47,8 +47,8 @@ RedeemableItemsSelectionPopupControllerBase::ShowAsync(std::shared_ptr<Redeemabl
     data = std::move(next);
     initialItems = CopyOf(items);
     showing = true;
-    cancelButton->SetActive(true);
-    acceptButton->SetActive(true);
+    cancelButton.SetActive(true);
+    acceptButton.SetActive(true);
     const int shownAtOnce = ShowTabs();
     SetSelection(true);
     const int shownLater = co_await ShowTabsAsync();
@@ -61,8 +61,8 @@ void RedeemableItemsSelectionPopupControllerBase::SetSelection(bool silent) {
         total += item ? item->Count() : 0;
     }
     const std::optional<int> max = data ? data->SelectCount : std::nullopt;
-    selectedCountText->SetText(max ? Format("{0}/{1}", total, *max) : QString::number(total));
-    acceptButton->SetInteractable(IsChanged());
+    selectedCountText.SetText(max ? Format("{0}/{1}", total, *max) : QString::number(total));
+    acceptButton.SetInteractable(IsChanged());
     OnSetSelection(max);
     if (!silent && data && data->OnSelectionChanged) {
         data->OnSelectionChanged(items);

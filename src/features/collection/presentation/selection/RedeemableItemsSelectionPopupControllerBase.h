@@ -57,9 +57,9 @@ protected:
     void HidePopupObject();
 
     AUTHORED_REQUIRED(DisplayableItems::ItemsSelectionTabsIntegrationController, tabBarIntegrationController);
-    AUTHORED_REQUIRED(Button, cancelButton);
-    AUTHORED_REQUIRED(Button, acceptButton);
-    AUTHORED_REQUIRED(TextItem, selectedCountText);
+    AUTHORED_REF(Button, cancelButton);
+    AUTHORED_REF(Button, acceptButton);
+    AUTHORED_REF(TextItem, selectedCountText);
 
     std::shared_ptr<RedeemableItemsPopupData> data;
     RedeemableItems items;

@@ -3,6 +3,7 @@
 #include "cards/collectibles/CollectibleModel.h"
 #include "core/localization/I2Loc.h"
 #include "core/network/ServiceLocator.h"
+#include "core/utility/Check.h"
 #include "engine/tasks/Waits.h"
 #include "engine/text/Format.h"
 #include "features/collection/presentation/detail/CollectibleDetailsOpener.h"
@@ -27,12 +28,18 @@ QString ClassName(const QObject* object) {
 void ContestLineupEditorController::Awake() {
     UpdateableScreenControllerBase::Awake();
     Init(ServiceLocator::ContestsService(), PopupManager::Instance());
-    contestLineupEditorView->SlotSelected.Add(this, &ContestLineupEditorController::OnSlotSelected);
-    contestLineupEditorView->SlotClearClicked.Add(this, &ContestLineupEditorController::OnSlotClearClicked);
-    contestLineupEditorView->SlotCardClicked.Add(this, &ContestLineupEditorController::OnSlotCardClicked);
-    contestLineupEditorView->Confirmed.Add(this, &ContestLineupEditorController::OnConfirmed);
-    contestLineupEditorView->Rejected.Add(this, &ContestLineupEditorController::OnRejected);
-    contestLineupEditorView->Cleared.Add(this, &ContestLineupEditorController::OnCleared);
+    // Without its view the editor draws nothing, and without its picker no card can be picked; either is
+    // reported.
+    if (Check(this, contestLineupEditorView, "contestLineupEditorView")) {
+        contestLineupEditorView->SlotSelected.Add(this, &ContestLineupEditorController::OnSlotSelected);
+        contestLineupEditorView->SlotClearClicked.Add(this,
+                                                      &ContestLineupEditorController::OnSlotClearClicked);
+        contestLineupEditorView->SlotCardClicked.Add(this, &ContestLineupEditorController::OnSlotCardClicked);
+        contestLineupEditorView->Confirmed.Add(this, &ContestLineupEditorController::OnConfirmed);
+        contestLineupEditorView->Rejected.Add(this, &ContestLineupEditorController::OnRejected);
+        contestLineupEditorView->Cleared.Add(this, &ContestLineupEditorController::OnCleared);
+    }
+    Check(this, contestCardSelectionController, "contestCardSelectionController");
 }
 
 void ContestLineupEditorController::OnDestroy() {
@@ -61,8 +68,12 @@ void ContestLineupEditorController::Initialize(const Value& initializerData) {
 void ContestLineupEditorController::ShowDataLoading() {
     StopDelayedUpdateContestState();
     if (!contest) {
-        contestCardSelectionController->CancelSelection();
-        contestLineupEditorView->ShowLoading();
+        if (contestCardSelectionController) {
+            contestCardSelectionController->CancelSelection();
+        }
+        if (contestLineupEditorView) {
+            contestLineupEditorView->ShowLoading();
+        }
     }
 }
 
@@ -189,6 +200,9 @@ std::optional<int> ContestLineupEditorController::RemainingSwapCount() const {
 }
 
 void ContestLineupEditorController::UpdateConfirmButton() {
+    if (!contestLineupEditorView) {
+        return;
+    }
     contestLineupEditorView->SetConfirmEnabled(hasEditableSlots && ChangedSlotCount() > 0 && contest &&
                                                contest->IsLineupEditable());
 }
@@ -199,9 +213,14 @@ void ContestLineupEditorController::SelectLineupCardFor(const Ptr<IJoinedContest
     for (const auto& editable : editableSlots) {
         slotList.append(editable);
     }
-    contestLineupEditorView->Show(shown, slotList, RemainingSwapCount(), slot);
+    if (contestLineupEditorView) {
+        contestLineupEditorView->Show(shown, slotList, RemainingSwapCount(), slot);
+    }
     UpdateConfirmButton();
     TryRestartDelayedUpdateContestState();
+    if (!contestCardSelectionController) {
+        return;
+    }
     if (slot) {
         contestCardSelectionController->SelectCardFor(
             slot, AssignedCardIdList(), shown ? shown->CardInstanceLimit() : std::nullopt,
@@ -304,9 +323,11 @@ SlotDetailPtr ContestLineupEditorController::GetNextSlotToEdit(const SlotDetailP
 }
 
 void ContestLineupEditorController::OnCardSelectionCancelled() {
-    SlotDetailList slotList(editableSlots.cbegin(), editableSlots.cend());
-    contestLineupEditorView->Show(contest, slotList, RemainingSwapCount(), nullptr);
-    contestLineupEditorView->SetConfirmEnabled(false);
+    if (contestLineupEditorView) {
+        SlotDetailList slotList(editableSlots.cbegin(), editableSlots.cend());
+        contestLineupEditorView->Show(contest, slotList, RemainingSwapCount(), nullptr);
+        contestLineupEditorView->SetConfirmEnabled(false);
+    }
     TryRestartDelayedUpdateContestState();
 }
 
@@ -493,7 +514,9 @@ Routine ContestLineupEditorController::DelayedUpdateContestState(double seconds)
                     I2Loc::Get("Contests/MSG_CONTEST_ALREADY_STARTED"),
                     {this, &ContestLineupEditorController::OnRejected});
     }
-    contestLineupEditorView->SetRemainingSwapCount(RemainingSwapCount());
+    if (contestLineupEditorView) {
+        contestLineupEditorView->SetRemainingSwapCount(RemainingSwapCount());
+    }
     UpdateConfirmButton();
 }
 

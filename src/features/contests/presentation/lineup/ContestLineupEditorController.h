@@ -95,8 +95,8 @@ private:
     Routine DelayedUpdateContestState(double seconds);
     void LeaveEditing();
 
-    AUTHORED_REQUIRED(ContestLineupEditorView, contestLineupEditorView);
-    AUTHORED_REQUIRED(ContestCardSelectionController, contestCardSelectionController);
+    AUTHORED_REF(ContestLineupEditorView, contestLineupEditorView);
+    AUTHORED_REF(ContestCardSelectionController, contestCardSelectionController);
 
     QString contestId;
     std::optional<int> slotIndex;

@@ -365,19 +365,22 @@ void CuratedCollectionController::OnCollectibleClicked(const CollectibleModelPtr
     }
     const qsizetype position = ids.indexOf(card->Id());
     if (position < 0) {
-        detailsOpener.ShowCollectibleDetailsAsync({card->Id()}, 0, DetailMode(), CacheTag);
+        CollectibleDetail::CollectibleDetailsOpener::ShowCollectibleDetailsAsync(
+            {card->Id()}, 0, DetailMode(), CacheTag, RenewCollectibleDetailsToken());
     } else if (ids.size() > pageCount) {
         CollectibleDetail::CollectibleDetailsOpener::ShowCollectibleDetails(ids, static_cast<int>(position),
                                                                             DetailMode());
     } else {
-        detailsOpener.ShowCollectibleDetailsAsync(ids, static_cast<int>(position), DetailMode(), CacheTag);
+        CollectibleDetail::CollectibleDetailsOpener::ShowCollectibleDetailsAsync(
+            ids, static_cast<int>(position), DetailMode(), CacheTag, RenewCollectibleDetailsToken());
     }
 }
 
 void CuratedCollectionController::OnFeaturedCollectibleClicked(const CollectionDetailedInfoPtr& collection,
                                                                const CollectibleModelPtr& card) {
     if (collection && card) {
-        detailsOpener.ShowCollectibleDetailsAsync({card->Id()}, 0, DetailMode(), CacheTag);
+        CollectibleDetail::CollectibleDetailsOpener::ShowCollectibleDetailsAsync(
+            {card->Id()}, 0, DetailMode(), CacheTag, RenewCollectibleDetailsToken());
     }
 }
 

@@ -147,7 +147,6 @@ private:
     bool initialUpdateOnCanvasBecomeVisible = true;
     CollectionLikersRequest likersRequest;
     std::optional<CancellationSource> selectCollectiblesPopupCancellationTokenSource;
-    CollectibleDetail::CollectibleDetailsOpener detailsOpener;
 
     static inline bool collectionsSortFilterDataVersionSaved = false;
     static inline std::map<ViewMode, Collectibles::CollectibleCreationDataPtr> collectibleCreationDataMap;

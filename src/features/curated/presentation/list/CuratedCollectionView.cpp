@@ -1,5 +1,6 @@
 #include "features/curated/presentation/list/CuratedCollectionView.h"
 
+#include "core/utility/Check.h"
 #include "engine/controls/Graphic.h"
 #include "ui/loading/LoadingScreenController.h"
 
@@ -7,6 +8,7 @@ namespace Vexlin::Curated {
 
 void CuratedCollectionView::Awake() {
     FeaturedSetViewBase::Awake();
+    Check(this, loadingScreenController, "loadingScreenController");
     if (selectButton) {
         // Raised in either mode; the list decides what a tap means.
         selectButton->Clicked.Add(this, [this] { Selected.Raise(data); });
@@ -14,7 +16,9 @@ void CuratedCollectionView::Awake() {
 }
 
 void CuratedCollectionView::OnDestroy() {
-    loadingScreenController->Hide();
+    if (loadingScreenController) {
+        loadingScreenController->Hide();
+    }
     FeaturedSetViewBase::OnDestroy();
 }
 
@@ -27,7 +31,9 @@ void CuratedCollectionView::Show(CuratedCollectionViewMode viewMode, const Colle
 
 void CuratedCollectionView::ShowLoading() {
     SetActive(true);
-    loadingScreenController->Show(true);
+    if (loadingScreenController) {
+        loadingScreenController->Show(true);
+    }
     RefreshProfileObjects({});
     if (collectibleSlotView) {
         collectibleSlotView->ShowLoading();
@@ -36,7 +42,9 @@ void CuratedCollectionView::ShowLoading() {
 }
 
 void CuratedCollectionView::UpdateView(const CollectionInfoPtr& shown) {
-    loadingScreenController->Hide();
+    if (loadingScreenController) {
+        loadingScreenController->Hide();
+    }
     SetObjectsVisible(hideOnCollectionSelection, mode == CuratedCollectionViewMode::VIEW);
     SetObjectsVisible(showOnCollectionSelection, mode == CuratedCollectionViewMode::SELECT);
     const bool faded = !shown || shown->FeaturedCollectibleId().isEmpty();

@@ -37,7 +37,8 @@ protected:
 
 private:
     AUTHORED_REF(Button, selectButton);
-    AUTHORED_REQUIRED(LoadingScreenController, loadingScreenController);
+    /// May be left out: the cell says so and shows no loading.
+    AUTHORED_REF(LoadingScreenController, loadingScreenController);
     AUTHORED_LIST(SceneObject, hideOnCollectionSelection);
     AUTHORED_LIST(SceneObject, showOnCollectionSelection);
     AUTHORED_LIST(Graphic, semitransparentGraphicsOnInvalid);

@@ -411,7 +411,8 @@ void CuratedCollectionsController::OnFeaturedCollectibleClicked(const Collection
     } else if (mode != Mode::ALL_COLLECTIONS && !profileId.isEmpty() && !IsOwn(profileId)) {
         detailMode = CollectibleDetailModeData::OthersCuratedCollections;
     }
-    detailsOpener.ShowCollectibleDetailsAsync({card->Id()}, 0, detailMode, CacheTag);
+    CollectibleDetail::CollectibleDetailsOpener::ShowCollectibleDetailsAsync(
+        {card->Id()}, 0, detailMode, CacheTag, RenewCollectibleDetailsToken());
 }
 
 // Likes.

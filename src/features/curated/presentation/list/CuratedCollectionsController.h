@@ -132,7 +132,6 @@ private:
     std::unique_ptr<Lists::AutoScrollPagesController<CollectionInfoPtr>> pagesController;
     std::optional<Lists::IndexRange> cachedVisibleItemIndices;
     bool shown = false;
-    CollectibleDetail::CollectibleDetailsOpener detailsOpener;
 
     /// The choice remembered for each mode this run.
     static inline std::map<Mode, SortFilterPreference> sortFilterSettingsMap;

@@ -1,5 +1,6 @@
 #include "features/curated/presentation/list/CuratedCollectionsView.h"
 
+#include "core/utility/Check.h"
 #include "engine/geometry/RectTransform.h"
 #include "features/profile/business/ProfileManager.h"
 #include "ui/sortfilter/SortFilterView.h"
@@ -17,8 +18,11 @@ std::pair<float, float> ContentPlace(const Ref<AutoScrollView>& view) {
 
 void CuratedCollectionsView::Awake() {
     ScrollViewBase::Awake();
-    createCollectionButton->Clicked.Add(this, [this] { CreateCollectionSelected.Raise(); });
-    if (const Ref<SortFilterView> bar = sortFilterView) {
+    if (Check(this, createCollectionButton, "createCollectionButton")) {
+        createCollectionButton->Clicked.Add(this, [this] { CreateCollectionSelected.Raise(); });
+    }
+    if (Check(this, sortFilterView, "sortFilterView")) {
+        const Ref<SortFilterView> bar = sortFilterView;
         bar->SortFilterEvent.Add(this, [this] { SortFilterEvent.Raise(); });
         bar->SearchEvent.Add(this, [this](const QString& text) { SearchEvent.Raise(text); });
     }

@@ -52,7 +52,8 @@ private:
     /// The cell's index in the pool; none for a cell that is not there.
     std::optional<int> IndexOf(const Ref<CuratedCollectionView>& view) const;
 
-    AUTHORED_REQUIRED(Button, createCollectionButton);
+    /// Each of these two may be left out; the list says so and goes without it.
+    AUTHORED_REF(Button, createCollectionButton);
     AUTHORED_REF(SortFilterView, sortFilterView);
     AUTHORED_LIST(SceneObject, showOnViewOwnCollections);
     AUTHORED_LIST(SceneObject, showOnSelectOwnCollection);

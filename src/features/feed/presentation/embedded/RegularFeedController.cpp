@@ -50,10 +50,12 @@ void RegularFeedController::Awake() {
                                                });
     feedController->FailedToUpdateFeed.Add(this, [this] { FailedToUpdateFeed.Raise(); });
     feedController->NorkaCodeErrorOccured.Add(this, [this](int code) { NorkaCodeErrorOccured.Raise(code); });
-    sortFilterController->OnFeedSortFilterChanged.Add(this, &RegularFeedController::OnSortFilterChanged);
-    sortFilterController->CurrentSortType = currentSortType;
-    sortFilterController->CurrentFilterTypes = currentFilterTypes;
-    feedController->SetAreFiltersApplied(currentFilterTypes && !currentFilterTypes->isEmpty());
+    if (sortFilterController) {
+        sortFilterController->OnFeedSortFilterChanged.Add(this, &RegularFeedController::OnSortFilterChanged);
+        sortFilterController->CurrentSortType = currentSortType;
+        sortFilterController->CurrentFilterTypes = currentFilterTypes;
+        feedController->SetAreFiltersApplied(currentFilterTypes && !currentFilterTypes->isEmpty());
+    }
 }
 
 void RegularFeedController::InitializeWithSourceId(const QString& id) {

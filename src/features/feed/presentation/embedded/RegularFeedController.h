@@ -58,7 +58,8 @@ private:
     /// A `FeedType`: 0 trade, 1 articles, 2 contests, 3 campaigns.
     AUTHORED(int, feedType, 1);
     AUTHORED(int, pageCount, 150);
-    AUTHORED_REQUIRED(FeedSortFilterController, sortFilterController);
+    /// Without it the feed keeps its first sort, the newest first, without filters.
+    AUTHORED_REF(FeedSortFilterController, sortFilterController);
 
     QString sourceId;
     QString feedDefinitionId;

@@ -41,12 +41,17 @@ QString UserNameOf(const FeedPostModelPtr& post) {
 // The view.
 
 void FeedView::Awake() {
-    addPostButton->Clicked.Add(this, [this] { AddPostButtonClicked.Raise(); });
+    if (addPostButton) {
+        addPostButton->Clicked.Add(this, [this] { AddPostButtonClicked.Raise(); });
+    }
     TogglePostButtonVisibility(false);
     SetMessageType(MessageType::NoMessage);
 }
 
 void FeedView::SetMessageType(MessageType messageType) {
+    if (!noCommentsObject) {
+        return;
+    }
     current = messageType;
     noCommentsObject.SetActive(false);
     noFeedObject.SetActive(false);
@@ -71,7 +76,9 @@ void FeedView::SetMessageType(MessageType messageType) {
 }
 
 void FeedView::TogglePostButtonVisibility(bool isVisible) {
-    addPostButton->Object()->SetActive(isVisible);
+    if (addPostButton) {
+        addPostButton->Object()->SetActive(isVisible);
+    }
 }
 
 void FeedView::ToggleTradePostButtonInteractable(bool interactable) {
@@ -83,7 +90,9 @@ Ref<PullRefreshPanel> FeedView::PullToRefresh() const {
 }
 
 void FeedView::TogglePullToRefreshPanel(bool shown) {
-    pullRefreshPanel->Object()->SetActive(shown);
+    if (pullRefreshPanel) {
+        pullRefreshPanel->Object()->SetActive(shown);
+    }
 }
 
 // The controller.
@@ -92,11 +101,13 @@ void FeedController::Awake() {
     if (searchBar) {
         searchBar->OnValueChanged.Add(this, &FeedController::UpdateSearchFilter);
     }
-    feedView->TogglePullToRefreshPanel(false);
-    feedView->AddPostButtonClicked.Add(this, [this] { Comment(); });
-    if (const Ref<PullRefreshPanel> pull = feedView->PullToRefresh()) {
-        pull->OnRefresh.Add(this, &FeedController::RefreshBeginning);
-        pull->OnRefreshEnding.Add(this, [this] { RefreshEnding(); });
+    if (feedView) {
+        feedView->TogglePullToRefreshPanel(false);
+        feedView->AddPostButtonClicked.Add(this, [this] { Comment(); });
+        if (const Ref<PullRefreshPanel> pull = feedView->PullToRefresh()) {
+            pull->OnRefresh.Add(this, &FeedController::RefreshBeginning);
+            pull->OnRefreshEnding.Add(this, [this] { RefreshEnding(); });
+        }
     }
     feedList->PostReply.Add(this, &FeedController::ReplyPost);
     feedList->ShowThread.Add(this, [this](const FeedPostModelPtr& post) { GoToThread(post, false); });
@@ -143,7 +154,9 @@ bool FeedController::InitFeedList() {
         return false;
     }
     feedListInitialized = true;
-    feedView->TogglePullToRefreshPanel(true);
+    if (feedView) {
+        feedView->TogglePullToRefreshPanel(true);
+    }
     return true;
 }
 
@@ -158,11 +171,15 @@ bool FeedController::RequestFeed(bool reset) {
 }
 
 void FeedController::TogglePostButtonVisibility(bool isVisible) {
-    feedView->TogglePostButtonVisibility(isVisible);
+    if (feedView) {
+        feedView->TogglePostButtonVisibility(isVisible);
+    }
 }
 
 void FeedController::SetMessage(FeedView::MessageType type) {
-    feedView->SetMessageType(type);
+    if (feedView) {
+        feedView->SetMessageType(type);
+    }
 }
 
 // Loads and the search.
@@ -241,7 +258,7 @@ Task<> FeedController::RefreshEnding() {
         co_return;
     }
     co_await feedList->RefreshFeedThreadEndingAsync();
-    if (const Ref<PullRefreshPanel> pull = feedView->PullToRefresh()) {
+    if (const Ref<PullRefreshPanel> pull = feedView ? feedView->PullToRefresh() : Ref<PullRefreshPanel>()) {
         pull->Reset();
     }
 }

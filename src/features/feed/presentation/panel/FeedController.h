@@ -41,9 +41,10 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REQUIRED(Button, addPostButton);
-    AUTHORED_REQUIRED(PullRefreshPanel, pullRefreshPanel);
-    AUTHORED_REQUIRED(SceneObject, noCommentsObject);
+    AUTHORED_REF(Button, addPostButton);
+    AUTHORED_REF(PullRefreshPanel, pullRefreshPanel);
+    /// Without it the view shows no message at all.
+    AUTHORED_REF(SceneObject, noCommentsObject);
     AUTHORED_REF(SceneObject, noFeedObject);
     AUTHORED_REF(SceneObject, errorObject);
 
@@ -137,7 +138,8 @@ private:
     void SetMessage(FeedView::MessageType type);
 
     AUTHORED_REQUIRED(FeedList, feedList);
-    AUTHORED_REQUIRED(FeedView, feedView);
+    /// Without a view the panel loads and writes all the same, with no messages, button or pull to refresh.
+    AUTHORED_REF(FeedView, feedView);
     AUTHORED_REF(Searchbar, searchBar);
     AUTHORED_LIST(SceneObject, disabledDueToSearch);
 

@@ -10,6 +10,7 @@ RecycleScrollCell {
 
     // The left offset that the cell's code sets: 24 for a post, 96 for a reply.
     property real indent: 24
+    readonly property alias view: view
 
     anchors.left: parent ? parent.left : undefined
     anchors.right: parent ? parent.right : undefined

@@ -41,7 +41,9 @@ void PostView::Awake() {
     Rebind(this, *flagButton, FlagButtonClicked);
     Rebind(this, *tradeButton, TradeButtonClicked);
     Rebind(this, *commentButton, CommentButtonClicked);
-    Rebind(this, *replyButton, ReplyButtonClicked);
+    if (replyButton) {
+        Rebind(this, *replyButton, ReplyButtonClicked);
+    }
     Rebind(this, *feedSourceLinkButton, FeedSourceLinkButtonClicked);
     message->SetText(QString());
     rooster->SetActive(false);
@@ -175,9 +177,11 @@ void PostView::SetButtonImage(const QUrl& image) {
 void PostView::SetMessageText(const QString& text) {
     // Others' words are plain text: escaped, with the app's own marks laid over them.
     const QString escaped = RichText::Escape(text);
-    if (textToHighlight.isEmpty()) {
-        messageHighlight->SetText(QString());
-        messageHighlight->Object()->SetActive(false);
+    if (!messageHighlight || textToHighlight.isEmpty()) {
+        if (messageHighlight) {
+            messageHighlight->SetText(QString());
+            messageHighlight->Object()->SetActive(false);
+        }
         message->SetText(escaped);
         return;
     }

@@ -98,14 +98,15 @@ private:
     AUTHORED_REQUIRED(Profile::ProfileHeaderView, profileHeaderView);
     AUTHORED_REQUIRED(Profile::UpdateProfileButton, updateProfileButton);
     AUTHORED_REQUIRED(TextItem, message);
-    AUTHORED_REQUIRED(TextItem, messageHighlight);
+    /// The plain text under the marks of a search; without it a search marks nothing in the text.
+    AUTHORED_REF(TextItem, messageHighlight);
     AUTHORED_REQUIRED(Button, likeButton);
     AUTHORED_REQUIRED(Graphic, likeGraphic);
     AUTHORED_REF(TextItem, likeCountText);
-    AUTHORED_REQUIRED(TextItem, replyCountText);
+    AUTHORED_REF(TextItem, replyCountText);
     AUTHORED_REQUIRED(Button, deleteButton);
     AUTHORED_REQUIRED(Button, flagButton);
-    AUTHORED_REQUIRED(Button, replyButton);
+    AUTHORED_REF(Button, replyButton);
     AUTHORED_REQUIRED(Button, tradeButton);
     AUTHORED_REQUIRED(Button, commentButton);
     AUTHORED_REQUIRED(Button, feedSourceLinkButton);

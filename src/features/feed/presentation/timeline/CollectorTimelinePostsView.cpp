@@ -1,5 +1,6 @@
 #include "features/feed/presentation/timeline/CollectorTimelinePostsView.h"
 
+#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "ui/scroll/RecycleScrollView.h"
 #include "ui/sortfilter/SortFilterView.h"
@@ -8,13 +9,14 @@ namespace Vexlin::Feed {
 
 void CollectorTimelinePostsView::Awake() {
     RecycleScrollViewBase::Awake();
-    if (addPostButton) {
+    // Each may be left out of the screen: the list says which, and goes without it.
+    if (Check(this, addPostButton, "addPostButton")) {
         addPostButton->Clicked.Add(this, [this] { AddPostClicked.Raise(); });
     }
-    if (followUsersButton) {
+    if (Check(this, followUsersButton, "followUsersButton")) {
         followUsersButton->Clicked.Add(this, [this] { FollowUsersClicked.Raise(); });
     }
-    if (sortFilterView) {
+    if (Check(this, sortFilterView, "sortFilterView")) {
         sortFilterView->SortFilterEvent.Add(this, [this] { SortFilterEvent.Raise(); });
         sortFilterView->SearchEvent.Add(this, [this](const QString& text) { SearchEvent.Raise(text); });
     }

@@ -3,6 +3,7 @@
 #include "cards/collectibles/CollectibleManager.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/localization/I2Loc.h"
+#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/ScrollRect.h"
 #include "engine/typography/TextItem.h"
@@ -20,6 +21,14 @@ namespace {
 
 using Kind = Redemption::RedeemableItemData::Type;
 
+/// Shows or hides a part that the composer's design may leave out.
+template <class T>
+void Show(const AuthoredRef<T>& part, bool shown) {
+    if (part) {
+        part->Object()->SetActive(shown);
+    }
+}
+
 bool IsList(TimelinePostInfoType type) {
     return type == TimelinePostInfoType::WishList || type == TimelinePostInfoType::TradeList;
 }
@@ -28,11 +37,21 @@ bool IsList(TimelinePostInfoType type) {
 
 void PostEntryPopup::Awake() {
     CommentEntryPopup::Awake();
-    addItemsButton->Clicked.Add(this, [this] { AddItemClicked.Raise(); });
-    showListButton->Clicked.Add(this, &PostEntryPopup::OnShowList);
-    clearListButton->Clicked.Add(this, &PostEntryPopup::ClearList);
-    showCuratedCollectionButton->Clicked.Add(this, &PostEntryPopup::ShowCuratedCollection);
-    redeemableItemPanel->RemoveItemSelected.Add(this, &PostEntryPopup::OnRemoveItemSelected);
+    if (Check(this, addItemsButton, "addItemsButton")) {
+        addItemsButton->Clicked.Add(this, [this] { AddItemClicked.Raise(); });
+    }
+    if (Check(this, showListButton, "showListButton")) {
+        showListButton->Clicked.Add(this, &PostEntryPopup::OnShowList);
+    }
+    if (Check(this, clearListButton, "clearListButton")) {
+        clearListButton->Clicked.Add(this, &PostEntryPopup::ClearList);
+    }
+    if (Check(this, showCuratedCollectionButton, "showCuratedCollectionButton")) {
+        showCuratedCollectionButton->Clicked.Add(this, &PostEntryPopup::ShowCuratedCollection);
+    }
+    if (Check(this, redeemableItemPanel, "redeemableItemPanel")) {
+        redeemableItemPanel->RemoveItemSelected.Add(this, &PostEntryPopup::OnRemoveItemSelected);
+    }
 }
 
 void PostEntryPopup::Init(TimelinePostInfoType type, int charLimit, const QString& tag, int maxCount,
@@ -43,32 +62,34 @@ void PostEntryPopup::Init(TimelinePostInfoType type, int charLimit, const QStrin
     addItemsButtonEnabled = true;
     SetCharacterLimit(charLimit);
     const bool regular = type == TimelinePostInfoType::Regular;
-    redeemableItemPanel->Object()->SetActive(regular);
-    addItemsButton->Object()->SetActive(regular);
-    addItemsButton->SetInteractable(true);
-    clearListButton->Object()->SetActive(false);
-    showCuratedCollectionButton->Object()->SetActive(false);
-    showListButton->Object()->SetActive(IsList(type));
-    selectionText->Object()->SetActive(regular);
+    Show(redeemableItemPanel, regular);
+    Show(addItemsButton, regular);
+    addItemsButton.SetInteractable(true);
+    Show(clearListButton, false);
+    Show(showCuratedCollectionButton, false);
+    Show(showListButton, IsList(type));
+    Show(selectionText, regular);
     SetSelection(0, maxCollectibleCount);
     switch (type) {
     case TimelinePostInfoType::Regular:
-        postTypeText->SetText(I2Loc::Get("Common/CUSTOM"));
+        postTypeText.SetText(I2Loc::Get("Common/CUSTOM"));
         break;
     case TimelinePostInfoType::WishList:
-        postTypeText->SetText(I2Loc::Get("Common/WISHLIST_U"));
-        showListButtonText->SetText(I2Loc::Get("Common/MY_WISH_LIST"));
+        postTypeText.SetText(I2Loc::Get("Common/WISHLIST_U"));
+        showListButtonText.SetText(I2Loc::Get("Common/MY_WISH_LIST"));
         break;
     case TimelinePostInfoType::TradeList:
-        postTypeText->SetText(I2Loc::Get("Common/TRADELIST_U"));
-        showListButtonText->SetText(I2Loc::Get("Common/MY_TRADE_LIST"));
+        postTypeText.SetText(I2Loc::Get("Common/TRADELIST_U"));
+        showListButtonText.SetText(I2Loc::Get("Common/MY_TRADE_LIST"));
         break;
     case TimelinePostInfoType::Curated:
-        postTypeText->SetText(I2Loc::Get("Common/CURATED_LIST_U"));
-        showCuratedCollectionButtonText->SetText("---");
+        postTypeText.SetText(I2Loc::Get("Common/CURATED_LIST_U"));
+        showCuratedCollectionButtonText.SetText("---");
         break;
     }
-    redeemableItemPanel->SetRemoveButtonVisible(regular);
+    if (redeemableItemPanel) {
+        redeemableItemPanel->SetRemoveButtonVisible(regular);
+    }
     CommentEntryPopup::Init(I2Loc::Get("Common/NEW_POST"),
                             {this, [this](const QString&) { OnSubmit.Raise(); }},
                             {this, [this] { OnCancel.Raise(); }}, QString(), submitAvailabilityDate, false);
@@ -87,8 +108,7 @@ std::optional<int> PostEntryPopup::Units() const {
 
 void PostEntryPopup::SetItems(const std::optional<Items>& items, std::optional<int> total, bool scrollToEnd) {
     SetData(items, total);
-    clearListButton->Object()->SetActive(postType == TimelinePostInfoType::Regular && data &&
-                                         !data->isEmpty());
+    Show(clearListButton, postType == TimelinePostInfoType::Regular && data && !data->isEmpty());
     ShowData(scrollToEnd);
 }
 
@@ -108,10 +128,10 @@ void PostEntryPopup::SetCuratedCollection(const std::optional<FeedCuratedCollect
     }
     collection = chosen;
     const QString name = chosen->Name.isEmpty() ? QString("---") : chosen->Name;
-    showListButtonText->SetText(name);
-    showCuratedCollectionButtonText->SetText(name);
-    showCuratedCollectionButton->Object()->SetActive(true);
-    redeemableItemPanel->Object()->SetActive(true);
+    showListButtonText.SetText(name);
+    showCuratedCollectionButtonText.SetText(name);
+    Show(showCuratedCollectionButton, true);
+    Show(redeemableItemPanel, true);
     FillRow({std::make_shared<Redemption::RedeemableItemData>(Kind::Collectible,
                                                               chosen->FeaturedCollectibleId, 1)});
 }
@@ -121,7 +141,7 @@ void PostEntryPopup::SetAddItemsButtonEnabled(bool enabled) {
         return;
     }
     addItemsButtonEnabled = enabled;
-    addItemsButton->SetInteractable(enabled);
+    addItemsButton.SetInteractable(enabled);
 }
 
 bool PostEntryPopup::IsInputValid() const {
@@ -131,11 +151,14 @@ bool PostEntryPopup::IsInputValid() const {
 
 void PostEntryPopup::SetSelection(int count, std::optional<int> max) {
     const QString label = I2Loc::Get("Common/SELECTED_U");
-    selectionText->SetText(max ? QString("%1: %2/%3").arg(label).arg(count).arg(*max)
-                               : QString("%1: %2").arg(label).arg(count));
+    selectionText.SetText(max ? QString("%1: %2/%3").arg(label).arg(count).arg(*max)
+                              : QString("%1: %2").arg(label).arg(count));
 }
 
 void PostEntryPopup::FillRow(const Items& items) {
+    if (!redeemableItemPanel) {
+        return;
+    }
     Redemption::RedeemableItemPanel::ItemList views;
     for (const ItemPtr& item : items) {
         if (item) {
@@ -149,18 +172,19 @@ void PostEntryPopup::FillRow(const Items& items) {
 void PostEntryPopup::ShowData(bool scrollToEnd) {
     const bool regular = postType == TimelinePostInfoType::Regular;
     const int entries = data ? int(data->size()) : 0;
-    addItemsButton->Object()->SetActive(regular &&
-                                        (maxCollectibleCount < 1 || !data || entries < maxCollectibleCount));
+    Show(addItemsButton, regular && (maxCollectibleCount < 1 || !data || entries < maxCollectibleCount));
     SetSelection(entries, maxCollectibleCount);
     if (!regular) {
         if (!collection) {
-            redeemableItemPanel->Object()->SetActive(false);
+            Show(redeemableItemPanel, false);
         }
     } else if (data) {
-        redeemableItemPanel->Object()->SetActive(true);
+        Show(redeemableItemPanel, true);
         FillRow(*data);
-        scrollView->SetNormalizedPosition(Axis::Horizontal,
-                                          scrollToEnd ? 1.0F : scrollView->NormalizedPosition().x);
+        if (scrollView) {
+            scrollView->SetNormalizedPosition(Axis::Horizontal,
+                                              scrollToEnd ? 1.0F : scrollView->NormalizedPosition().x);
+        }
     }
     RefreshSubmitAvailability();
 }
@@ -169,7 +193,7 @@ void PostEntryPopup::ClearList() {
     if (!data) {
         return;
     }
-    clearListButton->Object()->SetActive(false);
+    Show(clearListButton, false);
     data->clear();
     totalCount.reset();
     ShowData(false);
@@ -187,7 +211,7 @@ void PostEntryPopup::OnRemoveItemSelected(Kind type, int index) {
         }
         if (seen++ == index) {
             data->removeAt(position);
-            clearListButton->Object()->SetActive(!data->isEmpty());
+            Show(clearListButton, !data->isEmpty());
             ShowData(false);
             ItemRemoved.Raise(position, item);
             return;

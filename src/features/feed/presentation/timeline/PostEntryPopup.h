@@ -76,17 +76,18 @@ private:
     void ShowEmptyListWarning();
     void FillRow(const Items& items);
 
-    AUTHORED_REQUIRED(Button, addItemsButton);
-    AUTHORED_REQUIRED(Button, showListButton);
-    AUTHORED_REQUIRED(Button, clearListButton);
-    AUTHORED_REQUIRED(Button, showCuratedCollectionButton);
-    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, redeemableItemPanel);
-    AUTHORED_REQUIRED(TextItem, showListButtonText);
-    AUTHORED_REQUIRED(TextItem, showCuratedCollectionButtonText);
-    AUTHORED_REQUIRED(TextItem, postTypeText);
-    AUTHORED_REQUIRED(TextItem, selectionText);
+    /// Every part of the composer may be left out; the composer says which and goes without it.
+    AUTHORED_REF(Button, addItemsButton);
+    AUTHORED_REF(Button, showListButton);
+    AUTHORED_REF(Button, clearListButton);
+    AUTHORED_REF(Button, showCuratedCollectionButton);
+    AUTHORED_REF(Redemption::RedeemableItemPanel, redeemableItemPanel);
+    AUTHORED_REF(TextItem, showListButtonText);
+    AUTHORED_REF(TextItem, showCuratedCollectionButtonText);
+    AUTHORED_REF(TextItem, postTypeText);
+    AUTHORED_REF(TextItem, selectionText);
     AUTHORED_LIST(PostEntryListTypeInfo, listTypeInfoList);
-    AUTHORED_REQUIRED(ScrollRect, scrollView);
+    AUTHORED_REF(ScrollRect, scrollView);
     AUTHORED(int, visibleItemCount, 4);
 
     QString cacheTag;

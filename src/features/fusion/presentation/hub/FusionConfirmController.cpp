@@ -5,6 +5,7 @@
 #include "engine/typography/TextItem.h"
 #include "features/fusion/business/FusionManager.h"
 #include "ui/loading/LoadingManager.h"
+#include "ui/navigation/Navigator.h"
 #include "ui/popups/PopupPorts.h"
 
 namespace Vexlin::Fusion {
@@ -12,11 +13,8 @@ namespace Vexlin::Fusion {
 void FusionConfirmController::Awake() {
     Component::Awake();
     fuseButton->Clicked.Add(this, [this] { StartFuse(); });
-    cancelButton->Clicked.Add(this, [] {
-        if (PopupPorts::ClosePopup) {
-            PopupPorts::ClosePopup();
-        }
-    });
+    // Going back leaves the detail screen under it open.
+    cancelButton->Clicked.Add(this, [] { Navigator::NavigatePopupBack(); });
 }
 
 void FusionConfirmController::Initialize(const Value& initializerData) {

@@ -116,9 +116,11 @@ void FusionDefinitionItem::Show(const FusionDefinitionModelPtr& recipe, const QS
         return;
     }
     titleText->SetText(model->Name());
-    progressBar->Object()->SetActive(model->State() != FusionState::Claimable);
-    const auto [current, total] = model->TotalProgress();
-    progressBar->SetProgress(current, total);
+    progressBar.SetActive(model->State() != FusionState::Claimable);
+    if (progressBar) {
+        const auto [current, total] = model->TotalProgress();
+        progressBar->SetProgress(current, total);
+    }
     const bool userLimited = model->UserLimit().has_value();
     userLimitTagRoot.SetActive(userLimited);
     if (userLimited) {
@@ -135,13 +137,15 @@ void FusionDefinitionItem::Show(const FusionDefinitionModelPtr& recipe, const QS
     RefreshState();
     if (model->ShowRewardBefore() && model->RedeemableToShow()) {
         hiddenReward.SetActive(false);
-        redeemableItemPanel->Object()->SetActive(true);
-        redeemableItemPanel->Init(std::make_shared<Redemption::Redeemable>(*model->RedeemableToShow()), false,
-                                  collectiblesCacheTag, OwnedCallback<>(this, [this] {
-                                      ShowRewardClicked.Raise(Ref<FusionDefinitionItem>(this), model);
-                                  }));
+        redeemableItemPanel.SetActive(true);
+        if (redeemableItemPanel) {
+            redeemableItemPanel->Init(std::make_shared<Redemption::Redeemable>(*model->RedeemableToShow()),
+                                      false, collectiblesCacheTag, OwnedCallback<>(this, [this] {
+                                          ShowRewardClicked.Raise(Ref<FusionDefinitionItem>(this), model);
+                                      }));
+        }
     } else {
-        redeemableItemPanel->Object()->SetActive(false);
+        redeemableItemPanel.SetActive(false);
         hiddenReward.SetActive(true);
     }
     if (fusionRequirementsItemPanel) {
@@ -192,7 +196,10 @@ void FusionDefinitionItem::RefreshState() {
         claimButtonRoot.SetActive(model->IsClaimable());
         break;
     case FusionState::Hidden:
+        // The hub never lists a hidden recipe, but the open detail screen may be handed one whose group has
+        // just ended: it shows without a timer or an action rather than failing.
         timerTagRoot.SetActive(false);
+        craftingTimer->StopCountdown();
         break;
     }
 }
@@ -206,8 +213,10 @@ void FusionDefinitionItem::Hide() {
 
 void FusionHubDefinitionItem::Awake() {
     FusionDefinitionItem::Awake();
-    overlayButton->Clicked.Add(this,
-                               [this] { CraftDetailsClicked.Raise(Ref<FusionDefinitionItem>(this), model); });
+    if (overlayButton) {
+        overlayButton->Clicked.Add(
+            this, [this] { CraftDetailsClicked.Raise(Ref<FusionDefinitionItem>(this), model); });
+    }
 }
 
 void FusionHubDefinitionItem::RaiseGroupTimerCompleted() {
@@ -245,8 +254,8 @@ void FusionHubDefinitionItem::Show(const FusionDefinitionModelPtr& recipe,
                 }
             }
         }
-        overlayButton->Object()->SetActive(recipe->State() == FusionState::NotStarted &&
-                                           !recipe->IsLockedByParentCraft());
+        overlayButton.SetActive(recipe->State() == FusionState::NotStarted &&
+                                !recipe->IsLockedByParentCraft());
     }
     FusionDefinitionItem::Show(recipe, collectiblesCacheTag);
     SetLoadingIndicatorVisible(false);

@@ -49,9 +49,9 @@ protected:
 
 private:
     AUTHORED_REQUIRED(TextItem, titleText);
-    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, redeemableItemPanel);
+    AUTHORED_REF(Redemption::RedeemableItemPanel, redeemableItemPanel);
     AUTHORED_REF(FusionRequirementsRedeemableItemPanel, fusionRequirementsItemPanel);
-    AUTHORED_REQUIRED(CompletableComplexMeter, progressBar);
+    AUTHORED_REF(CompletableComplexMeter, progressBar);
     AUTHORED_REF(SceneObject, globalLimitTagRoot);
     AUTHORED_REF(TextItem, globalLimitTagText);
     AUTHORED_REF(SceneObject, userLimitTagRoot);
@@ -104,7 +104,7 @@ private:
     AUTHORED_REF(SceneObject, setRoot);
     AUTHORED_REF(TextItem, setTitle);
     AUTHORED_REQUIRED(TimerView, setTimer);
-    AUTHORED_REQUIRED(Button, overlayButton);
+    AUTHORED_REF(Button, overlayButton);
     AUTHORED_REF(SceneObject, lockedOverlayRoot);
     AUTHORED_REF(SceneObject, content);
     AUTHORED_LIST(SceneObject, objectsToShowOnLoading);

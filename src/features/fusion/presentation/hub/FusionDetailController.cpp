@@ -18,6 +18,7 @@
 #include "features/redemption/presentation/panel/RedeemableItemViewData.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/loading/LoadingScreenController.h"
+#include "ui/navigation/Navigator.h"
 #include "ui/navigation/ScreenUrls.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupPorts.h"
@@ -66,6 +67,11 @@ void FusionRequirementDetailItem::Awake() {
     if (selectCraftOverlayButton) {
         selectCraftOverlayButton->Clicked.Add(this, [this] { SelectCraftsClicked.Raise(index); });
     }
+    inputPanel->RemoveItemSelected.Add(this, [this](RedeemableItemPanel::Kind kind, int itemIndex) {
+        if (kind == RedeemableItemPanel::Kind::Collectible) {
+            RemoveCollectibleClicked.Raise(index, itemIndex);
+        }
+    });
 }
 
 const FusionRequirementModel* FusionRequirementDetailItem::Requirement() const {
@@ -286,10 +292,12 @@ void FusionDetailController::Initialize(const Value& initializerData) {
 
 void FusionDetailController::Show(const FusionDetailInitDataPtr& initData) {
     data = initData;
-    requirementListPanel->SelectItemCraftsClicked.Add(this,
-                                                      [this](int at) { OnSelectItemCraftsClicked(at); });
-    requirementListPanel->RemoveItemCollectibleClicked.Add(
-        this, [this](int at, int removed) { OnRemoveItemCollectibleClicked(at, removed); });
+    if (requirementListPanel) {
+        requirementListPanel->SelectItemCraftsClicked.Add(this,
+                                                          [this](int at) { OnSelectItemCraftsClicked(at); });
+        requirementListPanel->RemoveItemCollectibleClicked.Add(
+            this, [this](int at, int removed) { OnRemoveItemCollectibleClicked(at, removed); });
+    }
     Refresh(data->Model, false);
     if (data->SelectedCollectibles && Collection::TotalCount(data->SelectedCollectibles) >= 1) {
         OnCollectiblesSelected(0, *data->SelectedCollectibles);
@@ -353,7 +361,9 @@ void FusionDetailController::Refresh(const FusionDefinitionModelPtr& recipe, boo
     inputs = InitialInputs(*recipe);
     CheckIfCanCompleteCraft();
     definitionItem->Show(recipe, CacheTag);
-    requirementListPanel->Show(recipe, inputs);
+    if (requirementListPanel) {
+        requirementListPanel->Show(recipe, inputs);
+    }
     loadingScreen->Hide();
     HideRefreshing();
 }
@@ -453,9 +463,8 @@ Task<> FusionDetailController::ShowSelection(int requirementIndex, CollectibleSe
     if (selectCollectiblesPopupCancellationTokenSource == source) {
         source.Cancel();
         selectCollectiblesPopupCancellationTokenSource.reset();
-    }
-    if (PopupPorts::ClosePopup) {
-        co_await PopupPorts::ClosePopup();
+        // The choice was a page over this screen: going back leaves this screen open.
+        Navigator::NavigatePopupBack();
     }
     if (chosen && code == GeneralResponseCode::SUCCESS) {
         OnCollectiblesSelected(requirementIndex, *chosen);
@@ -488,7 +497,9 @@ void FusionDetailController::OnCollectiblesSelected(int requirementIndex,
         }
     }
     inputs[slot] = chosen;
-    requirementListPanel->UpdateInputs(requirementIndex, picked);
+    if (requirementListPanel) {
+        requirementListPanel->UpdateInputs(requirementIndex, picked);
+    }
     CheckIfCanCompleteCraft();
     cardsAddedAsInputs = true;
 }
@@ -597,11 +608,17 @@ Task<> FusionDetailController::OnCraftButtonClicked() {
     if (data->OnTryCraftCallback && !data->OnTryCraftCallback(data->Model).value_or(false)) {
         co_return;
     }
+    if (confirmFusionPopupCancellationTokenSource) {
+        confirmFusionPopupCancellationTokenSource->Cancel();
+        confirmFusionPopupCancellationTokenSource.reset();
+    }
     QList<StringMap<int>> sent;
     for (const std::optional<StringMap<int>>& slot : inputs) {
         sent.append(slot.value_or(StringMap<int>()));
     }
     if (ConfigManager::Get(ConfigSection::UI, "ConfirmFusion", false) && PopupPorts::ShowScenePopup) {
+        const CancellationSource confirmation;
+        confirmFusionPopupCancellationTokenSource = confirmation;
         auto confirm = std::make_shared<FusionConfirmInitData>();
         confirm->Model = data->Model;
         confirm->Inputs = sent;
@@ -614,8 +631,13 @@ Task<> FusionDetailController::OnCraftButtonClicked() {
                     if (code == GeneralResponseCode::SUCCESS && data) {
                         data->OnCraftStartedCallback(instance, progress);
                     }
+                    if (confirmFusionPopupCancellationTokenSource) {
+                        confirmFusionPopupCancellationTokenSource->Cancel();
+                        confirmFusionPopupCancellationTokenSource.reset();
+                    }
                 });
         ScenePopupData popup;
+        popup.CancellationToken = confirmation.Token();
         popup.SettingsKey = SceneNames::FusionConfirm();
         popup.MinMargin = 1300;
         popup.MaxMargin = 1300;

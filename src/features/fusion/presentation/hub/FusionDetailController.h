@@ -161,13 +161,14 @@ private:
 
     AUTHORED_REQUIRED(FusionDefinitionItem, definitionItem);
     AUTHORED_REQUIRED(FusionDetailView, view);
-    AUTHORED_REQUIRED(FusionRequirementsDetailPanel, requirementListPanel);
+    AUTHORED_REF(FusionRequirementsDetailPanel, requirementListPanel);
     AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
     AUTHORED_REQUIRED(LoadingScreenController, refreshLoadingScreen);
 
     FusionDetailInitDataPtr data;
     QList<std::optional<StringMap<int>>> inputs;
     std::optional<CancellationSource> selectCollectiblesPopupCancellationTokenSource;
+    std::optional<CancellationSource> confirmFusionPopupCancellationTokenSource;
     bool cardsAddedAsInputs = false;
 };
 

@@ -63,7 +63,15 @@ Canvas {
                         Layout.fillWidth: true
                         implicitHeight: Math.max(reward.implicitHeight, hidden.implicitHeight)
 
-                        RedeemableItemPanelTemplate { id: reward; anchors.horizontalCenter: parent.horizontalCenter; visible: false }
+                        RedeemableItemPanelTemplate {
+                            id: reward
+
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            overlayButton: rewardTap
+                            visible: false
+
+                            Button { id: rewardTap; objectName: "FusionDetailRewardTap"; anchors.fill: parent; visible: false }
+                        }
                         IconLabel { id: hidden; anchors.centerIn: parent; icon: Icons.gift; term: "Crafting/MYSTERY_REWARD"; visible: false }
                     }
                     MeterTemplate { id: meter; Layout.fillWidth: true }

@@ -37,11 +37,9 @@ bool Contains(const QString& text, const QString& part) {
 
 void FusionHubView::Awake() {
     RecyclePooledScrollView::Awake();
-    if (modeDropdown) {
-        modeDropdown->OnValueChanged.Add(this, &FusionHubView::DropdownValueChanged);
-        if (!Initialized()) {
-            modeDropdown->Clear();
-        }
+    modeDropdown->OnValueChanged.Add(this, &FusionHubView::DropdownValueChanged);
+    if (!Initialized()) {
+        modeDropdown->Clear();
     }
     if (sortFilterView) {
         sortFilterView->SearchEvent.Add(this, [this](const QString& text) { SearchEvent.Raise(text); });
@@ -58,14 +56,12 @@ void FusionHubView::Show(const QList<std::pair<QString, QString>>& entries, int 
     collectiblesCacheTag = cacheTag;
     titles = entries;
     recipes = shownRecipes;
-    if (modeDropdown) {
-        QStringList labels;
-        for (const auto& [key, title] : titles) {
-            labels.append(title);
-        }
-        modeDropdown->SetOptions(
-            DropdownPopupData(labels, std::clamp(selectedIndex, 0, std::max(0, int(labels.size()) - 1))));
+    QStringList labels;
+    for (const auto& [key, title] : titles) {
+        labels.append(title);
     }
+    modeDropdown->SetOptions(
+        DropdownPopupData(labels, std::clamp(selectedIndex, 0, std::max(0, int(labels.size()) - 1))));
     PooledScrollViewCore::Show(static_cast<int>(recipes.size()));
 }
 
@@ -76,7 +72,7 @@ void FusionHubView::SetIsFiltered(bool searching, bool filtered, int totalCount)
 }
 
 int FusionHubView::GetDropdownCurrentOptionsCount() const {
-    return modeDropdown ? modeDropdown->CurrentOptionsCount() : 0;
+    return modeDropdown->CurrentOptionsCount();
 }
 
 void FusionHubView::DropdownValueChanged(int index) {
@@ -261,10 +257,10 @@ FusionHubController::BuildList(const FusionHubModel& hub, const QList<FusionGrou
         }
         return result;
     }
-    // A group whose title matches brings all of its shown recipes, beside every recipe whose name does.
+    // A group whose title matches brings every recipe of its ids, beside every recipe whose name matches.
     QSet<QString> matchedRecipes;
     for (const FusionGroupModelPtr& group : groups) {
-        if (!group || group->IsClaimableGroup || !Contains(group->Title, text)) {
+        if (!group || !Contains(group->Title, text)) {
             continue;
         }
         for (const FusionDefinitionModelPtr& recipe :
@@ -278,9 +274,7 @@ FusionHubController::BuildList(const FusionHubModel& hub, const QList<FusionGrou
         if (!visible(recipe)) {
             continue;
         }
-        const bool byGroup =
-            !recipe->GroupInfo().ClaimableGroup && matchedRecipes.contains(recipe->CraftingDefinitionId());
-        if (byGroup || Contains(recipe->Name(), text)) {
+        if (matchedRecipes.contains(recipe->CraftingDefinitionId()) || Contains(recipe->Name(), text)) {
             result.append(recipe);
         }
     }
@@ -381,11 +375,7 @@ void FusionHubController::UpdateView() {
         view->ShowLoading();
     }
     view->Show(titles, selectedIndex, list, COLLECTIBLES_CACHE_TAG);
-    if (!list.isEmpty()) {
-        view->SetIsFiltered(search.has_value(), false, -1);
-    } else {
-        view->SetIsFiltered(false, true, -1);
-    }
+    view->SetIsFiltered(search.has_value(), false, -1);
     if (fusionDetailController && fusionDetailSceneData && fusionDetailSceneData->Model && cachedHubModel) {
         FusionDefinitionModelPtr fresh;
         for (const FusionDefinitionModelPtr& recipe : cachedHubModel->FlattenedDefinitionList()) {
@@ -687,8 +677,8 @@ void FusionHubController::OnShowReward(const std::optional<Redemption::Redeemabl
     if (!redeemable) {
         return;
     }
-    rewardsPopup->Initialize(std::make_shared<Redemption::Redeemable>(*redeemable), view->Object(), true,
-                             COLLECTIBLES_CACHE_TAG);
+    FusionRewardsPopup::InstantiateFusionRewardsPopup(std::make_shared<Redemption::Redeemable>(*redeemable),
+                                                      view->Object(), true, COLLECTIBLES_CACHE_TAG);
     AnalyticsManager::TrackEvent("fusion.reward_panel.clicked");
 }
 

@@ -18,7 +18,6 @@ struct RedemptionAcquiredEvent;
 namespace Vexlin::Fusion {
 
 class FusionDetailController;
-class FusionRewardsPopup;
 struct FusionDetailInitData;
 
 /// How the crafting screens open: on a craft, or the fusion hub on a group.
@@ -63,7 +62,7 @@ private:
     void DropdownValueChanged(int index);
     int IndexOf(const Ref<FusionDefinitionItem>& item) const;
 
-    AUTHORED_REF(PopupDropdown, modeDropdown);
+    AUTHORED_REQUIRED(PopupDropdown, modeDropdown);
     AUTHORED_REF(SortFilterView, sortFilterView);
     AUTHORED_REF(SceneObject, loadingScreenTarget);
 
@@ -128,7 +127,6 @@ private:
 
     AUTHORED_REQUIRED(FusionHubView, view);
     AUTHORED_REQUIRED(PullRefreshPanel, refreshPanel);
-    AUTHORED_REQUIRED(FusionRewardsPopup, rewardsPopup);
 
     bool requiresRefresh = true;
     std::optional<QString> groupIdToInitialize;

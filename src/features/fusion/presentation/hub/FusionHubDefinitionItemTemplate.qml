@@ -91,7 +91,15 @@ RecycleScrollCell {
                     Layout.fillWidth: true
                     implicitHeight: Math.max(reward.implicitHeight, hidden.implicitHeight)
 
-                    RedeemableItemPanelTemplate { id: reward; anchors.horizontalCenter: parent.horizontalCenter; visible: false }
+                    RedeemableItemPanelTemplate {
+                        id: reward
+
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        overlayButton: rewardTap
+                        visible: false
+
+                        Button { id: rewardTap; objectName: "FusionRewardTap"; anchors.fill: parent; visible: false }
+                    }
                     IconLabel { id: hidden; anchors.centerIn: parent; icon: Icons.gift; term: "Crafting/MYSTERY_REWARD"; visible: false }
                 }
                 CaptionLabel { term: "Crafting/REQUIRES"; color: Theme.textSecondary; visible: requirements.visible; Layout.fillWidth: true }

@@ -16,7 +16,7 @@ Canvas {
         objectName: "Scripts"
         anchors.fill: parent
 
-        FusionHubController { canvas: sheet; view: hubView; refreshPanel: pull.panel; rewardsPopup: rewards.controller }
+        FusionHubController { canvas: sheet; view: hubView; refreshPanel: pull.panel }
         FusionHubView {
             id: hubView
 
@@ -46,6 +46,4 @@ Canvas {
             EmptyState { id: none; objectName: "NoFusions"; icon: Icons.fusion; term: "Crafting/NO_FUSIONS"; anchors.centerIn: parent; visible: false }
         }
     }
-
-    FusionRewardsPopupTemplate { id: rewards }
 }

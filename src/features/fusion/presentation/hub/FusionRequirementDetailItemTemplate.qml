@@ -48,7 +48,7 @@ Panel {
             CaptionLabel { id: tags; color: Theme.textSecondary; visible: false; Layout.fillWidth: true }
         }
     }
-    RedeemableItemPanelTemplate { id: chosen; Layout.alignment: Qt.AlignHCenter }
+    RedeemableItemPanelTemplate { id: chosen; objectName: "FusionDetailInputs"; Layout.alignment: Qt.AlignHCenter }
     Flow { id: slots; spacing: Theme.gapSmall; Layout.fillWidth: true }
     SecondaryButton { id: choose; objectName: "ChooseCards"; term: "Crafting/SELECT_CARDS"; Layout.fillWidth: true }
 }

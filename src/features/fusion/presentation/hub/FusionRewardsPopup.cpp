@@ -1,7 +1,9 @@
 #include "features/fusion/presentation/hub/FusionRewardsPopup.h"
 
 #include "engine/controls/Button.h"
+#include "engine/geometry/RectTransform.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
+#include "ui/layout/panels/LayoutTemplatePanel.h"
 #include "ui/popups/PopupManager.h"
 
 namespace Vexlin::Fusion {
@@ -34,9 +36,12 @@ void FusionRewardsPopup::Close() {
 }
 
 void FusionRewardsPopup::Initialize(std::shared_ptr<const Redemption::Redeemable> redeemable,
-                                    const Ref<SceneObject>& /*target*/, bool groupCollectibles,
+                                    const Ref<SceneObject>& target, bool groupCollectibles,
                                     const QString& collectibleCacheTag) {
     SetActive(true);
+    if (layoutPanel) {
+        layoutPanel->SetTarget(target ? RectTransform::Of(target) : nullptr);
+    }
     if (redeemable) {
         redeemableItemPanel->Init(std::move(redeemable), groupCollectibles, collectibleCacheTag);
     } else {

@@ -5,6 +5,7 @@
 
 namespace Vexlin {
 class Button;
+class FloatingLayoutTemplatePanel;
 } // namespace Vexlin
 
 namespace Vexlin::Redemption {
@@ -37,6 +38,8 @@ private:
     AUTHORED_REQUIRED(Button, okButton);
     AUTHORED_REQUIRED(Button, cancelButton);
     AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, redeemableItemPanel);
+    /// Lays the popup over the part of the screen that asked for it, when the template has one.
+    AUTHORED_REF(FloatingLayoutTemplatePanel, layoutPanel);
     /// A popup of its own goes when it closes; the hub's stays in its scene for the next preview.
     AUTHORED(bool, destroyOnClose, false);
 };

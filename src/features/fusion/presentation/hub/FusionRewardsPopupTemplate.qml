@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Vexlin
 
-// What a recipe gives, shown over the hub until it is closed.
+// What a recipe gives, laid over the list that offers it until it is closed.
 Item {
     id: popup
 
@@ -12,10 +12,25 @@ Item {
     anchors.fill: parent
     visible: false
 
-    FusionRewardsPopup { id: controller; okButton: ok; cancelButton: close; redeemableItemPanel: items.panel }
+    FusionRewardsPopup {
+        id: controller
+
+        okButton: ok
+        cancelButton: close
+        redeemableItemPanel: items.panel
+        layoutPanel: follow
+    }
 
     Scrim {}
+    // Follows the list that asked, or the middle of the screen without one.
+    Item {
+        id: followed
+
+        FloatingLayoutTemplatePanel { id: follow }
+    }
     DialogPanel {
+        anchors.centerIn: undefined
+        anchors { top: followed.top; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
         spacing: Theme.gap
 
         HStack {

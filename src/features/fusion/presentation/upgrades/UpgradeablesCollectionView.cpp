@@ -23,7 +23,9 @@ void UpgradeablesCollectionView::Awake() {
     sortFilterButton->Clicked.Add(this, [this] { SortFilterClicked.Raise(); });
     setsButton->Clicked.Add(this, [this] { SetsClicked.Raise(); });
     selectAllButton->Clicked.Add(this, [this] { SelectAllClicked.Raise(); });
-    deselectAllButton->Clicked.Add(this, [this] { DeselectAllClicked.Raise(); });
+    if (deselectAllButton) {
+        deselectAllButton->Clicked.Add(this, [this] { DeselectAllClicked.Raise(); });
+    }
     upgradeButton->Clicked.Add(this, [this] { UpgradeClicked.Raise(); });
     burnButton->Clicked.Add(this, [this] { BurnClicked.Raise(); });
     cancelSelectionButton->Clicked.Add(this, [this] { CancelClicked.Raise(); });
@@ -72,7 +74,7 @@ void UpgradeablesCollectionView::SetSelectionModeActive(bool active, UpgradingTy
         }
     } else {
         selectAllButton->SetActive(false);
-        deselectAllButton->SetActive(false);
+        deselectAllButton.SetActive(false);
     }
     objectsToShowOnSetSelected.SetActive(!setId.isEmpty());
     ShowBalance();
@@ -86,6 +88,17 @@ void UpgradeablesCollectionView::SetSelectionModeActive(bool active, UpgradingTy
     // Without a set there is no balance to wait for.
     if (tokenCount < 0 && !setId.isEmpty()) {
         tokenBalanceText.SetText(QStringLiteral("---"));
+        ShowSetLoading(true);
+    } else {
+        ShowSetLoading(false);
+    }
+}
+
+void UpgradeablesCollectionView::ShowSetLoading(bool shown) {
+    if (!setLoadingScreen) {
+        return;
+    }
+    if (shown) {
         setLoadingScreen->Show(true);
     } else {
         setLoadingScreen->Hide();
@@ -101,7 +114,7 @@ void UpgradeablesCollectionView::CancelShowSetInfo() {
         setInfoCancellation->Cancel();
         setInfoCancellation.reset();
     }
-    setLoadingScreen->Hide();
+    ShowSetLoading(false);
 }
 
 Task<> UpgradeablesCollectionView::ShowSetInfo(QString id) {
@@ -110,7 +123,7 @@ Task<> UpgradeablesCollectionView::ShowSetInfo(QString id) {
     setInfoCancellation = source;
     tokenBalanceText.SetText(QString());
     setNameText.SetText(QString());
-    setLoadingScreen->Show(true);
+    ShowSetLoading(true);
     const auto [sets, error] =
         co_await Sets::SetCollectionManager::GetGroupedSetImagesAsync({id}, source.Token());
     if (source.IsCancelled()) {
@@ -121,7 +134,7 @@ Task<> UpgradeablesCollectionView::ShowSetInfo(QString id) {
     }
     const Sets::SetCollectionManager::SetInfo& info = sets->begin()->second;
     if (tokenCount >= 0) {
-        setLoadingScreen->Hide();
+        ShowSetLoading(false);
     }
     setName = info.Name;
     setImageUrl = info.Image;
@@ -132,7 +145,7 @@ Task<> UpgradeablesCollectionView::ShowSetInfo(QString id) {
 void UpgradeablesCollectionView::SetSetTokenCount(int count) {
     tokenCount = count;
     if (!setName.isEmpty() && !setImageUrl.isEmpty()) {
-        setLoadingScreen->Hide();
+        ShowSetLoading(false);
     }
     ShowBalance();
 }
@@ -181,12 +194,12 @@ void UpgradeablesCollectionView::UpdateSelection(UpgradingType type,
     maxItemCountText.SetActive(limited);
     const int sum = TokenSum(type, selected);
     selectedTokenSumText.SetText(SumText(type, total, sum, tokenBalance, tokensLackTextTemplate));
-    if (limited) {
+    if (limited && deselectAllButton) {
         selectAllButton->SetActive(total < *selectCount);
-        deselectAllButton->SetActive(total >= *selectCount);
+        deselectAllButton.SetActive(total >= *selectCount);
     } else {
         selectAllButton->SetActive(true);
-        deselectAllButton->SetActive(false);
+        deselectAllButton.SetActive(false);
     }
     upgradeButton->SetActive(type == UpgradingType::UPGRADE);
     upgradeButton->SetInteractable(total >= 1 && tokenBalance >= 0 && sum <= tokenBalance);

@@ -83,12 +83,13 @@ private:
     Task<> StartSelection(TaskCompletionSource<bool> result, SelectionAction action,
                           Collectibles::CollectibleModelPtr model, UpgradingType type);
     void ShowBalance();
+    void ShowSetLoading(bool shown);
 
     AUTHORED_REQUIRED(Button, undoButton);
     AUTHORED_REQUIRED(Button, sortFilterButton);
     AUTHORED_REQUIRED(Button, setsButton);
     AUTHORED_REQUIRED(Button, selectAllButton);
-    AUTHORED_REQUIRED(Button, deselectAllButton);
+    AUTHORED_REF(Button, deselectAllButton);
     AUTHORED_REQUIRED(Button, upgradeButton);
     AUTHORED_REQUIRED(Button, burnButton);
     AUTHORED_REQUIRED(Button, cancelSelectionButton);
@@ -102,7 +103,7 @@ private:
     AUTHORED_REF(TextItem, setNameText);
     AUTHORED_REF(TextItem, tokenBalanceText);
     AUTHORED_REF(TextItem, selectedTokenSumText);
-    AUTHORED_REQUIRED(LoadingScreenController, setLoadingScreen);
+    AUTHORED_REF(LoadingScreenController, setLoadingScreen);
     AUTHORED_LIST(ImageView, tokenImageViews);
     AUTHORED_REF(SceneObject, hideOnSetSelected);
     AUTHORED_REF(Image, upgradeButtonImage);

@@ -9,6 +9,8 @@
 #include "core/logging/VELog.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Graphic.h"
+#include "engine/geometry/LayoutRebuilder.h"
+#include "engine/geometry/RectTransform.h"
 #include "engine/text/Format.h"
 #include "engine/typography/TextItem.h"
 #include "features/collection/presentation/selection/CollectiblesSelectionController.h"
@@ -126,14 +128,29 @@ void UpgradeCollectiblesAutoScrollView::Awake() {
 void UpgradeCollectiblesAutoScrollView::Show(const QList<UpgradeCollectibleInfo>& next,
                                              UpgradingType /*type*/) {
     SetActive(true);
-    const float position = viewContainer->VerticalNormalizedPosition();
-    // A list scrolled down keeps the rows in view; one at the top stays at the top.
-    const bool atTop = rows.isEmpty() || std::abs(1 - position) < 0.01F;
+    const Ref<RectTransform> content = viewContainer->Content();
+    const float before = content ? content->Height() : 0;
+    const float offset = content ? content->AnchoredPosition().y : 0;
+    const bool opening = rows.isEmpty();
     rows = next;
     viewContainer->Clear();
-    viewContainer->Init(static_cast<int>(rows.size()), AutoScrollView::NoStartPosition, !atTop);
-    if (atTop) {
-        viewContainer->ScrollToTop();
+    viewContainer->Init(static_cast<int>(rows.size()), AutoScrollView::NoStartPosition, !opening);
+    if (opening || !content || before <= 0) {
+        return;
+    }
+    // A list at the top stays at the top; one read further down keeps the rows in view where they were.
+    if (std::abs(offset) < 0.01F) {
+        if (content->AnchoredPosition().y > 0.01F) {
+            viewContainer->ScrollToTop();
+        }
+        return;
+    }
+    if (offset > shiftToStopAutoScroll) {
+        LayoutRebuilder::ForceRebuild(content);
+        const float grown = content->Height() - before;
+        if (grown > 0) {
+            content->SetAnchoredPosition(Axis::Vertical, offset + grown);
+        }
     }
 }
 
@@ -348,8 +365,8 @@ Task<> UpgradingPopupController::ExecUpgrading(UpgradingType type) {
             QStringList layers;
             for (const auto& [id, card] : *fetched) {
                 const auto upgrade = card ? card->GetUpgradeAssociation() : nullptr;
-                if (upgrade) {
-                    layers.append(upgrade->LayerCombination);
+                if (upgrade && upgrade->LayerCombination) {
+                    layers.append(*upgrade->LayerCombination);
                 }
             }
             layers.removeDuplicates();
@@ -366,10 +383,17 @@ Task<> UpgradingPopupController::ExecUpgrading(UpgradingType type) {
     }
     loading.reset();
     if (upgraded.isEmpty()) {
-        // The upgrade went through: the user is told it is done, without the celebration.
-        VELog::LogWarning(
-            Format("{0} upgraded the cards without a celebration: {1}", metaObject()->className(), why));
-        Complete(chosen, tokens);
+        // The upgrade went through but its cards cannot be shown: the collector is told so, and the screen
+        // hears of the upgrade once the popup is confirmed, without a celebration.
+        const QString reason =
+            Format("{0} upgraded the cards without a celebration: {1}", metaObject()->className(), why);
+        if (!popups) {
+            VELog::LogWarning(reason);
+            Complete(chosen, tokens);
+            co_return;
+        }
+        popups->DisplayServerErrorPopup(answer.Data->Error ? &*answer.Data->Error : nullptr, reason,
+                                        {this, [this, chosen, tokens] { Complete(chosen, tokens); }});
         co_return;
     }
     co_await Celebrate(type, setId, tokens, upgraded);

@@ -49,8 +49,13 @@ Item {
 
                 TitleLabel { id: upgradeTitle; term: "Upgrades/CONFIRM_UPGRADE"; singleLine: true; Layout.fillWidth: true }
                 TitleLabel { id: burnTitle; term: "Upgrades/CONFIRM_BURN"; singleLine: true; Layout.fillWidth: true }
-                HeadingLabel { id: count; objectName: "ConfirmCount"; singleLine: true }
-                HeadingLabel { id: limit; objectName: "ConfirmLimit"; color: Theme.textSecondary; singleLine: true }
+                // The count and its limit read as one figure, "1/20".
+                HStack {
+                    spacing: 0
+
+                    HeadingLabel { id: count; objectName: "ConfirmCount"; singleLine: true }
+                    HeadingLabel { id: limit; objectName: "ConfirmLimit"; color: Theme.textSecondary; singleLine: true }
+                }
             }
             CollectiblesSelectionPreviewTemplate { id: preview; objectName: "ConfirmCards"; Layout.fillWidth: true; Layout.preferredHeight: 640 }
             Item {

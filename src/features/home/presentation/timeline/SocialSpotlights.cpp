@@ -185,9 +185,8 @@ void RecentlyCollectedSpotlightController::OnCollectible(int i) {
 
 void RecentlyCollectedSpotlightController::OnViewAll() {
     const auto profiles = Profile::ProfileManager::Instance();
-    Open(LayoutDefinitions::GetUserCollectionScreen(Value::Box(Collection::UserCollectionInitializationData(
-                                                        profiles ? profiles->ProfileId() : QString())),
-                                                    {}),
+    Open(LayoutDefinitions::GetLocalUserCollectionScreen(Value::Box(
+             Collection::UserCollectionInitializationData(profiles ? profiles->ProfileId() : QString()))),
          Options());
     AnalyticsManager::TrackEvent("homescreen.recently_collected.clicked_view_collection");
 }

@@ -198,7 +198,7 @@ void ProfileDetailController::SetProfile(bool isLocalUser, const std::optional<P
         profileViewModel = data;
     }
     localUserInfoRoot->SetActive(isLocalUser);
-    otherUserInfoRoot->SetActive(!isLocalUser);
+    otherUserInfoRoot.SetActive(!isLocalUser);
     LoadTrophies(data ? data->Id : QString(),
                  isLocalUser ? localProfileDetailPanel.GetRef() : otherProfileDetailPanel.GetRef());
     if (isLocalUser) {
@@ -206,7 +206,7 @@ void ProfileDetailController::SetProfile(bool isLocalUser, const std::optional<P
         const ProfileModelPtr current = ProfileManager::CurrentProfile();
         localProfileDetailPanel->SetItemsOwned(data && current ? current->TotalInstanceCollectibleCount()
                                                                : -1);
-        if (data && localFavoritesShowcase) {
+        if (data) {
             localFavoritesShowcase->FillFavoriteCards(data->Id);
         }
     } else if (const Ref<ProfileDetailPanel> other = otherProfileDetailPanel) {
@@ -216,7 +216,9 @@ void ProfileDetailController::SetProfile(bool isLocalUser, const std::optional<P
         other->SetFollowing(data && data->Following && !data->Ignored);
         if (data) {
             UpdateBlockButton(data->Id);
-            otherFavoritesShowcase->FillFavoriteCards(data->Id);
+            if (otherFavoritesShowcase) {
+                otherFavoritesShowcase->FillFavoriteCards(data->Id);
+            }
         }
     }
     if (data) {
@@ -278,19 +280,34 @@ Task<> ProfileDetailController::LoadMuteState(std::optional<ProfileViewModel> mo
         co_return;
     }
     const CancellationToken token = muteCancellationTokenSource.Renew();
-    otherProfileDetailPanel->SetMuteButtonStates(std::nullopt);
+    SetMuteButtonStates(std::nullopt);
     const std::optional<bool> state =
         co_await MuteButtonLoading::FetchMuted(model ? model->Id : QString(), token);
     if (state) {
         muted = *state;
-        otherProfileDetailPanel->SetMuteButtonStates(muted);
+        SetMuteButtonStates(muted);
     }
 }
 
 void ProfileDetailController::UpdateBlockButton(const QString& profileId) {
     const ProfileModelPtr current = ProfileManager::CurrentProfile();
     const bool blocked = current && current->IgnoredUsers.Find(profileId) != nullptr;
-    otherProfileDetailPanel->SetIgnoredButtonStates(!blocked);
+    if (otherProfileDetailPanel) {
+        otherProfileDetailPanel->SetIgnoredButtonStates(!blocked);
+    }
+}
+
+void ProfileDetailController::SetMuteButtonStates(std::optional<bool> state) {
+    if (otherProfileDetailPanel) {
+        otherProfileDetailPanel->SetMuteButtonStates(state);
+    }
+}
+
+void ProfileDetailController::SetOtherUserButtons(bool notIgnored, bool following) {
+    if (otherProfileDetailPanel) {
+        otherProfileDetailPanel->SetIgnoredButtonStates(notIgnored);
+        otherProfileDetailPanel->SetFollowing(following);
+    }
 }
 
 void ProfileDetailController::ShowHeader() const {
@@ -365,14 +382,14 @@ void ProfileDetailController::HandleOPPTrophyButtonClicked() {
 
 void ProfileDetailController::HandleCardsOwnedButtonClicked() {
     Track(IsOwnShown() ? "cards_owned" : "opp.cards_owned");
-    Open(LayoutDefinitions::GetUserCollectionScreen(
+    Open(ProfileScreens::GetUserCollectionScreen(
         Value::Box(Collection::UserCollectionInitializationData(ShownId())), Shared(profileViewModel)));
     ShowHeader();
 }
 
 void ProfileDetailController::HandleCollectionButtonClicked() {
     Track("opp.collection");
-    Open(LayoutDefinitions::GetUserCollectionScreen(
+    Open(ProfileScreens::GetUserCollectionScreen(
         Value::Box(Collection::UserCollectionInitializationData(ShownId())), Shared(profileViewModel)));
     ShowHeader();
 }
@@ -518,8 +535,7 @@ Task<> ProfileDetailController::OnFollowToggle() {
     if (follow) {
         profileViewModel->Ignored = false;
     }
-    otherProfileDetailPanel->SetIgnoredButtonStates(!profileViewModel->Ignored);
-    otherProfileDetailPanel->SetFollowing(follow);
+    SetOtherUserButtons(!profileViewModel->Ignored, follow);
     const ProfileModelPtr current = ProfileManager::CurrentProfile();
     if (follow) {
         if (current) {
@@ -543,8 +559,7 @@ Task<> ProfileDetailController::OnIgnoreToggle() {
     const bool wasFollowing = profileViewModel->Following;
     profileViewModel->Following = false;
     profileViewModel->Ignored = ignore;
-    otherProfileDetailPanel->SetIgnoredButtonStates(!ignore);
-    otherProfileDetailPanel->SetFollowing(false);
+    SetOtherUserButtons(!ignore, false);
     bool success = false;
     {
         const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
@@ -558,8 +573,7 @@ Task<> ProfileDetailController::OnIgnoreToggle() {
     // The manager has put the block list back; the page follows it, and says that it failed.
     profileViewModel->Ignored = !ignore;
     profileViewModel->Following = wasFollowing;
-    otherProfileDetailPanel->SetIgnoredButtonStates(ignore);
-    otherProfileDetailPanel->SetFollowing(wasFollowing && !profileViewModel->Ignored);
+    SetOtherUserButtons(ignore, wasFollowing && !profileViewModel->Ignored);
     if (!PopupManager::Instance()->PopupsAreNowShown()) {
         PopupManager::Instance()->DisplayServerErrorPopup();
     }
@@ -574,7 +588,7 @@ void ProfileDetailController::OnOppMuteToggle() {
 
 Task<> ProfileDetailController::ChangeMute() {
     const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
-    otherProfileDetailPanel->SetMuteButtonStates(std::nullopt);
+    SetMuteButtonStates(std::nullopt);
     if (ProfilePorts::MuteUsers) {
         const QString id = ShownId();
         const TimelineAnswer answer = co_await ProfilePorts::MuteUsers({id}, !muted);
@@ -595,7 +609,7 @@ Task<> ProfileDetailController::ChangeMute() {
                 I2Loc::Get("Common/MSG_APP_ENCOUNTERED_ERROR"));
         }
     }
-    otherProfileDetailPanel->SetMuteButtonStates(muted);
+    SetMuteButtonStates(muted);
 }
 
 } // namespace Vexlin::Profile

@@ -50,6 +50,9 @@ private:
     Task<> LoadTrophies(QString profileId, Ref<ProfileDetailPanel> panel);
     Task<> LoadMuteState(std::optional<ProfileViewModel> model);
     void UpdateBlockButton(const QString& profileId);
+    /// The other user's panel, where the scene has one.
+    void SetMuteButtonStates(std::optional<bool> state);
+    void SetOtherUserButtons(bool notIgnored, bool following);
     void ShowHeader() const;
     bool IsOwnShown() const;
     QString ShownId() const;
@@ -79,12 +82,13 @@ private:
     void HandleCardClicked(const QList<Ref<Collectibles::CollectibleController>>& cards, int index);
 
     AUTHORED_REQUIRED(SceneObject, localUserInfoRoot);
-    AUTHORED_REQUIRED(SceneObject, otherUserInfoRoot);
+    /// The other user's layout, panel and favourites: a scene for the own profile alone leaves them out.
+    AUTHORED_REF(SceneObject, otherUserInfoRoot);
     AUTHORED_REQUIRED(ProfileDetailPanel, localProfileDetailPanel);
-    AUTHORED_REQUIRED(ProfileDetailPanel, otherProfileDetailPanel);
+    AUTHORED_REF(ProfileDetailPanel, otherProfileDetailPanel);
     AUTHORED(QList<QUrl>, statusPopupSprites);
-    AUTHORED_REF(ProfileFavoritesShowcase, localFavoritesShowcase);
-    AUTHORED_REQUIRED(ProfileFavoritesShowcase, otherFavoritesShowcase);
+    AUTHORED_REQUIRED(ProfileFavoritesShowcase, localFavoritesShowcase);
+    AUTHORED_REF(ProfileFavoritesShowcase, otherFavoritesShowcase);
 
     Ref<ProfileShortcutBar> profileShortcutBar;
     std::optional<ProfileViewModel> profileViewModel;

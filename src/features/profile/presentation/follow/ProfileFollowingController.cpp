@@ -5,8 +5,11 @@
 namespace Vexlin::Profile {
 
 void ProfileFollowingController::Awake() {
-    Connect(canvas.Get(), &Canvas::canvasEnabledChanged, this,
-            &ProfileFollowingController::OnCanvasEnabledChanged);
+    // Without a canvas of its own the list reloads each time it is enabled instead.
+    if (canvas) {
+        Connect(canvas.Get(), &Canvas::canvasEnabledChanged, this,
+                &ProfileFollowingController::OnCanvasEnabledChanged);
+    }
 }
 
 void ProfileFollowingController::OnEnable() {

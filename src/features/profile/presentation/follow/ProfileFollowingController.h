@@ -26,7 +26,7 @@ protected:
 private:
     void OnCanvasEnabledChanged();
 
-    AUTHORED_REQUIRED(Canvas, canvas);
+    AUTHORED_REF(Canvas, canvas);
     CanvasShownWatch canvasVisible;
 };
 

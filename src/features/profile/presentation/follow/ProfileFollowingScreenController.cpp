@@ -31,15 +31,15 @@ void ProfileFollowingScreenController::Initialize(const Value& initializerData) 
     } else {
         profileViewModel.reset();
     }
-    if (data && data->FollowingModeToggleBlock) {
+    if (followingModeToggleBlock && data && data->FollowingModeToggleBlock) {
         followingModeToggleBlock->SetActive(true);
         lastMode = data->DisplayListType;
-        headerContainer->SetActive(false);
+        headerContainer.SetActive(false);
         InitTypeOptions();
         return;
     }
-    followingModeToggleBlock->SetActive(false);
-    headerContainer->SetActive(data && data->HeaderBlock);
+    followingModeToggleBlock.SetActive(false);
+    headerContainer.SetActive(data && data->HeaderBlock);
     profileFollowingController->Show(data ? std::optional(*data) : std::nullopt);
 }
 

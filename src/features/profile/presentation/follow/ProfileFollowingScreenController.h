@@ -47,8 +47,8 @@ private:
     void InitProfilesList(ListType type);
     void OnModeChanged(int index);
 
-    AUTHORED_REQUIRED(ToggleBlock, followingModeToggleBlock);
-    AUTHORED_REQUIRED(SceneObject, headerContainer);
+    AUTHORED_REF(ToggleBlock, followingModeToggleBlock);
+    AUTHORED_REF(SceneObject, headerContainer);
     AUTHORED_REQUIRED(ProfileFollowingController, profileFollowingController);
     AUTHORED_REQUIRED(Canvas, canvas);
     AUTHORED_LIST(ListTypeData, listTypeMap);

@@ -49,7 +49,9 @@ void LikeButton::Show(bool isLiked, std::optional<int> likeCount, bool isInterac
             button->SetInteractable(interactable);
         }
     }
-    likeImage->SetColor(liked ? likedColor : unlikedColor);
+    if (likeImage) {
+        likeImage->SetColor(liked ? likedColor : unlikedColor);
+    }
     likeCountText->SetText(likeCount ? QString::number(*likeCount) : QString(""));
     SceneObject::Of(likeCountText)->SetActive(likeCount.has_value());
 }
@@ -108,10 +110,10 @@ void ExtendedLikeButton::Show(bool isLiked, std::optional<int> likeCount, Extend
     const QString summary = Summary(isLiked, likeCount, recentLikerProfileId, recentLikerName);
     likeCountText->SetText(summary);
     SceneObject::Of(likeCountText)->SetActive(!summary.isEmpty());
-    if (recentLikerProfileId.isEmpty()) {
+    if (recentLikerProfileId.isEmpty() && recentLikerProfileHeaderView) {
         recentLikerProfileHeaderView->Cleanup();
         recentLikerProfileHeaderView->SetActive(false);
-    } else {
+    } else if (recentLikerProfileHeaderView) {
         if (!profileViewModel) {
             profileViewModel = ProfileViewModel::Own();
         }
@@ -121,12 +123,16 @@ void ExtendedLikeButton::Show(bool isLiked, std::optional<int> likeCount, Extend
         recentLikerProfileHeaderView->SetActive(true);
         recentLikerProfileHeaderView->SetProfile(profileViewModel, false);
     }
-    updateProfileButton->Init(recentLikerProfileId);
+    if (updateProfileButton) {
+        updateProfileButton->Init(recentLikerProfileId);
+    }
 }
 
 void ExtendedLikeButton::Hide() {
-    recentLikerProfileHeaderView->Cleanup();
-    recentLikerProfileHeaderView->SetActive(false);
+    if (recentLikerProfileHeaderView) {
+        recentLikerProfileHeaderView->Cleanup();
+        recentLikerProfileHeaderView->SetActive(false);
+    }
     LikeButton::Hide();
 }
 

@@ -35,8 +35,12 @@ bool Gated(const QString& key) {
 } // namespace
 
 void FollowInfoPanelModule::Awake() {
-    followersButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowers);
-    followingButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowing);
+    if (followersButton) {
+        followersButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowers);
+    }
+    if (followingButton) {
+        followingButton->Clicked.Add(this, &FollowInfoPanelModule::HandleFollowing);
+    }
     if (searchUsersToFollowButton) {
         searchUsersToFollowButton->Clicked.Add(this, &FollowInfoPanelModule::HandleSearch);
     }

@@ -29,8 +29,8 @@ private:
     Task<> OnFollowToggle();
     void RefreshFollowImage();
 
-    AUTHORED_REQUIRED(Button, followersButton);
-    AUTHORED_REQUIRED(Button, followingButton);
+    AUTHORED_REF(Button, followersButton);
+    AUTHORED_REF(Button, followingButton);
     AUTHORED_REF(Button, searchUsersToFollowButton);
     AUTHORED_REF(Button, toggleFollowingButton);
     /// The toggle's words, which say whether the user follows the collector.

@@ -29,13 +29,13 @@ bool OnlineStatusIndicatorModule::SetData(const std::optional<ProfileViewModel>&
     const ProfileModelPtr own = ProfileManager::CurrentProfile();
     const QString preference = own ? own->StatusPreference() : QString();
     const StatusLook look = StatusLook::Of(preference);
-    onlineStatusText->SetText(I2Loc::Get(look.term));
-    onlineStatusText->SetActive(true);
+    onlineStatusText.SetText(I2Loc::Get(look.term));
+    onlineStatusText.SetActive(true);
     const QUrl sprite = preference == ProfileManager::STATUS_AWAY_ALWAYS      ? awaySprite
                         : preference == ProfileManager::STATUS_OFFLINE_ALWAYS ? offlineSprite
                         : preference == ProfileManager::STATUS_FRIENDS_ONLY   ? friendsOnlySprite
                                                                               : onlineSprite;
-    statusImage->SetSprite(Sprite::Load(sprite));
+    statusImage.SetSprite(Sprite::Load(sprite));
     return true;
 }
 

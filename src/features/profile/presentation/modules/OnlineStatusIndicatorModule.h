@@ -28,10 +28,10 @@ private:
     void HandleStatusChosen(int index);
     void ShowOwnAgain();
 
-    AUTHORED_REQUIRED(TextItem, onlineStatusText);
+    AUTHORED_REF(TextItem, onlineStatusText);
     AUTHORED_REQUIRED(Button, onlineStatusButton);
     AUTHORED_REQUIRED(Button, settingsButton);
-    AUTHORED_REQUIRED(Image, statusImage);
+    AUTHORED_REF(Image, statusImage);
     AUTHORED(QUrl, onlineSprite);
     AUTHORED(QUrl, offlineSprite);
     AUTHORED(QUrl, awaySprite);

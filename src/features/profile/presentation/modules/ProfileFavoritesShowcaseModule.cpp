@@ -4,6 +4,7 @@
 #include "cards/views/CollectibleCreationData.h"
 #include "cards/views/CollectibleFactory.h"
 #include "core/analytics/AnalyticsManager.h"
+#include "core/config/GameConfig.h"
 #include "core/localization/I2Loc.h"
 #include "engine/events/OwnedCallback.h"
 #include "engine/typography/TextItem.h"
@@ -22,11 +23,25 @@ bool ProfileFavoritesShowcaseModule::SetData(const std::optional<ProfileViewMode
     }
     profileViewModel = model;
     Fill(model->Id);
-    otherUserFavoritesHeader->SetActive(!isLocalUser);
+    otherUserFavoritesHeader.SetActive(!isLocalUser);
     // Another collector's name is shown as it was written.
-    otherUserFavoritesHeader->SetText(I2Loc::Get("ProfileMenu/FAVORITES_HEADER", {model->Username()}));
-    favoritesBlockBanner->SetActive(isLocalUser);
+    otherUserFavoritesHeader.SetText(I2Loc::Get("ProfileMenu/FAVORITES_HEADER", {model->Username()}));
+    favoritesBlockBanner.SetActive(isLocalUser);
     return true;
+}
+
+const Collectibles::CollectibleCreationDataPtr& ProfileFavoritesShowcaseModule::CreationData() {
+    if (!creationData) {
+        using DisplayableItems::LayerType;
+        // Where cards can be upgraded, the favourites show their parallel and their upgrade too.
+        if (GameConfig::HasUpgradeablesFor(GameConfig::Bundle())) {
+            creationData = std::make_shared<Collectibles::CollectibleCreationData>();
+            creationData->LayerTypes = {LayerType::Type, LayerType::Parallel, LayerType::Upgrade};
+        } else {
+            creationData = Collectibles::CollectibleCreationData::Default();
+        }
+    }
+    return creationData;
 }
 
 void ProfileFavoritesShowcaseModule::DestroyCards() {
@@ -60,7 +75,7 @@ Task<> ProfileFavoritesShowcaseModule::Fill(QString profileId) {
     const QList<Collectibles::CollectibleModelPtr> found =
         page ? page->Cards : QList<Collectibles::CollectibleModelPtr>();
     if (!found.isEmpty()) {
-        favoritesHereText->SetActive(false);
+        favoritesHereText.SetActive(false);
         const auto factory = Collectibles::CollectibleFactory::Instance();
         for (int index = 0;
              index < favoritesShowcaseCount && index < found.size() && favoritesRoot && factory; ++index) {
@@ -70,8 +85,7 @@ Task<> ProfileFavoritesShowcaseModule::Fill(QString profileId) {
             }
             slot->SetActive(true);
             const Ref<CollectibleController> card =
-                factory->Create(found[index], Collectibles::CollectibleCreationData::DefaultTypeLayer(),
-                                Ref<QObject>(slot.Get()));
+                factory->Create(found[index], CreationData(), Ref<QObject>(slot.Get()));
             if (card) {
                 card->OnTap = OwnedCallback<Ref<DisplayableItems::DisplayableItemController>>(
                     this, [this](const Ref<DisplayableItems::DisplayableItemController>& tapped) {
@@ -82,9 +96,9 @@ Task<> ProfileFavoritesShowcaseModule::Fill(QString profileId) {
         }
     } else {
         const bool own = IsOwn(profileViewModel);
-        favoritesHereText->SetText(
+        favoritesHereText.SetText(
             I2Loc::Get(own ? "ProfileMenu/FAVORITES_HERE" : "ProfileMenu/FAVORITES_EMPTY"));
-        favoritesHereText->SetActive(true);
+        favoritesHereText.SetActive(true);
     }
     favoriteCardsLoadingScreen->Hide();
 }

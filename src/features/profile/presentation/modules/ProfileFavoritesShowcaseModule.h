@@ -10,6 +10,7 @@ class TextItem;
 
 namespace Vexlin::Collectibles {
 class CollectibleController;
+class CollectibleCreationData;
 } // namespace Vexlin::Collectibles
 
 namespace Vexlin::Profile {
@@ -34,17 +35,20 @@ private:
     Task<> Fill(QString profileId);
     void HandleCardTapped(const Ref<Collectibles::CollectibleController>& card);
     void DestroyCards();
+    /// Made on first use: the edition decides which layers the cards carry.
+    const std::shared_ptr<Collectibles::CollectibleCreationData>& CreationData();
 
     AUTHORED_TEMPLATE(favoritesRoot);
     AUTHORED_REF(SceneObject, favoritesParent);
-    AUTHORED_REQUIRED(SceneObject, favoritesBlockBanner);
-    AUTHORED_REQUIRED(TextItem, otherUserFavoritesHeader);
+    AUTHORED_REF(SceneObject, favoritesBlockBanner);
+    AUTHORED_REF(TextItem, otherUserFavoritesHeader);
     AUTHORED_REQUIRED(LoadingScreenController, favoriteCardsLoadingScreen);
-    AUTHORED_REQUIRED(TextItem, favoritesHereText);
+    AUTHORED_REF(TextItem, favoritesHereText);
 
     QList<std::pair<Ref<Collectibles::CollectibleController>, Ref<SceneObject>>> cards;
     CancellationSource fillCancellation;
     std::optional<ProfileViewModel> profileViewModel;
+    std::shared_ptr<Collectibles::CollectibleCreationData> creationData;
 };
 
 } // namespace Vexlin::Profile

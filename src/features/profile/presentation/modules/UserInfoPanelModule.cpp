@@ -72,7 +72,9 @@ void UserInfoPanelModule::Awake() {
     if (overallXPButton) {
         overallXPButton->Clicked.Add(this, [] { ProfileActions::OpenOverallXP(); });
     }
-    collectionScoreButton->Clicked.Add(this, &UserInfoPanelModule::HandleCollectionScore);
+    if (collectionScoreButton) {
+        collectionScoreButton->Clicked.Add(this, &UserInfoPanelModule::HandleCollectionScore);
+    }
     if (trophyButton) {
         trophyButton->Clicked.Add(this, &UserInfoPanelModule::HandleTrophy);
     }
@@ -115,11 +117,14 @@ bool UserInfoPanelModule::SetData(const std::optional<ProfileViewModel>& model, 
 }
 
 Task<> UserInfoPanelModule::LoadTrophies(QString profileId) {
-    trophiesLoadingScreen->Show(true);
-    SetLabel(trophiesTextField, QString());
+    // Under its loading overlay the figure is empty; without one it reads as unknown.
+    SetLabel(trophiesTextField, trophiesLoadingScreen ? QString() : QString(UnknownCount));
     SetLabel(trophiesTitleText, I2Loc::GetPlural("Awards/TROPHIES_PLURAL", 2));
+    if (trophiesLoadingScreen) {
+        trophiesLoadingScreen->Show(true);
+    }
     if (profileId.isEmpty()) {
-        trophiesLoadingScreen->Hide();
+        HideTrophiesLoading();
         co_return;
     }
     const CancellationToken token = cancellationTokenSource.Renew();
@@ -133,7 +138,13 @@ Task<> UserInfoPanelModule::LoadTrophies(QString profileId) {
         SetLabel(trophiesTextField, Count(*count));
         SetLabel(trophiesTitleText, I2Loc::GetPlural("Awards/TROPHIES_PLURAL", *count));
     }
-    trophiesLoadingScreen->Hide();
+    HideTrophiesLoading();
+}
+
+void UserInfoPanelModule::HideTrophiesLoading() {
+    if (trophiesLoadingScreen) {
+        trophiesLoadingScreen->Hide();
+    }
 }
 
 void UserInfoPanelModule::HandleCardsOwned() {
@@ -170,6 +181,9 @@ void UserInfoPanelModule::HandleTrophy() {
 
 void OtherUserInfoPanelModule::Awake() {
     UserInfoPanelModule::Awake();
+    if (!oppTrophyButton) {
+        return;
+    }
     oppTrophyButton->Clicked.Add(this, [this] {
         if (profileViewModel) {
             Open(ProfileScreens::GetUserTrophyScreen(*profileViewModel));

@@ -35,12 +35,13 @@ protected:
 
 private:
     Task<> LoadTrophies(QString profileId);
+    void HideTrophiesLoading();
     void HandleCardsOwned();
     void HandleCollectionScore();
     void HandleTrophy();
 
     AUTHORED_REF(Button, overallXPButton);
-    AUTHORED_REQUIRED(Button, collectionScoreButton);
+    AUTHORED_REF(Button, collectionScoreButton);
     AUTHORED_REF(Button, diamondButton);
     AUTHORED_REF(Button, coinButton);
     AUTHORED_REF(Button, trophyButton);
@@ -57,7 +58,7 @@ private:
     AUTHORED_REF(TextItem, itemsOwnedTextField);
     AUTHORED_REF(TextItem, trophiesTextField);
     AUTHORED_REF(RatingStars, tradeScore);
-    AUTHORED_REQUIRED(LoadingScreenController, trophiesLoadingScreen);
+    AUTHORED_REF(LoadingScreenController, trophiesLoadingScreen);
 
     CancellationSource cancellationTokenSource;
 };
@@ -74,7 +75,7 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REQUIRED(Button, oppTrophyButton);
+    AUTHORED_REF(Button, oppTrophyButton);
 };
 
 } // namespace Vexlin::Profile

@@ -1,6 +1,7 @@
 #include "features/profile/presentation/older/OnlineStatusWidget.h"
 
 #include "core/config/FeatureStateSettings.h"
+#include "core/utility/Check.h"
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfileStatusIndicator.h"
@@ -9,10 +10,16 @@
 namespace Vexlin::Profile {
 
 void OnlineStatusWidget::Awake() {
-    onlineStatusButton->OnClick.Add(this, &OnlineStatusWidget::HandleOnlineStatusButtonClicked);
+    if (Check(this, onlineStatusButton, "onlineStatusButton")) {
+        onlineStatusButton->OnClick.Add(this, &OnlineStatusWidget::HandleOnlineStatusButtonClicked);
+    }
 }
 
 bool OnlineStatusWidget::SetData(const std::optional<ProfileViewModel>& model, bool) {
+    // Without its button the page leaves the status out.
+    if (!onlineStatusButton) {
+        return false;
+    }
     if (FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_ONLINE_STATUS_INDICATIOR,
                                               FeatureState::On) != FeatureState::On) {
         onlineStatusButton->SetActive(false);

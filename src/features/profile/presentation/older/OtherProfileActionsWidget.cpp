@@ -1,5 +1,6 @@
 #include "features/profile/presentation/older/OtherProfileActionsWidget.h"
 
+#include "core/utility/Check.h"
 #include "features/profile/presentation/ProfileActions.h"
 #include "features/profile/presentation/ProfilePorts.h"
 #include "ui/design/components/ButtonPresenter.h"
@@ -7,20 +8,20 @@
 namespace Vexlin::Profile {
 
 void OtherProfileActionsWidget::Awake() {
-    if (tradeListButton) {
+    if (Check(this, tradeListButton, "tradeListButton")) {
         tradeListButton->OnClick.Add(this, [this] { OpenList(ListSectionType::Tradelist); });
     }
-    if (wishListButton) {
+    if (Check(this, wishListButton, "wishListButton")) {
         wishListButton->OnClick.Add(this, [this] { OpenList(ListSectionType::Wishlist); });
     }
-    if (curatedButton) {
+    if (Check(this, curatedButton, "curatedButton")) {
         curatedButton->OnClick.Add(this, [this] {
             if (profileViewModel) {
                 ProfileActions::OpenCuratedCollections(*profileViewModel);
             }
         });
     }
-    if (startTradeButton) {
+    if (Check(this, startTradeButton, "startTradeButton")) {
         startTradeButton->OnClick.Add(this, [this] { ProfileActions::OpenTradeWith(profileViewModel); });
     }
 }

@@ -3,6 +3,7 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/logging/VELog.h"
+#include "core/utility/Check.h"
 #include "engine/typography/TextItem.h"
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/customization/business/CustomizationManager.h"
@@ -36,9 +37,12 @@ void TrackViewed(const ProfileViewModel& model, bool own) {
 } // namespace
 
 void ProfileDetail::Awake() {
-    profileAvatar->OnClick = OwnedCallback<>(this, [this] {
-        OnAvatarClicked.Raise(profileViewModel ? profileViewModel->Id : QString(), currentAvatarDefinition);
-    });
+    if (Check(this, profileAvatar, "profileAvatar")) {
+        profileAvatar->OnClick = OwnedCallback<>(this, [this] {
+            OnAvatarClicked.Raise(profileViewModel ? profileViewModel->Id : QString(),
+                                  currentAvatarDefinition);
+        });
+    }
     OnAvatarClicked.Add(this, &ProfileDetail::HandleAvatarClicked);
     Listen(true);
 }
@@ -63,8 +67,10 @@ void ProfileDetail::Initialize(const Value& initializerData) {
         SetData(true, profileViewModel);
         TrackViewed(*profileViewModel, true);
         // The own page waits for the fresh copy of the profile behind its loading screen.
-        modularUserInfoRoot->SetActive(false);
-        modularUserInfoLoadingController->ShowDefault(true);
+        modularUserInfoRoot.SetActive(false);
+        if (modularUserInfoLoadingController) {
+            modularUserInfoLoadingController->ShowDefault(true);
+        }
         FetchProfile();
         return;
     }
@@ -77,7 +83,9 @@ void ProfileDetail::Initialize(const Value& initializerData) {
 void ProfileDetail::TransitionOut() {
     Listen(false);
     avatarLoad.Cancel();
-    profileAvatar->Cleanup();
+    if (profileAvatar) {
+        profileAvatar->Cleanup();
+    }
 }
 
 void ProfileDetail::OnEnable() {
@@ -95,8 +103,7 @@ Task<> ProfileDetail::FetchProfile() {
         co_await manager->FetchProfileWithStatus(profileViewModel->Id, true, true);
     if (!fetched) {
         // The page keeps what it shows, and shows it: the loading screen does not stay for good.
-        modularUserInfoRoot->SetActive(true);
-        modularUserInfoLoadingController->Hide();
+        ShowWidgets();
         co_return;
     }
     ProfileViewModel model(fetched.get());
@@ -112,29 +119,46 @@ void ProfileDetail::SetData(bool isLocalUser, const std::optional<ProfileViewMod
     if (!model) {
         return;
     }
-    modularUserInfoRoot->SetActive(true);
-    modularUserInfoLoadingController->Hide();
+    ShowWidgets();
     profileViewModel = model;
     LoadAvatar(model->Id, model->AvatarId, avatarLoad.Renew());
-    usernameText->SetText(model->Username());
-    blockedText->SetActive(model->Ignored);
-    profileFollowWidget->SetData(model, isLocalUser);
-    userStatsWidget->SetData(model, isLocalUser);
-    userStatsWidget->SetActive(isLocalUser);
-    oppStatsWidget->SetData(model, isLocalUser);
-    oppStatsWidget->SetActive(!isLocalUser);
-    oppActionsWidget->SetData(model, isLocalUser);
-    oppActionsWidget->SetActive(!isLocalUser);
-    const bool vip = vipProfileModule->SetData(model, isLocalUser);
-    vipProfileModule->SetActive(isLocalUser && vip);
-    favoritesShowcaseModule->SetData(model, true);
-    onlineStatusWidget->SetData(model, isLocalUser);
+    usernameText.SetText(model->Username());
+    blockedText.SetActive(model->Ignored);
+    if (profileFollowWidget) {
+        profileFollowWidget->SetData(model, isLocalUser);
+    }
+    for (const auto& [widget, shown] :
+         {std::pair<Ref<ProfileWidget>, bool>{userStatsWidget.GetRef(), isLocalUser},
+          {oppStatsWidget.GetRef(), !isLocalUser},
+          {oppActionsWidget.GetRef(), !isLocalUser}}) {
+        if (widget) {
+            widget->SetData(model, isLocalUser);
+            widget->SetActive(shown);
+        }
+    }
+    if (vipProfileModule) {
+        const bool vip = vipProfileModule->SetData(model, isLocalUser);
+        vipProfileModule->SetActive(isLocalUser && vip);
+    }
+    if (favoritesShowcaseModule) {
+        favoritesShowcaseModule->SetData(model, true);
+    }
+    if (onlineStatusWidget) {
+        onlineStatusWidget->SetData(model, isLocalUser);
+    }
     isInitialized = true;
+}
+
+void ProfileDetail::ShowWidgets() {
+    modularUserInfoRoot.SetActive(true);
+    if (modularUserInfoLoadingController) {
+        modularUserInfoLoadingController->Hide();
+    }
 }
 
 Task<> ProfileDetail::LoadAvatar(QString profileId, QString avatarId, CancellationToken token) {
     const auto customizations = Customization::CustomizationManager::Instance();
-    if (!customizations) {
+    if (!customizations || !profileAvatar) {
         co_return;
     }
     Customization::AvatarDefinitionPtr definition;
@@ -221,7 +245,7 @@ void ProfileDetail::HandleUserBlockedEvent(const UserBlockedEvent& event) {
         return;
     }
     profileViewModel->Ignored = event.profileData.Ignored;
-    blockedText->SetActive(event.profileData.Ignored);
+    blockedText.SetActive(event.profileData.Ignored);
 }
 
 void ProfileDetail::HandleProfileHeaderUpdatedEvent(const ProfileHeaderUpdatedEvent& event) {

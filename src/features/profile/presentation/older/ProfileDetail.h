@@ -66,20 +66,23 @@ private:
     void HandleProfileHeaderUpdatedEvent(const ProfileHeaderUpdatedEvent& event);
     void HandleCustomizationUpdated(const Customization::ProfileCustomizationUpdatedEvent& event);
     void ReloadAvatar();
+    /// The widgets, out from under their loading screen.
+    void ShowWidgets();
     void Listen(bool on);
 
-    AUTHORED_REQUIRED(ProfileAvatar, profileAvatar);
-    AUTHORED_REQUIRED(TextItem, usernameText);
-    AUTHORED_REQUIRED(SceneObject, blockedText);
-    AUTHORED_REQUIRED(ProfileFollowWidget, profileFollowWidget);
-    AUTHORED_REQUIRED(UserStatsWidget, userStatsWidget);
-    AUTHORED_REQUIRED(UserStatsWidget, oppStatsWidget);
-    AUTHORED_REQUIRED(OtherProfileActionsWidget, oppActionsWidget);
-    AUTHORED_REQUIRED(OnlineStatusWidget, onlineStatusWidget);
-    AUTHORED_REQUIRED(ProfilePanelModule, vipProfileModule);
-    AUTHORED_REQUIRED(ProfileFavoritesShowcaseModule, favoritesShowcaseModule);
-    AUTHORED_REQUIRED(SceneObject, modularUserInfoRoot);
-    AUTHORED_REQUIRED(LoadingScreenController, modularUserInfoLoadingController);
+    // Every part of the page may be left out of a scene; the page passes over what it lacks.
+    AUTHORED_REF(ProfileAvatar, profileAvatar);
+    AUTHORED_REF(TextItem, usernameText);
+    AUTHORED_REF(SceneObject, blockedText);
+    AUTHORED_REF(ProfileFollowWidget, profileFollowWidget);
+    AUTHORED_REF(UserStatsWidget, userStatsWidget);
+    AUTHORED_REF(UserStatsWidget, oppStatsWidget);
+    AUTHORED_REF(OtherProfileActionsWidget, oppActionsWidget);
+    AUTHORED_REF(OnlineStatusWidget, onlineStatusWidget);
+    AUTHORED_REF(ProfilePanelModule, vipProfileModule);
+    AUTHORED_REF(ProfileFavoritesShowcaseModule, favoritesShowcaseModule);
+    AUTHORED_REF(SceneObject, modularUserInfoRoot);
+    AUTHORED_REF(LoadingScreenController, modularUserInfoLoadingController);
 
     Customization::AvatarDefinitionPtr currentAvatarDefinition;
     std::optional<ProfileViewModel> profileViewModel;

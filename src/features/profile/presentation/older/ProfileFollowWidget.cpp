@@ -1,6 +1,7 @@
 #include "features/profile/presentation/older/ProfileFollowWidget.h"
 
 #include "core/events/GlobalEventDispatcher.h"
+#include "core/utility/Check.h"
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/login/business/LoginNavigation.h"
 #include "features/profile/business/ProfileEvents.h"
@@ -20,11 +21,19 @@ bool Gated(const QString& key) {
 } // namespace
 
 void ProfileFollowWidget::Awake() {
-    followersButton->OnClick.Add(this, &ProfileFollowWidget::HandleFollowersButtonClicked);
-    followingButton->OnClick.Add(this, &ProfileFollowWidget::HandleFollowingButtonClicked);
-    for (const Ref<ButtonPresenter>& action : {userSearchButton.GetRef(), userAddButton.GetRef(),
-                                               userFollowingButton.GetRef(), userBlockedButton.GetRef()}) {
-        action->OnClick.Add(this, &ProfileFollowWidget::HandleAddFollowingButtonClicked);
+    if (Check(this, followersButton, "followersButton")) {
+        followersButton->OnClick.Add(this, &ProfileFollowWidget::HandleFollowersButtonClicked);
+    }
+    if (Check(this, followingButton, "followingButton")) {
+        followingButton->OnClick.Add(this, &ProfileFollowWidget::HandleFollowingButtonClicked);
+    }
+    for (const auto& [action, name] : {std::pair{userSearchButton.GetRef(), "userSearchButton"},
+                                       {userAddButton.GetRef(), "userAddButton"},
+                                       {userFollowingButton.GetRef(), "userFollowingButton"},
+                                       {userBlockedButton.GetRef(), "userBlockedButton"}}) {
+        if (Check(this, action, name)) {
+            action->OnClick.Add(this, &ProfileFollowWidget::HandleAddFollowingButtonClicked);
+        }
     }
     GlobalEventDispatcher::Dispatcher().AddListener(this, &ProfileFollowWidget::HandleUserBlockedEvent);
 }
@@ -34,8 +43,8 @@ bool ProfileFollowWidget::SetData(const std::optional<ProfileViewModel>& model, 
     SetFollowPanelInfo(model);
     UpdateUserActionState(model);
     // Another collector's counts are shown, not opened.
-    followersButton->SetInteractable(isLocalUser);
-    followingButton->SetInteractable(isLocalUser);
+    followersButton.SetInteractable(isLocalUser);
+    followingButton.SetInteractable(isLocalUser);
     return true;
 }
 
@@ -55,10 +64,10 @@ void ProfileFollowWidget::UpdateUserActionState(const std::optional<ProfileViewM
                               : model && model->Ignored   ? UserAction::Blocked
                               : model && model->Following ? UserAction::Following
                                                           : UserAction::Add;
-    userSearchButton->SetActive(action == UserAction::Search);
-    userAddButton->SetActive(action == UserAction::Add);
-    userFollowingButton->SetActive(action == UserAction::Following);
-    userBlockedButton->SetActive(action == UserAction::Blocked);
+    userSearchButton.SetActive(action == UserAction::Search);
+    userAddButton.SetActive(action == UserAction::Add);
+    userFollowingButton.SetActive(action == UserAction::Following);
+    userBlockedButton.SetActive(action == UserAction::Blocked);
 }
 
 void ProfileFollowWidget::OpenList(ListType type, const QString& gate, const QString& event) {

@@ -35,12 +35,12 @@ private:
     void HandleUserBlockedEvent(const UserBlockedEvent& event);
     void OpenList(ListType type, const QString& gate, const QString& event);
 
-    AUTHORED_REQUIRED(ButtonPresenter, followersButton);
-    AUTHORED_REQUIRED(ButtonPresenter, followingButton);
-    AUTHORED_REQUIRED(ButtonPresenter, userSearchButton);
-    AUTHORED_REQUIRED(ButtonPresenter, userAddButton);
-    AUTHORED_REQUIRED(ButtonPresenter, userFollowingButton);
-    AUTHORED_REQUIRED(ButtonPresenter, userBlockedButton);
+    AUTHORED_REF(ButtonPresenter, followersButton);
+    AUTHORED_REF(ButtonPresenter, followingButton);
+    AUTHORED_REF(ButtonPresenter, userSearchButton);
+    AUTHORED_REF(ButtonPresenter, userAddButton);
+    AUTHORED_REF(ButtonPresenter, userFollowingButton);
+    AUTHORED_REF(ButtonPresenter, userBlockedButton);
 
     std::optional<ProfileViewModel> profileViewModel;
 };

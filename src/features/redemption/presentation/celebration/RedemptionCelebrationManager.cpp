@@ -290,8 +290,8 @@ Task<bool> RedemptionCelebrationManager::ConvertUpgrades(CelebrationDataPtr data
         if (!card) {
             continue;
         }
-        if (card->GetUpgradeAssociation()) {
-            layerIds.append(card->GetUpgradeAssociation()->LayerCombination);
+        if (card->GetUpgradeAssociation() && card->GetUpgradeAssociation()->LayerCombination) {
+            layerIds.append(*card->GetUpgradeAssociation()->LayerCombination);
         }
         if (card->Set() && !card->Set()->VariantId.isEmpty()) {
             variantIds.append(card->Set()->VariantId);

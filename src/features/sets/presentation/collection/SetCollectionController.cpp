@@ -27,9 +27,10 @@ void SetCollectionController::Awake() {
     if (awardsPanel) {
         awardsPanel->OnClaim.Add(this, &SetCollectionController::RefreshList);
         awardsPanel->OnRefresh.Add(this, &SetCollectionController::OnAwardsRefresh);
+        // The panel's answer takes the overlay away, so a screen without a panel never shows it.
+        overallLoadingScreen->ShowDefault(true);
     }
-    overallLoadingScreen->ShowDefault(true);
-    noSetsFound->SetActive(false);
+    noSetsFound.SetActive(false);
 }
 
 void SetCollectionController::OnDestroy() {
@@ -134,7 +135,7 @@ void SetCollectionController::OnSet(const Sets::SetModelPtr& model) {
 }
 
 void SetCollectionController::OnDataCountUpdated(int count) {
-    noSetsFound->SetActive(count == 0);
+    noSetsFound.SetActive(count == 0);
 }
 
 void SetCollectionController::OnAwardsRefresh(const QList<Awards::AwardModelPtr>& awards) {

@@ -54,7 +54,7 @@ private:
     AUTHORED_REQUIRED(LoadingScreenController, setLoadingScreen);
     AUTHORED_REQUIRED(SortFilterMenuController, sortFilterMenuController);
     AUTHORED_REQUIRED(SetsList, setCollectionList);
-    AUTHORED_REQUIRED(SceneObject, noSetsFound);
+    AUTHORED_REF(SceneObject, noSetsFound);
     /// The claimable awards above the list, which a screen may leave out.
     AUTHORED_REF(Awards::ClaimableAwardsPanel, awardsPanel);
     AUTHORED_REF(Canvas, setCanvas);

@@ -32,9 +32,11 @@ void SetView::Initialize(const Sets::SetModelPtr& data) {
         return;
     }
     title->SetText(data->name);
-    textureFetch->Init(URLs::GetSetCollectionImageUrl(data->image), image);
-    textureFetch->Fetch();
-    date->SetText(I2Loc::Get("Sets/MODIFIED_AT", {UIUtility::FormatToDateAndTimeEST(data->lastModified)}));
+    if (image) {
+        textureFetch->Init(URLs::GetSetCollectionImageUrl(data->image), image);
+        textureFetch->Fetch();
+    }
+    date.SetText(I2Loc::Get("Sets/MODIFIED_AT", {UIUtility::FormatToDateAndTimeEST(data->lastModified)}));
     if (description) {
         QString text = data->description;
         if (text.isEmpty()) {
@@ -45,12 +47,14 @@ void SetView::Initialize(const Sets::SetModelPtr& data) {
         description->SetText(text);
     }
     const bool released = data->publishStatus != Sets::PublishStatus::coming_soon;
-    date->Object()->SetActive(released);
+    if (date) {
+        date->Object()->SetActive(released);
+    }
     for (const Ref<SceneObject>& unreleased : unreleasedObjects) {
         unreleased->SetActive(!released);
     }
-    claimableAwardIcon->SetActive(data->HasClaimableAward);
-    upgradeableMark->SetActive(data->upgradable);
+    claimableAwardIcon.SetActive(data->HasClaimableAward);
+    upgradeableMark.SetActive(data->upgradable);
 }
 
 void SetView::SetDescriptionVisible(bool visible) {

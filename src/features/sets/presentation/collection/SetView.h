@@ -35,14 +35,14 @@ private:
     void OnClicked();
 
     AUTHORED_REQUIRED(TextItem, title);
-    AUTHORED_REQUIRED(TextItem, date);
+    AUTHORED_REF(TextItem, date);
     AUTHORED_REF(TextItem, description);
-    AUTHORED_REQUIRED(RawImage, image);
+    AUTHORED_REF(RawImage, image);
     AUTHORED_REQUIRED(TextureFetchAsync, textureFetch);
     AUTHORED_LIST(SceneObject, unreleasedObjects);
     AUTHORED_REF(Button, button);
-    AUTHORED_REQUIRED(SceneObject, claimableAwardIcon);
-    AUTHORED_REQUIRED(SceneObject, upgradeableMark);
+    AUTHORED_REF(SceneObject, claimableAwardIcon);
+    AUTHORED_REF(SceneObject, upgradeableMark);
 
     OwnedCallback<> onSelect;
 };

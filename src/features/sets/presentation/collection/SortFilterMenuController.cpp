@@ -144,7 +144,7 @@ void SortFilterMenuController::ShowFilterNames() {
             names.append(filter->Name);
         }
     }
-    filterNameText->SetText(names.isEmpty() ? I2Loc::Get("Common/ALL") : names.join(", "));
+    filterNameText.SetText(names.isEmpty() ? I2Loc::Get("Common/ALL") : names.join(", "));
 }
 
 void SortFilterMenuController::OnSortFilter() {

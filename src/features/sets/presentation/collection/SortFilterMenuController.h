@@ -50,7 +50,7 @@ private:
     void ShowFilterNames();
 
     AUTHORED_REQUIRED(SetsList, listView);
-    AUTHORED_REQUIRED(TextItem, filterNameText);
+    AUTHORED_REF(TextItem, filterNameText);
 
     QList<CategoryWithSortsFilters> categoriesData;
     CategoryWithSortsFilters sortFilterContainerData;

@@ -2,6 +2,7 @@
 
 #include "cards/views/UpgradableBadgePanel.h"
 #include "core/localization/I2Loc.h"
+#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Image.h"
 #include "engine/text/Format.h"
@@ -101,18 +102,27 @@ void SetVariantView::SetTitle(const QString& text, const QString& prefix) {
 }
 
 void SetVariantView::SetComplete(int current, int total) {
-    complexMeter->SetProgress(current, total);
-    return;
+    if (complexMeter) {
+        complexMeter->SetProgress(current, total);
+        return;
+    }
     ShowCount(completeCount, completePercent, completeMeter, current, total);
 }
 
 void SetVariantView::SetReleaseState(bool released) {
-    completeRoot->SetActive(released);
+    completeRoot.SetActive(released);
     SetReleased(unreleasedObjects.Items(), released);
 }
 
 void SetVariantView::SetClaimableAwardIcon(bool active) {
-    claimableAwardIcon->SetActive(active);
+    claimableAwardIcon.SetActive(active);
+}
+
+void SetLevelView::Awake() {
+    Check(this, title, "title");
+    Check(this, description, "description");
+    Check(this, button, "button");
+    Check(this, traitBadgeView, "traitBadgeView");
 }
 
 void SetLevelView::Init(int index, const VariantModelPtr& model,
@@ -121,12 +131,14 @@ void SetLevelView::Init(int index, const VariantModelPtr& model,
         return;
     }
     // A later level without a sort key shows its place instead.
-    title->SetText(index == 0
-                       ? I2Loc::Get("Upgrades/NO_TRAIT")
-                       : I2Loc::Get("Upgrades/STAR_TRAIT_TEMPLATE", {model->sortKey.value_or(index + 1)}));
-    description->SetText(descriptionTerm ? I2Loc::Get(*descriptionTerm) : QString(""));
+    title.SetText(index == 0
+                      ? I2Loc::Get("Upgrades/NO_TRAIT")
+                      : I2Loc::Get("Upgrades/STAR_TRAIT_TEMPLATE", {model->sortKey.value_or(index + 1)}));
+    description.SetText(descriptionTerm ? I2Loc::Get(*descriptionTerm) : QString(""));
     SetReleaseState(IsReleased(model->publishStatus));
-    traitBadgeView->Init(model->traitRarityIndex, false, false);
+    if (traitBadgeView) {
+        traitBadgeView->Init(model->traitRarityIndex, false, false);
+    }
     BindTap(button.GetRef(), std::move(action));
 }
 

@@ -65,14 +65,15 @@ public:
 
 private:
     AUTHORED_REQUIRED(TextItem, title);
-    AUTHORED_REQUIRED(SceneObject, completeRoot);
+    AUTHORED_REF(SceneObject, completeRoot);
     AUTHORED_LIST(SceneObject, unreleasedObjects);
-    AUTHORED_REQUIRED(Button, button);
-    AUTHORED_REQUIRED(SceneObject, claimableAwardIcon);
+    AUTHORED_REF(Button, button);
+    AUTHORED_REF(SceneObject, claimableAwardIcon);
     AUTHORED_REF(Image, completeMeter);
     AUTHORED_REF(TextItem, completeCount);
     AUTHORED_REF(TextItem, completePercent);
-    AUTHORED_REQUIRED(ComplexMeter, complexMeter);
+    /// Where a row has one, it shows the count in place of the three parts before it.
+    AUTHORED_REF(ComplexMeter, complexMeter);
 };
 
 /// One upgrade level of an upgradeable set: its title, what it adds and the gem of its trait.
@@ -85,12 +86,16 @@ public:
               std::function<void()> action);
     void SetReleaseState(bool released);
 
+protected:
+    void Awake() override;
+
 private:
-    AUTHORED_REQUIRED(TextItem, title);
-    AUTHORED_REQUIRED(TextItem, description);
+    // A row without one of these still shows the rest; each missing one is reported as the row wakes.
+    AUTHORED_REF(TextItem, title);
+    AUTHORED_REF(TextItem, description);
     AUTHORED_LIST(SceneObject, unreleasedObjects);
-    AUTHORED_REQUIRED(Button, button);
-    AUTHORED_REQUIRED(Collectibles::UpgradableBadgeTrait, traitBadgeView);
+    AUTHORED_REF(Button, button);
+    AUTHORED_REF(Collectibles::UpgradableBadgeTrait, traitBadgeView);
 };
 
 /// Every status but `coming_soon` is out.

@@ -6,6 +6,7 @@
 #include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
+#include "ui/loading/LoadingManager.h"
 #include "ui/loading/LoadingScreenController.h"
 
 namespace Vexlin::Sets {
@@ -28,17 +29,30 @@ void SetCollectibleView::OnDestroy() {
 }
 
 bool SetCollectibleView::IsLoading() const {
+    if (loadingScreen) {
+        return true;
+    }
     return loadingScreenController && loadingScreenController->IsLoading();
 }
 
 void SetCollectibleView::SetLoadingIndicatorVisible(bool visible) {
-    if (!loadingScreenController) {
+    if (loadingScreenController) {
+        if (visible) {
+            loadingScreenController->ShowDefault(true);
+        } else {
+            loadingScreenController->Hide();
+        }
         return;
     }
-    if (visible) {
-        loadingScreenController->ShowDefault(true);
-    } else {
-        loadingScreenController->Hide();
+    const auto loading = LoadingManager::Instance();
+    if (visible && !loadingScreen && loading) {
+        loadingScreen =
+            loading->ShowTargetedLoadingScreen(Ref<QObject>(Object().Get()), LoadingScreenType::Default);
+    } else if (!visible && loadingScreen) {
+        if (loading) {
+            loading->HideTargetedLoadingScreen(loadingScreen, LoadingScreenType::Default);
+        }
+        loadingScreen = nullptr;
     }
 }
 

@@ -56,6 +56,9 @@ private:
     AUTHORED_REF(SceneObject, tagsRoot);
     AUTHORED_REF(Collectibles::UpgradableBadgePanel, upgradableBadgePanel);
     AUTHORED_REF(LoadingScreenController, loadingScreenController);
+
+    /// The overlay asked for over the cell while it loads, when it has no loading controller of its own.
+    Ref<SceneObject> loadingScreen;
 };
 
 } // namespace Vexlin::Sets

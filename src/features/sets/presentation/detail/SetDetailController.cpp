@@ -122,7 +122,9 @@ void SetDetailController::ResetMode() {
             list->SetVisibility(false);
         }
     }
-    collectiblesList->SetVisibility(false);
+    if (collectiblesList) {
+        collectiblesList->SetVisibility(false);
+    }
     awardsController.SetActive(false);
 }
 
@@ -214,10 +216,10 @@ Task<> SetDetailController::ShowWaveAsync(int generation) {
 Task<> SetDetailController::ShowVariantAsync(bool refreshing, int generation) {
     view->SetListTitle({});
     view->SetDescriptionVisible(ShowSetDescription() && ShowSetCollectiblesDescription());
-    if (refreshing) {
+    if (collectiblesList && refreshing) {
         collectiblesList->SetVisibility(true);
         collectiblesList->SetLoading(true);
-    } else {
+    } else if (collectiblesList) {
         collectiblesList->SetVisibility(false);
         collectiblesList->SetLoading(false);
         collectiblesList->SetTitle({});
@@ -276,6 +278,11 @@ Task<> SetDetailController::ShowVariantAsync(bool refreshing, int generation) {
         view->SetCompletionMeterVisibility(false);
         view->SetActive(!IsUpgradable());
         awardsController.SetActive(false);
+    }
+    if (!collectiblesList) {
+        // A screen without a cards list still shows the variant's counts and awards.
+        variantId = variant ? variant->id : QString();
+        co_return;
     }
     collectiblesList->SetVisibility(true);
     if (!refreshing) {

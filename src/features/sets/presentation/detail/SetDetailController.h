@@ -69,7 +69,7 @@ private:
     AUTHORED_REQUIRED(SetVariantsList, variantsList);
     /// The upgrade levels; a screen without upgradable sets may leave them out.
     AUTHORED_REF(SetLevelsList, levelsList);
-    AUTHORED_REQUIRED(SetCollectiblesListBase, collectiblesList);
+    AUTHORED_REF(SetCollectiblesListBase, collectiblesList);
     /// The shown variant's awards, which a screen may leave out.
     AUTHORED_REF(Awards::AwardsController, awardsController);
 

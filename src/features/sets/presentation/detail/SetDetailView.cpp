@@ -29,7 +29,7 @@ void SetDetailView::SetDescriptionVisible(bool visible) {
 
 void SetDetailView::SetListTitle(const QString& titleText) {
     const bool shown = !titleText.isEmpty();
-    listTitleRoot->SetActive(shown);
+    listTitleRoot.SetActive(shown);
     listTitle->Object()->SetActive(shown);
     listTitle->SetText(titleText.isNull() ? QString("") : titleText);
 }
@@ -49,7 +49,7 @@ void SetDetailView::SetCompletionMeter(int currentCount, int totalCount) {
 void SetDetailView::SetBackButton(bool visible, OwnedCallback<> onBackCb, const QString& backText) {
     backButton->Object()->SetActive(visible);
     onBack = std::move(onBackCb);
-    backButtonText->SetText(backText);
+    backButtonText.SetText(backText);
 }
 
 void SetDetailView::OnBack() {

@@ -43,9 +43,9 @@ private:
     AUTHORED_REQUIRED(ComplexMeter, completionMeter);
     AUTHORED_REQUIRED(SceneObject, completionMeterRoot);
     AUTHORED_REQUIRED(TextItem, listTitle);
-    AUTHORED_REQUIRED(SceneObject, listTitleRoot);
+    AUTHORED_REF(SceneObject, listTitleRoot);
     AUTHORED_REQUIRED(Button, backButton);
-    AUTHORED_REQUIRED(TextItem, backButtonText);
+    AUTHORED_REF(TextItem, backButtonText);
 
     OwnedCallback<> onBack;
 };

@@ -43,7 +43,9 @@ void CollectibleCountItem::Init(int currentCount, int totalCount, const QColor& 
     Clear();
     countText->SetText(Format("{0} / {1}", currentCount, totalCount));
     countText->SetColor(textColor);
-    complexMeter->SetProgress(currentCount, totalCount);
+    if (complexMeter) {
+        complexMeter->SetProgress(currentCount, totalCount);
+    }
     SetOptionalTitle(titleText);
 }
 
@@ -56,7 +58,9 @@ void CollectibleCountItem::Clear() {
     }
     SetShown(storeIconImage, false);
     countText->SetText(" ");
-    complexMeter->SetProgress(0, 0);
+    if (complexMeter) {
+        complexMeter->SetProgress(0, 0);
+    }
     SetShown(genericText, false);
     productButton->Clicked.RemoveAll(this);
     setClickHandler = nullptr;
@@ -70,7 +74,7 @@ void CollectibleCountItem::SetOptionalTitle(const QString& titleText) {
     if (titleText.trimmed().isEmpty()) {
         return;
     }
-    title->SetText(titleText);
+    title.SetText(titleText);
     SetShown(title, true);
 }
 

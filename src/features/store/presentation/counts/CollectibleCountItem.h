@@ -74,11 +74,11 @@ private:
     AUTHORED_REF(Image, storeIconImage);
     AUTHORED(QUrl, craftImage);
     AUTHORED(QUrl, articleImage);
-    AUTHORED_REQUIRED(TextItem, title);
+    AUTHORED_REF(TextItem, title);
     AUTHORED_REF(Profile::ProfileAvatar, avatar);
     AUTHORED_REF(SceneObject, setTokensRoot);
     AUTHORED_REF(SetTokensView, setTokensView);
-    AUTHORED_REQUIRED(ComplexMeter, complexMeter);
+    AUTHORED_REF(ComplexMeter, complexMeter);
     AUTHORED_REF(TextItem, genericText);
 
     QList<DisplayableItems::LayerType> collectibleLayerTypes{DisplayableItems::LayerType::Type};

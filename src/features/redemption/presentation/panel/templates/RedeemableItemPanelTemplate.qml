@@ -11,6 +11,8 @@ Item {
     property bool showsAmounts: true
     // A caption over the cells, where the view says whose they are; none by default.
     property alias captionTerm: caption.term
+    // A button over the cells that the panel's owner hears when it is tapped; none by default.
+    property alias overlayButton: logic.overlayButton
 
     objectName: "RedeemableItemPanel"
     implicitWidth: row.implicitWidth
