@@ -1047,6 +1047,9 @@ void SeedCampaigns(Call& call) {
     seed.Campaign("daily-grind", "Daily Grind", "Three quick tiers, as often as you like.", now.addDays(-10),
                   now.addDays(30));
     const QString grind = seed.Id("daily-grind") + "/journey";
+    // A pack and a card for the last tier.
+    Object grindFinish = packs(1);
+    grindFinish["collectibles"] = Record({{call.Catalogue().cards.begin()->id.toStdString(), 1}});
     const Object grindJourney = seed.Journey(
         "daily-grind", "Daily Grind",
         Array{Tier(grind + "/tier-1", grind, "Spin", "",
@@ -1056,7 +1059,7 @@ void SeedCampaigns(Call& call) {
                    Array{Objective(grind + "/tier-2/o", "", 0, coins(50),
                                    Array{Requirement(grind + "/tier-2/o/r", "pack", 1)})}),
               Tier(grind + "/tier-3", grind, "Collect", "",
-                   Array{Objective(grind + "/tier-3/o", "", 0, packs(1),
+                   Array{Objective(grind + "/tier-3/o", "", 0, grindFinish,
                                    Array{Requirement(grind + "/tier-3/o/r", "collectible", 5)})})},
         {{"allow_repeat", true}});
     call.Store(Instances).Put(seed.Join(grindJourney, 3, 0));

@@ -60,7 +60,9 @@ const Wiring arcade([] {
     DeepLinkRoutes::SetAction(DeepLinkConstants::PRIZEWHEEL, OpenWheel);
     GlobalEventDispatcher::Dispatcher().AddListener<Arcade::ArcadeToggleInputBlocker>(Lifetime::Forever(),
                                                                                       &FollowBlocker);
+    // The claim badge counts the same plays as the spin badge.
     Activity::ActivityManager::SetCountSource(ActivityType::Spin, AvailablePlays);
+    Activity::ActivityManager::SetCountSource(ActivityType::Claim, AvailablePlays);
     Ads::AdUnitsProvider::ArcadeEnergyAcquired = [](int /*amount*/) {
         if (const auto arcade = ArcadeManager::Instance()) {
             arcade->arcadeEnergyAcquired.Raise();

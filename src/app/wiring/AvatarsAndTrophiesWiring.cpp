@@ -5,6 +5,7 @@
 #include "features/customization/presentation/detail/AvatarDetailPopup.h"
 #include "features/profile/presentation/ProfileScreens.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
+#include "features/store/presentation/counts/CollectibleCountPanel.h"
 #include "features/trophies/presentation/TrophyDetailController.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/Navigator.h"
@@ -50,6 +51,9 @@ const Wiring avatarsAndTrophies([] {
         OpenRewardAvatar(viewed, all, true);
     };
     Redemption::RedeemableItemPanel::OpenTrophyDetail = OpenRewardTrophy;
+    // A requirement's trophy or avatar, with the requirement panel's others to page through.
+    Store::CollectibleCountPanel::OpenTrophyDetail = OpenRewardTrophy;
+    Store::CollectibleCountPanel::OpenAvatarDetail = OpenRewardAvatar;
     FeatureScreens::Trophies = [] { return Profile::ProfileScreens::GetTrophyScreen(); };
     LayoutDefinitions::TrophiesTabData = [] { return Value::Box(Profile::ProfileViewModel::Own()); };
 });

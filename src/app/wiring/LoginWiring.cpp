@@ -1,7 +1,9 @@
 #include "app/wiring/Wiring.h"
 #include "core/session/SessionPorts.h"
 #include "features/login/business/LoginNavigation.h"
+#include "features/login/business/LoginPorts.h"
 #include "features/login/data/LocalAccountChooser.h"
+#include "features/mysterybox/business/MysteryBoxManager.h"
 
 namespace Vexlin {
 namespace {
@@ -15,6 +17,11 @@ const Wiring login([] {
     Login::ProviderSignIn::Google = std::make_shared<LocalAccountChooser>(
         "Google", QList<LocalAccountChooser::Account>{{"GoogleGuru", "g-2001"}});
     SessionPorts::OpenSignIn = [] { Login::LoginNavigation::OpenLogin(Login::ViewState::Signin); };
+    Login::LoginPorts::RefreshMysteryBox = []() -> Task<> {
+        if (const auto boxes = MysteryBox::MysteryBoxManager::Instance()) {
+            co_await boxes->FetchMysteryBoxAsync();
+        }
+    };
 });
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "cards/grids/CollectibleCellDecoration.h"
 #include "cards/grids/CollectibleSlotView.h"
+#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/events/OwnedCallback.h"
 #include "engine/typography/TextItem.h"
@@ -10,10 +11,15 @@ namespace Vexlin::Collectibles {
 
 using DisplayableItems::LayerType;
 
+// A cell without its slot or its remove control is reported as it wakes and does without it.
 void RemovableCollectibleViewBase::Awake() {
-    collectibleSlotView->CollectibleClicked.Add(
-        this, [this](Ref<CollectibleSlotView>, CollectibleModelPtr) { OnCollectibleClicked(); });
-    removeButton->Clicked.Add(this, &RemovableCollectibleViewBase::OnRemoveSelected);
+    if (Check(this, collectibleSlotView, "collectibleSlotView")) {
+        collectibleSlotView->CollectibleClicked.Add(
+            this, [this](Ref<CollectibleSlotView>, CollectibleModelPtr) { OnCollectibleClicked(); });
+    }
+    if (Check(this, removeButton, "removeButton")) {
+        removeButton->Clicked.Add(this, &RemovableCollectibleViewBase::OnRemoveSelected);
+    }
     SetEditing(false, creationData);
 }
 
@@ -27,7 +33,9 @@ void RemovableCollectibleViewBase::Show(const CollectibleModelPtr& model,
     collectibleModel = model;
     creationData = data;
     SetEditing(false, data);
-    collectibleSlotView->Show(model, data);
+    if (collectibleSlotView) {
+        collectibleSlotView->Show(model, data);
+    }
     if (const auto decoration = GetComponentInChildren<CollectibleCellDecoration>(Inactive::Include)) {
         decoration->Init(model, OwnedCallback<>(this, [this] { OnCollectibleClicked(); }));
     }
@@ -36,7 +44,9 @@ void RemovableCollectibleViewBase::Show(const CollectibleModelPtr& model,
 void RemovableCollectibleViewBase::ShowLoading() {
     SetActive(true);
     SetEditing(false, creationData);
-    collectibleSlotView->ShowLoading();
+    if (collectibleSlotView) {
+        collectibleSlotView->ShowLoading();
+    }
     if (const auto decoration = GetComponentInChildren<CollectibleCellDecoration>(Inactive::Include)) {
         decoration->InitAsLoading();
     }
@@ -45,7 +55,9 @@ void RemovableCollectibleViewBase::ShowLoading() {
 void RemovableCollectibleViewBase::ShowEmpty() {
     SetActive(true);
     SetEditing(false, creationData);
-    collectibleSlotView->Hide();
+    if (collectibleSlotView) {
+        collectibleSlotView->Hide();
+    }
     if (const auto decoration = GetComponentInChildren<CollectibleCellDecoration>(Inactive::Include)) {
         decoration->InitAsEmpty();
     }
@@ -56,7 +68,9 @@ void RemovableCollectibleViewBase::Hide() {
     if (const auto decoration = GetComponentInChildren<CollectibleCellDecoration>(Inactive::Include)) {
         decoration->InitAsEmpty();
     }
-    collectibleSlotView->Hide();
+    if (collectibleSlotView) {
+        collectibleSlotView->Hide();
+    }
     SetActive(false);
 }
 
@@ -70,7 +84,7 @@ void RemovableCollectibleViewBase::SetEditing(bool editing, const CollectibleCre
     }
     // With the remove layer the card carries its own control.
     const bool cardRemoves = data && data->LayerTypes.contains(LayerType::Remove);
-    SceneObject::Of(removeButton)->SetActive(editing && !cardRemoves);
+    removeButton.SetActive(editing && !cardRemoves);
     creationData = data;
     isEditing = editing;
 }

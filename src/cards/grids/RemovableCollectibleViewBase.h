@@ -42,8 +42,8 @@ protected:
     void OnRemoveSelected();
 
 private:
-    AUTHORED_REQUIRED(CollectibleSlotView, collectibleSlotView);
-    AUTHORED_REQUIRED(Button, removeButton);
+    AUTHORED_REF(CollectibleSlotView, collectibleSlotView);
+    AUTHORED_REF(Button, removeButton);
 
     CollectibleModelPtr collectibleModel;
     CollectibleCreationDataPtr creationData;

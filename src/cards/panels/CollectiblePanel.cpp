@@ -24,7 +24,7 @@ CollectibleCreationDataPtr PanelCreationData() {
 } // namespace
 
 void CollectiblePanel::SetCollectibles(const QList<CollectibleModelPtr>& models, const QString& title) {
-    titleText->SetText(title);
+    titleText.SetText(title);
     collectibleModels = models;
     hasList = true;
     if (Object()->IsActiveInTree()) {

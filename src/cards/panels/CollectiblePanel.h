@@ -40,7 +40,8 @@ private:
     void DestroyViews();
 
     AUTHORED_REF(SceneObject, collectibleAttach);
-    AUTHORED_REQUIRED(TextItem, titleText);
+    /// The panel's title; a panel may have none.
+    AUTHORED_REF(TextItem, titleText);
 
     QList<CollectibleModelPtr> collectibleModels;
     QList<Ref<CollectibleController>> collectibleControllers;

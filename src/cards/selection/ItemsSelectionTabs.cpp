@@ -1,5 +1,6 @@
 #include "cards/selection/ItemsSelectionTabs.h"
 
+#include "core/utility/Check.h"
 #include "engine/events/EngineLog.h"
 #include "engine/tasks/Tasks.h"
 #include "ui/widgets/tabs/TabBarController.h"
@@ -12,8 +13,12 @@ constexpr Seconds SetUpDelay = 0.1s;
 
 } // namespace
 
+// A tab without its picker is reported and stays empty; its transfer carries no picker.
 void ItemsSelectionTabControllerBase::Awake() {
-    SceneObject::Of(itemsSelectionController)->SetActive(false);
+    if (!Check(this, itemsSelectionController, "itemsSelectionController")) {
+        return;
+    }
+    itemsSelectionController.SetActive(false);
     SubscribeToPicker();
 }
 
@@ -54,11 +59,11 @@ void ItemsSelectionTabControllerBase::MultiTabSetUp(const Value&, int, const Ref
 }
 
 void ItemsSelectionTabControllerBase::HideView() {
-    SceneObject::Of(itemsSelectionController)->SetActive(false);
+    itemsSelectionController.SetActive(false);
 }
 
 void ItemsSelectionTabControllerBase::ShowView() {
-    SceneObject::Of(itemsSelectionController)->SetActive(true);
+    itemsSelectionController.SetActive(true);
 }
 
 void ItemsSelectionTabsIntegrationController::DataTransferCallback(const TabTransferPtr& callBackData) {

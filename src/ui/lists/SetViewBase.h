@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/localization/I2Loc.h"
+#include "core/utility/Check.h"
 #include "engine/objects/Component.h"
 #include "engine/typography/RichText.h"
 #include "engine/typography/TextItem.h"
@@ -16,8 +17,14 @@ class SetViewCore : public Component {
     QML_ANONYMOUS
 
 protected:
-    AUTHORED_REQUIRED(TextItem, nameText);
-    AUTHORED_REQUIRED(TextItem, timeText);
+    /// A view without one of its labels shows the other; a missing one is reported as the view wakes.
+    void Awake() override {
+        Check(this, nameText, "nameText");
+        Check(this, timeText, "timeText");
+    }
+
+    AUTHORED_REF(TextItem, nameText);
+    AUTHORED_REF(TextItem, timeText);
     /// The term of the change time; it takes the time as its one argument.
     AUTHORED(QString, timeTerm, "Sets/MODIFIED_AT");
 };
@@ -45,12 +52,12 @@ public:
 protected:
     virtual void UpdateView(const InfoPtr& shown) {
         if (!shown) {
-            this->nameText->SetText(QString("-"));
-            this->timeText->SetText(QString("-"));
+            this->nameText.SetText(QString("-"));
+            this->timeText.SetText(QString("-"));
             return;
         }
-        this->nameText->SetText(RichText::Escape(shown->Name()));
-        this->timeText->SetText(
+        this->nameText.SetText(RichText::Escape(shown->Name()));
+        this->timeText.SetText(
             I2Loc::Get(this->timeTerm, {UIUtility::FormatToDateAndTimeEST(shown->UpdateTime())}));
     }
 

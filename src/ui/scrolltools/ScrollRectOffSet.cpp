@@ -20,7 +20,8 @@ void ScrollRectOffSet::OnDimensionsChange() {
     }
     // Measured from where the rectangle stood before the last shift, so that shifts do not pile up.
     const Vector2 place = myRectTransform->AnchoredPosition();
-    offSetVector = {place.x, place.y - offSetVector.y + excess};
+    offSetVector = {place.x, place.y - shift + excess};
+    shift = excess;
     myRectTransform->SetAnchoredPosition(offSetVector);
 }
 

@@ -22,6 +22,8 @@ private:
     Ref<RectTransform> myRectTransform;
     /// The last position applied.
     Vector2 offSetVector;
+    /// How far the last shift moved the rectangle.
+    float shift = 0;
 };
 
 } // namespace Vexlin

@@ -176,6 +176,17 @@ TEST_F(EffectStepTest, ABranchRunsThePairedChildOrItsDefault) {
             EXPECT_EQ(probe->evaluations, probe->objectName() == each.ran ? 1 : 0) << each.ran.toStdString();
         }
     }
+
+    // Without a default, a finish no pair names runs nothing and is no failure.
+    const auto bare = Step<VfxAttributeStringAttributeBranch>(R"(
+        VfxAttributeStringAttributeBranch {
+            attributeKey: "finish"
+            pairs: KeyCollectibleVfxAttributePair { key: "Gold"; value: gold }
+        }
+        ProbeVfxAttribute { id: gold; objectName: "gold" })");
+    EXPECT_TRUE(
+        Await(bare->EvaluateAsync(Group(R"({"id": "foil", "options": {"finish": "Bronze"}})"))).success);
+    EXPECT_EQ(SceneObject::Of(bare)->GetComponent<ProbeVfxAttribute>()->evaluations, 0);
 }
 
 TEST_F(EffectStepTest, AGraphicColourScalesEveryChannelAndPrefersTheKeyedColourWhenAsked) {

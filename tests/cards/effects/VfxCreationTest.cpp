@@ -105,6 +105,23 @@ TEST_F(VfxCreationTest, TheEditionsVariantComesFirstAndTheCommonOneFillsIn) {
     EXPECT_FALSE(factory->Create(VfxTemplateType::Object, "foil", "", card));
 }
 
+TEST_F(VfxCreationTest, AFactoryWithoutACommonGroupWarnsAndServesItsEditionsEffects) {
+    ExpectProblem("CollectibleVfxFactory has invalid 'commonVFXTemplateGroup' value");
+    const Ref<SceneObject> editionOnly = Instantiate("SceneObject { CollectibleVfxFactory {} }");
+    const Ref<CollectibleVfxFactory> editions = editionOnly->GetComponent<CollectibleVfxFactory>();
+    ASSERT_TRUE(editions);
+    // The edition's group of the factory above, lent to this one.
+    const auto entry = factory->findChild<CollectibleVfxAppTemplateGroup*>();
+    ASSERT_TRUE(entry && entry->templateGroup);
+    editions->ConfigAddAppTemplate(GameConfig::AppName::Zarora, entry->templateGroup.GetRef());
+    editions->InitializeTemplates();
+    const Ref<CollectibleVfx> front = editions->Create(VfxTemplateType::Object, "foil", "front", card);
+    ASSERT_TRUE(front);
+    EXPECT_TRUE(front.As<UICollectibleVfx>());
+    EXPECT_FALSE(editions->Create(VfxTemplateType::Object, "foil", "back", card))
+        << "the common look is not there";
+}
+
 TEST_F(VfxCreationTest, HandedBackEffectsAreReusedAndASecondHandBackChangesNothing) {
     const Ref<CollectibleVfx> first = factory->Create(VfxTemplateType::Object, "foil", "back", card);
     factory->Destroy(first);

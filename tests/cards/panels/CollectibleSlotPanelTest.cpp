@@ -146,6 +146,15 @@ TEST_F(CollectibleSlotPanelTest, AConfigurationThatNamesNoLayoutIsRefused) {
     EXPECT_EQ(panel->VisibleKey(), "single");
 }
 
+TEST_F(CollectibleSlotPanelTest, ACardPanelWithoutATitleBuildsItsCards) {
+    const Ref<SceneObject> shown = Instantiate(
+        R"(Canvas { Row { id: row; CollectiblePanel { objectName: "Bare"; collectibleAttach: row } } })");
+    const auto cards = shown->GetComponentInChildren<CollectiblePanel>();
+    ASSERT_TRUE(cards);
+    cards->SetCollectibles({Card("card-8")}, "Picked for you");
+    EXPECT_EQ(cards->Controllers().size(), 1);
+}
+
 TEST_F(CollectibleSlotPanelTest, ACardPanelOpensTheTappedCard) {
     const Ref<SceneObject> shown = Instantiate(R"(Canvas {
         CollectiblePanelTemplate { objectName: "Picks"; anchors { left: parent.left; right: parent.right; top: parent.top; margins: 48 } }

@@ -184,6 +184,38 @@ TEST_F(MeshCollectibleViewTest, AFlipOvershootsByATenthAndSettlesOnTheBack) {
     Screenshot("cards/mesh-back-turned");
 }
 
+TEST_F(MeshCollectibleViewTest, ANewFlipEndsTheRunningOneAndTurnsOnTheSameWayRound) {
+    const Ref<BasicCardMeshCollectibleView> view = Show("card-8");
+    const auto yaw = [&] {
+        const Vector3 forward = Turn(view)->LocalRotation() * Vector3::Forward();
+        return std::fmod(qRadiansToDegrees(std::atan2(forward.x, forward.z)) + 360, 360.0F);
+    };
+    const Task<bool> toBack = view->FlipAsync(false, 0, {});
+    StepFrames(5);
+    ASSERT_FALSE(toBack.IsCompleted());
+    const Task<bool> toFront = view->FlipAsync(true, 0, {});
+    StepFrames();
+    ASSERT_TRUE(toBack.IsCompleted());
+    EXPECT_TRUE(Await(toBack)) << "the running flip snaps to its own end";
+    // From the back the card goes on turning the way it came, so it passes through a quarter turn past
+    // the back rather than back through the quarter it already showed.
+    bool throughTheFarSide = false;
+    bool backThroughTheNearSide = false;
+    for (int frames = 0; frames < 40 && !toFront.IsCompleted(); ++frames) {
+        StepFrames();
+        throughTheFarSide = throughTheFarSide || (yaw() > 220 && yaw() < 320);
+        backThroughTheNearSide = backThroughTheNearSide || (yaw() > 40 && yaw() < 140);
+    }
+    ASSERT_TRUE(toFront.IsCompleted());
+    EXPECT_TRUE(Await(toFront));
+    EXPECT_TRUE(throughTheFarSide);
+    EXPECT_FALSE(backThroughTheNearSide);
+    EXPECT_TRUE(view->IsFrontShowing());
+    EXPECT_TRUE(view->FrontData()->viewRoot->IsActive());
+    EXPECT_FALSE(view->BackData()->viewRoot->IsActive());
+    EXPECT_LT(Quaternion::Angle(Turn(view)->LocalRotation(), Quaternion::Identity()), 0.01);
+}
+
 TEST_F(MeshCollectibleViewTest, ActivatingRaisesTheWholeCardByTheFocusDepth) {
     const Ref<BasicCardMeshCollectibleView> view = Show("card-8");
     const Ref<MeshRenderer> edge = view->Object()->FindDescendant("EdgeMesh")->GetComponent<MeshRenderer>();

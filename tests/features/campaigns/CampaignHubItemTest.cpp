@@ -1,6 +1,7 @@
 #include "engine/records/Json.h"
 #include "engine/typography/TextItem.h"
 #include "features/campaigns/presentation/hub/CampaignInfoViews.h"
+#include "features/campaigns/presentation/hub/CampaignJoinController.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace Vexlin::Testing {
@@ -29,6 +30,23 @@ TEST_F(CampaignHubItemView, AnEntryWithoutItsPictureButtonsOrFailedLookStillShow
     StepFrames(2);
     EXPECT_EQ(entry->Find("CampaignName")->GetComponent<TextItem>()->PlainText(), "Rookie Rally");
     item->OnCampaignSelected();
+}
+
+// A join view laid out with its words alone still wakes, and showing or hiding its button and notes passes
+// over the ones it lacks.
+TEST_F(CampaignHubItemView, AJoinViewWithoutItsButtonAndNotesStillShowsItsWords) {
+    const Ref<SceneObject> host = Instantiate(R"(Item {
+        JoinCampaignView { campaignDescriptionText: words }
+        Label { id: words; objectName: "Words" }
+    })");
+    const Ref<JoinCampaignView> view = host->GetComponentInChildren<JoinCampaignView>();
+    ASSERT_TRUE(view);
+    StepFrames(2);
+    view->SetComingSoon(true);
+    view->SetJourneyCompleted(true);
+    view->SetJourneyJoinButton(false);
+    view->SetCampaignDescriptionText("Climb three tiers");
+    EXPECT_EQ(host->Find("Words")->GetComponent<TextItem>()->PlainText(), "Climb three tiers");
 }
 
 } // namespace

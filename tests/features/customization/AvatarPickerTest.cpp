@@ -8,7 +8,9 @@
 #include "features/customization/presentation/AvatarsSelectionTabController.h"
 #include "features/profile/business/ProfileManager.h"
 #include "tests/support/app/ServerTest.h"
+#include "tests/support/app/TrackedEvents.h"
 #include "tests/support/engine/Hands.h"
+#include "ui/sortfilter/SortFilterView.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -68,6 +70,27 @@ TEST_F(AvatarPickerTest, TheAssigningListShowsTheUsersAvatarsFirstAndTheLockedOn
     }
     StepTime(1s);
     Screenshot("customization/avatar-picker-locked");
+}
+
+TEST_F(AvatarPickerTest, ASearchNarrowsTheAvatarsByNameWhateverTheCaseAndIsReported) {
+    auto data = std::make_shared<AvatarsSelectionData>();
+    data->CreationData = std::make_shared<AvatarCreationData>();
+    picker->Init(data);
+    ASSERT_TRUE(StepUntil([&] { return !picker->SortedAvatarDefinitions().isEmpty(); }));
+    const QString name = picker->SortedAvatarDefinitions().first()->Name();
+    const QString typed = name.left(3).toUpper();
+    const Ref<SortFilterView> bar =
+        root->FindDescendant("AvatarsSelection")->GetComponentInChildren<SortFilterView>();
+    ASSERT_TRUE(bar);
+    bar->SearchEvent.Raise(typed);
+    ASSERT_TRUE(StepUntil([&] {
+        const QList<AvatarDefinitionPtr>& shown = picker->SortedAvatarDefinitions();
+        return !shown.isEmpty() && std::ranges::all_of(shown, [&](const AvatarDefinitionPtr& avatar) {
+            return avatar->Name().contains(typed, Qt::CaseInsensitive);
+        });
+    }));
+    EXPECT_EQ(TrackedEvents().Count("avatars_selection_search"), 1);
+    EXPECT_TRUE(TrackedEvents().Metadata("avatars_selection_search").contains(typed));
 }
 
 TEST_F(AvatarPickerTest, TheAvatarTabStartsItsPickerOnTheOwnAvatarsAndIsOfferedWhileCustomizingIsOn) {

@@ -1,10 +1,13 @@
+#include "engine/geometry/Canvas.h"
 #include "engine/records/Json.h"
 #include "engine/typography/TextItem.h"
 #include "features/feed/presentation/embedded/RegularFeedController.h"
 #include "features/feed/presentation/panel/CommentEntryView.h"
 #include "features/feed/presentation/panel/FeedController.h"
 #include "features/feed/presentation/post/PostController.h"
+#include "features/feed/presentation/timeline/CollectorTimelineMenu.h"
 #include "features/feed/presentation/timeline/CollectorTimelinePostView.h"
+#include "features/feed/presentation/timeline/CollectorTimelinePostsController.h"
 #include "features/feed/presentation/timeline/CollectorTimelinePostsView.h"
 #include "features/feed/presentation/timeline/PostEntryPopup.h"
 #include "tests/support/engine/EngineTest.h"
@@ -131,6 +134,38 @@ TEST_F(FeedPanel, ATimelineListWithoutItsButtonsAndBarSaysSo) {
     list->SetFilterName("Likes");
     list->ClearSearch();
     list->ResetLastScrollPosition();
+}
+
+TEST_F(FeedPanel, ATimelineScreenWithoutItsJumpToTheTopStillWakes) {
+    const Ref<SceneObject> sheet = Instantiate(
+        "CollectorTimelinePostsTemplate { width: 400; height: 600; controller.scrollJumpButton: null }");
+    const Ref<Feed::CollectorTimelinePostsController> controller =
+        sheet->GetComponentInChildren<Feed::CollectorTimelinePostsController>();
+    ASSERT_TRUE(controller);
+    StepFrames(2);
+    EXPECT_TRUE(controller->IsActiveAndEnabled());
+    controller->TransitionOut();
+}
+
+// A timeline frame without its tab bar shows the mode it is opened with and turns the other off.
+TEST_F(FeedPanel, ATimelineFrameWithoutItsTabBarShowsTheModeItIsGiven) {
+    const Ref<SceneObject> host = Instantiate(R"(Item {
+        CollectorTimelinePostsModesControllers {
+            viewModeInfoMap: [
+                TimelineModeCanvasInfo { mode: 0; canvas: everyone },
+                TimelineModeCanvasInfo { mode: 1; canvas: mine }
+            ]
+        }
+        Canvas { id: everyone; objectName: "Everyone" }
+        Canvas { id: mine; objectName: "Mine" }
+    })");
+    const Ref<Feed::CollectorTimelinePostsModesControllers> frame =
+        host->GetComponentInChildren<Feed::CollectorTimelinePostsModesControllers>();
+    ASSERT_TRUE(frame);
+    StepFrames(2);
+    frame->Initialize(Value());
+    frame->TransitionOut();
+    EXPECT_FALSE(host->Find("Mine")->GetComponent<Canvas>()->CanvasEnabled());
 }
 
 TEST_F(FeedPanel, AnEmbeddedFeedWithoutItsSortButtonStillWakes) {

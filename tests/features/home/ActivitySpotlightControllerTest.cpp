@@ -18,7 +18,11 @@ protected:
         UseSettings("[FeatureStates]\nMissions = On\nTrade = On\nSpin = On\nFusion = Off\nUpgrades = Off\n");
         Show(R"(
             Item { objectName: "section"; width: 1000; height: 400
-                FeatureSpotlightView { id: frame; scrollView: carousel; hasDataRoot: has; noDataRoot: none }
+                FeatureSpotlightView { id: frame; scrollView: carousel; hasDataRoot: has; noDataRoot: none
+                    loadingScreen: loading; titleText: title; viewButton: viewAll }
+                LoadingScreenController { id: loading }
+                Text { id: title }
+                Button { id: viewAll }
                 ActivitySpotlightController { objectName: "controller"; view: frame }
                 Item { id: has; anchors.fill: parent
                     SnapScrollView { id: carousel; width: 1000; height: 300

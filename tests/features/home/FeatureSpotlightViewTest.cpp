@@ -28,7 +28,10 @@ protected:
         Show(R"(
             Item { objectName: "section"; width: 1000; height: 700
                 FeatureSpotlightView { scrollView: carousel; hasDataRoot: has; noDataRoot: none
-                    temporarilyDisabledRoot: off; optionalTextActionButton: action; viewButton: viewAll }
+                    temporarilyDisabledRoot: off; optionalTextActionButton: action; viewButton: viewAll
+                    loadingScreen: loading; titleText: title }
+                LoadingScreenController { id: loading }
+                Text { id: title }
                 Item { id: has; objectName: "has"; anchors.fill: parent
                     SnapScrollView { id: carousel; objectName: "carousel"; width: 1000; height: 500; spacing: 50
                         cellTemplate: Component { FeatureSpotlightCell { width: 900; height: 500

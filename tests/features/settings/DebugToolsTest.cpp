@@ -1,4 +1,5 @@
 #include "features/settings/presentation/debug/DebugTools.h"
+#include "engine/typography/TextItem.h"
 #include "tests/support/engine/EngineTest.h"
 
 namespace Vexlin::Testing {
@@ -40,6 +41,29 @@ TEST_F(DebugTools, TheHudHidesItselfAndItsObjectsFollowWhetherItIsActive) {
     StepFrames();
     EXPECT_FALSE(active("On"));
     EXPECT_FALSE(active("Upright"));
+}
+
+// A sample sheet without some of its controls says which, and the ones it has still follow the switch.
+TEST_F(DebugTools, ASampleSheetWithoutSomeControlsSaysSoAndKeepsTheRest) {
+    for (const char* part : {"button2", "toggle", "slider"}) {
+        ExpectProblem(QString("has invalid '%1' value").arg(part));
+    }
+    const Ref<SceneObject> root = Instantiate(R"(
+        Item {
+            Prototype { button1: first }
+            SecondaryButton { id: first; objectName: "Button1" }
+        })");
+    StepFrames(2);
+    const Ref<Settings::Prototype> sheet = root->GetComponentInChildren<Settings::Prototype>();
+    ASSERT_TRUE(sheet);
+    const auto label = [&] {
+        return qobject_cast<TextItem*>(root->Find("Button1")->Item()->property("label").value<QObject*>())
+            ->PlainText();
+    };
+    EXPECT_EQ(label(), "Untoggled");
+    sheet->SetToggled(true);
+    EXPECT_EQ(label(), "Toggled");
+    sheet->SetToggled(false);
 }
 
 } // namespace

@@ -42,5 +42,44 @@ TEST_F(CountPanel, PanelsOfOneFrameShareOneImageRequestAndRowsAreColouredByWheth
     EXPECT_EQ(countColour("3 / 3"), countColour("5 / 3"));
 }
 
+// The row's picture button lies over the card's and the trophy's view, and takes the tap for them.
+TEST_F(CountPanel, EachRowsPictureOpensItsTrophyAvatarOrCard) {
+    LaunchSignedIn("DemoCollector");
+    const Ref<SceneObject> canvas = Show(R"(Item { anchors.fill: parent; Backdrop {}
+        CollectibleCountPanelTemplate { anchors { left: parent.left; right: parent.right; top: parent.top
+                                                  topMargin: 400; margins: Theme.margin } } })");
+    const Ref<Store::CollectibleCountPanel> panel =
+        canvas->GetComponentInChildren<Store::CollectibleCountPanel>();
+    ASSERT_TRUE(panel);
+    auto trophy = std::make_shared<Store::TrophyCountPanelData>();
+    trophy->ItemId = "trophy-first-pack";
+    trophy->CurrentCount = 0;
+    trophy->TotalCount = 1;
+    auto avatar = std::make_shared<Store::AvatarCountPanelData>();
+    avatar->ItemId = "avatar-player-2";
+    avatar->CurrentCount = 0;
+    avatar->TotalCount = 1;
+    auto card = std::make_shared<Store::CollectibleCountPanelData>();
+    card->ItemId = "card-1";
+    card->TotalCount = 2;
+    Await(panel->InitAsync({trophy, avatar, card}));
+    StepTime(1s);
+    Screenshot("store/count-panel-trophy-avatar");
+
+    Tap(Locator("RequirementPicture").Nth(1));
+    WaitFor("AvatarDetailPopup");
+    Tap(Locator(Term("Common/Close")).In("AvatarDetailPopup"));
+    WaitUntilGone("AvatarDetailPopup");
+
+    Tap(Locator("RequirementPicture").Nth(2));
+    WaitFor("Cards");
+    // Opened once: one step back is the panel again.
+    PressBack();
+    WaitUntilGone("Cards");
+
+    Tap(Locator("RequirementPicture").Nth(0));
+    WaitFor("TrophyCarousel");
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -107,6 +107,46 @@ TEST_F(Purchases, StartingTwiceAtOnceFetchesTheCodesOnceAndBothGetTheAnswer) {
     EXPECT_EQ(manager->DisplayPriceString("vexlin.gems.small"), "$1.99");
 }
 
+/// A billing service whose start waits for the test to answer it.
+struct SlowBilling : LocalBilling {
+    using LocalBilling::Initialize;
+    void Initialize(BillingListener* listener, const QStringList& /*productIds*/) override {
+        asking = listener;
+        ++starts;
+    }
+    BillingListener* asking = nullptr;
+    int starts = 0;
+};
+
+TEST_F(Purchases, TheSettingSaysWhetherTheDeviceServiceIsAskedToStartAgain) {
+    for (const bool again : {true, false}) {
+        UseSettings(SandboxSettings() +
+                    QString("[Config]\nReinitializeIap = %1\n").arg(again ? "true" : "false"));
+        const auto slow = std::make_shared<SlowBilling>();
+        IapManager::Billing = slow;
+        manager = IapManager::Create();
+
+        // A call while the service is being asked: it joins that start, or is refused at once.
+        const Task<bool> first = manager->InitializePurchasingAsync();
+        ASSERT_TRUE(StepUntil([&] { return slow->asking != nullptr; }, 10s));
+        const Task<bool> meanwhile = manager->InitializePurchasingAsync();
+        EXPECT_EQ(meanwhile.IsCompleted(), !again) << again;
+        slow->asking->OnInitializeFailed(BillingInitFailure::PurchasingUnavailable, "not signed in");
+        EXPECT_FALSE(Await(first));
+        EXPECT_FALSE(Await(meanwhile));
+
+        // After the failure: asked again, codes and all, or refused without a request.
+        const size_t codes = sandbox.Requests(StoreService::IapCodesEndpoint).size();
+        const Task<bool> later = manager->InitializePurchasingAsync();
+        if (again) {
+            ASSERT_TRUE(StepUntil([&] { return slow->starts == 2; }, 10s));
+            slow->asking->OnInitialized();
+        }
+        EXPECT_EQ(Await(later), again);
+        EXPECT_EQ(sandbox.Requests(StoreService::IapCodesEndpoint).size(), codes + (again ? 1 : 0)) << again;
+    }
+}
+
 TEST_F(Purchases, TheDesktopServiceAnswersItsStartAfterTheCallButWithinTheFrame) {
     // Notes which answer came.
     struct Listener : BillingListener {

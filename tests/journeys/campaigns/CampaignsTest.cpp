@@ -222,7 +222,7 @@ TEST_F(Campaigns, AFailedJourneyNamesTheForbiddenCard) {
     EXPECT_FALSE(Sees("RestartJourney"));
 }
 
-TEST_F(Campaigns, AnExpiringTierCountsDownAndARepeatableJourneySumsItsRewardsAndRestarts) {
+TEST_F(Campaigns, AnExpiringTierCountsDownAndARepeatableJourneySumsItsRewardsOpensItsCardAndRestarts) {
     LaunchSignedIn("DemoCollector");
     OpenHub();
     ScrollTo("Power Hour", "CampaignHubList");
@@ -243,9 +243,16 @@ TEST_F(Campaigns, AnExpiringTierCountsDownAndARepeatableJourneySumsItsRewardsAnd
     // 100 and 50 coins from two tiers' objectives.
     EXPECT_TRUE(Sees(Locator::Containing("150")));
 
+    // The last tier's card opens in the collector's own card detail, and the popup goes with the tap.
+    Tap(Locator("CardPart").In("CampaignInfoPopup"));
+    WaitUntilGone("CampaignInfoPopup");
+    WaitFor("Mode");
+    StepTime(1s);
+    Screenshot("campaigns/info-reward-card");
+
     // Finished and repeatable: a restart begins again at the first tier.
     PressBack();
-    WaitUntilGone("CampaignInfoPopup");
+    WaitFor("RestartJourney");
     Tap("RestartJourney");
     WaitUntilTrue("the restart", [&] { return Requests("campaigns://journeys/restart").size() == 1; });
     const auto restart = Requests("campaigns://journeys/restart").front().Json().as_object();

@@ -1,7 +1,9 @@
+#include "tests/support/app/CardDetail.h"
 #include "cards/collectibles/CollectibleService.h"
 #include "engine/geometry/ScreenSpace.h"
 #include "features/collection/presentation/CollectionListController.h"
 #include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
+#include "features/sharing/presentation/ShareToSocialBlock.h"
 #include "tests/support/app/Journey.h"
 #include "ui/scroll/SnapScrollView.h"
 
@@ -14,8 +16,8 @@ namespace {
 using Collectibles::CollectibleService;
 
 struct CardDetail : Journey {
-    void OpenFirstCard() {
-        LaunchSignedIn();
+    void OpenFirstCard(const JourneySetup& setup = {}) {
+        LaunchSignedIn("DemoCollector", setup);
         ASSERT_TRUE(Await(DeepLinkManager::Navigate("collection", DeepLinkSource::LINK_WIDGET)));
         WaitFor(Locator("CollectibleThumbnail").Nth(0));
         StepTime(3s);
@@ -94,16 +96,21 @@ TEST_F(CardDetail, OpensFromTheGridSwipesShowsInfoAndGoesBack) {
 }
 
 TEST_F(CardDetail, ShareOpensTheShelfForTheShownCardAndReportsItsDefinition) {
-    OpenFirstCard();
+    // The edition with a collector timeline, to which a registered, verified collector may post the card.
+    OpenFirstCard({.edition = "Tavion"});
     Tap("Share");
-    StepTime(1s);
-    // Where the collector may post to the timeline, the choice comes first.
-    if (Sees(Term("CollectorTimeline/SHARE_OUTSIDE"))) {
-        Tap(Term("CollectorTimeline/SHARE_OUTSIDE"));
-    }
+    WaitFor(Term("CollectorTimeline/SHARE_ON_TIMELINE"));
+    Screenshot("collection/detail-share-choice");
+    Tap(Term("CollectorTimeline/SHARE_OUTSIDE"));
     WaitFor("ShareShelf");
     Screenshot("collection/detail-share");
-    EXPECT_TRUE(Analytics().Metadata("collectible.share.clicked").contains("collectible.definition.id"));
+    const Collectibles::CollectibleModelPtr card = ShownCardDetail(*this)->DetailModel().ActiveCardModel;
+    ASSERT_TRUE(card);
+    ASSERT_FALSE(card->Identifier().isEmpty());
+    EXPECT_TRUE(Analytics().Metadata("collectible.share.clicked").contains(card->Identifier()));
+    const auto shelf = Find<SceneObject>("ShareShelf")->GetComponent<Sharing::ShareToSocialBlock>();
+    ASSERT_TRUE(shelf && shelf->Data());
+    EXPECT_EQ(shelf->Data()->CollectibleModel, card);
     Tap("ShareScrim");
     WaitUntilGone("ShareShelf");
 }

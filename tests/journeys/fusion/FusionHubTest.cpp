@@ -39,6 +39,14 @@ TEST_F(FusionHub, TheFusionTabListsTheGroupsAndARecipeIsStartedSkippedAndClaimed
     WaitFor("FusionCraft");
     StepTime(1s);
     Screenshot("fusion/detail");
+    // The recipe's reward previews over the detail screen, which stays as it was once the preview closes.
+    Tap("FusionDetailRewardTap");
+    WaitFor("FusionRewardsOk");
+    StepTime(1s);
+    Screenshot("fusion/detail-rewards");
+    Tap("FusionRewardsOk");
+    WaitUntilGone("FusionRewardsOk");
+    WaitFor("FusionCraft");
     // A chosen card's cross opens the choice again with the others still chosen; cancelling it keeps all
     // three.
     Tap(Locator("Remove").In("FusionDetailInputs").Nth(0));

@@ -1,6 +1,8 @@
 #include "core/localization/I2Loc.h"
 #include "core/session/AuthorizationService.h"
 #include "features/login/business/LoginNavigation.h"
+#include "features/login/business/LoginPorts.h"
+#include "features/mysterybox/business/MysteryBoxManager.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/data/ProfileService.h"
 #include "tests/support/app/Journey.h"
@@ -89,6 +91,26 @@ TEST_F(GuestGate, TurnsTheGuestIntoAnAccountAndAsksForAVerifiedAddress) {
     WaitFor(Term("Profiles/VERIFY_SUCCESS"));
     StepTime(2s);
     EXPECT_FALSE(LoginNavigationHandler::ShowGuestPopup("following_button_clicked_profile"));
+}
+
+TEST_F(GuestGate, ASignInFromTheGateFetchesTheAccountsMysteryBoxOnce) {
+    LaunchAsGuest();
+    WaitFor(Term("Common/Guest"));
+    int refreshes = 0;
+    const auto refresh = Login::LoginPorts::RefreshMysteryBox;
+    ASSERT_TRUE(refresh);
+    Login::LoginPorts::RefreshMysteryBox = [&refreshes, refresh]() -> Task<> {
+        ++refreshes;
+        co_await refresh();
+    };
+    OpenTheSignInFromTheGate();
+    Tap("SignIn");
+    WaitFor(Locator("DemoCollector").In("ProfileHeader"));
+    StepTime(1s);
+    EXPECT_EQ(refreshes, 1);
+    ASSERT_TRUE(MysteryBox::MysteryBoxManager::Instance()->CurrentMysteryBox())
+        << "the account's box, the guest's having gone with the guest";
+    Login::LoginPorts::RefreshMysteryBox = refresh;
 }
 
 // A sign-in keeps the account's session when its profile fails to load, as the chaos of the back end can make

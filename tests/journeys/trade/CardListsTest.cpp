@@ -33,7 +33,14 @@ TEST_F(CardLists, ATapOnAListedCardTakesItOffTheOwnTradeListAtOnce) {
     EXPECT_TRUE(Sees(Locator("EditList").In("TradeList")));
     EXPECT_FALSE(Sees(Locator("ShareList").In("TradeList"))) << "this edition has no timeline";
 
+    sandbox.HoldNext(CollectibleService::SetTradeListEndpoint);
     Tap(Locator("SelectionRemove").In("TradeListCards").Nth(0));
+    StepUntilHeld();
+    StepTime(1s);
+    Screenshot("trade/own-list-saving");
+    EXPECT_TRUE(Sees(Locator("AreaLoading").In("TradeList")))
+        << "the cards make way for a spinner while saving";
+    sandbox.ReleaseAnswers();
     WaitUntilTrue("the change to be sent",
                   [&] { return Requests(CollectibleService::SetTradeListEndpoint).size() == 1; });
     const QString body = Requests(CollectibleService::SetTradeListEndpoint).front().body;

@@ -14,10 +14,11 @@ struct HostedScreen : ToolkitTest {
             Item { objectName: "Host"; anchors.fill: trayArea
                 SceneContainer {
                     root: host; layoutContainer: transitions; layoutGroup: column
-                    bottomPanel: bottom; loadingScreenController: loading }
+                    bottomPanel: bottom; loadingScreenController: loading; objectsToShowOnNavigation: [shade] }
                 LoadingScreenController { id: loading }
                 TransitionLayoutContainer { id: transitions }
                 Item { id: host; objectName: "Content"; anchors.fill: parent }
+                Item { id: shade; objectName: "Shade"; anchors.fill: parent; visible: false }
                 VerticalLayoutGroup { id: column; Item { LayoutElement { id: bottom } } } }
             SpaceObject { objectName: "Meshes" } })");
         container = Named("Host")->GetComponent<SceneContainer>();
@@ -65,6 +66,19 @@ TEST_F(HostedScreen, HostsTheScreenInTheTrayAndOrdersItsCamerasFromThePopupsDept
     EXPECT_TRUE(hosting.Result());
     StepFrames();
     EXPECT_FALSE(root->FindDescendant("Stage"));
+}
+
+TEST_F(HostedScreen, ThePageTakesTouchesOnlyUntilItsTransitionEnds) {
+    const Task<bool> hosting = Load();
+    ASSERT_TRUE(StepUntil([&] { return bool(root->FindDescendant("Stage")); }));
+    // The fixture's transitions have nothing to play, so each one ends as it starts.
+    for (const bool visible : {true, false, true}) {
+        const char* const transition = visible ? "In_Forward" : "Out_Forward";
+        EXPECT_TRUE(container->SetVisibleAsync(visible, transition).IsCompleted()) << transition;
+        EXPECT_FALSE(Named("Shade")->IsActive()) << "the shade is still up after " << transition;
+    }
+    container->Reset();
+    EXPECT_TRUE(hosting.Result());
 }
 
 TEST_F(HostedScreen, AMissingSceneHostsNothingAndACancelledTokenCompletesTheScreen) {

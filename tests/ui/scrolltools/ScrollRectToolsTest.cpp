@@ -74,5 +74,21 @@ TEST_F(ScrollRectToolsTest, ATapClicksAndADragOnlyScrolls) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ScrollRectToolsTest, ATallRectShiftsByWhatItExceedsTheViewportFromWhereItFirstStood) {
+    Show(R"(ScrollRect { width: 1000; height: 1000
+        Item { width: 1000; height: 2000
+            Item { objectName: "tall"; width: 1000; height: 900; ScrollRectOffSet {} } } })");
+    const Ref<RectTransform> tall = RectTransform::Of(Named("tall"));
+    tall->SetAnchoredPosition(Axis::Vertical, 10);
+    const float start = tall->AnchoredPosition().y;
+    tall->SetSize(Axis::Vertical, 1020);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(tall->AnchoredPosition().y, start + 20);
+    tall->SetSize(Axis::Vertical, 1040);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(tall->AnchoredPosition().y, start + 40)
+        << "shifted from where it first stood, not piled up";
+}
+
 } // namespace
 } // namespace Vexlin::Testing

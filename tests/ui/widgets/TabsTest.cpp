@@ -101,22 +101,41 @@ TEST_F(TabsTest, ATabWithoutAnActivityBadgeStillTakesItsIndexAndActivity) {
     EXPECT_EQ(plain->Name(), "Tab2");
 }
 
-TEST_F(TabsTest, AStripButtonAnnouncesEachStateOnce) {
-    Show(R"(Item {
+/// A strip of tab buttons whose template holds these parts beside its button.
+QString StripOfTabs(const QString& parts) {
+    return QString(R"(Item {
         objectName: "Strip"; width: 600; height: 120
         TabBarController {
             content: strip
             defaultButton: Button {
                 id: tab; width: 200; height: 120
-                BaseTabItem { tabButton: tab; depressedDetection: tab; textObject: label }
-                BaseTabVisualButton {}
-                StateNote {}
-                ButtonDepressedDetection {}
+                %1
                 Text { id: label }
             }
         }
         HorizontalLayoutGroup { id: strip }
-    })");
+    })")
+        .arg(parts);
+}
+
+TEST_F(TabsTest, AStripButtonWithoutAPressDetectorStillTakesItsStates) {
+    Show(StripOfTabs("BaseTabItem { tabButton: tab; textObject: label }"));
+    const Ref<TabBarController> strip = Named("Strip")->GetComponent<TabBarController>();
+    QList<int> clicks;
+    strip->AddButton("Cards", [&](int index) { clicks.append(index); }, {}, false);
+    strip->AddButton("Sets", [&](int index) { clicks.append(index); }, {}, false);
+    strip->SetInteractivityOfTab(0, true);
+    strip->SetInteractivityOfTab(1, true);
+    StepFrames(1);
+    strip->HighlightTab(0);
+    EXPECT_EQ(strip->GetTabItem(0)->State(), State::Highlighted);
+    hands.Tap(Testing::Hands::CentreOf(strip->GetTabItem(1)));
+    EXPECT_EQ(clicks, QList<int>({1}));
+}
+
+TEST_F(TabsTest, AStripButtonAnnouncesEachStateOnce) {
+    Show(StripOfTabs("BaseTabItem { tabButton: tab; depressedDetection: tab; textObject: label }\n"
+                     "BaseTabVisualButton {}\nStateNote {}\nButtonDepressedDetection {}"));
     const Ref<TabBarController> strip = Named("Strip")->GetComponent<TabBarController>();
     QList<int> clicks;
     for (const char* text : {"Cards", "Sets", "Trades"}) {

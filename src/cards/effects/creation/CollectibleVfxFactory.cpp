@@ -36,7 +36,9 @@ void CollectibleVfxFactory::OnDestroy() {
 
 void CollectibleVfxFactory::InitializeTemplates() {
     commonVfxMap.Clear();
-    commonVfxMap.ExtractTemplates(VfxTemplateType::Object, commonVFXTemplateGroup->objectVfxTemplates);
+    if (commonVFXTemplateGroup) {
+        commonVfxMap.ExtractTemplates(VfxTemplateType::Object, commonVFXTemplateGroup->objectVfxTemplates);
+    }
     appVfxMap.Clear();
     for (const Ref<CollectibleVfxAppTemplateGroup>& entry : appVFXTemplateGroups) {
         if (entry && entry->App() == GameConfig::App() && entry->templateGroup) {

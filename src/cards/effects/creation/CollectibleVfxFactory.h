@@ -57,7 +57,8 @@ private:
     Ref<CollectibleVfx> Copy(const ObjectTemplate& objectTemplate, const Ref<QObject>& parent);
     void OnVfxDestroyed(Ref<CollectibleVfx> vfx);
 
-    AUTHORED_REQUIRED(CollectibleVfxTemplateGroup, commonVFXTemplateGroup);
+    /// The effects of every edition; a factory without it, warned of as it wakes, serves its editions' alone.
+    AUTHORED_REF(CollectibleVfxTemplateGroup, commonVFXTemplateGroup);
     AUTHORED_LIST(CollectibleVfxAppTemplateGroup, appVFXTemplateGroups);
     AUTHORED_REF(SceneObject, objectPoolRoot);
 

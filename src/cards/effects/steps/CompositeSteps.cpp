@@ -78,7 +78,6 @@ Task<TaskOutcome> VfxAttributeStringAttributeBranch::EvaluateAttributeAsync(Coll
         co_return co_await Select(attributeLookup->value(*text), groupData);
     }
     co_return co_await Select(defaulAttriute.Get(), groupData);
-    co_return TaskOutcome::Success();
 }
 
 Task<TaskOutcome> VfxAttributeStringAttributeBranch::Select(Ref<CollectibleVfxAttribute> child,

@@ -71,7 +71,8 @@ private:
 
     AUTHORED(QString, attributeKey);
     AUTHORED_LIST(KeyCollectibleVfxAttributePair, pairs);
-    AUTHORED_REQUIRED(CollectibleVfxAttribute, defaulAttriute);
+    /// The child run when no pair matches; a branch may have none.
+    AUTHORED_REF(CollectibleVfxAttribute, defaulAttriute);
 
     std::optional<QHash<QString, Ref<CollectibleVfxAttribute>>> attributeLookup;
     Ref<CollectibleVfxAttribute> selectedAttribute;

@@ -4,8 +4,12 @@
 #include "engine/typography/TextItem.h"
 #include "features/campaigns/presentation/journey/JourneyRedeemablesView.h"
 #include "features/campaigns/presentation/store/CampaignStorePanel.h"
+#include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
+#include "features/redemption/presentation/panel/RedeemableItemPanel.h"
 #include "features/store/business/ProductDeepLinkLookup.h"
 #include "ui/design/components/ButtonPresenter.h"
+#include "ui/layout/screens/LayoutDefinitions.h"
+#include "ui/navigation/Navigator.h"
 #include "ui/navigation/deeplinks/DeepLinkManager.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/widgets/deeplinks/DeepLinkButtonPanel.h"
@@ -25,7 +29,9 @@ void CampaignInfoPopup::Show(const CampaignModelPtr& campaign,
     // Campaign titles are the server's words: shown as plain text.
     titleText->SetText(campaign ? campaign->Name() : QString());
     descriptionText->SetText(campaign ? campaign->Description() : QString());
-    redeemablesView->ShowRedeemableListAsync(rewards, allowCollectiblesGrouping, collectiblesCacheTag, {});
+    redeemablesView->ShowRedeemableListAsync(
+        rewards, allowCollectiblesGrouping, collectiblesCacheTag,
+        OwnedCallback<int>(this, [this](int index) { OnRewardTapped(index); }));
     negativeCriteriaNote.SetActive(hasNegativeCriteria);
     arcadeNote.SetActive(hasEmbeddedWheel);
     QList<DeepLinkButtonPanel::LinkAndText> links;
@@ -42,6 +48,16 @@ void CampaignInfoPopup::OnDeeplinkClicked(const QString& link) {
     AnalyticsManager::TrackEvent("campaigns.link_clicked");
     Close();
     DeepLinkManager::Navigate(link, DeepLinkSource::CAMPAIGNS);
+}
+
+// The card opens over the screens, so the popup goes with the tap.
+Task<> CampaignInfoPopup::OnRewardTapped(int index) {
+    const Ref<Redemption::RedeemableItemPanel> panel = redeemablesView->RedeemableItemPanel();
+    // The list may show fewer cards than the reward holds.
+    co_await panel->FetchAllDataFor({Redemption::RedeemableItemPanel::Kind::Collectible}, {});
+    if (CampaignPopups::OpenRewardCard(panel->CollectibleModels(), index)) {
+        Close();
+    }
 }
 
 void StoreItemInfoPopup::Awake() {
@@ -95,6 +111,19 @@ Ref<StoreItemInfoPopup> CampaignPopups::InstantiateStoreItemInfoPopup(const Stor
         popup->Show(product, storeItem, productImageId, std::move(accepted));
     }
     return popup;
+}
+
+bool CampaignPopups::OpenRewardCard(const QList<Collectibles::CollectibleModelPtr>& cards, int index) {
+    if (index < 0 || index >= cards.size()) {
+        return false;
+    }
+    auto data = std::make_shared<CollectibleDetail::CollectibleDetailInitializationData>(
+        CollectibleDetail::CollectibleDetailModeData::Default);
+    data->CollectibleList = cards;
+    data->startIndex = index;
+    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                    LayoutDefinitions::GetLocalUserCollectibleDetailScreen(Value(data)));
+    return true;
 }
 
 } // namespace Vexlin::Campaigns

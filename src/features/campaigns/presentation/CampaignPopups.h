@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cards/collectibles/CollectibleModel.h"
 #include "engine/events/OwnedCallback.h"
 #include "features/campaigns/data/CampaignModels.h"
 #include "features/store/data/StoreModels.h"
@@ -34,6 +35,8 @@ protected:
 
 private:
     void OnDeeplinkClicked(const QString& link);
+    /// Opens the tapped card among the reward's cards, in the collector's own card detail.
+    Task<> OnRewardTapped(int index);
 
     AUTHORED_REQUIRED(TextItem, titleText);
     AUTHORED_REQUIRED(TextItem, descriptionText);
@@ -78,6 +81,9 @@ struct CampaignPopups {
                                                                  const Store::StoreItemPtr& storeItem,
                                                                  const QString& productImageId,
                                                                  OwnedCallback<> accepted);
+    /// Opens a reward's card among the others, in the collector's own card detail; false for an index that
+    /// names none.
+    static bool OpenRewardCard(const QList<Collectibles::CollectibleModelPtr>& cards, int index);
 };
 
 } // namespace Vexlin::Campaigns

@@ -78,6 +78,7 @@ AvatarsSelectionController::CreateSelectionController(std::optional<int> maxCoun
 
 void AvatarsSelectionController::TrackOnSearch(const QString& value) {
     AnalyticsManager::TrackEventMetadata("avatars_selection_search", {{"search_term", value}});
+    AnalyticsManager::TrackEvent("avatars_selection_search");
 }
 
 void AvatarsSelectionController::Reset() {

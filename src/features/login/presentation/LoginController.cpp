@@ -3,10 +3,13 @@
 #include "core/localization/I2Loc.h"
 #include "engine/tasks/Tasks.h"
 #include "features/login/business/LoginNavigation.h"
+#include "features/login/business/LoginPorts.h"
 #include "features/login/presentation/SigninController.h"
 #include "features/login/presentation/SignupController.h"
 #include "features/login/presentation/SignupSelectionController.h"
+#include "features/profile/business/ProfileManager.h"
 #include "ui/design/components/ButtonPresenter.h"
+#include "ui/loading/LoadingManager.h"
 #include "ui/navigation/Navigator.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/trays/PopupWindowData.h"
@@ -20,8 +23,12 @@ void LoginController::Awake() {
     }
     signupSelectionController->OnSelect.Add(this,
                                             [this](AuthType type) { SetViewState(ViewState::Signup, type); });
-    exitButton->OnClick.Add(this, &LoginController::HandleCloseButton);
-    backButton->OnClick.Add(this, [] { Navigator::NavigateBack(); });
+    if (exitButton) {
+        exitButton->OnClick.Add(this, &LoginController::HandleCloseButton);
+    }
+    if (backButton) {
+        backButton->OnClick.Add(this, [] { Navigator::NavigateBack(); });
+    }
     alreadyHaveAccountButton->OnClick.Add(this, [this] {
         SetViewState(ViewState::Signin, AuthType::None);
         AnalyticsManager::TrackRegistrationEvent("registration.new_signup_page.login_clicked");
@@ -39,8 +46,8 @@ void LoginController::Initialize(const Value& initializerData) {
     }
     const LoginStart start = LoginStart::Now();
     // After an expired session the user has to sign in again.
-    exitButton->Object()->SetActive(!start.wasExpired && start.wasGuest);
-    backButton->Object()->SetActive(!start.wasExpired && !start.wasGuest);
+    exitButton.SetActive(!start.wasExpired && start.wasGuest);
+    backButton.SetActive(!start.wasExpired && !start.wasGuest);
 }
 
 void LoginController::SetViewState(ViewState vs, AuthType authType) {
@@ -53,7 +60,7 @@ void LoginController::SetViewState(ViewState vs, AuthType authType) {
     show(*signupController, vs == ViewState::Signup);
     alreadyHaveAccountButton->Object()->SetActive(vs != ViewState::Signin);
     dontHaveAccountButton->Object()->SetActive(vs == ViewState::Signin);
-    logo->SetActive(vs != ViewState::Signup);
+    logo.SetActive(vs != ViewState::Signup);
 }
 
 void LoginController::HandleCloseButton() {
@@ -81,9 +88,19 @@ void LoginController::TrackExistingUser(AuthType authType) {
     AnalyticsManager::TrackFTUECompleted();
 }
 
-void LoginController::HandleExit(AuthType authType, LoginType loginType) {
+Task<> LoginController::HandleExit(AuthType authType, LoginType loginType) {
     if (loginType == LoginType::Existing || loginType == LoginType::ExistingFromGuest) {
         TrackExistingUser(authType);
+    }
+    if (loginType == LoginType::None) {
+        co_return;
+    }
+    // The account's mystery box is not the guest's, nor the one of whoever signed in before.
+    const Profile::ProfileModelPtr current = Profile::ProfileManager::CurrentProfile();
+    if (current && !current->IsGuest() && LoginPorts::RefreshMysteryBox) {
+        LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
+        co_await LoginPorts::RefreshMysteryBox();
+        loading.Hide();
     }
     // A first run is left to start-up, which opens the home screen once the sign-in has released it.
     if (loginType == LoginType::ExistingFromGuest || loginType == LoginType::NewFromGuest ||

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tasks/Task.h"
 #include "features/login/presentation/BaseSignController.h"
 #include "ui/layout/data/IInitializer.h"
 
@@ -30,20 +31,21 @@ protected:
     void Awake() override;
 
 private:
-    void HandleExit(AuthType authType, LoginType loginType);
+    Task<> HandleExit(AuthType authType, LoginType loginType);
     void HandleCloseButton();
     void HandleNeedHelp();
     void TrackExistingUser(AuthType authType);
 
-    AUTHORED_REF(SigninController, signinController);
-    AUTHORED_REF(SignupSelectionController, signupSelectionController);
-    AUTHORED_REF(SignupController, signupController);
-    AUTHORED_REQUIRED(SceneObject, logo);
+    AUTHORED_REQUIRED(SigninController, signinController);
+    AUTHORED_REQUIRED(SignupSelectionController, signupSelectionController);
+    AUTHORED_REQUIRED(SignupController, signupController);
+    /// A frame may do without the logo, and without the close and back buttons.
+    AUTHORED_REF(SceneObject, logo);
     AUTHORED_REF(ButtonPresenter, exitButton);
     AUTHORED_REF(ButtonPresenter, backButton);
-    AUTHORED_REF(ButtonPresenter, alreadyHaveAccountButton);
-    AUTHORED_REF(ButtonPresenter, dontHaveAccountButton);
-    AUTHORED_REF(ButtonPresenter, needHelpButton);
+    AUTHORED_REQUIRED(ButtonPresenter, alreadyHaveAccountButton);
+    AUTHORED_REQUIRED(ButtonPresenter, dontHaveAccountButton);
+    AUTHORED_REQUIRED(ButtonPresenter, needHelpButton);
 
     ViewState viewState = ViewState::Signin;
 };

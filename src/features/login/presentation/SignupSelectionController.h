@@ -27,10 +27,10 @@ protected:
 private:
     Task<> SignUpWithProvider(AuthType provider);
 
-    AUTHORED_REF(ButtonPresenter, norkaSignupButton);
-    AUTHORED_REF(ButtonPresenter, facebookSignupButton);
-    AUTHORED_REF(ButtonPresenter, googleSignupButton);
-    AUTHORED_REF(SceneObject, orRoot);
+    AUTHORED_REQUIRED(ButtonPresenter, norkaSignupButton);
+    AUTHORED_REQUIRED(ButtonPresenter, facebookSignupButton);
+    AUTHORED_REQUIRED(ButtonPresenter, googleSignupButton);
+    AUTHORED_REQUIRED(SceneObject, orRoot);
 };
 
 } // namespace Vexlin::Login

@@ -28,9 +28,9 @@ Panel {
 
     TransitionEnhanceable { id: fullLook; transitionTime: 0.2 }
 
-    // Behind the rows: a light of the user's own, or another for anyone else; and on the own profile page, an
-    // edge in the accent.
-    Image { id: backdrop; parent: header.background; anchors.fill: parent; radius: header.radius }
+    // Behind the rows, in the edition's accent: a light behind the avatar for the user, one from the far side,
+    // where their buttons are, for anyone else; and on the own profile page, an edge in the accent.
+    Image { id: backdrop; parent: header.background; anchors.fill: parent; radius: header.radius; color: Theme.accent }
     FlatBox {
         id: outline
 

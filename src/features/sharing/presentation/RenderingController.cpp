@@ -48,7 +48,7 @@ void RenderingController::Awake() {
     renderingCamera->SetTargetTexture(target);
     renderingCamera->SetEnabled(false);
     ShowRoot(static_cast<SocialShareType>(-1));
-    if (copyrightTemplate.contains("{0}")) {
+    if (copyrightText && copyrightTemplate.contains("{0}")) {
         const int year = std::max(Clock::UtcNow().Year(), FirstCopyrightYear);
         copyrightText->SetText(copyrightTemplate.contains("{1}")
                                    ? Format(copyrightTemplate, year, EnumName(GameConfig::Bundle()))

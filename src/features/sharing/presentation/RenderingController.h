@@ -71,7 +71,8 @@ private:
     AUTHORED_REF(SceneObject, trophyRoot);
     AUTHORED_REF(SceneObject, background1);
     AUTHORED_REF(SceneObject, background2);
-    AUTHORED_REQUIRED(TextItem, copyrightText);
+    /// The copyright line, where the picture has one.
+    AUTHORED_REF(TextItem, copyrightText);
     AUTHORED(QString, copyrightTemplate, "© {0} {1}");
     AUTHORED_REF(SceneObject, canvas);
 

@@ -56,14 +56,14 @@ Task<bool> IapManager::InitializePurchasingAsync() {
     if (billingReady) {
         co_return co_await ReinitializeAsync();
     }
-    // A start that is under way is joined before the retry rule is asked, so that a second caller gets the
-    // first one's answer rather than a refusal.
+    // Where the device's service may not be asked twice, a call while it is being asked is refused like one
+    // after it failed; a call while the codes are fetched joins that start.
+    if (wasInitCalled && !ReinitializeIap()) {
+        co_return false;
+    }
     if (startupTCS) {
         const Task<bool> running = startupTCS->GetTask();
         co_return co_await running;
-    }
-    if (wasInitCalled && !ReinitializeIap()) {
-        co_return false;
     }
     const TaskCompletionSource<bool> started;
     startupTCS = started;

@@ -168,38 +168,40 @@ bool StoreManager::CheckProductForAvailableItems(const ProductPtr& product) {
 }
 
 void StoreManager::OpenDynamicStore(QString collectibleType, QStringList collectibleIds, QString,
-                                    std::function<void()> cb) {
-    [](StoreManager* self, QString type, QStringList ids, std::function<void()> done) -> Task<> {
-        std::optional<LoadingGuard> overlay = LoadingManager::ShowFullScreenLoadingScreen();
-        const DynamicStorePtr store = co_await StoreService::Instance()->FetchDynamicStore(type, ids);
-        overlay.reset();
-        ProductList kept;
-        if (store) {
-            for (const ProductPtr& product : store->Products()) {
-                if (CheckProductForCollectibles(product, type, ids)) {
-                    kept.append(product);
-                }
+                                    OwnedCallback<> cb) {
+    ShowDynamicStore(std::move(collectibleType), std::move(collectibleIds), std::move(cb));
+}
+
+Task<> StoreManager::ShowDynamicStore(QString collectibleType, QStringList collectibleIds,
+                                      OwnedCallback<> cb) {
+    std::optional<LoadingGuard> overlay = LoadingManager::ShowFullScreenLoadingScreen();
+    const DynamicStorePtr store =
+        co_await StoreService::Instance()->FetchDynamicStore(collectibleType, collectibleIds);
+    overlay.reset();
+    ProductList kept;
+    if (store) {
+        for (const ProductPtr& product : store->Products()) {
+            if (CheckProductForCollectibles(product, collectibleType, collectibleIds)) {
+                kept.append(product);
             }
         }
-        if (kept.size() > 1) {
-            auto data = std::make_shared<StoreInitializationData>();
-            data->Products = kept;
-            data->CollectibleType = type;
-            data->CollectibleIds = ids;
-            Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
-                                            LayoutDefinitions::GetDynamicStoreScreen(data));
-        } else if (kept.size() == 1) {
-            const auto data =
-                std::make_shared<ProductDetailInitializationData>(kept.first(), StoreType::Dynamic, ids);
-            Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
-                                            LayoutDefinitions::GetProductDetailScreen(data));
-        } else {
-            self->ShowNoDynamicProductsPopup();
-        }
-        if (done) {
-            done();
-        }
-    }(this, std::move(collectibleType), std::move(collectibleIds), std::move(cb));
+    }
+    if (kept.size() > 1) {
+        auto data = std::make_shared<StoreInitializationData>();
+        data->Products = kept;
+        data->CollectibleType = collectibleType;
+        data->CollectibleIds = collectibleIds;
+        Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                        LayoutDefinitions::GetDynamicStoreScreen(data));
+    } else if (kept.size() == 1) {
+        const auto data = std::make_shared<ProductDetailInitializationData>(kept.first(), StoreType::Dynamic,
+                                                                            collectibleIds);
+        Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                        LayoutDefinitions::GetProductDetailScreen(data));
+    } else {
+        ShowNoDynamicProductsPopup();
+    }
+    cb();
 }
 
 Task<> StoreManager::ShowNoDynamicProductsPopup() {

@@ -44,7 +44,7 @@ public:
 
     // The store of given cards
     void OpenDynamicStore(QString collectibleType, QStringList collectibleIds, QString setId,
-                          std::function<void()> cb = {});
+                          OwnedCallback<> cb = {});
     static bool CheckProductForCollectibles(const ProductPtr& product, const QString& collectibleType,
                                             const QStringList& collectibleIds);
     static bool CheckProductForAvailableItems(const ProductPtr& product);
@@ -105,6 +105,7 @@ private:
     /// A receipt redeemed with no screen waiting: its goods are delivered as any purchase's.
     void OnLatePurchaseRedeemed(const QString& endpoint, const Value& data);
     Task<> DeliverLatePurchase(Value data);
+    Task<> ShowDynamicStore(QString collectibleType, QStringList collectibleIds, OwnedCallback<> cb);
     Task<> ShowNoDynamicProductsPopup();
     Task<bool> ShowInitializationPopup(bool withRetry);
 

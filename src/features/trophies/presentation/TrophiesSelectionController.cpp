@@ -24,7 +24,7 @@ QString OwnProfileId() {
 } // namespace
 
 void TrophyCollectionView::SetNoTrophiesText(bool active) {
-    noTrophiesText->SetActive(active);
+    noTrophiesText.SetActive(active);
 }
 
 void TrophiesSelectionController::Awake() {

@@ -35,7 +35,7 @@ public:
     void SetNoTrophiesText(bool active);
 
 private:
-    AUTHORED_REQUIRED(SceneObject, noTrophiesText);
+    AUTHORED_REF(SceneObject, noTrophiesText);
 };
 
 struct TrophyPickerTraits {

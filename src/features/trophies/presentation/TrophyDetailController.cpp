@@ -14,15 +14,17 @@
 namespace Vexlin::Trophies {
 
 void TrophyDetailView::Awake() {
-    shareButton->Clicked.Add(this, [this] { OnShare.Raise(); });
+    if (shareButton) {
+        shareButton->Clicked.Add(this, [this] { OnShare.Raise(); });
+    }
 }
 
 void TrophyDetailView::SetTrophyName(const QString& name) {
-    trophyName->SetText(name);
+    trophyName.SetText(name);
 }
 
 void TrophyDetailView::ToggleEarnedAtDateText(bool shouldShow) {
-    earnedAtDate->SetActive(shouldShow);
+    earnedAtDate.SetActive(shouldShow);
 }
 
 void TrophyDetailView::SetOwned(bool isOwned) {
@@ -34,11 +36,11 @@ void TrophyDetailView::SetOwned(bool isOwned) {
 }
 
 void TrophyDetailView::SetEarnedAtDate(DateTime date) {
-    earnedAtDate->SetText(I2Loc::Get("Awards/EARNED", {UIUtility::GetTimestampFromUtc(date)}));
+    earnedAtDate.SetText(I2Loc::Get("Awards/EARNED", {UIUtility::GetTimestampFromUtc(date)}));
 }
 
 void TrophyDetailView::SetShareEnabled(bool enabled) {
-    shareButton->SetActive(enabled);
+    shareButton.SetActive(enabled);
 }
 
 Task<> TrophyDetailController::InitializeAsync(Value initializerData) {

@@ -53,10 +53,11 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REQUIRED(TextItem, trophyName);
-    AUTHORED_REQUIRED(TextItem, earnedAtDate);
+    // A detail layout may leave out the name, the date or the share button.
+    AUTHORED_REF(TextItem, trophyName);
+    AUTHORED_REF(TextItem, earnedAtDate);
     AUTHORED_LIST(SceneObject, ownedObjects);
-    AUTHORED_REQUIRED(Button, shareButton);
+    AUTHORED_REF(Button, shareButton);
 };
 
 /// Trophies in a carousel that wraps, with the name and the earned date of the one in the middle.

@@ -19,6 +19,9 @@ QString NameOf(BaseTabItem::TabState state) {
 } // namespace
 
 void BaseTabItem::Awake() {
+    if (!depressedDetection) {
+        return;
+    }
     depressedDetection->OnDepressed.Add(this, &BaseTabItem::OnDepress);
     depressedDetection->OnCancel.Add(this, &BaseTabItem::ResetState);
     depressedDetection->onClickOnDeactivatedButton.Add(this, &BaseTabItem::ResetState);

@@ -54,7 +54,8 @@ private:
     void SetButtonInteractable(bool interactable);
 
     AUTHORED_REQUIRED(Button, tabButton);
-    AUTHORED_REQUIRED(ButtonDepressedDetectionBase, depressedDetection);
+    /// The button's press detector; a tab without one shows no pressed state.
+    AUTHORED_REF(ButtonDepressedDetectionBase, depressedDetection);
     AUTHORED_REQUIRED(TextItem, textObject);
 
     int index = -1;

@@ -20,11 +20,15 @@
 namespace Vexlin::Campaigns {
 
 void JoinCampaignView::Awake() {
-    joinJourneyButton->OnClick.Add(this, &JoinCampaignView::OnJoinCampaign);
+    if (joinJourneyButton) {
+        joinJourneyButton->OnClick.Add(this, &JoinCampaignView::OnJoinCampaign);
+    }
 }
 
 void JoinCampaignView::SetJourneyJoinButton(bool active) {
-    joinJourneyButton->SetActive(active);
+    if (joinJourneyButton) {
+        joinJourneyButton->SetActive(active);
+    }
 }
 
 void JoinCampaignView::SetCampaignDescriptionText(const QString& text) {

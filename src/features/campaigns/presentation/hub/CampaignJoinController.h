@@ -26,8 +26,8 @@ public:
 
     Event<> JoinCampaignJourney;
 
-    void SetComingSoon(bool active) { comingSoonRoot->SetActive(active); }
-    void SetJourneyCompleted(bool active) { completedRoot->SetActive(active); }
+    void SetComingSoon(bool active) { comingSoonRoot.SetActive(active); }
+    void SetJourneyCompleted(bool active) { completedRoot.SetActive(active); }
     void SetJourneyJoinButton(bool active);
     void SetCampaignDescriptionText(const QString& text);
 
@@ -37,9 +37,10 @@ protected:
 private:
     void OnJoinCampaign() { JoinCampaignJourney.Raise(); }
 
-    AUTHORED_REQUIRED(ButtonPresenter, joinJourneyButton);
-    AUTHORED_REQUIRED(SceneObject, comingSoonRoot);
-    AUTHORED_REQUIRED(SceneObject, completedRoot);
+    // The join button and the two notes are each shown where the layout has them.
+    AUTHORED_REF(ButtonPresenter, joinJourneyButton);
+    AUTHORED_REF(SceneObject, comingSoonRoot);
+    AUTHORED_REF(SceneObject, completedRoot);
     AUTHORED_REQUIRED(TextItem, campaignDescriptionText);
 };
 

@@ -43,7 +43,9 @@ Task<> ObjectiveItem::InitializeAsync(ObjectiveModelPtr objectiveModel, TierMode
     }
     InitRedeemablePanel(*objectiveModel, singleObjective, allowCollectiblesGrouping, collectiblesCacheTag);
     ToggleObjectivesDivider(!singleObjective && objectiveModel->SortKey() % 2 == 0);
-    objectsToToggleOnComplete->SetValue(currentProgress >= neededProgress);
+    if (objectsToToggleOnComplete) {
+        objectsToToggleOnComplete->SetValue(currentProgress >= neededProgress);
+    }
     claimButtonContainer.SetActive(objectiveModel->Claimable() && tierModel->Status != TierStatus::Claimed &&
                                    tierModel->HasClaimableObjective);
     ToggleExpandButtonVisibility(!singleObjective);

@@ -77,7 +77,7 @@ private:
     AUTHORED_REQUIRED(ButtonPresenter, expandButton);
     AUTHORED_REQUIRED(TransitionEnhanceable, transitionEnhanceable);
     AUTHORED_REF(SceneObject, objectivesDividerObject);
-    AUTHORED_REQUIRED(Fields::ObjectTogglePropertyField, objectsToToggleOnComplete);
+    AUTHORED_REF(Fields::ObjectTogglePropertyField, objectsToToggleOnComplete);
     AUTHORED_REF(SceneObject, claimButtonContainer);
     AUTHORED_REQUIRED(ButtonPresenter, claimButton);
 

@@ -20,11 +20,15 @@ void RadioButtonItemBase::SetButtonText(const QString& text) {
 }
 
 void ObjectiveRadioButtonItem::ActivateRadioButton() {
-    buttonBackground->SetColor(activatedColor);
+    if (buttonBackground) {
+        buttonBackground->SetColor(activatedColor);
+    }
 }
 
 void ObjectiveRadioButtonItem::DeactivateRadioButton() {
-    buttonBackground->SetColor(deactivatedColor);
+    if (buttonBackground) {
+        buttonBackground->SetColor(deactivatedColor);
+    }
 }
 
 void RadioButtonController::Init(int count, int startingIndex) {

@@ -59,7 +59,8 @@ public:
     void DeactivateRadioButton() override;
 
 private:
-    AUTHORED_REQUIRED(Image, buttonBackground);
+    /// Coloured by the choice when the layout gives the button one.
+    AUTHORED_REF(Image, buttonBackground);
     AUTHORED(QColor, activatedColor);
     AUTHORED(QColor, deactivatedColor);
     AUTHORED_REF(SceneObject, claimImage);

@@ -8,8 +8,8 @@
 #include "engine/typography/TextItem.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/campaigns/business/CampaignManager.h"
+#include "features/campaigns/presentation/CampaignPopups.h"
 #include "features/campaigns/presentation/objectives/RequirementPanels.h"
-#include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
 #include "ui/design/components/ButtonPresenter.h"
 #include "ui/fields/ToggleFields.h"
@@ -54,8 +54,10 @@ void PCMObjectivesController::Show(ObjectiveModelPtr objectiveModel, TierModelPt
     }
     ConfigureRewardsAttachPanel(*tierModel);
     const QList<CampaignRedeemable> rewards = InitRedeemablePanel(*objectiveModel, *tierModel, true);
-    rewardsRoot->SetAsLastSibling();
-    rewardsRoot->SetActive(!rewards.isEmpty());
+    if (rewardsRoot) {
+        rewardsRoot->SetAsLastSibling();
+    }
+    rewardsRoot.SetActive(!rewards.isEmpty());
     Ref<JourneyRedeemablesView> panel = CachedRedeemablePanels().value(objectiveModel->ObjectiveId());
     if (!panel) {
         panel = ShowRewards(*objectiveModel, rewards, allowCollectiblesGrouping, collectiblesCacheTag,
@@ -117,16 +119,9 @@ void PCMObjectivesController::HandleCollectibleTapped(int index) {
             collectibleModels += panel->RedeemableItemPanel()->CollectibleModels();
         }
     }
-    if (index < 0 || index >= collectibleModels.size()) {
-        return;
+    if (CampaignPopups::OpenRewardCard(collectibleModels, index)) {
+        popupController->Close();
     }
-    auto data = std::make_shared<CollectibleDetail::CollectibleDetailInitializationData>(
-        CollectibleDetail::CollectibleDetailModeData::Default);
-    data->CollectibleList = collectibleModels;
-    data->startIndex = index;
-    Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
-                                    LayoutDefinitions::GetLocalUserCollectibleDetailScreen(Value(data)));
-    popupController->Close();
 }
 
 // --- PCMTierController ---

@@ -47,7 +47,7 @@ private:
     AUTHORED_REQUIRED(PopupTray, popupController);
     AUTHORED_TEMPLATE(requirementTemplate);
     AUTHORED_REQUIRED(SceneObject, requirementsRoot);
-    AUTHORED_REQUIRED(SceneObject, rewardsRoot);
+    AUTHORED_REF(SceneObject, rewardsRoot);
     AUTHORED_REF(Image, backroundImage);
     AUTHORED(QList<QColor>, backgroundColors);
     AUTHORED_REF(ConfigurableAttachPanel, rewardsAttachPanel);

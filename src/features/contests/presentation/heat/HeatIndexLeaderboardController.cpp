@@ -299,11 +299,12 @@ HeatIndexLeaderboardController::UpdatePageDataAsync(std::shared_ptr<IPagedReques
         co_return std::nullopt;
     }
     if (!page.Error.isNull()) {
+        // The error text goes to the log; the collector reads the standard words.
         ShowError(-1,
                   QString("HeatIndexLeaderboardController failed to update heat indices because of an error: "
                           "<#818181>") +
                       page.Error,
-                  page.Error);
+                  QString());
         co_return std::nullopt;
     }
     updateOnCanvasBecomeVisible = false;

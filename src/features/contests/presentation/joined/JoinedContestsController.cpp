@@ -493,8 +493,7 @@ void JoinedContestsController::OnMilestoneClaimSelected(const MilestonePtr& mile
     if (!milestone) {
         return;
     }
-    TrackContestEvent("contests.milestone.claim_prize", milestone->ContestDefinitionId(),
-                      {"milestone_id", milestone->Id()});
+    TrackContestEvent("contests.milestone.claim_prize", milestone->ContestDefinitionId());
     ClaimMilestoneAsync(milestone, contestInstanceId);
 }
 
@@ -510,8 +509,8 @@ void JoinedContestsController::OnMilestoneShowRewardSelected(const MilestonePtr&
 
 // Claims.
 
-Task<> JoinedContestsController::ClaimRewardAsync(QString contestId) {
-    co_await RunClaim([this, contestId] { return contestsService->ClaimReward(contestId); });
+Task<> JoinedContestsController::ClaimRewardAsync(QString contestInstanceId) {
+    co_await RunClaim([this, contestInstanceId] { return contestsService->ClaimReward(contestInstanceId); });
 }
 
 Task<> JoinedContestsController::ClaimMilestoneAsync(MilestonePtr milestone, QString contestInstanceId) {

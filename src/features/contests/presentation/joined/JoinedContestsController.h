@@ -87,7 +87,7 @@ private:
     void OnMilestoneClaimSelected(const MilestonePtr& milestone, const QString& contestInstanceId);
     void OnMilestoneShowRewardSelected(const MilestonePtr& milestone);
 
-    Task<> ClaimRewardAsync(QString contestId);
+    Task<> ClaimRewardAsync(QString contestInstanceId);
     Task<> ClaimMilestoneAsync(MilestonePtr milestone, QString contestInstanceId);
     using ClaimStarter =
         std::function<Task<ContestResult<Ptr<IClaimContestRewardResponse>, ClaimRewardResultCode>>()>;

@@ -124,7 +124,9 @@ QString ContestLineupSlotView::TitleOf(const IContestSlotInfo& slot, bool select
 
 void ContestLineupSlotView::Awake() {
     contestsService = &ServiceLocator::ContestsService();
-    titleColor = titleText->GetColor();
+    if (titleText) {
+        titleColor = titleText->GetColor();
+    }
     frameColor = frameImage->GetColor();
     blurColor = blurImage->GetColor();
     addButton->Clicked.Add(this, [this] {
@@ -327,6 +329,9 @@ void ContestLineupSlotView::UpdateClearButtonScale() {
 }
 
 void ContestLineupSlotView::ShowMoreSlotsOverlayObject(int slotsLeft, bool hasCardAssigned) {
+    if (!showOnMoreSlots) {
+        return;
+    }
     moreSlotsText.SetText(Format(moreSlotsTextTemplate, slotsLeft));
     showOnMoreSlots.SetActive(slotsLeft > 0);
     moreSlotsSpriteToggle->SetValue(hasCardAssigned);

@@ -69,7 +69,7 @@ private:
     void ShowMoreSlotsOverlayObject(int slotsLeft, bool hasCardAssigned);
     void StopLoading();
 
-    AUTHORED_REQUIRED(TextItem, titleText);
+    AUTHORED_REF(TextItem, titleText);
     AUTHORED_REQUIRED(ImageView, cardImageView);
     AUTHORED_REF(SceneObject, cardContainer);
     AUTHORED_REF(SceneObject, showOnEmpty);
@@ -77,7 +77,7 @@ private:
     AUTHORED_REQUIRED(Button, addButton);
     AUTHORED_REQUIRED(Button, clearButton);
     AUTHORED_REF(SceneObject, showOnSelected);
-    AUTHORED_REQUIRED(SceneObject, showOnMoreSlots);
+    AUTHORED_REF(SceneObject, showOnMoreSlots);
     AUTHORED_REQUIRED(Fields::SpriteTogglePropertyField, moreSlotsSpriteToggle);
     AUTHORED_REQUIRED(Button, moreSlotsButton);
     AUTHORED_REF(TextItem, moreSlotsText);

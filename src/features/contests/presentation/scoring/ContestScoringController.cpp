@@ -285,7 +285,7 @@ Task<bool> ContestEventsScoringController::UpdateDataAsync(CancellationToken tok
         ShowError(-1,
                   Format("{0} failed to update heat index tiers because of an error: <#818181>{1}",
                          metaObject()->className(), tiersError),
-                  tiersError);
+                  QString());
         co_return false;
     }
     RestartDelayedUpdateData(false);

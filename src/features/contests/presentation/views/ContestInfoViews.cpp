@@ -122,7 +122,9 @@ QUrl ContestIconView::IconFor(const QUrl& inProgress, const QUrl& completed, boo
 }
 
 void ContestIconView::Awake() {
-    defaultswappingTypeIconSprite = swappingTypeIconImage->GetSprite();
+    if (swappingTypeIconImage) {
+        defaultswappingTypeIconSprite = swappingTypeIconImage->GetSprite();
+    }
     for (const Ref<ContestSwappingTypeIcons>& entry : swappingTypeIcons) {
         if (entry) {
             swappingTypeIconsMap.insert(entry->type, entry);
@@ -142,6 +144,9 @@ void ContestIconView::Hide() {
 }
 
 void ContestIconView::RefreshIcon() {
+    if (!swappingTypeIconImage) {
+        return;
+    }
     const Ref<ContestSwappingTypeIcons> entry =
         swappingTypeIconsMap.value(static_cast<int>(cardsSwappingType));
     const QUrl icon =
@@ -152,13 +157,15 @@ void ContestIconView::RefreshIcon() {
 // The title.
 
 void ContestTitleView::Awake() {
-    if (GameConfig::App() == GameConfig::AppName::Zezezuve) {
+    if (GameConfig::App() == GameConfig::AppName::Zezezuve && titleImage) {
         defaultTitleImageColor = titleImage->GetColor().ToQColor();
     }
 }
 
 void ContestTitleView::SetTitleImageColor(const QColor& color) {
-    titleImage->SetColor(Color(color));
+    if (titleImage) {
+        titleImage->SetColor(Color(color));
+    }
 }
 
 void ContestTitleView::Show(const Ptr<IContestInfo>& contest, bool completed) {
@@ -228,8 +235,11 @@ void ContestInfoView::Awake() {
 }
 
 void ContestInfoView::ShowNoSwapsLimitImage(bool show) {
-    noSwapsLimitObject.SetActive(show);
-    swapCountText.SetActive(!show);
+    // Without the mark of unlimited swaps, the swaps line says so in words.
+    if (noSwapsLimitObject) {
+        noSwapsLimitObject->SetActive(show);
+        swapCountText.SetActive(!show);
+    }
 }
 
 QString ContestInfoView::StateName(ContestState state) const {
@@ -244,7 +254,7 @@ void ContestInfoView::Show(const Ptr<IMilestoneContestInfo>& contest, bool compl
         prizeImageView->SetActive(true);
         prizeImageView->Show(QString());
         prizeInfoView->Hide();
-        timeoutView->Hide();
+        HideTimeout();
         playerCountText.SetText("---");
         shortDescriptionText.SetText("---");
         swapCountText->SetTextWithEvent("---");
@@ -267,12 +277,14 @@ void ContestInfoView::Show(const Ptr<IMilestoneContestInfo>& contest, bool compl
                                   ? TimeSpan::MaxValue()
                                   : contest->Time() - ServiceLocator::DateTimeProvider().UtcNow();
     const bool timedOut = timeLeft.Ticks() <= 0;
-    timeoutView->SetTimedOutTemplate(over ? finalTimedOutTemplate : timedOutTemplate);
-    timeoutView->SetActive(true);
-    timeoutView->SetTimeout(timeLeft);
-    timeoutView->StartTimeout();
-    if (timedOut && hideTimerOnTimeEnd) {
-        timeoutView->SetActive(false);
+    if (timeoutView) {
+        timeoutView->SetTimedOutTemplate(over ? finalTimedOutTemplate : timedOutTemplate);
+        timeoutView->SetActive(true);
+        timeoutView->SetTimeout(timeLeft);
+        timeoutView->StartTimeout();
+        if (timedOut && hideTimerOnTimeEnd) {
+            timeoutView->SetActive(false);
+        }
     }
 
     playerCountText.SetText(QString::number(contest->PlayerCount()));
@@ -287,9 +299,11 @@ void ContestInfoView::Show(const Ptr<IMilestoneContestInfo>& contest, bool compl
     const auto& milestones = contest->ContestMilestones();
     milestonesTagRoot.SetActive(milestones && !milestones->isEmpty() && contest->MilestoneEnabled());
 
-    contestStateText.SetActive(true);
-    contestStateText.SetText(Format(over ? completedContestStateTemplate : liveContestStateTemplate,
-                                    I2Loc::Get(contestStateTerm), StateName(contest->State())));
+    if (contestStateText) {
+        contestStateText->SetActive(true);
+        contestStateText->SetText(Format(over ? completedContestStateTemplate : liveContestStateTemplate,
+                                         I2Loc::Get(contestStateTerm), StateName(contest->State())));
+    }
 
     QString swaps;
     if (contest->CardsSwappingType() == ContestCardsSwappingType::QUICKPLAY) {
@@ -305,9 +319,15 @@ void ContestInfoView::Show(const Ptr<IMilestoneContestInfo>& contest, bool compl
     contestTitleView->Show(contest, completed);
 }
 
+void ContestInfoView::HideTimeout() {
+    if (timeoutView) {
+        timeoutView->Hide();
+    }
+}
+
 void ContestInfoView::Hide() {
     SetActive(false);
-    timeoutView->Hide();
+    HideTimeout();
     prizeImageView->Hide();
     prizeInfoView->Hide();
     contestTitleView->Hide();

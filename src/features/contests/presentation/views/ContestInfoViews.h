@@ -136,7 +136,7 @@ protected:
 private:
     void RefreshIcon();
 
-    AUTHORED_REQUIRED(Image, swappingTypeIconImage);
+    AUTHORED_REF(Image, swappingTypeIconImage);
     AUTHORED_LIST(ContestSwappingTypeIcons, swappingTypeIcons);
 
     QHash<int, Ref<ContestSwappingTypeIcons>> swappingTypeIconsMap;
@@ -165,7 +165,7 @@ private:
     AUTHORED(QString, completedTitleTemplate, "<#FFFFFF>{0}</color>");
     AUTHORED(QColor, completedColorTint, QColor::fromRgbF(0.35F, 0.35F, 0.35F, 1));
     AUTHORED(QColor, defaultTitleImageColor, QColor(Qt::white));
-    AUTHORED_REQUIRED(Image, titleImage);
+    AUTHORED_REF(Image, titleImage);
     AUTHORED_LIST(SceneObject, objectsToShowOnCompleted);
     AUTHORED_LIST(SceneObject, objectsToHideOnCompleted);
 
@@ -197,17 +197,18 @@ protected:
     void Awake() override;
 
 private:
+    void HideTimeout();
     QString StateName(ContestState state) const;
 
     AUTHORED_REQUIRED(ContestTitleView, contestTitleView);
     AUTHORED_REQUIRED(ImageView, prizeImageView);
     AUTHORED_REQUIRED(ContestPrizeInfoView, prizeInfoView);
-    AUTHORED_REQUIRED(TimeoutView, timeoutView);
+    AUTHORED_REF(TimeoutView, timeoutView);
     AUTHORED(bool, hideTimerOnTimeEnd, false);
     AUTHORED_REF(TextItem, playerCountText);
     AUTHORED_REF(TextItem, shortDescriptionText);
     AUTHORED_REQUIRED(TextItem, swapCountText);
-    AUTHORED_REQUIRED(SceneObject, noSwapsLimitObject);
+    AUTHORED_REF(SceneObject, noSwapsLimitObject);
     AUTHORED(QString, swapCountTextTemplate, "Contests/SWAPS_AVAILABLE");
     AUTHORED(QString, noSwapLimitText, "Contests/UNLIMITED");
     AUTHORED(QString, quickPlaySwapCountText, "Contests/NONE_LIMIT");
@@ -216,8 +217,8 @@ private:
     AUTHORED(QString, liveContestStateTemplate, "{0}: <#80993B>{1}</color>");
     AUTHORED(QString, completedContestStateTemplate, "{0}: <#595959>{1}</color>");
     AUTHORED(QString, contestStateTerm, "Common/STATUS");
-    AUTHORED_REQUIRED(TextItem, contestStateText);
-    AUTHORED_REQUIRED(SceneObject, milestonesTagRoot);
+    AUTHORED_REF(TextItem, contestStateText);
+    AUTHORED_REF(SceneObject, milestonesTagRoot);
     AUTHORED_LIST(ContestStateNaming, contestStatesNames);
     AUTHORED_LIST(ContestStateToggles, contestStateToggles);
 

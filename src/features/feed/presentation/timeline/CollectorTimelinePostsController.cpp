@@ -97,7 +97,9 @@ void CollectorTimelinePostsController::Awake() {
     postsView->SortFilterEvent.Add(this, &CollectorTimelinePostsController::OnSortFilterEvent);
     postsView->SearchEvent.Add(this, &CollectorTimelinePostsController::OnSearchEvent);
     postsView->SetFollowUsersVisible(bool(FeedPorts::OpenUserList));
-    scrollJumpButton->JumpClicked.Add(this, &CollectorTimelinePostsController::ScrollToTop);
+    if (scrollJumpButton) {
+        scrollJumpButton->JumpClicked.Add(this, &CollectorTimelinePostsController::ScrollToTop);
+    }
     if (tabBar) {
         tabBar->tabClicked.Add(this, &CollectorTimelinePostsController::OnTabClicked);
     }

@@ -119,7 +119,8 @@ private:
     AUTHORED_REF(TabBar, tabBar);
     AUTHORED_REQUIRED(PullRefreshPanel, refreshPanel);
     AUTHORED_LIST(TimelineViewModeInfo, viewModeInfoMap);
-    AUTHORED_REQUIRED(ScrollJumpButton, scrollJumpButton);
+    /// The jump back to the top, where the screen has one.
+    AUTHORED_REF(ScrollJumpButton, scrollJumpButton);
 
     std::unique_ptr<PagesController> pagesController;
     std::optional<Lists::IndexRange> cachedVisibleItemIndices;

@@ -18,7 +18,6 @@
 #include "features/redemption/presentation/panel/RedeemableItemViewData.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/loading/LoadingScreenController.h"
-#include "ui/navigation/Navigator.h"
 #include "ui/navigation/ScreenUrls.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/PopupPorts.h"
@@ -461,10 +460,9 @@ Task<> FusionDetailController::ShowSelection(int requirementIndex, CollectibleSe
         co_return;
     }
     if (selectCollectiblesPopupCancellationTokenSource == source) {
+        // The choice is a page over this screen, and its token ends it: the tray goes back to this screen.
         source.Cancel();
         selectCollectiblesPopupCancellationTokenSource.reset();
-        // The choice was a page over this screen: going back leaves this screen open.
-        Navigator::NavigatePopupBack();
     }
     if (chosen && code == GeneralResponseCode::SUCCESS) {
         OnCollectiblesSelected(requirementIndex, *chosen);

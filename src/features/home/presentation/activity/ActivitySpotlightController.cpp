@@ -72,7 +72,6 @@ void ActivitySpotlightController::Start() {
     }
     if (const auto activity = Activity::ActivityManager::Instance()) {
         activity->CountsUpdated.Add(this, &ActivitySpotlightController::UpdateSection);
-        subscribed = true;
     }
     Settings::SetStateForSection(view, featureState);
 }

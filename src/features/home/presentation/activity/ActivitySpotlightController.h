@@ -49,7 +49,6 @@ private:
     QList<ActivityType> activityTypeOrder = DefaultActivityTypeOrder;
     QList<std::shared_ptr<ActivitySpotlightData>> data;
     FeatureState featureState = FeatureState::Off;
-    bool subscribed = false;
 };
 
 } // namespace Vexlin::Home

@@ -37,7 +37,7 @@ void AwardSpotlightItem::Init(const SpotlightDataPtr& data) {
         currentSpotlightType = AwardSpotlightType::Claimable;
         noResultsText->Object()->SetActive(false);
         claimableRoot->SetActive(true);
-        bgRoot->SetActive(false);
+        bgRoot.SetActive(false);
         claimableRoot->Init({record->ClaimableAwardModels->first()}, record->OnAwardClaimed, true);
         progressTemplate->SetActive(false);
         initCallback = record->OnInit;
@@ -49,7 +49,7 @@ void AwardSpotlightItem::Init(const SpotlightDataPtr& data) {
     if (record && record->AwardProgressList) {
         currentSpotlightType = AwardSpotlightType::AwardDisplay;
         initCallback = record->OnInit;
-        bgRoot->SetActive(true);
+        bgRoot.SetActive(true);
         noResultsText->Object()->SetActive(false);
         claimableRoot->SetActive(false);
         const Awards::AwardProgressModelPtr row = record->AwardProgressList;
@@ -60,7 +60,7 @@ void AwardSpotlightItem::Init(const SpotlightDataPtr& data) {
         return;
     }
     currentSpotlightType = AwardSpotlightType::None;
-    bgRoot->SetActive(true);
+    bgRoot.SetActive(true);
     noResultsText->Object()->SetActive(true);
     VELog::LogError("No data received for awards home!!!");
 }
@@ -123,7 +123,6 @@ void AwardSpotlightController::Start() {
         return;
     }
     GlobalEventDispatcher::Dispatcher().AddListener(this, &AwardSpotlightController::OnRedemptionAcquired);
-    listening = true;
     FetchAwardsAsync();
     FeatureStateSettings::SetStateForSection(view, featureState);
 }
@@ -131,12 +130,6 @@ void AwardSpotlightController::Start() {
 void AwardSpotlightController::OnEnable() {
     if (collectiblesAcquiredSinceRefresh) {
         FetchAwardsAsync();
-    }
-}
-
-void AwardSpotlightController::OnDestroy() {
-    if (listening) {
-        listening = false;
     }
 }
 

@@ -56,7 +56,7 @@ private:
     AUTHORED_REQUIRED(Awards::ClaimableAwardsPanel, claimableRoot);
     AUTHORED_REQUIRED(Awards::SetAwardProgressItem, progressTemplate);
     AUTHORED_REF(SceneObject, claimableArea);
-    AUTHORED_REQUIRED(SceneObject, bgRoot);
+    AUTHORED_REF(SceneObject, bgRoot);
 
     OwnedCallback<float> initCallback;
     AwardSpotlightType currentSpotlightType = AwardSpotlightType::None;
@@ -87,7 +87,6 @@ public:
 protected:
     void Start() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
 private:
     AUTHORED_REQUIRED(FeatureSpotlightView, view);
@@ -99,7 +98,6 @@ private:
     QList<Awards::AwardProgressModelPtr> progressModels;
     FeatureState featureState = FeatureState::Off;
     bool collectiblesAcquiredSinceRefresh = false;
-    bool listening = false;
 };
 
 } // namespace Vexlin::Home

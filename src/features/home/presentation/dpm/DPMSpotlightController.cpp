@@ -37,15 +37,11 @@ void DPMSpotlightController::Start() {
         canvas = Object()->GetComponentInParent<Canvas>();
     }
     GlobalEventDispatcher::Dispatcher().AddListener(this, &DPMSpotlightController::ProductPurchased);
-    listening = true;
 }
 
 void DPMSpotlightController::OnDestroy() {
     cancellationTokenSource.Cancel();
     data.reset();
-    if (listening) {
-        listening = false;
-    }
 }
 
 void DPMSpotlightController::HideLoadingScreens() {

@@ -70,7 +70,6 @@ private:
     bool canvasVisible = false;
     bool refreshRequired = false;
     bool updateRequired = false;
-    bool listening = false;
 };
 
 } // namespace Vexlin::Home

@@ -15,8 +15,8 @@ void ClaimableModuleBase::ApplyFeatureState(FeatureState state) {
     disabledRoot.SetActive(state == FeatureState::TempOff);
     const bool shown = state == FeatureState::On || (state == FeatureState::TempOff && disabledRoot);
     Object()->SetActive(!IsHidden() && shown);
-    if (state != FeatureState::On && emptyRoot) {
-        emptyRoot->SetActive(false);
+    if (state != FeatureState::On) {
+        emptyRoot.SetActive(false);
     }
 }
 

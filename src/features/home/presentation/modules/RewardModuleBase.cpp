@@ -223,11 +223,8 @@ void RewardModuleBase::OrderButtons() {
 
 void RewardModuleBase::OnButtonsUpdated() {
     OrderButtons();
-    if (emptyRoot) {
-        const bool any =
-            std::ranges::any_of(activityCounts, [](const auto& entry) { return entry.second > 0; });
-        emptyRoot->SetActive(!any);
-    }
+    emptyRoot.SetActive(
+        !std::ranges::any_of(activityCounts, [](const auto& entry) { return entry.second > 0; }));
 }
 
 void RewardModuleBase::DestroyButton(int type) {

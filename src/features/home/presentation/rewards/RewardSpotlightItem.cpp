@@ -54,7 +54,9 @@ void RewardSpotlightItem::Awake() {
         countdownTimerPrefixString = I2Loc::Get("Home/REWARD_CLAIM_TIMER_PREFIX") + ":  ";
     }
     claimButton->OnClick.Add(this, &RewardSpotlightItem::OnClaimClicked);
-    viewDetailsButton->OnClick.Add(this, &RewardSpotlightItem::OnViewClicked);
+    if (viewDetailsButton) {
+        viewDetailsButton->OnClick.Add(this, &RewardSpotlightItem::OnViewClicked);
+    }
 }
 
 void RewardSpotlightItem::OnDestroy() {
@@ -70,7 +72,9 @@ void RewardSpotlightItem::Init(const SpotlightDataPtr& data) {
 }
 
 Task<> RewardSpotlightItem::InitAsync(std::shared_ptr<const RewardSpotlightData> data) {
-    loadingScreen->Show(LoadingScreenType::Dynamic, true);
+    if (loadingScreen) {
+        loadingScreen->Show(LoadingScreenType::Dynamic, true);
+    }
     if (data && data->RewardType == RewardSpotlightData::Type::MysteryBox) {
         SetIconBasedOnFeatureState(*data, 0);
     } else if (const auto timed = std::dynamic_pointer_cast<const TimedClaimableRewardSpotlightData>(data)) {
@@ -85,7 +89,9 @@ Task<> RewardSpotlightItem::InitAsync(std::shared_ptr<const RewardSpotlightData>
             SetIconBasedOnFeatureState(*timed, 1 + kind);
         }
     }
-    loadingScreen->Hide();
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
     Repaint();
 }
 
@@ -94,7 +100,7 @@ void RewardSpotlightItem::Repaint() {
     if (!source) {
         return;
     }
-    title->SetText(source->GetSpotlightTitle());
+    title.SetText(source->GetSpotlightTitle());
     SetClaimableState(source->GetSpotlightIsClaimable(), source->GetSpotlightClaimableTime());
 }
 
@@ -128,7 +134,9 @@ void RewardSpotlightItem::SetItemValuesBasedOnState(const QList<QUrl>& pictures,
     } else {
         VELog::LogError("TRYING TO ACCESS A NONEXISTENT ICON");
     }
-    title->SetColor(colour);
+    if (title) {
+        title->SetColor(colour);
+    }
     if (backgroundIcon && !backgroundSprite.isEmpty()) {
         backgroundIcon->SetSource(backgroundSprite);
     }
@@ -153,8 +161,8 @@ void RewardSpotlightItem::SetClaimableState(bool isClaimable, DateTime claimable
 void RewardSpotlightItem::SetViewDetailsState(bool shouldShow) {
     const QString key = "AllowDetails" + RewardSpotlightData::TypeName(RewardType());
     const bool offered = shouldShow && ConfigManager::Get(ConfigSection::UI, key, true);
-    viewDetailsButton->SetInteractable(offered);
-    infoIcon->SetActive(offered);
+    viewDetailsButton.SetInteractable(offered);
+    infoIcon.SetActive(offered);
 }
 
 Routine RewardSpotlightItem::Countdown(DateTime claimableTime) {

@@ -49,7 +49,7 @@ private:
     void Repaint();
     Routine Countdown(DateTime claimableTime);
 
-    AUTHORED_REQUIRED(TextItem, title);
+    AUTHORED_REF(TextItem, title);
     AUTHORED_REQUIRED(Image, icon);
     AUTHORED(QList<QUrl>, typeIcons);
     AUTHORED(QList<QUrl>, greyTypeIcons);
@@ -62,9 +62,9 @@ private:
     AUTHORED(bool, useCountdownTimerPrefix, true);
     AUTHORED_REF(SceneObject, claimableRoot);
     AUTHORED_REQUIRED(ButtonPresenter, claimButton);
-    AUTHORED_REQUIRED(ButtonPresenter, viewDetailsButton);
-    AUTHORED_REQUIRED(SceneObject, infoIcon);
-    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
+    AUTHORED_REF(ButtonPresenter, viewDetailsButton);
+    AUTHORED_REF(SceneObject, infoIcon);
+    AUTHORED_REF(LoadingScreenController, loadingScreen);
 
     QString countdownTimerPrefixString;
     std::shared_ptr<const RewardSpotlightData> rewardData;

@@ -36,9 +36,7 @@ bool InSight(const SnapScrollCell& cell, const SnapScrollView& carousel) {
 
 void FeatureSpotlightView::Awake() {
     OffScreenContent::Needed.Add(this, &FeatureSpotlightView::BuildHeldBackPage);
-    if (viewButton) {
-        viewButton->Clicked.Add(this, &FeatureSpotlightView::OnViewClicked);
-    }
+    viewButton->Clicked.Add(this, &FeatureSpotlightView::OnViewClicked);
     BindScrollView();
 }
 
@@ -51,9 +49,7 @@ void FeatureSpotlightView::Init(const QString& title, int visibleCount, Callback
                                 FeatureState featureState, Callback textClicked) {
     visibleItemCount = std::max(visibleCount, 1);
     myFeatureState = featureState;
-    if (titleText) {
-        titleText->SetTextWithEvent(title);
-    }
+    titleText->SetTextWithEvent(title);
     onView = std::move(view);
     onTextClicked = std::move(textClicked);
     viewButton.SetActive(featureState == FeatureState::On && onView);
@@ -329,16 +325,12 @@ void FeatureSpotlightView::Cleanup() {
 }
 
 void FeatureSpotlightView::ShowLoadingScreen() {
-    if (loadingScreen) {
-        loadingScreen->ShowDefault(true);
-    }
+    loadingScreen->ShowDefault(true);
     SetCellsDataRefreshing(true);
 }
 
 void FeatureSpotlightView::HideLoadingScreen() {
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
     SetCellsDataRefreshing(false);
 }
 

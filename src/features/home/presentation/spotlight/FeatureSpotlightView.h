@@ -108,9 +108,9 @@ private:
     void BuildHeldBackPage();
     Routine FillWaitingCellsLater();
 
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
-    AUTHORED_REF(TextItem, titleText);
-    AUTHORED_REF(Button, viewButton);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(TextItem, titleText);
+    AUTHORED_REQUIRED(Button, viewButton);
     AUTHORED_REQUIRED(SceneObject, noDataRoot);
     AUTHORED_REQUIRED(SceneObject, hasDataRoot);
     AUTHORED_REF(SceneObject, temporarilyDisabledRoot);

@@ -9,6 +9,7 @@
 #include "core/config/GameConfig.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
+#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/events/EngineLog.h"
 #include "engine/geometry/Canvas.h"
@@ -198,12 +199,18 @@ void RecentlyCollectedSpotlightController::OnTextClicked() {
 // A timeline post's author.
 
 void CollectorTimelineSpotlightItem::Awake() {
-    viewDetailsButton->Clicked.Add(this, &CollectorTimelineSpotlightItem::OnViewClicked);
+    Check(this, profileHeaderView, "profileHeaderView");
+    if (Check(this, viewDetailsButton, "viewDetailsButton")) {
+        viewDetailsButton->Clicked.Add(this, &CollectorTimelineSpotlightItem::OnViewClicked);
+    }
 }
 
 void CollectorTimelineSpotlightItem::Init(const SpotlightDataPtr& data) {
     Object()->SetActive(true);
     info = InitAs<CollectorTimelineSpotlightData>(data);
+    if (!profileHeaderView) {
+        return;
+    }
     if (info && info->PostInfo) {
         if (!profileViewModel) {
             profileViewModel = Profile::ProfileViewModel::Own();
@@ -229,7 +236,7 @@ void CollectorTimelineSpotlightItem::OnViewClicked() {
 // The timeline.
 
 void CollectorTimelineSpotlightController::Awake() {
-    if (!canvas) {
+    if (!Check(this, canvas, "canvas")) {
         canvas = Ref<Canvas>(Canvas::Around(Object()->Item()));
     }
     const bool joint = FeatureStateSettings::GetFeatureState(

@@ -20,11 +20,7 @@ Task<TaskOutcome> RedemptionSequenceStep::Init(Fields::PropertyFieldModelPtr dat
 
 Task<TaskOutcome> RedemptionSequenceStep::Init(Fields::PropertyFieldModelPtr data, int stepIndex) {
     index = stepIndex;
-    for (const Ref<SceneObject>& hidden : hideIfSequenceLocked) {
-        if (hidden) {
-            hidden->SetActive(!RedemptionCelebrationManager::LockSequenceFlow);
-        }
-    }
+    hideIfSequenceLocked.SetActive(!RedemptionCelebrationManager::LockSequenceFlow);
     return SequenceActionPropertyFieldEvaluator::Init(std::move(data));
 }
 
@@ -39,11 +35,7 @@ void RedemptionSequenceStep::Cleanup() {
 
 void RedemptionSequenceStep::SetVisibility(bool visible) {
     SetActive(visible);
-    for (const Ref<SceneLayer>& layer : layers) {
-        if (layer) {
-            layer->SetActive(visible);
-        }
-    }
+    layers.SetActive(visible);
 }
 
 bool RedemptionSequenceStep::UsesLayers() const {

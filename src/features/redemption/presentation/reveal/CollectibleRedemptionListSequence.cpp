@@ -41,9 +41,6 @@ Task<TaskOutcome> CollectibleRedemptionListPropertyField::SetValue(Value value) 
     if (!data) {
         return Done(TaskOutcome::Failure("Invalid list of CollectibleModels"));
     }
-    if (!list) {
-        return Done(TaskOutcome::Failure(Label() + " has no reveal list"));
-    }
     return InitList(std::move(data));
 }
 
@@ -251,11 +248,7 @@ Task<bool> CollectibleRedemptionListSequence::ExecuteInternal() {
     if (hintDue) {
         NorkaPlayerPrefs::RedemptionContainerTapHintViews.SetValue(hintViews - 1);
     }
-    for (const Ref<SceneObject>& hint : tapHintObjects) {
-        if (hint) {
-            hint->SetActive(hintDue);
-        }
-    }
+    tapHintObjects.SetActive(hintDue);
 
     while (true) {
         if (IsCancelled() || (unviewedIndexes.isEmpty() && nextSlotIdx < 0)) {

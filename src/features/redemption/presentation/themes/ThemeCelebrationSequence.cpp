@@ -236,15 +236,15 @@ void ThemeCelebrationSequence::Reset() {
 
 void SequenceActionThemeCelebration::playNext() {
     Guarded([&] {
-        if (phase == Phase::Content && sequence) {
+        if (phase == Phase::Content) {
             sequence->PlayNext();
         }
     });
 }
 
 Task<bool> SequenceActionThemeCelebration::ExecuteInternal() {
-    if (!sequence || !theme) {
-        co_return content ? co_await content->Execute() : true;
+    if (!theme) {
+        co_return co_await content->Execute();
     }
     const TaskCompletionSource<> completed;
     const TaskCompletionSource<> introOver;
@@ -261,7 +261,7 @@ Task<bool> SequenceActionThemeCelebration::ExecuteInternal() {
         intro->JumpToEnd();
     }
     phase = Phase::Content;
-    const bool result = content && !IsCancelled() ? co_await content->Execute() : true;
+    const bool result = !IsCancelled() ? co_await content->Execute() : true;
     phase = Phase::Outro;
     sequence->EndTheme({this, [outroOver] { outroOver.TrySetResult(); }});
     co_await WhenAny(outroOver.GetTask(), completed.GetTask());
@@ -276,7 +276,7 @@ bool SequenceActionThemeCelebration::Iterate() {
         sequence->Skip();
         return true;
     case Phase::Content:
-        return content ? content->Iterate() : false;
+        return content->Iterate();
     case Phase::Idle:
         break;
     }
@@ -298,9 +298,6 @@ void SequenceActionThemeCelebration::Cleanup() {
 }
 
 Task<TaskOutcome> ThemeCelebrationPropertyField::SetValue(Value value) {
-    if (!step) {
-        return Done();
-    }
     const auto wrapper = value.AsObject<Fields::IPropertyFieldWrapper>();
     if (!wrapper) {
         step->SetTheme(nullptr);

@@ -96,11 +96,9 @@ void SetProgressCelebrationView::UpdateCompletion(float pct) {
         meter->SetPercentComplete(fraction, PercentCompleteTerm);
     } else {
         completeCount.SetText(QString("%1 / %2").arg(shown).arg(total));
-        if (completePercent) {
-            completePercent->SetText(
-                StringAndParams(PercentCompleteTerm, {UIUtility::FormatRoundedNumber(fraction * 100, 1)})
-                    .ToLocalizedString());
-        }
+        completePercent.SetText(
+            StringAndParams(PercentCompleteTerm, {UIUtility::FormatRoundedNumber(fraction * 100, 1)})
+                .ToLocalizedString());
         if (completeMeter) {
             RectTransform::Of(completeMeter)->SetSize(Axis::Horizontal, fraction * meterSize);
         }

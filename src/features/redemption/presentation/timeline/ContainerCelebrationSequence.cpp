@@ -104,7 +104,7 @@ void ContainerCelebrationModel::SetToDefaultTexture() {
 }
 
 void ContainerCelebrationModel::SetMaterial(const QString& materialKey) {
-    if (!meshRenderer || !materials) {
+    if (!materials) {
         return;
     }
     if (Material* const material = materials->Lookup().value(materialKey)) {
@@ -117,7 +117,7 @@ void ContainerCelebrationModel::SetMaterial(const QString& materialKey) {
 }
 
 void ContainerCelebrationModel::SetToDefaultMaterial() {
-    if (!meshRenderer || !materials || defaultMaterialKey.isEmpty()) {
+    if (!materials || defaultMaterialKey.isEmpty()) {
         return;
     }
     if (Material* const material = materials->Lookup().value(defaultMaterialKey)) {

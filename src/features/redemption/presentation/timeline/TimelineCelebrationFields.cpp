@@ -11,13 +11,6 @@ void TimelineCelebrationPropertyField::Cleanup() {
     celebration->SetData(nullptr);
 }
 
-std::optional<TaskOutcome> TimelineCelebrationPropertyField::CheckCelebration() const {
-    if (!celebration) {
-        return TaskOutcome::Failure(Label() + " has no celebration");
-    }
-    return std::nullopt;
-}
-
 Ref<SequenceActionDirectorSetSequence> TimelineCelebrationPropertyField::Celebration() const {
     return celebration;
 }
@@ -26,9 +19,6 @@ Task<TaskOutcome> CurrencyCelebrationPropertyField::SetValue(Value value) {
     const std::optional<qint64> amount = value.IsInteger() ? value.TryTo<qint64>() : std::nullopt;
     if (!amount || !std::in_range<int>(*amount)) {
         return Done(WrongValue(value, "a whole number"));
-    }
-    if (const auto missing = CheckCelebration()) {
-        return Done(*missing);
     }
     const bool coins = currency == CurrencyCelebrationSequence::COIN_GROUP_KEY;
     if (!coins && currency != CurrencyCelebrationSequence::GEM_GROUP_KEY) {
@@ -45,9 +35,6 @@ Task<TaskOutcome> ContainerCelebrationPropertyField::SetValue(Value value) {
     if (!container) {
         return Done(WrongValue(value, "a container"));
     }
-    if (const auto missing = CheckCelebration()) {
-        return Done(*missing);
-    }
     Celebration()->SetData(std::make_shared<ContainerCelebrationData>(QList{std::move(container)}, Theme()));
     return Done();
 }
@@ -56,9 +43,6 @@ Task<TaskOutcome> SummaryCelebrationPropertyField::SetValue(Value value) {
     const ValueList* elements = value.AsList();
     if (!elements) {
         return Done(WrongValue(value, "a list of set variants"));
-    }
-    if (const auto missing = CheckCelebration()) {
-        return Done(*missing);
     }
     VariantProgressList progress;
     for (const Value& element : *elements) {

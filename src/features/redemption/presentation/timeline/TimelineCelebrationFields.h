@@ -20,8 +20,6 @@ public:
     void Cleanup() override;
 
 protected:
-    /// A failure when the field has no celebration to give data to.
-    std::optional<TaskOutcome> CheckCelebration() const;
     Ref<SequenceActionDirectorSetSequence> Celebration() const;
     const QString& Theme() const { return theme; }
 

@@ -23,9 +23,6 @@ float UserTitleRedemptionSlotSequence::Height() const {
 }
 
 Task<bool> UserTitleRedemptionSlotSequence::ExecuteInternal() {
-    if (!showAction) {
-        co_return true;
-    }
     co_return co_await showAction->Execute();
 }
 

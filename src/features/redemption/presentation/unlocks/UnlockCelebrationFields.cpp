@@ -13,7 +13,7 @@ namespace {
 /// The step's theme where the celebration has a look of its own for it; otherwise the plain look.
 QString ThemeFor(const Ref<SequenceActionDirectorSetSequence>& step, const QString& group,
                  const QString& theme) {
-    const Ref<DirectorSetSequence> sequence = step ? step->Sequence() : nullptr;
+    const Ref<DirectorSetSequence> sequence = step->Sequence();
     const Ref<DirectorSetSequenceGroupMap> groups = sequence ? sequence->GroupMap() : nullptr;
     if (theme.isEmpty() || !groups) {
         return {};
@@ -27,9 +27,6 @@ Task<TaskOutcome> CustomizationCelebrationPropertyField::SetValue(Value value) {
     const auto record = value.AsObject<AvatarRedemptionSequenceData>();
     if (!record) {
         return Done(WrongValue(value, "AvatarRedemptionSequenceData"));
-    }
-    if (!step) {
-        return Done();
     }
     CustomizationUnlockMap unlocks;
     if (record->Avatar()) {
@@ -49,9 +46,6 @@ Task<TaskOutcome> TrophyCelebrationPropertyField::SetValue(Value value) {
     const auto record = value.AsObject<TrophyRedemptionSequenceData>();
     if (!record) {
         return Done(WrongValue(value, "TrophyRedemptionSequenceData"));
-    }
-    if (!step) {
-        return Done();
     }
     QList<Trophies::TrophyModelPtr> trophies;
     if (record->Trophy()) {

@@ -171,9 +171,6 @@ void UpgradeRedemptionSequenceControllerTrigger::setControllerState() {
 }
 
 Task<bool> UpgradeRedemptionSequenceControllerTrigger::ExecuteInternal() {
-    if (!controller) {
-        co_return true;
-    }
     SetControllerState();
     co_return co_await controller->Execute();
 }
@@ -200,23 +197,18 @@ Task<TaskOutcome> UpgradeRedemptionSequenceControllerPropertyField::SetValue(Val
 
 Task<TaskOutcome> UpgradeRedemptionSequenceControllerPropertyField::InitController(
     std::shared_ptr<UpgradeRedemptionSequenceData> data) {
-    if (!controller) {
-        co_return TaskOutcome::Success();
-    }
     const bool initialised = co_await controller->Init(std::move(data));
     co_return initialised ? TaskOutcome::Success() : TaskOutcome::Failure({});
 }
 
 void UpgradeRedemptionSequenceControllerPropertyField::Cleanup() {
-    if (controller) {
-        controller->Cleanup();
-    }
+    controller->Cleanup();
 }
 
 // The summary.
 
 Ref<SceneObject> UpgradeRedemptionSummary::Parent() const {
-    return verticalLayoutGroup ? SceneObject::Of(verticalLayoutGroup.Get()) : Object();
+    return SceneObject::Of(verticalLayoutGroup.Get());
 }
 
 float UpgradeRedemptionSummary::MinHeightOf(const Ref<SceneObject>& copy) {
@@ -253,16 +245,8 @@ Task<TaskOutcome> UpgradeRedemptionSummary::Init(QList<Collectibles::Collectible
         scrollView->SetVerticalNormalizedPosition(1);
         scrollView->StopMovement();
     }
-    for (const Ref<SceneObject>& shown : hideOnScrollable) {
-        if (shown) {
-            shown->SetActive(!scrolls);
-        }
-    }
-    for (const Ref<SceneObject>& shown : showOnScrollable) {
-        if (shown) {
-            shown->SetActive(scrolls);
-        }
-    }
+    hideOnScrollable.SetActive(!scrolls);
+    showOnScrollable.SetActive(scrolls);
     co_return TaskOutcome::Success();
 }
 

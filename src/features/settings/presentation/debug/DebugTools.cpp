@@ -22,22 +22,23 @@
 namespace Vexlin::Settings {
 
 Ref<ButtonPresenter> Prototype::Button1() const {
-    return button1;
+    return button1.GetRef();
 }
 
 Ref<ButtonPresenter> Prototype::Button2() const {
-    return button2;
+    return button2.GetRef();
 }
 
 Ref<ToggleButtonPresenter> Prototype::Toggle() const {
-    return toggle;
+    return toggle.GetRef();
 }
 
 Ref<SliderPresenter> Prototype::Slider() const {
-    return slider;
+    return slider.GetRef();
 }
 
 void Prototype::Start() {
+    // Each control the sheet lacks is said, and the others still work.
     const std::pair<bool, const char*> parts[] = {{bool(button1), "button1"},
                                                   {bool(button2), "button2"},
                                                   {bool(toggle), "toggle"},
@@ -47,16 +48,29 @@ void Prototype::Start() {
             ReportMissingPart(this, name);
         }
     }
-    button1->OnClick.Add(this, &Prototype::OnButton1Clicked);
-    button2->OnClick.Add(this, &Prototype::OnButton2Clicked);
-    toggle->OnToggle.Add(this, &Prototype::OnToggle);
-    slider->OnValueChanged.Add(this, &Prototype::OnValueChanged);
+    if (button1) {
+        button1->OnClick.Add(this, &Prototype::OnButton1Clicked);
+    }
+    if (button2) {
+        button2->OnClick.Add(this, &Prototype::OnButton2Clicked);
+    }
+    if (toggle) {
+        toggle->OnToggle.Add(this, &Prototype::OnToggle);
+    }
+    if (slider) {
+        slider->OnValueChanged.Add(this, &Prototype::OnValueChanged);
+    }
     SetToggled(toggleState.Value() > 0);
 }
 
 void Prototype::SetToggled(bool toggled) {
     toggleState.SetValue(toggled ? 1 : 0);
-    toggle->SetToggled(toggled);
+    if (toggle) {
+        toggle->SetToggled(toggled);
+    }
+    if (!button1) {
+        return;
+    }
     button1->SetIcon(0, toggled ? toggledButton1Icon : untoggledButton1Icon);
     if (const QList<Ref<ColorTokenController>> inks = button1->TextColorControllers(); !inks.isEmpty()) {
         if (const Ref<ColorTokenController>& ink = inks.first()) {
@@ -92,7 +106,9 @@ Task<> Prototype::OnToggle(bool toggled) {
                         PopupCallback(this, [this, toggled] { SetToggled(toggled); }),
                         PopupCallback(this, [this] {
                             // The switch shows what is kept again.
-                            toggle->SetToggled(toggleState.Value() > 0);
+                            if (toggle) {
+                                toggle->SetToggled(toggleState.Value() > 0);
+                            }
                         }));
 }
 

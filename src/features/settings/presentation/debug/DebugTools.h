@@ -42,10 +42,10 @@ protected:
     void Start() override;
 
 private:
-    AUTHORED_REQUIRED(ButtonPresenter, button1);
-    AUTHORED_REQUIRED(ButtonPresenter, button2);
-    AUTHORED_REQUIRED(ToggleButtonPresenter, toggle);
-    AUTHORED_REQUIRED(SliderPresenter, slider);
+    AUTHORED_REF(ButtonPresenter, button1);
+    AUTHORED_REF(ButtonPresenter, button2);
+    AUTHORED_REF(ToggleButtonPresenter, toggle);
+    AUTHORED_REF(SliderPresenter, slider);
     AUTHORED(Vexlin::IconTokenData, toggledButton1Icon);
     AUTHORED(Vexlin::IconTokenData, untoggledButton1Icon);
     AUTHORED(Vexlin::ColorTokenData, toggledButton1TextColor);

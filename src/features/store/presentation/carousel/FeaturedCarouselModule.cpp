@@ -92,7 +92,7 @@ Task<> FeaturedCarouselModule::FetchDataAsync(bool initialization) {
     }
     data = products;
     content.SetActive(true);
-    if (data && scrollView) {
+    if (data) {
         const int count = static_cast<int>(data->size());
         selectedProductIndex = std::min(selectedProductIndex, std::min(count, MAX_ITEM_COUNT) - 1);
         scrollView->Init(count, std::max(selectedProductIndex, 0), true, false);
@@ -198,7 +198,7 @@ void FeaturedCarouselModule::OnProduct(const ProductPtr& product) {
 }
 
 void FeaturedCarouselModule::ShowPopup(const ProductPtr& product, ScrollPosition position) {
-    if (!dpmPopupController || !product || product->StoreItems().isEmpty()) {
+    if (!product || product->StoreItems().isEmpty()) {
         return;
     }
     const StoreItemPtr item = CurrentStoreItem(product);
@@ -222,7 +222,7 @@ void FeaturedCarouselModule::ShowPopup(const ProductPtr& product, ScrollPosition
 }
 
 bool FeaturedCarouselModule::PopupStillValid() {
-    bool valid = dpmPopupController && dpmPopupController->IsOpen() && !popupProductId.isEmpty();
+    bool valid = dpmPopupController->IsOpen() && !popupProductId.isEmpty();
     if (valid) {
         const ProductPtr product = FindProduct(popupProductId);
         valid = product && std::ranges::any_of(product->StoreItems(), [this](const StoreItemPtr& item) {

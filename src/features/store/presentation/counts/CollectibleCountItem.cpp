@@ -131,7 +131,7 @@ void CollectibleCountItem::SetAvatar(const Customization::AvatarDefinitionPtr& a
         return;
     }
     avatar->Initialize(avatarData, {}, false, std::nullopt);
-    avatar->OnClick = std::move(onClick);
+    SetPictureTap(std::move(onClick));
     SetShown(avatar, true);
     SetOptionalTitle(avatarData->Name());
 }

@@ -54,6 +54,8 @@ public:
     void SetGenericText(const QString& text);
 
     Ref<SceneObject> CollectibleAttach() const { return collectibleAttach.GetRef(); }
+    /// The row's picture button lies over the card or trophy view placed on it, and takes its taps.
+    void SetPictureTap(std::function<void()> callback) { AddTap(std::move(callback)); }
     const QList<DisplayableItems::LayerType>& CollectibleLayerTypes() const { return collectibleLayerTypes; }
 
 protected:

@@ -219,9 +219,12 @@ Task<> CollectibleCountPanel::FetchAvatarData(QList<std::shared_ptr<AvatarCountP
         co_return;
     }
     for (const auto& entry : data) {
-        entry->AvatarDefinition = options->Get<Customization::AvatarCustomizationDefinition>(entry->ItemId);
-        if (entry->AvatarDefinition) {
-            avatarDefinitions.append(entry->AvatarDefinition);
+        const Customization::AvatarDefinitionPtr avatar =
+            options->Get<Customization::AvatarCustomizationDefinition>(entry->ItemId);
+        entry->AvatarDefinition = avatar;
+        if (avatar) {
+            entry->OnClick = OwnedCallback<>(this, [this, avatar] { OnAvatarClicked(avatar); });
+            avatarDefinitions.append(avatar);
         }
     }
 }
@@ -348,6 +351,28 @@ void CollectibleCountPanel::OnCollectibleTapped(
     }
     CollectibleDetail::OpenLocalCollectibleDetail(std::move(cards), startIndex,
                                                   CollectibleDetail::CollectibleDetailModeData::Default);
+}
+
+void CollectibleCountPanel::OnTrophyTapped(const Trophies::TrophyModelPtr& trophy) {
+    if (!trophy || !OpenTrophyDetail) {
+        return;
+    }
+    const qsizetype index = std::ranges::find_if(trophyModels,
+                                                 [&](const Trophies::TrophyModelPtr& model) {
+                                                     return model && model->Id() == trophy->Id();
+                                                 }) -
+                            trophyModels.begin();
+    if (index >= trophyModels.size()) {
+        OpenTrophyDetail({trophy}, 0, allowTrophyDetailsControls);
+        return;
+    }
+    OpenTrophyDetail(trophyModels, static_cast<int>(index), allowTrophyDetailsControls);
+}
+
+void CollectibleCountPanel::OnAvatarClicked(const Customization::AvatarDefinitionPtr& avatar) {
+    if (avatar && OpenAvatarDetail) {
+        OpenAvatarDetail(avatar, avatarDefinitions, allowAvatarDetailsControls);
+    }
 }
 
 void CollectibleCountPanel::OnProductTapped(const QString& productId) {

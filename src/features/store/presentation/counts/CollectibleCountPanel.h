@@ -52,6 +52,13 @@ public:
     using SetTokenHandler = OwnedCallback<Task<bool>(QString setId, std::optional<UpgradingType> upgrading)>;
     using SetTokenHandlerPtr = std::shared_ptr<SetTokenHandler>;
 
+    // Where a trophy's or an avatar's row leads, installed by the features that own those screens.
+    static inline std::function<void(QList<Trophies::TrophyModelPtr> trophies, int index, bool enableSharing)>
+        OpenTrophyDetail;
+    static inline std::function<void(Customization::AvatarDefinitionPtr avatar,
+                                     QList<Customization::AvatarDefinitionPtr> avatars, bool enableControls)>
+        OpenAvatarDetail;
+
     using Component::Component;
 
     /// Replaces the rows with one per entry, in order. A newer load, Reset or Clear cancels this one.
@@ -75,9 +82,11 @@ public:
     const StringMap<Articles::ArticleModelPtr>& ArticleModels() const override { return articleModels; }
     /// Opens card detail on the panel's cards, at the tapped one.
     void OnCollectibleTapped(const Ref<DisplayableItems::DisplayableItemController>& card) override;
-    /// The trophy detail screen is not built yet.
-    void OnTrophyTapped(const Trophies::TrophyModelPtr&) override {}
+    /// Opens trophy detail on the panel's trophies, at the tapped one.
+    void OnTrophyTapped(const Trophies::TrophyModelPtr& trophy) override;
     void OnProductTapped(const QString& productId) override;
+    /// Opens the avatar's detail, with the panel's other avatars to page through.
+    void OnAvatarClicked(const Customization::AvatarDefinitionPtr& avatar);
 
 private:
     Task<> FetchCollectibleData(QList<std::shared_ptr<CollectibleCountPanelData>> data, bool group,
@@ -99,6 +108,10 @@ private:
     AUTHORED(QColor, collectibleCountMetColor, QColor(0, 255, 0));
     AUTHORED(QColor, collectibleCountNotMetColor, QColor(255, 0, 0));
     AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
+    /// Sharing and choosing in the avatar detail opened from a row.
+    AUTHORED(bool, allowAvatarDetailsControls, true);
+    /// Sharing in the trophy detail opened from a row.
+    AUTHORED(bool, allowTrophyDetailsControls, true);
 
     QList<Ref<CollectibleCountItem>> collectibleCountItems;
     QList<Ref<SceneObject>> rowObjects;

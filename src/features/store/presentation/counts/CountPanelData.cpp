@@ -36,11 +36,10 @@ void CollectibleCountPanelData::InitPanelItem(CollectibleCountItem& item, int /*
         }
         if (collectibleController) {
             // The panel disposes its entries before it goes, which takes this tap away.
+            // The panel disposes its entries before it goes, and the row with them.
             ICollectibleCountPanel* owner = &panel;
-            collectibleController->OnTap = {&item,
-                                            [owner](Ref<DisplayableItems::DisplayableItemController> card) {
-                                                owner->OnCollectibleTapped(card);
-                                            }};
+            const Ref<DisplayableItems::DisplayableItemController> card = collectibleController;
+            item.SetPictureTap([owner, card] { owner->OnCollectibleTapped(card); });
         }
     } else if (!ParallelId.isEmpty()) {
         if (!ParallelModel) {
@@ -124,7 +123,7 @@ void TrophyCountPanelData::InitPanelItem(CollectibleCountItem& item, int /*index
     if (trophyController) {
         ICollectibleCountPanel* owner = &panel;
         const Trophies::TrophyModelPtr trophy = trophyModel;
-        trophyController->OnTap = {&item, [owner, trophy](auto) { owner->OnTrophyTapped(trophy); }};
+        item.SetPictureTap([owner, trophy] { owner->OnTrophyTapped(trophy); });
     }
     item.SetActive(true);
 }

@@ -44,9 +44,7 @@ void SetTokensView::Cleanup() {
     if (imageView) {
         imageView->Hide();
     }
-    if (nameText) {
-        nameText->SetText({});
-    }
+    nameText.SetText({});
     countText.SetText("---");
     if (loadingScreen) {
         loadingScreen->Hide();
@@ -64,8 +62,11 @@ void SetTokensView::Show(int amount, const QString& shownSetId, const QString& s
     Object()->SetActive(true);
     Cleanup();
     setId = shownSetId;
-    countText->SetText(UIUtility::FormatNumber(amount, 0));
+    countText.SetText(UIUtility::FormatNumber(amount, 0));
     button.SetInteractable(!setId.isEmpty());
+    if (!imageView) {
+        return;
+    }
     if (!setImage.isEmpty() && (!nameText || !setName.isEmpty())) {
         imageView->Show(URLs::GetSetCollectionImageUrl(setImage));
         return;
@@ -96,8 +97,7 @@ Task<> SetTokensView::LookUp(int amount, QString shownSetId, CancellationToken t
     } else {
         imageView->ShowInvalid();
     }
-    const QString name = set ? set->Name : QString();
-    nameText->SetText(name);
+    nameText.SetText(set ? set->Name : QString());
     if (loadingScreen) {
         loadingScreen->Hide();
     }

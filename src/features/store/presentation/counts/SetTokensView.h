@@ -53,9 +53,9 @@ protected:
 private:
     Task<> LookUp(int amount, QString setId, CancellationToken token);
 
-    AUTHORED_REQUIRED(ImageView, imageView);
-    AUTHORED_REQUIRED(TextItem, nameText);
-    AUTHORED_REQUIRED(TextItem, countText);
+    AUTHORED_REF(ImageView, imageView);
+    AUTHORED_REF(TextItem, nameText);
+    AUTHORED_REF(TextItem, countText);
     AUTHORED_REF(LoadingScreenController, loadingScreen);
     AUTHORED_REF(ButtonPresenter, button);
     AUTHORED(bool, showNameWithCount, true);

@@ -76,7 +76,7 @@ Task<> CurrencyStoreController::FetchStore() {
                     break;
                 }
             }
-        } else if (categoryView) {
+        } else {
             categoryView->Initialize({}, {}, {}, nullptr, {});
             categoryView->SetNoProductsFoundText(true);
         }

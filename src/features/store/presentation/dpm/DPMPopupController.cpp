@@ -1,5 +1,6 @@
 #include "features/store/presentation/dpm/DPMPopupController.h"
 
+#include "core/utility/Check.h"
 #include "engine/controls/ScrollRect.h"
 #include "engine/events/OwnedCallback.h"
 #include "engine/geometry/RectTransform.h"
@@ -16,10 +17,16 @@ constexpr auto SpotlightCacheTag = "DPMSpotlightItem";
 
 void DPMPopupController::Awake() {
     PopupTray::Awake();
+    Check(this, storeItemView, "storeItemView");
+    Check(this, scrollRect, "scrollRect");
+    Check(this, loadingScreen, "loadingScreen");
     dpmSpotlightItem->StoreItemSelected.Add(this, &DPMPopupController::OnStoreItemSelected);
 }
 
 void DPMPopupController::Update() {
+    if (!scrollRect) {
+        return;
+    }
     const Ref<RectTransform> content = scrollRect->Content();
     const Ref<RectTransform> viewport = scrollRect->Viewport();
     // It bounces only when there is something to scroll.
@@ -29,13 +36,18 @@ void DPMPopupController::Update() {
 
 void DPMPopupController::ResetCallbacks() {
     dpmSpotlightItem->Cleanup();
-    storeItemView->Cleanup();
+    if (storeItemView) {
+        storeItemView->Cleanup();
+    }
     onPurchase = {};
     onStoreItemSelected = {};
     onClosed = {};
 }
 
 void DPMPopupController::ScrollToTop() {
+    if (!scrollRect) {
+        return;
+    }
     scrollRect->SetNormalizedPosition(Axis::Vertical, 1);
     scrollRect->StopMovement();
 }
@@ -54,22 +66,24 @@ void DPMPopupController::Show(const Home::DPMSpotlightDataPtr& spotlightData, co
         ShowPopup(false, 0);
         ScrollToTop();
     }
-    storeItemView->Initialize(spotlightData ? spotlightData->Product : nullptr, item,
-                              OwnedCallback<const StoreItemPtr&>(this,
-                                                                 [this](const StoreItemPtr& bought) {
-                                                                     if (onPurchase) {
-                                                                         onPurchase(bought);
-                                                                     }
-                                                                 }),
-                              canPurchase);
+    if (storeItemView) {
+        storeItemView->Initialize(spotlightData ? spotlightData->Product : nullptr, item,
+                                  OwnedCallback<const StoreItemPtr&>(this,
+                                                                     [this](const StoreItemPtr& bought) {
+                                                                         if (onPurchase) {
+                                                                             onPurchase(bought);
+                                                                         }
+                                                                     }),
+                                  canPurchase);
+    }
     if (spotlightData) {
-        dpmSpotlightRoot->SetActive(true);
+        dpmSpotlightRoot.SetActive(true);
         dpmSpotlightItem->Init(spotlightData);
         return;
     }
     dpmSpotlightItem->Cleanup();
     dpmSpotlightItem->SetActive(false);
-    dpmSpotlightRoot->SetActive(false);
+    dpmSpotlightRoot.SetActive(false);
 }
 
 void DPMPopupController::OnStoreItemSelected(const ProductPtr& product, const StoreItemPtr& item) {
@@ -77,25 +91,31 @@ void DPMPopupController::OnStoreItemSelected(const ProductPtr& product, const St
         return;
     }
     ScrollToTop();
-    storeItemView->Initialize(product, item,
-                              OwnedCallback<const StoreItemPtr&>(this,
-                                                                 [this](const StoreItemPtr& bought) {
-                                                                     if (onPurchase) {
-                                                                         onPurchase(bought);
-                                                                     }
-                                                                 }),
-                              product && !product->IsExpired(), SpotlightCacheTag);
+    if (storeItemView) {
+        storeItemView->Initialize(product, item,
+                                  OwnedCallback<const StoreItemPtr&>(this,
+                                                                     [this](const StoreItemPtr& bought) {
+                                                                         if (onPurchase) {
+                                                                             onPurchase(bought);
+                                                                         }
+                                                                     }),
+                                  product && !product->IsExpired(), SpotlightCacheTag);
+    }
     if (onStoreItemSelected) {
         onStoreItemSelected(item);
     }
 }
 
 void DPMPopupController::ShowLoading() {
-    loadingScreen->Show(true);
+    if (loadingScreen) {
+        loadingScreen->Show(true);
+    }
 }
 
 void DPMPopupController::HideLoading() {
-    loadingScreen->Hide();
+    if (loadingScreen) {
+        loadingScreen->Hide();
+    }
 }
 
 void DPMPopupController::Hide() {

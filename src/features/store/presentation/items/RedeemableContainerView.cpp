@@ -49,6 +49,9 @@ void RedeemableContainerView::Init(const QString& titleText, const QString& coun
 
 void RedeemableContainerView::ShowCards(const Redemption::Redeemable* data,
                                         const QString& collectiblesCacheTag) {
+    if (!collectiblePanel) {
+        return;
+    }
     if (data && data->HasCollectibles()) {
         collectiblePanel->Object()->SetActive(true);
         if (collectiblesAcquiredSinceRefresh) {
@@ -101,7 +104,9 @@ void RedeemableContainerView::LayOutGrid() {
 }
 
 void RedeemableContainerView::Clear() {
-    collectiblePanel->Clear(false);
+    if (collectiblePanel) {
+        collectiblePanel->Clear(false);
+    }
 }
 
 } // namespace Vexlin::Store

@@ -43,7 +43,7 @@ private:
     AUTHORED_REF(TextItem, description);
     AUTHORED_REF(TextItem, countInfo);
     AUTHORED_REF(SceneObject, expandButtonRoot);
-    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, collectiblePanel);
+    AUTHORED_REF(Redemption::RedeemableItemPanel, collectiblePanel);
     AUTHORED_REF(GridLayoutGroup, collectibleGrid);
 
     float originalGridLeftPadding = 0;

@@ -44,7 +44,7 @@ Panel {
     EnhanceableJunction { id: lookJunction; stateEnhanceables: [ownLook, otherLook]; modeEnhanceable: appear }
     TransitionEnhanceable { id: ownLook; transitionTime: 0 }
     TransitionEnhanceable { id: otherLook; transitionTime: 0 }
-    LoadingScreenController { id: saving; loadScreenArea: grid; gameObjectsToHide: [grid] }
+    LoadingScreenController { id: saving; loadScreenArea: body; gameObjectsToHide: [grid] }
 
     opacity: appear.level
 
@@ -61,11 +61,18 @@ Panel {
         IconButton { id: expand; objectName: "ExpandList"; term: "Trades/SHOW_LIST"; icon: folding.minimized ? Icons.chevronDown : Icons.chevronUp }
     }
 
-    CollectionGridTemplate {
-        id: grid
+    // While a change is saved the cards make way for the spinner, which needs a place that stays shown.
+    Item {
+        id: body
 
-        objectName: panel.objectName + "Cards"
         Layout.fillWidth: true
         Layout.fillHeight: true
+
+        CollectionGridTemplate {
+            id: grid
+
+            objectName: panel.objectName + "Cards"
+            anchors.fill: parent
+        }
     }
 }

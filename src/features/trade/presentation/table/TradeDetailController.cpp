@@ -132,7 +132,7 @@ void TradeDetailView::SetSubmitUpdateButtonVisibility(bool visible, bool interac
 }
 
 void TradeDetailView::SetNewCommentRooster(bool enable) {
-    newCommentRooster->SetActive(enable);
+    newCommentRooster.SetActive(enable);
 }
 
 void TradeDetailView::SetExpirationTimeVisibility(bool visible) {
@@ -184,8 +184,8 @@ Task<> TradeDetailController::OpenTrade(TradeModelPtr trade, std::optional<Trade
                                         bool showTradingMenu) {
     originalTradeModel = trade;
     UpdateTradeModel(trade);
-    tradingTypeDropdown->Object()->SetActive(
-        showTradingMenu && FeatureStateSettings::GetFeatureState("BulkTrading") != FeatureState::Off);
+    tradingTypeDropdown.SetActive(showTradingMenu &&
+                                  FeatureStateSettings::GetFeatureState("BulkTrading") != FeatureState::Off);
     UpdateButtons();
     UpdateTradeSideTables();
     Subscribe();
@@ -214,7 +214,9 @@ void TradeDetailController::Subscribe() {
     detailView->OnTradeAgain.Add(this, [this] { StartTradeAgain(); });
     detailView->OnViewComments.Add(this, &TradeDetailController::ViewComments);
     TradeModelUpdated.Add(this, &TradeDetailController::OnTradeModelUpdated);
-    tradeCommentsPanel->CommentsUpdated.Add(this, &TradeDetailController::UpdateTradeCommentModel);
+    if (tradeCommentsPanel) {
+        tradeCommentsPanel->CommentsUpdated.Add(this, &TradeDetailController::UpdateTradeCommentModel);
+    }
     tradeTableLocal->OnSelectionModeChanged.Add(this, &TradeDetailController::OnSelectionModeChanged);
     tradeTableLocal->OnAcceptSelection.Add(this, &TradeDetailController::SaveFromCollectibles);
     tradeTableLocal->OnCancelSelection.Add(this, &TradeDetailController::RevertToMostRecentlySavedTradeModel);
@@ -230,7 +232,9 @@ void TradeDetailController::Subscribe() {
         this, [this](const QString& mode) { tradeTableLocal->SetSlotMode(mode); });
     tradeTableRemote->MaxBulkCountButtonClicked.Add(
         this, [this](int count) { OnMaxBulkCountButtonClicked(count, *tradeTableRemote, *tradeTableLocal); });
-    tradingTypeDropdown->OnValueChanged.Add(this, [this](int index) { OnTradingModeChanged(index); });
+    if (tradingTypeDropdown) {
+        tradingTypeDropdown->OnValueChanged.Add(this, [this](int index) { OnTradingModeChanged(index); });
+    }
 }
 
 void TradeDetailController::UpdateTradeModel(const TradeModelPtr& model) {
@@ -309,7 +313,7 @@ void TradeDetailController::SetNewCommentRooster() {
 }
 
 void TradeDetailController::InitializeComments(const std::optional<TradeCommentData>& postComment) {
-    if (!activeTradeModel || !activeTradeModel->TradeInfo) {
+    if (!tradeCommentsPanel || !activeTradeModel || !activeTradeModel->TradeInfo) {
         return;
     }
     const Profile::ProfileModelPtr partner = activeTradeModel->OtherProfile();
@@ -337,7 +341,9 @@ void TradeDetailController::ViewComments() {
             UpdateTradeCommentModel(model);
             // The thread may have grown or been loaded again in the popup: the panel
             // shows it as it came back.
-            InitializeComments(tradeCommentsPanel->Post());
+            if (tradeCommentsPanel) {
+                InitializeComments(tradeCommentsPanel->Post());
+            }
         }));
 }
 

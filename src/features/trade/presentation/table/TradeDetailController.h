@@ -74,7 +74,7 @@ private:
     AUTHORED_REF(Button, tradeAgainButton);
     AUTHORED_REF(Button, commentsButton);
     AUTHORED_REF(Button, tradeBalanceButton);
-    AUTHORED_REQUIRED(SceneObject, newCommentRooster);
+    AUTHORED_REF(SceneObject, newCommentRooster);
     AUTHORED_REQUIRED(TimerView, expirationTimer);
     /// What shows and hides with the expiry; the timer itself when not set.
     AUTHORED_REF(SceneObject, expirationRoot);
@@ -157,11 +157,11 @@ private:
     Task<bool> UpdateOthersCollectiblesAsync();
     Task<std::optional<TradeSide>> TryUpdateCollectiblesAsync(TradeSide side, QString owner);
 
-    AUTHORED_REQUIRED(PopupDropdown, tradingTypeDropdown);
+    AUTHORED_REF(PopupDropdown, tradingTypeDropdown);
     AUTHORED_REQUIRED(TradeDetailView, detailView);
     AUTHORED_REQUIRED(TradeSideTableController, tradeTableLocal);
     AUTHORED_REQUIRED(TradeSideTableController, tradeTableRemote);
-    AUTHORED_REQUIRED(TradeCommentsPanel, tradeCommentsPanel);
+    AUTHORED_REF(TradeCommentsPanel, tradeCommentsPanel);
     AUTHORED(bool, toggleTradeInfo, true);
 
     TradeModelPtr activeTradeModel;

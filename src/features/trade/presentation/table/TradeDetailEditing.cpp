@@ -82,9 +82,9 @@ void TradeDetailController::UpdateTradeSideTables() {
     tradeTableLocal->SetIsEditable(editable);
     tradeTableRemote->SetIsEditable(editable);
     UpdateMaxBulkCountInteractable();
-    if (FeatureStateSettings::GetFeatureState("BulkTrading") == FeatureState::On) {
+    if (tradingTypeDropdown && FeatureStateSettings::GetFeatureState("BulkTrading") == FeatureState::On) {
         if (toggleTradeInfo) {
-            tradingTypeDropdown->Object()->SetActive(editable);
+            tradingTypeDropdown->SetActive(editable);
         } else {
             tradingTypeDropdown->SetInteractable(editable);
         }
@@ -227,7 +227,7 @@ bool TradeDetailController::CheckIfCollectiblesChangedFromOriginalTrade() const 
 }
 
 void TradeDetailController::UpdateTypeModeDropdown() {
-    if (!activeTradeModel || !activeTradeModel->TradeInfo) {
+    if (!tradingTypeDropdown || !activeTradeModel || !activeTradeModel->TradeInfo) {
         return;
     }
     const bool bulk = activeTradeModel->TradeInfo->IsBulk;
