@@ -78,7 +78,7 @@ void RemovableCollectibleViewBase::SetEditing(bool editing, const CollectibleCre
     if (isEditing && editing) {
         return;
     }
-    if (data && data != creationData) {
+    if (data && data != creationData && collectibleSlotView) {
         // Drawn again with the overlay layers of the new mode.
         collectibleSlotView->Show(collectibleModel, data);
     }
