@@ -122,8 +122,8 @@ TEST_F(TabsTest, AStripButtonWithoutAPressDetectorStillTakesItsStates) {
     Show(StripOfTabs("BaseTabItem { tabButton: tab; textObject: label }"));
     const Ref<TabBarController> strip = Named("Strip")->GetComponent<TabBarController>();
     QList<int> clicks;
-    strip->AddButton("Cards", [&](int index) { clicks.append(index); }, {}, false);
-    strip->AddButton("Sets", [&](int index) { clicks.append(index); }, {}, false);
+    strip->AddButton("Cards", {Lifetime::Forever(), [&](int index) { clicks.append(index); }}, {}, false);
+    strip->AddButton("Sets", {Lifetime::Forever(), [&](int index) { clicks.append(index); }}, {}, false);
     strip->SetInteractivityOfTab(0, true);
     strip->SetInteractivityOfTab(1, true);
     StepFrames(1);
