@@ -40,10 +40,8 @@ void ProfileHeaderController::Awake() {
 }
 
 void ProfileHeaderController::OnDestroy() {
+    // It may still be waiting for the counts' keeper.
     unreadCounts.Stop();
-    if (ActivityCountSource* source = ActivityCountSource::Instance()) {
-        source->ActivityCountChanged.RemoveAll(this);
-    }
 }
 
 Routine ProfileHeaderController::FollowUnreadCounts() {
