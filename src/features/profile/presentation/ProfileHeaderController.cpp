@@ -59,19 +59,14 @@ void ProfileHeaderController::HandleActivityCountChanged(ActivityType type, std:
     if (!count || !IsActiveInTree()) {
         return;
     }
-    switch (type) {
-    case ActivityType::Mail:
-        mailCount = count;
-        break;
-    case ActivityType::Threads:
-        threadsCount = count;
-        break;
-    case ActivityType::Articles:
-        articlesCount = count;
-        break;
-    default:
+    std::optional<int>* stored = type == ActivityType::Mail       ? &mailCount
+                                 : type == ActivityType::Threads  ? &threadsCount
+                                 : type == ActivityType::Articles ? &articlesCount
+                                                                  : nullptr;
+    if (!stored) {
         return;
     }
+    *stored = count;
     ShowUnreadCount();
 }
 
