@@ -1,3 +1,4 @@
+#include "core/config/GameConfig.h"
 #include "core/localization/I2Loc.h"
 #include "engine/controls/Button.h"
 #include "features/activity/business/ActivityManager.h"
@@ -124,7 +125,13 @@ TEST_F(Header, TheMailButtonCountsWhatIsUnreadInTheMailScreen) {
     const std::optional<int> mail = count(ActivityType::Mail);
     const std::optional<int> threads = count(ActivityType::Threads);
     ASSERT_TRUE(mail && threads);
-    const int unread = *mail + *threads;
+    int unread = *mail + *threads;
+    // Where the mail screen carries the articles, their unread ones count too.
+    if (GameConfig::HasArticlesInMailFor(GameConfig::Bundle())) {
+        const std::optional<int> articles = count(ActivityType::Articles);
+        ASSERT_TRUE(articles);
+        unread += *articles;
+    }
     ASSERT_GT(unread, 0) << "the demo collector has something unread";
     const Locator badge = Locator("MailCount").In("ProfileHeader");
     WaitFor(badge);
