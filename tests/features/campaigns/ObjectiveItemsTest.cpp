@@ -1,7 +1,9 @@
 #include "engine/records/Json.h"
 #include "engine/typography/TextItem.h"
 #include "features/campaigns/presentation/objectives/ObjectiveItem.h"
+#include "features/campaigns/presentation/objectives/RequirementPanels.h"
 #include "features/campaigns/presentation/tier/TierViews.h"
+#include "features/campaigns/presentation/tray/PCMTray.h"
 #include "tests/support/engine/ToolkitTest.h"
 
 namespace Vexlin::Testing {
@@ -67,6 +69,32 @@ TEST_F(ObjectiveItems, EachObjectiveIsABlockNumberedWhenUntitledAndAnUnmetOneIgn
     items[0]->HandleClaimRewardsAction();
     EXPECT_EQ(claims, 0) << "5 of 7 counted";
     Screenshot("campaigns/objective-items");
+}
+
+// A tray item's details without a place for copies are shown by its own objectives controller, which then
+// lists the last objective shown; no copy is made, so the details count as not showing.
+TEST_F(ObjectiveItems, TrayDetailsWithoutAnAttachPointAreShownInTheirOwnController) {
+    Show(R"(Item { objectName: "Probe"; width: 1029; height: 2400
+             VStack {
+                 width: parent.width
+                 PopupTray { id: tray }
+                 PCMTierController {
+                     objectivesControllerTemplate: PCMObjectivesTemplate { tray: tray }
+                     objectivesController: own.controller
+                 }
+                 PCMObjectivesTemplate { id: own; objectName: "Own"; tray: tray; visible: false }
+             } })");
+    const Ref<PCMTierController> details =
+        Named("Probe")->GetComponentInChildren<PCMTierController>(Inactive::Include);
+    ASSERT_TRUE(details);
+    StepFrames(2);
+    details->Show(Tier());
+    StepTime(1s);
+    EXPECT_TRUE(Named("Own")->IsActive());
+    EXPECT_FALSE(details->IsShowing());
+    EXPECT_EQ(Named("Probe")->GetComponentsInChildren<PCMObjectivesController>(Inactive::Include).size(), 1);
+    EXPECT_EQ(Named("Own")->GetComponentsInChildren<RequirementComplexItem>().size(), 1)
+        << "objective b's one";
 }
 
 } // namespace

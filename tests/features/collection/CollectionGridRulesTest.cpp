@@ -1,6 +1,7 @@
 #include "features/collection/presentation/CollectionController.h"
 
 #include "tests/support/engine/EngineTest.h"
+#include "ui/loading/LoadingManager.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -50,6 +51,27 @@ TEST_F(CollectionGridRules, OnlyAFlagsSwitchAloneSkipsTheRefresh) {
     EXPECT_FALSE(CollectionController::NeedsRefreshing(tagsOn.get(), old));
     EXPECT_TRUE(CollectionController::NeedsRefreshing(&old, *modeOn));
     EXPECT_TRUE(CollectionController::NeedsRefreshing(&old, *otherSort));
+}
+
+TEST_F(CollectionGridRules, AGridWithoutItsOwnOverlayAsksForOneOverItsHolderOnce) {
+    Instantiate<LoadingManager>("LoadingScene {}");
+    const Ref<SceneObject> holder = Instantiate(R"(Item {
+        width: 1080; height: 1600
+        CollectionGridTemplate { anchors.fill: parent; controller.loadingScreen: null }
+    })");
+    StepFrames(1);
+    const Ref<CollectionController> grid = holder->GetComponentInChildren<CollectionController>();
+    ASSERT_TRUE(grid);
+    const auto overlays = [&] {
+        int shown = 0;
+        for (const Ref<SceneObject>& child : holder->Children()) {
+            shown += child->Name() == "AreaLoading" && child->IsActive() ? 1 : 0;
+        }
+        return shown;
+    };
+    grid->ShowLoadingScreen();
+    grid->ShowLoadingScreen();
+    EXPECT_EQ(overlays(), 1) << "one overlay, over what holds the grid";
 }
 
 TEST_F(CollectionGridRules, ScreenKeysSeparateFeatures) {

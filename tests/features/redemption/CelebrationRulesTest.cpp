@@ -3,6 +3,7 @@
 #include "features/redemption/business/RedemptionThemes.h"
 #include "features/redemption/presentation/celebration/RedemptionCelebrationManager.h"
 #include "tests/support/app/ServerTest.h"
+#include "tests/support/app/TrackedEvents.h"
 
 namespace Vexlin::Testing {
 namespace {
@@ -132,6 +133,48 @@ TEST_F(CelebrationRulesWithoutCurrencies, SetTokensStillShowAndExperienceAloneHa
     const CreateDataPtr experience =
         Convert(std::make_shared<RedemptionCelebrationData>(0, 0, 50, 0, std::nullopt, nullptr));
     EXPECT_FALSE(experience->HasData());
+}
+
+TEST_F(CelebrationRules, TheTitleStepListsTheFirstSlotWholeAndOnlyTheSecondSlotsNewTexts) {
+    const auto title = [](const QString& text) {
+        auto data = std::make_shared<Customization::CustomizationDefinitionData>();
+        data->Data = QString(R"({"title": "%1"})").arg(text);
+        return std::make_shared<const Customization::UserTitleCustomizationDefinition>(data);
+    };
+    const UserTitleGroupRedemptionSequenceData titles("UserTitle", "", {title("A"), title("B"), title("A")},
+                                                      {title("B"), title("C"), title("C")});
+    const Value all = titles.GetPropertyFieldValue(UserTitleGroupRedemptionProperty::All);
+    ASSERT_TRUE(all.Unbox<UserTitleList>());
+    QStringList combined;
+    for (const Customization::UserTitleDefinitionPtr& listed : *all.Unbox<UserTitleList>()) {
+        combined.append(listed->Title());
+    }
+    EXPECT_EQ(combined, QStringList({"A", "B", "A", "C"}));
+}
+
+TEST_F(CelebrationRules, TheSummaryKeepsTheVariantsThatGrewAndReportsEachCompletedOneOnce) {
+    const auto variant = [](const QString& name, int before, int now) {
+        Sets::VariantSummaryData summary;
+        summary.SetId = "set-" + name;
+        summary.VariantId = name;
+        summary.OwnedCount = now;
+        summary.MaxCardCount = 4;
+        return std::make_shared<const Sets::VariantProgressModel>(summary, before);
+    };
+    const auto data = std::make_shared<RedemptionCelebrationData>();
+    data->SetProgress = QList<VariantProgressList>{{variant("same", 2, 2), variant("grew", 1, 2)},
+                                                   {variant("done", 3, 4), variant("full", 4, 4)}};
+    const CreateDataPtr created = Convert(data);
+    const auto progress = std::dynamic_pointer_cast<SummaryRedemptionSequenceData>(
+        created->GeneratorData(Kind::Summary)->Data->first());
+    ASSERT_TRUE(progress);
+    ASSERT_TRUE(Await(progress->AwaitLoading()));
+    QStringList grown;
+    for (const auto& entry : progress->ProgressModels()) {
+        grown.append(entry->VariantId());
+    }
+    EXPECT_EQ(grown, QStringList({"grew", "done"}));
+    EXPECT_EQ(TrackedEvents().Count("store.purchase.completed_set"), 1);
 }
 
 TEST(CelebrationThemes, ACampaignCountsItsTiersFromItsOffset) {

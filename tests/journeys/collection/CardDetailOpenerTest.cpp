@@ -59,6 +59,7 @@ TEST_F(CardDetailOpener, OpensCardDetailOnTheFetchedCardsUnlessTheFetchIsDropped
                                                           screen.Renew());
     StepTime(3s);
     EXPECT_FALSE(Sees("Mode"));
+    Screenshot("collection/detail-failed-fetch");
     Tap(Term("Common/Ok"));
 
     // A newer request drops the one before, and only it opens the screen.

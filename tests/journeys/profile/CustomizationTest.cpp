@@ -116,6 +116,17 @@ TEST_F(Customization, WithoutTitlesTheHeaderShowsTheNameAloneOnItsLine) {
     Screenshot("profile/header-solo-name");
 }
 
+TEST_F(Customization, WhenTheCustomizationDoesNotComeTheHeaderStillShowsTheName) {
+    AllowProblem("Failed to fetch customization");
+    sandbox.FailNext("users://customization_instances/find_create", 500, 0, 20);
+    LaunchSignedIn();
+    StepTime(2s);
+    WaitFor(Locator("SoloName").In("ProfileHeader"));
+    EXPECT_EQ(TextOf(Locator("SoloName").In("ProfileHeader")), "DemoCollector");
+    EXPECT_FALSE(Sees(Locator("Titles").In("ProfileHeader")));
+    EXPECT_EQ(CountSeen(Locator("DemoCollector").In("ProfileHeader")), 1) << "one name line at a time";
+}
+
 TEST_F(Customization, TheOwnAvatarInTheBarLeadsStraightToTheCustomizationScreen) {
     LaunchSignedIn("DemoCollector", {.edition = "Halcyra"});
     StepTime(2s);

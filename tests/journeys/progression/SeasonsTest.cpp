@@ -130,8 +130,8 @@ TEST_F(Seasons, ALevelWaitingToBeClaimedOffersItsClaimInFull) {
     LaunchSignedIn("DemoCollector");
     OpenHub();
     // Above every level, the bonus level is locked and needs the pass.
-    ScrollTo(Locator("BonusLevel").In("SeasonLevels").Nth(0), "SeasonLevels", Direction::Down);
-    EXPECT_TRUE(Sees("BonusPassRequired"));
+    ScrollTo("BonusPassRequired", "SeasonLevels", Direction::Down);
+    StepTime(1s);
     EXPECT_TRUE(Sees("BonusLevelPassOffer"));
     Screenshot("progression/bonus-level-locked");
     // The second level, ninth from the top, is reached and not yet claimed.

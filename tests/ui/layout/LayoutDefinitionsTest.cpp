@@ -77,6 +77,9 @@ TEST_F(Screens, TheTableHoldsEveryRowWithItsUrlTitleAndFlag) {
     EXPECT_EQ(rows.contestsHeatIndexData.featureKey, "HeatIndex");
     EXPECT_EQ(rows.achievementsData.titleKey, "Missions/ACHIEVEMENTS");
     EXPECT_TRUE(rows.userFollowData.featureKey.isEmpty());
+    // The curated rows carry no flag of their own: the sets screen asks it before it adds its tab.
+    EXPECT_TRUE(rows.curatedCollectionsData.featureKey.isEmpty());
+    EXPECT_TRUE(rows.curatedCollectionData.featureKey.isEmpty());
 }
 
 TEST_F(Screens, TheHeaderRuleWantsOneTabOnAndTwoNotOff) {

@@ -471,9 +471,9 @@ void CollectionController::ShowLoadingScreen() {
     }
     if (!generatedLoadingScreen) {
         if (const auto manager = LoadingManager::Instance()) {
+            const Ref<SceneObject> holder = Object()->Parent();
             generatedLoadingScreen = manager->ShowTargetedLoadingScreen(
-                Ref<QObject>(Object()->parent() ? Object()->parent() : Object().Get()),
-                LoadingScreenType::Default);
+                Ref<QObject>(holder ? holder.Get() : Object().Get()), LoadingScreenType::Default);
         }
     }
 }

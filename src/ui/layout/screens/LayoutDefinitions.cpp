@@ -148,10 +148,9 @@ LayoutDefinitions::Table::Table()
       campaignFeedData(Row(Navigator::CampaignFeed, "NavMenu/FEED", FeatureStateSettings::FEATURE_KEY_FEED)),
       bundleLauncherData(Row(Navigator::BundleLauncher, "NavMenu/LAUNCHER", {})),
       collectiblesSelectionData(Row(Navigator::CollectiblesSelection, {}, {})),
-      curatedCollectionsData(Row(Navigator::CuratedCollections, "CuratedCollections/CURATED",
-                                 FeatureStateSettings::FEATURE_KEY_CURATED_COLLECTIONS)),
-      curatedCollectionData(Row(Navigator::CuratedCollection, "CuratedCollections/COLLECTIBLES",
-                                FeatureStateSettings::FEATURE_KEY_CURATED_COLLECTIONS)),
+      // The sets screen asks the flag before it adds its curated tab; the tabs themselves read as on.
+      curatedCollectionsData(Row(Navigator::CuratedCollections, "CuratedCollections/CURATED", {})),
+      curatedCollectionData(Row(Navigator::CuratedCollection, "CuratedCollections/COLLECTIBLES", {})),
       progressionData(Row(Navigator::ProgressionMain, "NavMenu/SEASON", {})),
       progressionLevelDetailData(Row(Navigator::ProgressionLevelDetails, "NavMenu/SEASON_DETAILS", {})),
       fusionHubData(Row(Navigator::FusionHub, "Crafting/FUSION", FeatureStateSettings::FEATURE_KEY_FUSION)),

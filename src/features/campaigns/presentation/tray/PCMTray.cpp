@@ -142,7 +142,7 @@ void PCMTierController::ShowObjective(const ObjectiveModelPtr& objectiveModel) {
         return;
     }
     Ref<PCMObjectivesController> controller = objectivesController.GetRef();
-    if (objectivesControllerTemplate) {
+    if (objectiveAttachPoint && objectivesControllerTemplate) {
         controller =
             objectivesControllerTemplate.Instantiate<PCMObjectivesController>(objectiveAttachPoint.GetRef());
         if (!controller) {

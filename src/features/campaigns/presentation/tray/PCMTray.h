@@ -83,7 +83,8 @@ protected:
 private:
     void HandleTierClaimed(const JourneyModelPtr& journey) { TierClaimed.Raise(journey); }
 
-    AUTHORED_REQUIRED(SceneObject, objectiveAttachPoint);
+    /// Where the copies go, one an objective; without it the controller below shows the objectives itself.
+    AUTHORED_REF(SceneObject, objectiveAttachPoint);
     AUTHORED_TEMPLATE(objectivesControllerTemplate);
     AUTHORED_REQUIRED(PCMObjectivesController, objectivesController);
 

@@ -47,14 +47,20 @@ Task<TaskOutcome> SetProgressNavigateButtonPropertyField::SetValue(Value value) 
 }
 
 Task<bool> UpgradeCollectibleModelRedemptionStep::ExecuteInternal() {
-    const int remaining = slotSequenceController->SetIndex(Index());
-    collectibleCounterSetter->SetTarget(QString::number(remaining - 1));
+    if (slotSequenceController) {
+        const int remaining = slotSequenceController->SetIndex(Index());
+        if (collectibleCounterSetter) {
+            collectibleCounterSetter->SetTarget(QString::number(remaining - 1));
+        }
+    }
     co_return co_await RedemptionSequenceStep::ExecuteInternal();
 }
 
 Task<TaskOutcome> UpgradeCollectibleModelRedemptionStepGeneratorPropertyField::SetValue(Value value) {
     Task<TaskOutcome> generating = RedemptionStepGeneratorPropertyField::SetValue(std::move(value));
-    countText->SetTextWithEvent(QString::number(StepCount()));
+    if (countText) {
+        countText->SetTextWithEvent(QString::number(StepCount()));
+    }
     return generating;
 }
 

@@ -62,7 +62,7 @@ private:
 };
 
 /// One upgraded card: it has the reveal controller show its card next, and its counter shows how many
-/// cards are still to come.
+/// cards are still to come. A step without either still plays its own child.
 class UpgradeCollectibleModelRedemptionStep : public RedemptionSequenceStep {
     Q_OBJECT
     QML_ELEMENT
@@ -74,8 +74,8 @@ protected:
     Task<bool> ExecuteInternal() override;
 
 private:
-    AUTHORED_REQUIRED(UpgradeRedemptionSequenceController, slotSequenceController);
-    AUTHORED_REQUIRED(SequenceActionTextSetter, collectibleCounterSetter);
+    AUTHORED_REF(UpgradeRedemptionSequenceController, slotSequenceController);
+    AUTHORED_REF(SequenceActionTextSetter, collectibleCounterSetter);
 };
 
 /// Makes one upgrade step per upgraded card and shows how many there are.
@@ -90,7 +90,7 @@ public:
     Task<TaskOutcome> SetValue(Value value) override;
 
 private:
-    AUTHORED_REQUIRED(TextItem, countText);
+    AUTHORED_REF(TextItem, countText);
 };
 
 } // namespace Vexlin::Redemption

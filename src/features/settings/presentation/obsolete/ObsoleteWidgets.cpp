@@ -11,7 +11,9 @@
 namespace Vexlin::Settings {
 
 void AppSettingToggleItem::Start() {
-    button->Clicked.Add(this, &AppSettingToggleItem::OnButtonTapped);
+    if (button) {
+        button->Clicked.Add(this, &AppSettingToggleItem::OnButtonTapped);
+    }
     if (!myComplexToggle) {
         myComplexToggle = GetComponent<ComplexToggle>();
     }
@@ -41,7 +43,7 @@ void AppSettingToggleItem::SetToggle(bool toggleEnabled, bool silent) {
         silent ? slider->SetValueWithoutNotify(toggleEnabled ? 1 : 0)
                : slider->SetValue(toggleEnabled ? 1 : 0);
     }
-    goldFoil->SetActive(toggleEnabled);
+    goldFoil.SetActive(toggleEnabled);
 }
 
 bool AppSettingToggleItem::Toggle() {

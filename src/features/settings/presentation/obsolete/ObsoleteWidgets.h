@@ -41,10 +41,11 @@ private:
     void OnButtonTapped() { OnToggleButtonClicked(!isEnabled); }
     Task<> OnToggleButtonClicked(bool state);
 
+    // Each of the switch's controls is where its layout has one: a tap target, a toggle, a knob, a foil.
     AUTHORED_REF(ComplexToggle, myComplexToggle);
-    AUTHORED_REQUIRED(Button, button);
+    AUTHORED_REF(Button, button);
     AUTHORED_REF(Slider, slider);
-    AUTHORED_REQUIRED(SceneObject, goldFoil);
+    AUTHORED_REF(SceneObject, goldFoil);
     Ref<IValueAppSettingsItem<bool>> settingsItem;
     bool toggling = false;
     bool isEnabled = true;
