@@ -52,7 +52,7 @@ void RecentlyCollectedSpotlightItem::Init(const SpotlightDataPtr& data) {
                                       Ref<QObject>(parent.Get()));
     }
     if (collectible && record) {
-        const std::function<void()> onCollectible = record->OnCollectible;
+        const OwnedCallback<> onCollectible = record->OnCollectible;
         collectible->OnTap = OwnedCallback<Ref<DisplayableItems::DisplayableItemController>>(
             this, [onCollectible](const Ref<DisplayableItems::DisplayableItemController>&) {
                 if (onCollectible) {

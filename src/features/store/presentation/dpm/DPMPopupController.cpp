@@ -54,8 +54,7 @@ void DPMPopupController::ScrollToTop() {
 
 void DPMPopupController::Show(const Home::DPMSpotlightDataPtr& spotlightData, const StoreItemPtr& item,
                               ItemAction purchase, ItemAction storeItemSelected,
-                              std::function<void()> minimizeSelected, std::function<void()> closed,
-                              bool canPurchase) {
+                              OwnedCallback<> minimizeSelected, OwnedCallback<> closed, bool canPurchase) {
     ResetCallbacks();
     HideLoading();
     onPurchase = std::move(purchase);
@@ -135,7 +134,7 @@ void DPMPopupController::OnCloseSelected() {
 void DPMPopupController::OnClosed() {
     open = false;
     PopupTray::OnClosed();
-    const std::function<void()> closed = std::exchange(onClosed, {});
+    const OwnedCallback<> closed = std::exchange(onClosed, {});
     ResetCallbacks();
     if (closed) {
         closed();
