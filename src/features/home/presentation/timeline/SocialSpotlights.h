@@ -120,8 +120,8 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(Profile::ProfileHeaderView, profileHeaderView);
-    AUTHORED_REF(Button, viewDetailsButton);
+    AUTHORED_REQUIRED(Profile::ProfileHeaderView, profileHeaderView);
+    AUTHORED_REQUIRED(Button, viewDetailsButton);
 
     std::shared_ptr<const CollectorTimelineSpotlightData> info;
     std::optional<Profile::ProfileViewModel> profileViewModel;

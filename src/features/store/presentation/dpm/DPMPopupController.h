@@ -50,11 +50,11 @@ private:
     void ResetCallbacks();
     void ScrollToTop();
 
-    AUTHORED_REF(StoreItemView, storeItemView);
-    AUTHORED_REF(ScrollRect, scrollRect);
+    AUTHORED_REQUIRED(StoreItemView, storeItemView);
+    AUTHORED_REQUIRED(ScrollRect, scrollRect);
     AUTHORED_REQUIRED(Home::DPMSpotlightItem, dpmSpotlightItem);
     AUTHORED_REF(SceneObject, dpmSpotlightRoot);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
 
     ItemAction onPurchase;
     ItemAction onStoreItemSelected;
