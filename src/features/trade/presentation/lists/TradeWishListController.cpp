@@ -52,7 +52,9 @@ SelectionLayerOf(const Ref<Collectibles::CollectibleController>& card) {
 
 void ModeCollectionView::Awake() {
     editButton->Clicked.Add(this, [this] { OnEdit.Raise(); });
-    shareButton->Clicked.Add(this, [this] { OnShare.Raise(); });
+    if (shareButton) {
+        shareButton->Clicked.Add(this, [this] { OnShare.Raise(); });
+    }
     saveButton->Clicked.Add(this, [this] { OnSave.Raise(); });
     cancelButton->Clicked.Add(this, [this] { OnCancel.Raise(); });
 }
@@ -66,7 +68,9 @@ void ModeCollectionView::Init(ListSectionType modeType, bool isLocalUser) {
     const bool timeline = GameConfig::HasCollectorTimelineFor(GameConfig::Bundle()) &&
                           FeatureStateSettings::GetFeatureState("CollectorTimeline") == FeatureState::On &&
                           TradePorts::ShareListToTimeline;
-    shareButton->Object()->SetActive(isLocalUser && timeline);
+    if (shareButton) {
+        shareButton->Object()->SetActive(isLocalUser && timeline);
+    }
 }
 
 void ModeCollectionView::SetEditMode(bool inEditMode) {
@@ -82,7 +86,9 @@ void ModeCollectionView::SetEditMode(bool inEditMode) {
     }
     saveButton->Object()->SetActive(inEditMode);
     cancelButton->Object()->SetActive(inEditMode);
-    shareButton->SetInteractable(!inEditMode);
+    if (shareButton) {
+        shareButton->SetInteractable(!inEditMode);
+    }
 }
 
 void ModeCollectionView::SetCanSave(bool canSave) {

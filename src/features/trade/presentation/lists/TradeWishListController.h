@@ -68,7 +68,7 @@ protected:
 private:
     AUTHORED_REQUIRED(TextItem, title);
     AUTHORED_REQUIRED(Button, editButton);
-    AUTHORED_REQUIRED(Button, shareButton);
+    AUTHORED_REF(Button, shareButton);
     AUTHORED_REQUIRED(Button, saveButton);
     AUTHORED_REQUIRED(Button, cancelButton);
     AUTHORED_LIST(SceneObject, showInEditMode);
