@@ -88,6 +88,7 @@ TEST_F(LayerRules, RefusesASelfGuardOrABareLambdaOnThisKeptByAnother) {
          "(!owner.HasEnded()) {\n",
          life},
         {"    service->Fetch([life = Lifetime(this), this] {\n        if (!life.HasEnded()) {\n", life},
+        {"    service->Fetch([life = Lifetime{this}, this] {\n        if (!life.HasEnded()) {\n", life},
     };
     for (const auto& [guard, fault] : guards) {
         Write("src/features/cards/presentation/CardsView.cpp",
@@ -105,11 +106,47 @@ TEST_F(LayerRules, RefusesASelfGuardOrABareLambdaOnThisKeptByAnother) {
         "void CardsView::Tap() {\n    Tapped.Raise(Ref<CardsView>(this));\n}\n",
         "void CardsView::Load() {\n    service->Fetch(OwnedCallback<>(this, [this] { Show(); }));\n}\n",
         "void CardsView::Watch() {\n    const CancellationToken ends(Lifetime(this));\n    Fetch(ends);\n}\n",
+        "void CardsView::Watch() {\n    const CancellationToken ends{Lifetime(this)};\n    Fetch(ends);\n}\n",
+        "void CardsView::Watch() {\n    Fetch(CancellationToken(Lifetime(this)));\n}\n",
+        // Its own field, and a local value that is filled and handed on, are not another object's.
+        "void CardsView::Awake() {\n    this->onShown = [this] { Show(); };\n}\n",
+        ("void CardsView::Load() {\n    FetchOptions options;\n    options.onDone = [this] { Show(); };\n"
+         "    service->Fetch(options);\n}\n"),
     };
     for (const char* text : fine) {
         Write("src/features/cards/presentation/CardsView.cpp", text);
         EXPECT_EQ(Faults(), "") << text;
     }
+}
+
+TEST_F(LayerRules, RefusesACallbackKeptInAPlainFunctionFieldButNotAPortOrAnOwnedRecord) {
+    const char* const kept[] = {
+        "class CardsView : public Component {\npublic:\n    std::function<void()> onTap;\n};\n",
+        ("struct PickData {\n    std::function<void(const QString& name,\n"
+         "                       int count)>\n        onTap;\n};\n"),
+        ("class CardsView : public Component {\n    struct Row {\n        std::function<void()> onTap = {};\n"
+         "    };\n};\n"),
+    };
+    for (const char* text : kept) {
+        Write("src/features/cards/presentation/CardsView.h", text);
+        EXPECT_EQ(Faults(), "src/features/cards/presentation/CardsView.h: keeps the callback onTap in a "
+                            "std::function; an OwnedCallback names its owner")
+            << text;
+    }
+    const char* const fine[] = {
+        ("class CardsView : public Component {\npublic:\n    OwnedCallback<> onTap;\n"
+         "    void Sort(std::function<bool(int, int)> before);\n};\n"),
+        ("class CardsView : public Component {\npublic:\n"
+         "    static inline std::function<void()> OpenCards;\n};\n"),
+        "struct CardsPorts {\n    std::function<void()> OpenCards;\n};\n",
+        "struct Handler {\n    Lifetime owner;\n    std::function<bool()> call;\n};\n",
+    };
+    for (const char* text : fine) {
+        Write("src/features/cards/presentation/CardsView.h", text);
+        EXPECT_EQ(Faults(), "") << text;
+    }
+    Write("src/platform/http/Socket.h", "class Socket {\npublic:\n    std::function<void()> onOpen;\n};\n");
+    EXPECT_EQ(Faults(), "") << "below the components, a client's fields are its user's to fill";
 }
 
 TEST_F(LayerRules, KeepsDataAndBusinessBelowTheScreens) {

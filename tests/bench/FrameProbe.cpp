@@ -1,5 +1,7 @@
 #include "tests/bench/FrameProbe.h"
 
+#include "tests/bench/FramesShown.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -129,28 +131,26 @@ void FrameProbe::OnFrameSwappedThere() {
 void FrameProbe::ReportPace() {
     constexpr double Refresh = 1.0 / 60;
     std::vector<double> intervals;
+    std::vector<double> swapped;
     {
         const std::scoped_lock locked(swapsLock);
         pacing = false;
-        for (std::size_t index = 1; index < swaps.size(); ++index) {
-            intervals.push_back(std::chrono::duration<double>(swaps[index] - swaps[index - 1]).count());
+        for (std::size_t index = 0; index < swaps.size(); ++index) {
+            swapped.push_back(std::chrono::duration<double>(swaps[index] - swaps.front()).count());
+            if (index > 0) {
+                intervals.push_back(swapped[index] - swapped[index - 1]);
+            }
         }
     }
     double lost = 0;
     double late = 0;
-    // The display shows the last frame swapped before each of its refreshes, which come at a pace of their
-    // own, here from the first frame's: one that another follows before the next refresh is never seen.
-    double shown = intervals.empty() ? 0 : 1;
-    double since = 0;
-    double lastRefresh = 0;
     for (const double interval : intervals) {
         lost += std::max(0.0, std::round(interval / Refresh) - 1);
         late += interval > 1.5 * Refresh ? 1 : 0;
-        since += interval;
-        const double refresh = std::floor(since / Refresh);
-        shown += refresh != lastRefresh ? 1 : 0;
-        lastRefresh = refresh;
     }
+    // The refreshes keep a pace of their own, which nothing here tells: one counted from the first frame's
+    // swap would have every swap of a steady pace fall on a refresh.
+    const double shown = intervals.empty() ? 0 : FramesShown(swapped, Refresh);
     Report("frames-shown", shown);
     Report("frames-lost", lost);
     Report("frames-late", late);

@@ -286,11 +286,7 @@ Task<> StartupSequence::LoadSplashScreen() {
 void StartupSequence::InitLoadingBar() {
     if (const Ref<SplashScreenController> splash = SplashScreenController::Instance()) {
         splash->Init(0, splashScreenImage->GetTexture());
-        manager->LoadingBar().Bind([splash](float percent) {
-            if (splash) {
-                splash->SetProgress(percent);
-            }
-        });
+        manager->LoadingBar().Bind({splash.Get(), [splash](float percent) { splash->SetProgress(percent); }});
     }
     const Ref<SceneObject> bootCanvas = splashScreenImage->Object()->Parent();
     bootCanvas->SetActive(false);

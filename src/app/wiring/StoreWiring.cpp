@@ -70,8 +70,7 @@ const Wiring store([] {
         const auto iap = Store::IapManager::Instance();
         return iap ? iap->DisplayPriceString(iapCode) : QString();
     };
-    Store::StorePorts::ShowPaymentSheet = [](QString price, std::function<void()> onPay,
-                                             std::function<void()> onCancel) {
+    Store::StorePorts::ShowPaymentSheet = [](QString price, OwnedCallback<> onPay, OwnedCallback<> onCancel) {
         Store::PaymentSheet::Open(std::move(price), std::move(onPay), std::move(onCancel));
     };
     FeatureScreens::Store = [] { return LayoutDefinitions::GetStoreScreen(); };

@@ -59,10 +59,12 @@ void PagedRemovableCollectiblesControllerBase::InitializeCollectibleModelsData()
     pagesController = std::make_unique<PagesController>();
     pagesController->CellDataUpdated.Add(
         this, [this](int index, CollectibleModelPtr model) { CollectibleDataUpdated.Raise(index, model); });
-    pagesController->Initialize(
-        PageCount(),
-        [this](std::shared_ptr<IPagedRequest> request) { return UpdatePageCollectibleModelsAsync(request); },
-        view.Get());
+    pagesController->Initialize(PageCount(),
+                                {this,
+                                 [this](std::shared_ptr<IPagedRequest> request) {
+                                     return UpdatePageCollectibleModelsAsync(request);
+                                 }},
+                                view.Get());
 }
 
 Task<bool> PagedRemovableCollectiblesControllerBase::ShowAsync(QStringList ids, std::optional<int> slotCount,

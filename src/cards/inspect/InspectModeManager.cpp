@@ -466,7 +466,7 @@ void InspectModeManager::FinishTransition(TransitionType type, const TransitionE
     if (opened) {
         Input::SetMultiTouchEnabled(true);
     }
-    if (opened && inputController) {
+    if (opened) {
         inputController->Active = InputShouldBeActive();
     }
     if (opened) {
@@ -548,7 +548,7 @@ void InspectModeManager::ApplyTouch(float deltaTime, Vector2 swipe, Vector2 grab
                 {std::clamp(pitch + swipeMomentum.y, -rotationYMax, rotationYMax), angles.y, angles.z});
             horizontal->Rotate(Vector3::Up(), -swipeMomentum.x);
         } else {
-            const bool touching = inputController && inputController->IsTouching();
+            const bool touching = inputController->IsTouching();
             if (!touching) {
                 swipe = swipeMomentum * deltaTime;
             } else if (deltaTime > 0) {

@@ -42,10 +42,6 @@ void InspectModeView::SetVisibility(bool isVisible) {
     if (isVisible) {
         Object()->SetActive(true);
     }
-    if (!visibilityEnhanceable) {
-        Object()->SetActive(isVisible);
-        return;
-    }
     if (isVisible) {
         visibilityEnhanceable->Maximize();
         return;

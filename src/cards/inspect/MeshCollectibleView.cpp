@@ -203,7 +203,7 @@ Ref<MaskedPhysicsRaycaster> MeshCollectibleView::MaskedRaycaster() const {
 }
 
 Ref<Transform> MeshCollectibleView::LocalRoot() const {
-    return rigRoot ? Transform::Of(rigRoot.Get()) : Ref<Transform>();
+    return Transform::Of(rigRoot.Get());
 }
 
 float MeshCollectibleView::BackgroundAlpha() const {

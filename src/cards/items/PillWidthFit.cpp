@@ -10,9 +10,6 @@ bool PillWidthFit::Follow() {
 }
 
 void PillWidthFit::Fit() {
-    if (!pill || !row) {
-        return;
-    }
     QQuickItem* const fitted = pill->Item();
     const qreal width = row->Item()->width();
     fitted->setImplicitWidth(width);

@@ -3,8 +3,6 @@
 #include "cards/collectibles/CardPorts.h"
 #include "cards/grids/PagedRemovableCollectiblesController.h"
 #include "core/prefs/AppSettings.h"
-#include "engine/events/EngineLog.h"
-#include "engine/text/Format.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace Vexlin::Collectibles {
@@ -18,11 +16,6 @@ bool IsViewMode(int value) {
 } // namespace
 
 void CollectiblesSelectionPreviewController::Awake() {
-    if (!previewCollectiblesController) {
-        EngineLog::Warning(Format("{0} has invalid '{1}' value", "CollectiblesSelectionPreviewController",
-                                  "previewCollectiblesController"));
-        return;
-    }
     previewCollectiblesController->CollectibleClicked.Add(
         this, &CollectiblesSelectionPreviewController::OnCollectibleClicked);
     previewCollectiblesController->RemoveCollectibleSelected.Add(
@@ -91,7 +84,7 @@ bool CollectiblesSelectionPreviewController::RemoveCollectible(int index,
 
 bool CollectiblesSelectionPreviewController::AddCollectibles(
     const std::map<int, CollectibleModelPtr>& added) {
-    if (!previewCollectiblesController || !previewCollectiblesController->AddCollectibles(added)) {
+    if (!previewCollectiblesController->AddCollectibles(added)) {
         return false;
     }
     if (!collectibleModels) {

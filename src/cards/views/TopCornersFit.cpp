@@ -30,8 +30,8 @@ bool TopCornersFit::Follow() {
 }
 
 void TopCornersFit::Fit() {
-    QQuickItem* const column = marks ? marks->Item() : nullptr;
-    const QQuickItem* const row = badges ? badges->Item() : nullptr;
+    QQuickItem* const column = marks->Item();
+    const QQuickItem* const row = badges->Item();
     if (!column || !row || !column->parentItem()) {
         return;
     }

@@ -13,7 +13,7 @@ ValueMap StartupEventTimes(const DateTime& utcTime, const DateTime& localTime) {
     return {{"utc_time", utcTime.ToString(pattern)}, {"time", localTime.ToString(pattern)}};
 }
 
-void StartupLoadingBar::Bind(std::function<void(float)> display) {
+void StartupLoadingBar::Bind(OwnedCallback<float> display) {
     show = std::move(display);
     SetLoadingBar(0);
 }

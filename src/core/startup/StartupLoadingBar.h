@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/records/OrderedMap.h"
 #include "engine/records/Value.h"
 #include "engine/text/DateTime.h"
@@ -22,7 +23,7 @@ public:
     static constexpr float FullPercent = 100;
 
     /// Shows the percentage through `display` from now on, starting at 0.
-    void Bind(std::function<void(float percent)> display);
+    void Bind(OwnedCallback<float> display);
     bool IsBound() const { return bool(show); }
 
     float Percent() const { return loadingProgress; }
@@ -33,7 +34,7 @@ public:
 private:
     void Report(int wholePercent);
 
-    std::function<void(float)> show;
+    OwnedCallback<float> show;
     float loadingProgress = 0;
     float initialLoadingProgress = 0;
     int lastAnalyticsProgress = 0;

@@ -38,6 +38,10 @@ void ApplyAntiAliasing(QQuickItem& view, int samples) {
 /// A smoothed picture's part grows and shrinks by this many pixels at a time: the layer is made again at
 /// each change of its size, and a turning card would change it at every frame.
 constexpr double SmoothedStep = 32;
+/// A smoothed part is kept while what the surfaces need of it is at least this share of its area.
+constexpr double KeptShare = 0.6;
+/// Of a unit, for parts placed on the same steps.
+constexpr double Tolerance = 0.01;
 
 /// The part of the item that the surfaces cover, in its units, or nothing when none does. The whole of
 /// `whole` when a surface reaches behind the camera, whose place on the item cannot be told.
@@ -129,11 +133,19 @@ void Camera::PlaceSmoothed(const std::vector<Surface>& surfaces) {
         const double steps = at * pixel / SmoothedStep;
         return (up ? std::ceil(steps) : std::floor(steps)) * SmoothedStep / pixel;
     };
-    const QRectF part =
-        view->mapRectFromScene(
-                QRectF(QPointF(stepped(onWindow.left(), false), stepped(onWindow.top(), false)),
-                       QPointF(stepped(onWindow.right(), true), stepped(onWindow.bottom(), true))))
-            .intersected(view->boundingRect());
+    QRectF part = view->mapRectFromScene(
+                          QRectF(QPointF(stepped(onWindow.left(), false), stepped(onWindow.top(), false)),
+                                 QPointF(stepped(onWindow.right(), true), stepped(onWindow.bottom(), true))))
+                      .intersected(view->boundingRect());
+    // Each new size makes the layer again, and a frame that makes it comes late far more often than one that
+    // does not: a layer that still holds the part keeps its size until the part needs much less of it.
+    const QRectF current(smoothed->position(), smoothed->size());
+    const auto area = [](const QRectF& rect) { return rect.width() * rect.height(); };
+    if (smoothed->isVisible() &&
+        current.adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance).contains(part) &&
+        area(part) >= KeptShare * area(current)) {
+        part = current;
+    }
     smoothed->setPosition(part.topLeft());
     smoothed->setSize(part.size());
     smoothed->setVisible(true);

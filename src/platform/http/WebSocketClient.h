@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/PendingWork.h"
 
 #include <QMap>
@@ -30,10 +31,12 @@ public:
     WebSocketClient(QUrl url, QMap<QString, QString> headers);
     ~WebSocketClient() override;
 
-    std::function<void()> OnOpen;
-    std::function<void(int code)> OnClose;
-    std::function<void(const QByteArray& data)> OnMessage;
-    std::function<void(const QString& errorMessage)> OnError;
+    OwnedCallback<> OnOpen;
+    /// Told the close code.
+    OwnedCallback<int> OnClose;
+    OwnedCallback<const QByteArray&> OnMessage;
+    /// Told the error's message.
+    OwnedCallback<const QString&> OnError;
 
     WebSocketState State() const { return state; }
     QString StateName() const;

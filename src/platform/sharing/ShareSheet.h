@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -27,7 +29,7 @@ struct ShareRequest {
     QString text;
     QString subject;
     /// Called once, with the id of the app that received the share, which may be empty.
-    std::function<void(ShareResult result, const QString& target)> onResult;
+    OwnedCallback<ShareResult, const QString&> onResult;
 };
 
 /// The system's sheet that sends pictures and text to another app.

@@ -53,7 +53,7 @@ void PointTracerTransitionController::Init() {
 }
 
 float PointTracerTransitionController::GetTotalTime() const {
-    return transition ? transition->TotalTime() : 0;
+    return transition->TotalTime();
 }
 
 void PointTracerTransitionController::Process(float time) {

@@ -28,7 +28,7 @@ void DebugMenu::Update() {
 }
 
 bool DebugMenu::IsOpen() const {
-    return panel && panel->IsActive();
+    return panel->IsActive();
 }
 
 void DebugMenu::SetOpen(bool open) {

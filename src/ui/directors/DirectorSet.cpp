@@ -19,7 +19,7 @@ double DirectorSet::Duration() const {
     return director->Duration();
 }
 
-void DirectorSet::Play(float startTime, std::function<void()> completedCallback,
+void DirectorSet::Play(float startTime, OwnedCallback<> completedCallback,
                        const QList<DirectorTimelineEventCallback>& eventCallbacks) {
     ClearTriggers();
     StopDirector();
@@ -76,7 +76,7 @@ void DirectorSet::Complete() {
     EvaluateLastFrame();
     if (completedTrigger || oneTimeCompletedTrigger) {
         const bool designerEvent = std::exchange(completedTrigger, false);
-        const std::function<void()> callback = std::exchange(oneTimeCompletedTrigger, nullptr);
+        const OwnedCallback<> callback = std::exchange(oneTimeCompletedTrigger, {});
         if (designerEvent) {
             emit completed();
         }
@@ -93,7 +93,7 @@ void DirectorSet::ClearTriggers() {
     activeEventTriggers.clear();
     oneTimeEventTriggers.clear();
     completedTrigger = false;
-    oneTimeCompletedTrigger = nullptr;
+    oneTimeCompletedTrigger = {};
 }
 
 void DirectorSet::StopDirector() {
@@ -103,7 +103,7 @@ void DirectorSet::StopDirector() {
     }
 }
 
-void DirectorSet::SetActiveEvents(float startTime, std::function<void()> completedCallback,
+void DirectorSet::SetActiveEvents(float startTime, OwnedCallback<> completedCallback,
                                   const QList<DirectorTimelineEventCallback>& eventCallbacks) {
     ClearTriggers();
     for (const Ref<DirectorTimelineEvent>& event : timelineEvents) {
@@ -138,11 +138,11 @@ void DirectorSet::CheckEventTriggers() {
     while (!activeEventTriggers.isEmpty() && director->Time() >= activeEventTriggers.first().Time) {
         // Taken out before anything runs: a callback may play, stop or reset this set.
         const DirectorTimelineEvent::Pending pending = activeEventTriggers.takeFirst();
-        const QList<std::function<void()>> callbacks = oneTimeEventTriggers.take(pending.Key);
+        const QList<OwnedCallback<>> callbacks = oneTimeEventTriggers.take(pending.Key);
         if (pending.Event) {
             emit pending.Event->fired();
         }
-        for (const std::function<void()>& callback : callbacks) {
+        for (const OwnedCallback<>& callback : callbacks) {
             if (callback) {
                 callback();
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "ui/directors/DirectorTimelineEvent.h"
 
@@ -25,7 +26,7 @@ public:
     double Duration() const;
 
     /// Events before `startTime` are left out; those at it fire inside the call.
-    void Play(float startTime, std::function<void()> completedCallback = {},
+    void Play(float startTime, OwnedCallback<> completedCallback = {},
               const QList<DirectorTimelineEventCallback>& eventCallbacks = {});
     Q_INVOKABLE void play() {
         Guarded([&] { Play(0); });
@@ -55,7 +56,7 @@ protected:
 private:
     void ClearTriggers();
     void StopDirector();
-    void SetActiveEvents(float startTime, std::function<void()> completedCallback,
+    void SetActiveEvents(float startTime, OwnedCallback<> completedCallback,
                          const QList<DirectorTimelineEventCallback>& eventCallbacks);
     void PlayDirector(float startTime);
     void CheckEventTriggers();
@@ -69,9 +70,9 @@ private:
 
     /// In time order.
     QList<DirectorTimelineEvent::Pending> activeEventTriggers;
-    QHash<QString, QList<std::function<void()>>> oneTimeEventTriggers;
+    QHash<QString, QList<OwnedCallback<>>> oneTimeEventTriggers;
     bool completedTrigger = false;
-    std::function<void()> oneTimeCompletedTrigger;
+    OwnedCallback<> oneTimeCompletedTrigger;
     bool isComplete = false;
     double previousTime = 0;
 };

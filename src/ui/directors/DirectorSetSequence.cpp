@@ -20,8 +20,8 @@ void DestroyAll(const QList<Ref<SceneObject>>& objects) {
 
 } // namespace
 
-void DirectorSetSequence::Init(const DirectorSetSequenceData& data, std::function<void()> completeCb,
-                               std::function<void()> iterateCb) {
+void DirectorSetSequence::Init(const DirectorSetSequenceData& data, OwnedCallback<> completeCb,
+                               OwnedCallback<> iterateCb) {
     onComplete = std::move(completeCb);
     onIterate = std::move(iterateCb);
     GenerateDirectorSets(data);
@@ -45,11 +45,11 @@ void DirectorSetSequence::Reset() {
     playableSets.Clear();
     groupObjects.Clear();
     viewObjects.Clear();
-    onComplete = nullptr;
+    onComplete = {};
 }
 
 void DirectorSetSequence::Complete() {
-    const std::function<void()> callback = onComplete;
+    const OwnedCallback<> callback = onComplete;
     Reset();
     if (callback) {
         callback();
@@ -196,7 +196,7 @@ void DirectorSetSequence::AttemptToAddKeys(const SetKeys& newKeys,
 }
 
 bool DirectorSetSequence::PlayDirector(const QString& groupKey, const QString& setKey, float startTime,
-                                       std::function<void()> completed,
+                                       OwnedCallback<> completed,
                                        const QList<DirectorTimelineEventCallback>& events) {
     const Ref<DirectorSet> set = GetDirectorSet(groupKey, setKey);
     if (!set) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/records/OrderedMap.h"
 #include "ui/directors/DirectorTimelineEvent.h"
@@ -46,8 +47,8 @@ public:
 
     using Component::Component;
 
-    virtual void Init(const DirectorSetSequenceData& data, std::function<void()> completeCb,
-                      std::function<void()> iterateCb);
+    virtual void Init(const DirectorSetSequenceData& data, OwnedCallback<> completeCb,
+                      OwnedCallback<> iterateCb);
     /// Stops and destroys everything that was made.
     virtual void Reset();
     virtual void Play() {}
@@ -84,13 +85,13 @@ protected:
 
     /// Plays one set of a group from `startTime`; false when the group has no set of that key.
     bool PlayDirector(const QString& groupKey, const QString& setKey, float startTime = 0,
-                      std::function<void()> completed = {},
+                      OwnedCallback<> completed = {},
                       const QList<DirectorTimelineEventCallback>& events = {});
     /// Stops one set of a group, where the group has it.
     void StopDirector(const QString& groupKey, const QString& setKey);
 
     /// For the subclasses; the base never calls it.
-    std::function<void()> onIterate;
+    OwnedCallback<> onIterate;
 
 private:
     Ref<SceneObject> InstantiateHolder(const QList<Ref<QQmlComponent>>& templates, const QString& setKey);
@@ -103,7 +104,7 @@ private:
     OrderedMap<QString, OrderedMap<QString, Ref<DirectorSet>>> playableSets;
     OrderedMap<QString, QList<Ref<SceneObject>>> groupObjects;
     OrderedMap<QString, QList<Ref<SceneObject>>> viewObjects;
-    std::function<void()> onComplete;
+    OwnedCallback<> onComplete;
 };
 
 } // namespace Vexlin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Authored.h"
 
 #include <QPointer>
@@ -38,7 +39,7 @@ signals:
 /// What the caller of a play wants done at the first event of a key, once.
 struct DirectorTimelineEventCallback {
     QString Key;
-    std::function<void()> Callback;
+    OwnedCallback<> Callback;
 };
 
 } // namespace Vexlin

@@ -32,19 +32,16 @@ void AnimationEffect::Stop() {
 }
 
 std::optional<float> ParticleEffect::Duration() const {
-    return emitter && emitter->duration > 0 ? std::optional(emitter->duration) : std::nullopt;
+    return emitter->duration > 0 ? std::optional(emitter->duration) : std::nullopt;
 }
 
 void ParticleEffect::CheckSettings() {
     // A burst that starts by itself is not the effect's to play.
-    Check(this, emitter && !emitter->playOnAwake, "emitter");
+    Check(this, !emitter->playOnAwake, "emitter");
     RefuseContinue("ParticleEffect");
 }
 
 std::optional<float> ParticleEffect::PlayEffect() {
-    if (!emitter) {
-        return std::nullopt;
-    }
     emitter->Play();
     return Duration();
 }

@@ -5,9 +5,6 @@
 namespace Vexlin::Fields {
 
 Task<TaskOutcome> PropertyFieldEvaluatorGroupSetter::SetValue(Value value) {
-    if (!evaluator) {
-        return Task<TaskOutcome>::Completed(TaskOutcome::Failure(Label() + " has no evaluator group"));
-    }
     return evaluator->Evaluate(value.AsObject<IPropertyFieldModel>());
 }
 

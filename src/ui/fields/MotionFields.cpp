@@ -31,7 +31,7 @@ void AnimatorTriggerPropertyField::SetTrigger(const QString& trigger) {
 }
 
 void AnimatorTriggerPropertyField::OnEnable() {
-    if (!enableTrigger.isEmpty() && animator) {
+    if (!enableTrigger.isEmpty()) {
         animator->SetTrigger(std::exchange(enableTrigger, {}));
     }
 }

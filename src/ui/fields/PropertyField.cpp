@@ -11,15 +11,15 @@ Task<TaskOutcome> PropertyField::SetValue(Value /*value*/) {
 
 void PropertyField::Cleanup() {
     meta = QString();
-    metaFunc = nullptr;
+    metaFunc = {};
 }
 
 void PropertyField::SetMeta(const QString& text) {
     meta = text;
-    metaFunc = nullptr;
+    metaFunc = {};
 }
 
-void PropertyField::SetMeta(std::function<QString()> function) {
+void PropertyField::SetMeta(OwnedCallback<QString()> function) {
     metaFunc = std::move(function);
     meta = QString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/TaskOutcome.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/records/Value.h"
 #include "engine/tasks/Task.h"
@@ -29,9 +30,9 @@ public:
     virtual void Cleanup();
 
     /// Describes what the field shows, for its warnings.
-    QString GetMeta() const { return metaFunc ? metaFunc() : meta; }
+    QString GetMeta() const { return metaFunc ? metaFunc().value_or(QString()) : meta; }
     void SetMeta(const QString& text);
-    void SetMeta(std::function<QString()> function);
+    void SetMeta(OwnedCallback<QString()> function);
 
     const QString& Key() const { return key; }
 
@@ -53,7 +54,7 @@ private:
     AUTHORED(QString, key);
 
     QString meta;
-    std::function<QString()> metaFunc;
+    OwnedCallback<QString()> metaFunc;
 };
 
 } // namespace Vexlin::Fields

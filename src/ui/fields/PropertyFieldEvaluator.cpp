@@ -52,7 +52,7 @@ Task<TaskOutcome> PropertyFieldEvaluator::Evaluate(PropertyFieldModelPtr model) 
         EngineLog::Warning(text);
         return Task<TaskOutcome>::Completed(TaskOutcome::Failure(text));
     }
-    field->SetMeta([self = Ref(this), model] { return self ? self->GeMeta(model) : QString(); });
+    field->SetMeta({this, [this, model] { return GeMeta(model); }});
     try {
         return field->SetValue(model->GetPropertyFieldValue(*property));
     } catch (...) {

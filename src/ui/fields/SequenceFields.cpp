@@ -70,9 +70,6 @@ Task<TaskOutcome> MeterProgressPropertyField::SetValue(Value value) {
 }
 
 Task<TaskOutcome> SequenceActionEvaluatorPropertyField::SetValue(Value value) {
-    if (!evaluatorAction) {
-        return Done(TaskOutcome::Failure(Label() + " has no model step"));
-    }
     return evaluatorAction->Init(value.AsObject<IPropertyFieldModel>());
 }
 

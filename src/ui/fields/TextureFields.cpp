@@ -166,9 +166,6 @@ void TextureFetchAsyncPropertyField::SetTextures(const TexturePtr& texture, bool
 }
 
 Task<TaskOutcome> TextureFetchAsyncPropertyField::SetValue(Value value) {
-    if (!textureFetchAsync) {
-        co_return TaskOutcome::Failure(Label() + " has no texture fetch");
-    }
     const ImageAddress address = ImageAddress::Of(value);
     TextureResult result = TextureResult::Failure("No URL or default");
     if (!address.url.isEmpty()) {
@@ -196,9 +193,6 @@ void TextureFetchAsyncPropertyField::Cleanup() {
 }
 
 Task<TaskOutcome> MaterialTextureFetchPropertyField::SetValue(Value value) {
-    if (!textureFetchAsync) {
-        co_return TaskOutcome::Failure(Label() + " has no texture fetch");
-    }
     const ImageAddress address = ImageAddress::Of(value);
     textureFetchAsync->Init(address.url);
     const TextureResult result = co_await textureFetchAsync->FetchAsync(address.caching);
@@ -210,9 +204,7 @@ Task<TaskOutcome> MaterialTextureFetchPropertyField::SetValue(Value value) {
 }
 
 void MaterialTextureFetchPropertyField::Cleanup() {
-    if (textureFetchAsync) {
-        textureFetchAsync->Cleanup();
-    }
+    textureFetchAsync->Cleanup();
     PropertyField::Cleanup();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/logging/VELog.h"
 #include "core/network/records/IPagedRequest.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Combinators.h"
 #include "ui/lists/BasePagedData.h"
 
@@ -20,7 +21,8 @@ template <class TRequest, class TModel, class TResponse>
 class PagedData : public BasePagedData<TModel> {
 public:
     using RequestPtr = std::shared_ptr<TRequest>;
-    using DataSource = std::function<Task<std::optional<TResponse>>(RequestPtr)>;
+    /// The service call for one page, owned by whoever asks for the list.
+    using DataSource = OwnedCallback<Task<std::optional<TResponse>>(RequestPtr)>;
 
     /// A cache of local data only.
     PagedData() = default;
@@ -264,9 +266,14 @@ protected:
         return GetPageDataFromDataSource(GetPageNumberContainingIndex(index), cancellationToken);
     }
 
-    /// Asks the source, and gives up at once when the whole cache is cancelled.
+    /// Asks the source, and gives up at once when the whole cache is cancelled. A source whose owner has gone
+    /// answers nothing, as a failed call does.
     Task<std::optional<TResponse>> PullPageWrapper(RequestPtr currentRequest) {
-        co_return co_await WithCancellation(dataSource(currentRequest), cancellationTokenSource.Token());
+        std::optional<Task<std::optional<TResponse>>> pulled = dataSource(currentRequest);
+        if (!pulled) {
+            co_return std::nullopt;
+        }
+        co_return co_await WithCancellation(std::move(*pulled), cancellationTokenSource.Token());
     }
 
     Task<PullResult> PullPage(RequestPtr currentRequest, CancellationToken cancellationToken) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/EngineLog.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/text/Format.h"
 #include "ui/lists/CellsHandler.h"
 #include "ui/lists/PagedScroll.h"
@@ -61,9 +62,9 @@ public:
     using Handler = typename Traits::Handler;
     using Binding = typename Traits::Binding;
     /// The items of one page.
-    using PageSource = std::function<Task<std::optional<QList<TData>>>(std::shared_ptr<IPagedRequest>)>;
+    using PageSource = OwnedCallback<Task<std::optional<QList<TData>>>(std::shared_ptr<IPagedRequest>)>;
     /// The whole list in one call.
-    using SingleCallSource = std::function<Task<std::optional<QList<TData>>>(CancellationToken)>;
+    using SingleCallSource = OwnedCallback<Task<std::optional<QList<TData>>>(CancellationToken)>;
 
     virtual ~PagesControllerBase() { Reset(); }
 
@@ -80,13 +81,8 @@ public:
     /// A list fetched in one call: every index lies on its one page.
     void Initialize(SingleCallSource source, Handler* cellsHandler) {
         CreateBinding(std::make_shared<PagesRequest>(0), cellsHandler);
-        if (source) {
-            dataSource = [source](std::shared_ptr<IPagedRequest> request) {
-                return source(request ? request->GetCancellationToken() : CancellationToken());
-            };
-        } else {
-            dataSource = nullptr;
-        }
+        wholeSource = std::move(source);
+        dataSource = wholeSource ? PageSource(this, &PagesControllerBase::PullWhole) : PageSource();
         SetCellsHandler(cellsHandler, 0);
     }
 
@@ -243,10 +239,21 @@ protected:
 
     /// The page source handed to the cache: the owner's, none without one.
     Task<std::optional<QList<TData>>> UpdateDataCallback(std::shared_ptr<PagesRequest> request) {
-        if (!dataSource) {
+        std::optional<Task<std::optional<QList<TData>>>> pulled = dataSource(request);
+        if (!pulled) {
             co_return std::nullopt;
         }
-        co_return co_await dataSource(request);
+        co_return co_await std::move(*pulled);
+    }
+
+    /// The one page of a list fetched in one call.
+    Task<std::optional<QList<TData>>> PullWhole(std::shared_ptr<IPagedRequest> request) {
+        std::optional<Task<std::optional<QList<TData>>>> pulled =
+            wholeSource(request ? request->GetCancellationToken() : CancellationToken());
+        if (!pulled) {
+            co_return std::nullopt;
+        }
+        co_return co_await std::move(*pulled);
     }
 
     std::shared_ptr<BasePagedData<TData>> Cache() const {
@@ -265,9 +272,8 @@ private:
         pagedScroll = std::make_unique<Binding>();
         const Ref<typename Traits::ScrollView> view =
             cellsHandler ? cellsHandler->ScrollView() : Ref<typename Traits::ScrollView>();
-        auto source = [this](std::shared_ptr<PagesRequest> page) {
-            return UpdateDataCallback(std::move(page));
-        };
+        typename Binding::DataSource source{
+            this, [this](std::shared_ptr<PagesRequest> page) { return UpdateDataCallback(std::move(page)); }};
         if constexpr (OnAutoScrollView) {
             pagedScroll->Initialize(std::move(source), std::move(request), view);
         } else {
@@ -321,6 +327,7 @@ private:
     }
 
     PageSource dataSource;
+    SingleCallSource wholeSource;
     Handler* handler = nullptr;
 };
 

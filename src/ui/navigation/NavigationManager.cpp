@@ -301,8 +301,8 @@ Task<> NavigationManager::PlayMiddleLayoutNavigateTransition(UrlBuilderPtr url,
     container->OnTransitionOut();
     const auto finished = std::make_shared<bool>(false);
     container->PlayTransition(
-        animation, [finished] { *finished = true; },
-        [destinationUrl] { NavigationInTheMiddleEvent.RaiseGuarded(destinationUrl); });
+        animation, {this, [finished] { *finished = true; }},
+        {this, [destinationUrl] { NavigationInTheMiddleEvent.RaiseGuarded(destinationUrl); }});
     // A container that goes meanwhile ends its transition with it.
     co_await WaitUntil([finished, container] { return *finished || !container; });
 }

@@ -294,11 +294,7 @@ void UrlBuilder::InitializeMiddleSection(const Ref<IInitializer>& initializer, L
     const LayoutTemplateMiddleSectionPtr middle = layout.middleSection;
     middle->transitionInAnimationName = transitionAnimationInName;
     middleSectionPending = true;
-    middle->InitializedCallback = [self = weak_from_this()] {
-        if (const UrlBuilderPtr url = self.lock()) {
-            url->SetMiddleSectionInitialized();
-        }
-    };
+    middle->InitializedCallback = {this, &UrlBuilder::SetMiddleSectionInitialized};
     initializer->Initialize(middle);
     showBottomSection = layout.bottomSection.visible;
     UpdateBottomSection();

@@ -199,7 +199,7 @@ public:
         const std::shared_ptr<SortFilter::SortFilterData>& data,
         OwnedCallback<const std::shared_ptr<SortFilter::SortFilterData>&, bool> acceptCallback,
         PopupCallback cancelCallback = {}, OwnedCallback<int, bool> customOptionSelectedCallback = {});
-    Ref<TheaterModePopup> InstantiateTheaterModePopup(std::function<void()> exitCb = {});
+    Ref<TheaterModePopup> InstantiateTheaterModePopup(OwnedCallback<> exitCb = {});
     Ref<EarnCurrencyPopup> InstantiateFreeCurrencyPopup(std::function<void()> watchVideoCallback,
                                                         std::function<void()> playAppsCallback,
                                                         std::function<void()> cancelCallback);

@@ -321,7 +321,7 @@ Ref<SortFilterPopup> PopupManager::InstantiateSortFilterPopup(
     return popup;
 }
 
-Ref<TheaterModePopup> PopupManager::InstantiateTheaterModePopup(std::function<void()> exitCb) {
+Ref<TheaterModePopup> PopupManager::InstantiateTheaterModePopup(OwnedCallback<> exitCb) {
     const Ref<TheaterModePopup> popup = Instantiate<TheaterModePopup>();
     if (popup) {
         popup->SetActive(true);

@@ -189,7 +189,7 @@ void PopupPanel::Start() {
     Ref<QObject> selected;
     if (!IsBeingDestroyed(confirmButton.GetRef())) {
         selected = confirmButton.GetRef();
-    } else if (fullscreenDismissButton) {
+    } else {
         selected = fullscreenDismissButton.GetRef();
     }
     PointerSystem::Instance().SetSelected(selected);

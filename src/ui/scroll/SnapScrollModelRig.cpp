@@ -39,7 +39,7 @@ Ref<SceneObject> SnapScrollModelRig::GetAttachObjectAtIndex(int index) const {
 void SnapScrollModelRig::OnCellAdded(const Ref<SnapScrollCell>&, int index) {
     ++showingCells[index];
     Ref<SceneObject> point = GetAttachObjectAtIndex(index);
-    if (!point && attachPointPool) {
+    if (!point) {
         point = attachPointPool->GetGameObject(root ? root.GetRef() : Object());
         point->SetName(QString("Attach%1").arg(index));
         attachObjects[index] = point;

@@ -21,7 +21,7 @@ void TouchShield::SetShieldEnabled(bool enabled) {
 }
 
 bool TouchShield::IsShieldEnabled() const {
-    return shieldButton && shieldButton->Interactable() && shieldButton->Item()->isEnabled();
+    return shieldButton->Interactable() && shieldButton->Item()->isEnabled();
 }
 
 } // namespace Vexlin

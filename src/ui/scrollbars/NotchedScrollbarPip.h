@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 
 #include <functional>
@@ -15,9 +16,9 @@ class NotchedScrollbarPip : public Component {
     Q_PROPERTY(bool selected READ IsSelected NOTIFY selectedChanged)
 
 public:
-    std::function<void()> clickEvent;
+    OwnedCallback<> clickEvent;
 
-    void Init(std::function<void()> onClick) { clickEvent = std::move(onClick); }
+    void Init(OwnedCallback<> onClick) { clickEvent = std::move(onClick); }
     void SetSelected(bool selected);
     bool IsSelected() const { return isSelected; }
 

@@ -20,7 +20,7 @@ float ReleaseScrollbar::TrackLength() const {
 }
 
 float ReleaseScrollbar::HandleLength() const {
-    return dragHandle ? dragHandle->Size()[BarAxis()] : 0;
+    return dragHandle->Size()[BarAxis()];
 }
 
 void ReleaseScrollbar::SetDragHandleSize(float share) {
@@ -76,7 +76,7 @@ void ReleaseScrollbar::HandlePointer(const PointerEventData& event) {
 }
 
 void ReleaseScrollbar::OnPointerDown(PointerEventData& event) {
-    if (dragMarker && dragHandle) {
+    if (dragMarker) {
         dragMarker->Object()->SetActive(true);
         dragMarker->SetSize(dragHandle->Size());
         dragMarker->SetAnchors(dragHandle->AnchorMin(), dragHandle->AnchorMax());

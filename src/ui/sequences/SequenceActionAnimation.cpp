@@ -7,10 +7,10 @@ namespace Vexlin {
 
 Task<bool> SequenceActionAnimation::ExecuteInternal() {
     // An animator plays only while its object is shown.
-    while (animator && !animator->IsActiveInTree() && !IsCancelled()) {
+    while (!animator->IsActiveInTree() && !IsCancelled()) {
         co_await NextFrame();
     }
-    if (IsCancelled() || !animator) {
+    if (IsCancelled()) {
         co_return true;
     }
     animator->Play(animationName, LAYER, 0);
@@ -30,9 +30,6 @@ bool SequenceActionAnimation::Iterate() {
 }
 
 bool SequenceActionAnimation::IsPlaying() const {
-    if (!animator) {
-        return false;
-    }
     const AnimatorStateInfo state = animator->GetCurrentStateInfo(LAYER);
     return !state.IsName(animationName) || state.normalizedTime < 1;
 }

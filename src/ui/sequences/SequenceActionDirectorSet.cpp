@@ -28,12 +28,8 @@ Task<bool> SequenceActionDirectorSet::ExecuteInternal() {
     co_return result;
 }
 
-std::function<void()> SequenceActionDirectorSet::CompletionCallback() {
-    return [step = Ref<SequenceActionDirectorSet>(this)] {
-        if (step) {
-            step->MarkComplete();
-        }
-    };
+OwnedCallback<> SequenceActionDirectorSet::CompletionCallback() {
+    return {this, &SequenceActionDirectorSet::MarkComplete};
 }
 
 void SequenceActionDirectorSet::MarkComplete() {
@@ -63,7 +59,7 @@ void SequenceActionDirectorSet::JumpToEnd(bool ignoreEvent) {
     } else {
         // The timeline goes on from the event, as if it had got there by itself.
         const float eventTime = directorSet->GetActiveEvent(timelineEventKey)->Time;
-        directorSet->Play(eventTime, {}, {{timelineEventKey, nullptr}});
+        directorSet->Play(eventTime, {}, {{timelineEventKey, {}}});
     }
     MarkComplete();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "ui/sequences/SequenceAction.h"
 
 namespace Vexlin {
@@ -28,7 +29,7 @@ protected:
     void CancelInternal() override;
 
 private:
-    std::function<void()> CompletionCallback();
+    OwnedCallback<> CompletionCallback();
 
     AUTHORED_REQUIRED(DirectorSet, directorSet);
     /// Without a key the run lasts the whole timeline.

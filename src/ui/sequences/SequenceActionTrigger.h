@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "ui/sequences/SequenceAction.h"
 
 #include <functional>
@@ -14,14 +15,14 @@ class SequenceActionTrigger : public SequenceAction {
 public:
     using SequenceAction::SequenceAction;
 
-    void SetCallback(std::function<void()> callback) { Callback = std::move(callback); }
+    void SetCallback(OwnedCallback<> callback) { Callback = std::move(callback); }
 
 protected:
     Task<bool> ExecuteInternal() override;
-    void OnDestroy() override { Callback = nullptr; }
+    void OnDestroy() override { Callback = {}; }
 
 private:
-    std::function<void()> Callback;
+    OwnedCallback<> Callback;
 };
 
 } // namespace Vexlin

@@ -94,7 +94,7 @@ Task<> AddressablesDownloadManager::AskToDownload(qint64 size, CancellationToken
     if (NeedsConsent()) {
         const TaskCompletionSource<> confirmed;
         SplashScreenController::Instance()->ShowDownloadConfirmation(
-            [confirmed] { confirmed.TrySetResult(); }, size);
+            {this, [confirmed] { confirmed.TrySetResult(); }}, size);
         co_await WithCancellation(confirmed.GetTask(), token);
     }
 }
@@ -102,7 +102,8 @@ Task<> AddressablesDownloadManager::AskToDownload(qint64 size, CancellationToken
 Task<> AddressablesDownloadManager::AskToRetry(CancellationToken token) {
     AnalyticsManager::TrackEvent("addressables.download_failed");
     const TaskCompletionSource<> confirmed;
-    SplashScreenController::Instance()->ShowRetryConfirmation([confirmed] { confirmed.TrySetResult(); });
+    SplashScreenController::Instance()->ShowRetryConfirmation(
+        {this, [confirmed] { confirmed.TrySetResult(); }});
     co_await WithCancellation(confirmed.GetTask(), token);
     AnalyticsManager::TrackEvent("addressables.download_retry");
     SplashScreenController::Instance()->SetStatus(UIState::DownloadPrepare);

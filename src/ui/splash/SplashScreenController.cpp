@@ -120,24 +120,23 @@ void SplashScreenController::IncrementDownloadingBar(float fraction, qint64 tota
     downloadingBar->SetDownloadPercent(completionPercent, showsBytes ? totalBytes : 0);
 }
 
-void SplashScreenController::ShowDownloadConfirmation(const std::function<void()>& buttonAction,
-                                                      qint64 size) {
+void SplashScreenController::ShowDownloadConfirmation(const OwnedCallback<>& buttonAction, qint64 size) {
     SetButtonAction(buttonAction);
     SetStatus(UIState::DownloadPrompt, size);
 }
 
-void SplashScreenController::ShowRetryConfirmation(const std::function<void()>& buttonAction) {
+void SplashScreenController::ShowRetryConfirmation(const OwnedCallback<>& buttonAction) {
     SetButtonAction(buttonAction);
     SetStatus(UIState::DownloadError);
 }
 
-void SplashScreenController::SetButtonAction(const std::function<void()>& action) {
+void SplashScreenController::SetButtonAction(const OwnedCallback<>& action) {
     confirmAction = action;
     BackButtonManager::AddHandler(this, &SplashScreenController::BackButtonAction);
 }
 
 void SplashScreenController::OnConfirmed() {
-    if (const std::function<void()> action = std::exchange(confirmAction, {})) {
+    if (const OwnedCallback<> action = std::exchange(confirmAction, {})) {
         BackButtonManager::RemoveHandler(this, &SplashScreenController::BackButtonAction);
         action();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/startup/MonoBehaviourSingleton.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/rendering/Texture.h"
 #include "engine/tasks/Routine.h"
 
@@ -40,8 +41,8 @@ public:
     void IncrementDownloadingBar(float fraction, qint64 totalBytes);
 
     // The back key presses the button too.
-    void ShowDownloadConfirmation(const std::function<void()>& buttonAction, qint64 size);
-    void ShowRetryConfirmation(const std::function<void()>& buttonAction);
+    void ShowDownloadConfirmation(const OwnedCallback<>& buttonAction, qint64 size);
+    void ShowRetryConfirmation(const OwnedCallback<>& buttonAction);
 
 protected:
     void Awake() override;
@@ -50,7 +51,7 @@ protected:
 private:
     Routine DrawScreensOnceCovered();
     void ShowWidgets(UIState state);
-    void SetButtonAction(const std::function<void()>& action);
+    void SetButtonAction(const OwnedCallback<>& action);
     void OnConfirmed();
     bool BackButtonAction();
 
@@ -74,7 +75,7 @@ private:
     float animationProgress = 0;
     float completionPercent = 0;
     std::optional<UIState> status;
-    std::function<void()> confirmAction;
+    OwnedCallback<> confirmAction;
     Routine coverOfScreens;
 };
 

@@ -70,7 +70,7 @@ void ToasterController::AddToaster(const ToasterData& data) {
     item->Show(data);
     if (items.size() == 1) {
         ShowNext();
-    } else if (GetVisibleItemCount() == 2 && view) {
+    } else if (GetVisibleItemCount() == 2) {
         view->ShowClearAll();
     }
 }
@@ -120,7 +120,7 @@ void ToasterController::Update() {
     if (currentDisplayTime > 0) {
         return;
     }
-    if (items.size() == 2 && view) {
+    if (items.size() == 2) {
         view->HideClearAll(false);
     }
     active->Hide();
@@ -133,7 +133,7 @@ void ToasterController::RemoveItem(const Ref<ToasterItemView>& item, bool immedi
     }
     item->Object()->SetActive(false);
     pool->ReleaseObject(item);
-    if (immediate && items.size() == 1 && view) {
+    if (immediate && items.size() == 1) {
         view->HideClearAll(true);
     }
     if (wasActive) {

@@ -347,9 +347,7 @@ void VideoPanel::EnableAudio(bool enabled) {
 }
 
 void VideoPanel::SetScreenActive(bool active) {
-    if (videoScreen) {
-        videoScreen->SetEnabled(active);
-    }
+    videoScreen->SetEnabled(active);
 }
 
 void VideoPanel::ReleaseRenderTexture() {

@@ -2,7 +2,6 @@
 
 #include "engine/controls/Button.h"
 #include "engine/controls/Scrollbar.h"
-#include "engine/events/EngineLog.h"
 #include "engine/geometry/CanvasGroup.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
@@ -88,7 +87,7 @@ void VideoPanelControls::RefreshState(State state, bool refreshPanelVisibility) 
         panel = true;
         break;
     case State::COMPLETED:
-        play = alwaysShowPlay || !replayButton;
+        play = alwaysShowPlay;
         replay = true;
         panel = true;
         break;
@@ -169,10 +168,6 @@ void VideoPanelControls::UpdateProgress() {
 }
 
 void VideoPanelControls::EnableInteractivity(bool canInteract) {
-    if (!content) {
-        EngineLog::Warning("Cannot change interactivity without a canvas group!");
-        return;
-    }
     content->SetInteractable(canInteract);
     content->SetBlocksRaycasts(canInteract);
 }

@@ -31,7 +31,9 @@ protected:
         StepFrames();
         list = root->FindDescendant("list")->GetComponent<BinderProbeList>();
         controller.Initialize(
-            PageSize, [this](std::shared_ptr<IPagedRequest> page) { return FindPage(page); }, list.Get());
+            PageSize,
+            {Lifetime::Forever(), [this](std::shared_ptr<IPagedRequest> page) { return FindPage(page); }},
+            list.Get());
     }
 
     ~PagedBinderListTest() override { CardPorts::CurrentProfileId = nullptr; }

@@ -78,7 +78,7 @@ TEST_F(SettingsAndKeyMapTest, AFloatSettingPutsBackWhatItReplacedWhileAColourKee
 
 TEST_F(SettingsAndKeyMapTest, AKeyPairLookupIsBuiltOnFirstUseAndSeesNewPairsOnlyAfterAReset) {
     QList<std::pair<QString, int>> pairs{{"a", 1}};
-    KeyPairLookup<int> lookup([&] { return pairs; });
+    KeyPairLookup<int> lookup({Lifetime::Forever(), [&] { return pairs; }});
     EXPECT_TRUE(lookup.Entries().isEmpty());
     int value = 0;
     EXPECT_TRUE(lookup.TryGetValue("a", value));

@@ -15,7 +15,7 @@ namespace {
 class StartupManagerTest : public EngineTest {
 protected:
     StartupManagerTest() : manager(Instantiate<StartupManager>("Item { StartupManager {} }")) {
-        manager->LoadingBar().Bind([](float) {});
+        manager->LoadingBar().Bind({Lifetime::Forever(), [](float) {}});
     }
 
     Ref<StartupManager> manager;

@@ -126,19 +126,28 @@ TEST_P(ThickCardTest, GoesAwayInAnyOrder) {
     EXPECT_THAT(ColorAt(Grab(), ScreenSpace::Size() / 2), LooksLike("black"));
 }
 
-/// The window's area, in its units, that the cameras' pictures draw through a layer of their own.
-double LayeredArea() {
-    double area = 0;
+/// The items that draw the cameras' pictures through a layer of their own.
+QList<QQuickItem*> LayeredItems() {
+    QList<QQuickItem*> layered;
     QList<QQuickItem*> pending{Engine::Window()->contentItem()};
     while (!pending.isEmpty()) {
         QQuickItem* item = pending.takeLast();
         const auto* layer =
             qobject_cast<SurfaceItem*>(item) != nullptr ? item->property("layer").value<QObject*>() : nullptr;
         if (item->isVisible() && layer != nullptr && layer->property("enabled").toBool()) {
-            const QRectF onWindow = item->mapRectToScene(item->boundingRect());
-            area += onWindow.width() * onWindow.height();
+            layered.append(item);
         }
         pending += item->childItems();
+    }
+    return layered;
+}
+
+/// The window's area, in its units, that the cameras' pictures draw through a layer of their own.
+double LayeredArea() {
+    double area = 0;
+    for (const QQuickItem* item : LayeredItems()) {
+        const QRectF onWindow = item->mapRectToScene(item->boundingRect());
+        area += onWindow.width() * onWindow.height();
     }
     return area;
 }
@@ -161,6 +170,34 @@ TEST_P(ThickCardTest, SmoothsOnlyThePartThatTheCardCovers) {
     EXPECT_THAT(ColorOf(Centre), LooksLike("red"));
     EXPECT_THAT(ColorOf(RightEdge), LooksLike("lime"));
     EXPECT_GT(ColorOf(Sparks).red(), 200);
+}
+
+// Each new layer is a frame that comes late as often as not: a card turned to and fro makes its layer again
+// only now and then, however its outline steps, and shows whole at every angle.
+TEST_P(ThickCardTest, ACardTurnedToAndFroMakesItsLayerAgainOnlyNowAndThen) {
+    if (GetParam() < 2) {
+        GTEST_SKIP() << "Unsmoothed, the picture has no layer.";
+    }
+    const auto layerSize = [] {
+        const QList<QQuickItem*> layered = LayeredItems();
+        return layered.size() == 1
+                   ? layered[0]->property("layer").value<QObject*>()->property("textureSize").toSize()
+                   : QSize();
+    };
+    int made = 0;
+    QSize last = layerSize();
+    for (int sweep = 0; sweep < 2; ++sweep) {
+        for (float angle = 40; angle < 220; angle += 3) {
+            Turn(angle < 130 ? angle : 260 - angle);
+            const QSize size = layerSize();
+            made += size != last ? 1 : 0;
+            last = size;
+        }
+    }
+    // At each step of its outline, 38 times.
+    EXPECT_LE(made, 15);
+    EXPECT_THAT(ColorOf(Centre), LooksLike("red"));
+    EXPECT_THAT(ColorOf(RightEdge), LooksLike("lime"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, ThickCardTest, testing::Values(0, 4));

@@ -189,5 +189,41 @@ TEST_F(RunningLoop, PointerMovesBringNoFramesFasterThanTheScreenShowsThem) {
     EXPECT_LT(*afterPause - firstMove, 0.05) << "the first move ended the idle pause";
 }
 
+// A frame that falls due while the last one's changes still wait for the drawing would be drawn only after
+// the next: it waits, is looked at again a frame later, and goes on as soon as the drawing catches up.
+TEST_F(RunningLoop, AFrameWaitsWhileTheDrawingIsBehindAndGoesOnAsItCatchesUp) {
+    FrameLoop::SetTargetFrameRate(10);
+    const ScopeGuard defaultRate([] { FrameLoop::SetTargetFrameRate(0); });
+    bool behind = false;
+    int looks = 0;
+    double heldFrom = 0;
+    double caughtUp = 0;
+    FrameLoop::SetDrawingBehind([&] {
+        // Caught up between two looks, well before the next one.
+        if (behind && ++looks == 2) {
+            QTimer::singleShot(20ms, &listener, [&] {
+                behind = false;
+                caughtUp = Now();
+                FrameLoop::DrawingCaughtUp();
+            });
+        }
+        return behind;
+    });
+    const ScopeGuard noGate([] { FrameLoop::SetDrawingBehind({}); });
+    FrameLoop::Ending.Add(&listener, [&] {
+        if (frames.size() == 2) {
+            behind = true;
+            heldFrom = Now();
+        }
+    });
+    Run(900ms);
+
+    ASSERT_GT(caughtUp, 0);
+    EXPECT_EQ(FramesBetween(heldFrom, caughtUp), 0);
+    const auto after = std::ranges::find_if(frames, [&](double at) { return at >= caughtUp; });
+    ASSERT_NE(after, frames.end());
+    EXPECT_LT(*after - caughtUp, 0.05) << "at once, not at the next look";
+}
+
 } // namespace
 } // namespace Vexlin::Testing

@@ -29,8 +29,9 @@ protected:
     ~ActivitySpotlightItemTest() override { UseSettings(""); }
 
     SpotlightDataPtr Record(ActivityType type, int index) {
-        return std::make_shared<ActivitySpotlightData>(
-            type, [this](ActivityType tapped) { taps.append(tapped); }, index);
+        const OwnedCallback<ActivityType> onTap(Lifetime::Forever(),
+                                                [this](ActivityType tapped) { taps.append(tapped); });
+        return std::make_shared<ActivitySpotlightData>(type, onTap, index);
     }
     QString Title() const { return Named<TextItem>("heading")->Text(); }
     float IconAlpha() const { return Named<Image>("glyph")->GetColor().a; }

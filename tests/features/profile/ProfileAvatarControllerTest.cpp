@@ -44,7 +44,7 @@ struct AvatarItem : Journey {
 TEST_F(AvatarItem, ShowsTheAvatarAsAnItemTellsWhenItHasLoadedAndATapClicksIt) {
     std::optional<bool> loaded;
     int clicks = 0;
-    avatar->OnClick = [&] { ++clicks; };
+    avatar->OnClick = {Lifetime::Forever(), [&] { ++clicks; }};
     avatar->Initialize(definition, [&](bool shown) { loaded = shown; });
     ASSERT_TRUE(avatar->AvatarItem());
     WaitUntilTrue("the avatar loads", [&] { return loaded.has_value(); });

@@ -98,8 +98,9 @@ protected:
     }
 
     void Start(int coins, int gems) {
-        sequence->Init(
-            CurrencyCelebrationData(coins, gems, ""), [this] { ++completions; }, [this] { ++iterations; });
+        sequence->Init(CurrencyCelebrationData(coins, gems, ""),
+                       {Lifetime::Forever(), [this] { ++completions; }},
+                       {Lifetime::Forever(), [this] { ++iterations; }});
         sequence->Play();
     }
 
@@ -206,7 +207,7 @@ TEST_F(ContainerCelebration, TapsBringTheCardsOnAndEachContainerClosesIntoTheNex
     sequence->Init(ContainerCelebrationData({Container({Card("a", 1), Card("b", 4)}),
                                              Container({Card("c", 3)}), Container({Card("d", 9)}, "Box")},
                                             ""),
-                   [this] { ++completions; }, {});
+                   {Lifetime::Forever(), [this] { ++completions; }}, {});
     sequence->Play();
     EXPECT_EQ(sequence->State(), State::OpenContainer);
     EXPECT_TRUE(Plays(sequence, "Pack", "BGOpen"));
@@ -255,7 +256,7 @@ TEST_F(ContainerCelebration, TapsBringTheCardsOnAndEachContainerClosesIntoTheNex
 }
 
 TEST_F(ContainerCelebration, NoContainerEndsAtOnce) {
-    sequence->Init(ContainerCelebrationData({}, ""), [this] { ++completions; }, {});
+    sequence->Init(ContainerCelebrationData({}, ""), {Lifetime::Forever(), [this] { ++completions; }}, {});
     sequence->Play();
     EXPECT_EQ(completions, 1);
 }
@@ -296,7 +297,8 @@ protected:
     }
 
     void Start(VariantProgressList entries) {
-        sequence->Init(CelebrationSummaryData(std::move(entries), ""), [this] { ++completions; }, {});
+        sequence->Init(CelebrationSummaryData(std::move(entries), ""),
+                       {Lifetime::Forever(), [this] { ++completions; }}, {});
         sequence->Play();
     }
 

@@ -93,9 +93,10 @@ TEST_F(CardPicker, TheScreenCountsAgainstTheLimitAsksBeforeCancellingAndReturnsT
     data->SelectCount = 3;
     data->MinimumSelectCount = 2;
     Ending ending;
-    data->OnComplete = [&](const auto& selection, GeneralResponseCode code, const QString& message) {
-        ending.Note(selection, code, message);
-    };
+    data->OnComplete = {Lifetime::Forever(),
+                        [&](const auto& selection, GeneralResponseCode code, const QString& message) {
+                            ending.Note(selection, code, message);
+                        }};
     Navigator::Url()->NavigateToUrl(
         Navigator::LayoutMiddleMain,
         LayoutDefinitions::GetCollectiblesSelectionScreen("Cards/SELECT_CARDS", Value::Box(data)));
@@ -141,9 +142,9 @@ TEST_F(CardPicker, AutoSelectFillsTheLimitAndThePreviewTakesSingleCardsOut) {
         return FirstCard(grid);
     };
     std::optional<CollectibleSelection> chosen;
-    data->OnComplete = [&](const auto& selection, GeneralResponseCode, const QString&) {
-        chosen = selection;
-    };
+    data->OnComplete = {Lifetime::Forever(), [&](const auto& selection, GeneralResponseCode, const QString&) {
+                            chosen = selection;
+                        }};
     Navigator::Url()->NavigateToUrl(
         Navigator::LayoutMiddleMain,
         LayoutDefinitions::GetCollectiblesSelectionScreen("Cards/SELECT_CARDS", Value::Box(data)));
@@ -193,9 +194,10 @@ TEST_F(CardPicker, TheSecondLayoutPicksAndAnUnchangedCancelEndsAtOnceLeavingTheS
     data->UseImprovedView = true;
     data->NavigateBack = false;
     Ending ending;
-    data->OnComplete = [&](const auto& selection, GeneralResponseCode code, const QString& message) {
-        ending.Note(selection, code, message);
-    };
+    data->OnComplete = {Lifetime::Forever(),
+                        [&](const auto& selection, GeneralResponseCode code, const QString& message) {
+                            ending.Note(selection, code, message);
+                        }};
     Navigator::Url()->NavigateToUrl(
         Navigator::LayoutMiddleMain,
         LayoutDefinitions::GetCollectiblesSelectionScreen("Cards/SELECT_CARDS", Value::Box(data)));
@@ -223,10 +225,11 @@ TEST_F(CardPicker, ThePopupReportsAnAcceptedChoiceOnlyOnceItHasClosed) {
     data->CollectiblesData.InitializationData = OwnCards();
     data->SelectCount = 3;
     Ending ending;
-    data->OnComplete = [&](const auto& selection, GeneralResponseCode code, const QString& message) {
-        ending.Note(selection, code, message);
-        ending.trayShown = tray->Object()->IsActive();
-    };
+    data->OnComplete = {Lifetime::Forever(),
+                        [&](const auto& selection, GeneralResponseCode code, const QString& message) {
+                            ending.Note(selection, code, message);
+                            ending.trayShown = tray->Object()->IsActive();
+                        }};
     popup->Show(data, false);
     WaitFor("SelectionAdd");
     StepTime(2s);
@@ -259,13 +262,14 @@ TEST_F(CardPicker, TheTabbedPopupCountsEveryKindAgainstOneLimitAndKeepsEachCopy)
     const RedeemableItemsSelectionPopupDataPtr data = CardsAndAvatars();
     std::optional<RedeemableItems> accepted;
     int changes = 0;
-    data->OnSelectionChanged = [&](const std::optional<RedeemableItems>&) { ++changes; };
+    data->OnSelectionChanged = {Lifetime::Forever(),
+                                [&](const std::optional<RedeemableItems>&) { ++changes; }};
     GeneralResponseCode ended = GeneralResponseCode::UNKNOWN_ERROR;
-    data->OnComplete = [&](const std::optional<RedeemableItems>& items, GeneralResponseCode code,
-                           const QString&) {
-        ended = code;
-        accepted = items;
-    };
+    data->OnComplete = {Lifetime::Forever(), [&](const std::optional<RedeemableItems>& items,
+                                                 GeneralResponseCode code, const QString&) {
+                            ended = code;
+                            accepted = items;
+                        }};
     popup->Show(data);
     WaitFor(Locator("SelectionAdd").In("CardsTab"));
     StepTime(2s);
@@ -340,9 +344,8 @@ TEST_F(CardPicker, TheTabbedPopupStartsFromItsListWhateverItsAvatarTabHeldBefore
     Ref<ItemsSelectionPopupController> popup = OpenItemsPopup();
     const RedeemableItemsSelectionPopupDataPtr data = CardsAndAvatars();
     std::optional<RedeemableItems> ended;
-    data->OnComplete = [&](const std::optional<RedeemableItems>& items, GeneralResponseCode, const QString&) {
-        ended = items;
-    };
+    data->OnComplete = {Lifetime::Forever(), [&](const std::optional<RedeemableItems>& items,
+                                                 GeneralResponseCode, const QString&) { ended = items; }};
     const auto avatars = [&] { return popup->AvatarsSelectionController(); };
     const auto avatarTab = [&] {
         Tap(Locator::Containing(Term("Cards/TAB_AVATARS")));
@@ -401,12 +404,12 @@ TEST_F(CardPicker, TheTabbedPopupClosedByTheUserEndsAsCancelledOnce) {
     int calls = 0;
     GeneralResponseCode ended = GeneralResponseCode::UNKNOWN_ERROR;
     std::optional<RedeemableItems> items;
-    data->OnComplete = [&](const std::optional<RedeemableItems>& chosen, GeneralResponseCode code,
-                           const QString&) {
-        ++calls;
-        ended = code;
-        items = chosen;
-    };
+    data->OnComplete = {Lifetime::Forever(), [&](const std::optional<RedeemableItems>& chosen,
+                                                 GeneralResponseCode code, const QString&) {
+                            ++calls;
+                            ended = code;
+                            items = chosen;
+                        }};
     popup->Show(data);
     WaitFor(Locator("SelectionAdd").In("CardsTab"));
     StepTime(2s);

@@ -1,5 +1,7 @@
+#include "core/config/GameConfig.h"
 #include "core/localization/I2Loc.h"
 #include "engine/controls/Button.h"
+#include "features/activity/business/ActivityManager.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ModularProfileHeaderController.h"
 #include "features/profile/presentation/ModularProfileHeaderView.h"
@@ -115,6 +117,28 @@ TEST_F(Header, ShowsAnotherCollectorWithAFollowButtonAndComesBack) {
 }
 
 // The own gems open the currency store and the own coins the ways of earning them, each with its plus.
+TEST_F(Header, TheMailButtonCountsWhatIsUnreadInTheMailScreen) {
+    LaunchSignedIn();
+    WaitFor("Seasoned Collector");
+    const auto activity = Activity::ActivityManager::Instance();
+    const auto count = [&](ActivityType type) { return Await(activity->GetRoosterCount(type, false, {})); };
+    const std::optional<int> mail = count(ActivityType::Mail);
+    const std::optional<int> threads = count(ActivityType::Threads);
+    ASSERT_TRUE(mail && threads);
+    int unread = *mail + *threads;
+    // Where the mail screen carries the articles, their unread ones count too.
+    if (GameConfig::HasArticlesInMailFor(GameConfig::Bundle())) {
+        const std::optional<int> articles = count(ActivityType::Articles);
+        ASSERT_TRUE(articles);
+        unread += *articles;
+    }
+    ASSERT_GT(unread, 0) << "the demo collector has something unread";
+    const Locator badge = Locator("MailCount").In("ProfileHeader");
+    WaitFor(badge);
+    EXPECT_EQ(TextOf(badge), unread > 3 ? QString("3+") : QString::number(unread));
+    Screenshot("header/mail-count");
+}
+
 TEST_F(Header, TheOwnCountsLeadToMoreOfEach) {
     LaunchSignedIn("DemoCollector", {.edition = "Halcyra"});
     WaitFor("Seasoned Collector");

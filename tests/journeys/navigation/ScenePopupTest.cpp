@@ -26,9 +26,11 @@ protected:
         ScenePopupData data;
         data.ShowCloseButton = true;
         data.TitleText = name;
-        data.OnComplete = [this, name](bool result, GeneralResponseCode code, const QString&) {
-            completed.append(name + (result && code == GeneralResponseCode::SUCCESS ? " done" : " failed"));
-        };
+        data.OnComplete = {
+            Lifetime::Forever(), [this, name](bool result, GeneralResponseCode code, const QString&) {
+                completed.append(name +
+                                 (result && code == GeneralResponseCode::SUCCESS ? " done" : " failed"));
+            }};
         Navigator::ShowScenePopupAsync(data, SceneNames::BottomSheetFactory(), BottomSheetFactory::Url,
                                        blocks);
         WaitFor(name);

@@ -82,7 +82,7 @@ TEST_F(RewardPanel, AListKeepsTheCallersItemsInDisplayOrderAndItsCardModelsByPer
         std::make_shared<RedeemableItemViewData>(Kind::Coin, 10),
         std::make_shared<RedeemableItemViewData>(Kind::Collectible, "card-1", 1),
         std::make_shared<RedeemableItemViewData>(Kind::Collectible, "card-2", 1)};
-    ASSERT_TRUE(Await(panel->InitAsync(list, false, {}, [](int) {})));
+    ASSERT_TRUE(Await(panel->InitAsync(list, false, {}, {Lifetime::Forever(), [](int) {}})));
     // Cards come before coins in the display order, and each card item got its model.
     EXPECT_EQ(ShownKinds(), (QList<Kind>{Kind::Collectible, Kind::Collectible, Kind::Coin}));
     ASSERT_EQ(panel->CollectibleModels().size(), 2);

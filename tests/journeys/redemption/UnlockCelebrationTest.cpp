@@ -72,7 +72,7 @@ TEST_F(UnlockCelebrations, TwoAvatarsComeInOneAfterAnotherAndEachTakesATapToFini
     // An id the options do not know is left out; the others keep their order.
     sequence->Init(
         CustomizationCelebrationData(Avatars({"avatar-player-2", "avatar-unknown", "avatar-player-3"}), ""),
-        [&] { ++completions; }, [&] { ++iterations; });
+        {Lifetime::Forever(), [&] { ++completions; }}, {Lifetime::Forever(), [&] { ++iterations; }});
     sequence->Play();
     EXPECT_EQ(sequence->State(), AvatarState::Init);
     StepUntil("the first avatar comes in",
@@ -117,7 +117,8 @@ TEST_F(UnlockCelebrations, AMissingPictureShowsTheDefaultAndAResetWhileLoadingRe
     // A claim without avatars ends at once.
     CustomizationUnlockMap titles;
     titles.Set("user_title1", QStringList{"title1-rookie"});
-    sequence->Init(CustomizationCelebrationData(titles, ""), [&] { ++completions; }, {});
+    sequence->Init(CustomizationCelebrationData(titles, ""), {Lifetime::Forever(), [&] { ++completions; }},
+                   {});
     sequence->Play();
     EXPECT_EQ(completions, 1);
 
@@ -125,7 +126,7 @@ TEST_F(UnlockCelebrations, AMissingPictureShowsTheDefaultAndAResetWhileLoadingRe
     sandbox.FailNext(AvatarImages + QString("avatar-player-4_lg.png"), 404);
     AllowProblem("avatar-player-4_lg.png");
     sequence->Init(CustomizationCelebrationData(Avatars({"avatar-player-4", "avatar-player-4"}), ""),
-                   [&] { ++completions; }, {});
+                   {Lifetime::Forever(), [&] { ++completions; }}, {});
     sequence->Play();
     StepUntil("the avatar comes in", [&] { return sequence->State() == AvatarState::OpenCustomization; });
     EXPECT_EQ(AvatarImageRequests("avatar-player-4"), 1);
@@ -140,8 +141,8 @@ TEST_F(UnlockCelebrations, AMissingPictureShowsTheDefaultAndAResetWhileLoadingRe
 
     // Reset while a picture downloads: the overlay goes with the run, and the run stops there.
     sandbox.HoldNext(AvatarImages + QString("avatar-player-5_lg.png"));
-    sequence->Init(CustomizationCelebrationData(Avatars({"avatar-player-5"}), ""), [&] { ++completions; },
-                   {});
+    sequence->Init(CustomizationCelebrationData(Avatars({"avatar-player-5"}), ""),
+                   {Lifetime::Forever(), [&] { ++completions; }}, {});
     sequence->Play();
     StepUntil("the picture is asked for", [&] { return AvatarImageRequests("avatar-player-5") == 1; });
     EXPECT_TRUE(LoadingManager::IsFullScreenLoadingScreenDisplayed());
@@ -202,7 +203,8 @@ TEST_F(UnlockCelebrations, TrophiesComeOnTheRigOneAfterAnotherAndEachIsGivenBack
         "TrophyCelebrationSequence",
         R"(DirectorSetSequenceGroupPair { key: "Trophy"; groups: [Component { TrophyCelebrationTemplate {} }] })");
     ASSERT_TRUE(sequence);
-    sequence->Init(TrophyCelebrationData(trophies, ""), [&] { ++completions; }, [&] { ++iterations; });
+    sequence->Init(TrophyCelebrationData(trophies, ""), {Lifetime::Forever(), [&] { ++completions; }},
+                   {Lifetime::Forever(), [&] { ++iterations; }});
     sequence->Play();
     EXPECT_EQ(sequence->StoredTrophyCount(), 2) << "every trophy is made at the start";
     StepUntil("the first trophy comes in", [&] { return sequence->State() == TrophyState::OpenTrophy; });
@@ -252,8 +254,8 @@ TEST_F(ThemeFrame, ACampaignTierShowsBothTiersRepeatsItsBeatAndClosesWithIncreme
     QStringList calls;
     sequence->Init(
         ThemeCelebrationSequenceData(std::make_shared<CampaignThemeData>("Campaign", "", 3, false)),
-        [&] { calls << "complete"; }, {});
-    sequence->PlayTheme([&] { calls << "intro"; });
+        {Lifetime::Forever(), [&] { calls << "complete"; }}, {});
+    sequence->PlayTheme({Lifetime::Forever(), [&] { calls << "intro"; }});
     StepUntil("the intro plays", [&] { return sequence->State() == ThemeState::Intro; });
     StepTime(0.8s);
     EXPECT_EQ(TextOf("PreviousTier"), "2");
@@ -270,11 +272,11 @@ TEST_F(ThemeFrame, ACampaignTierShowsBothTiersRepeatsItsBeatAndClosesWithIncreme
     EXPECT_FALSE(next->IsComplete()) << "a second beat starts again from the start";
     EXPECT_EQ(sequence->State(), ThemeState::Next);
 
-    sequence->EndTheme([&] { calls << "outro"; });
+    sequence->EndTheme({Lifetime::Forever(), [&] { calls << "outro"; }});
     EXPECT_EQ(sequence->State(), ThemeState::End);
     ASSERT_TRUE(sequence->GetDirectorSet("Theme", "Increment"));
     EXPECT_FALSE(sequence->GetDirectorSet("Theme", "Increment")->IsComplete());
-    sequence->EndTheme([&] { calls << "second outro"; });
+    sequence->EndTheme({Lifetime::Forever(), [&] { calls << "second outro"; }});
     StepTime(0.6s);
     Screenshot("redemption/campaign-theme-outro");
     StepUntil("the frame closes", [&] { return sequence->State() == ThemeState::None; });
@@ -287,11 +289,11 @@ TEST_F(ThemeFrame, WithoutIntroOrOutroTheFrameMovesOnAtOnce) {
     QStringList calls;
     AllowProblem("in [Theme_Bare] group!");
     sequence->Init(ThemeCelebrationSequenceData(std::make_shared<ThemeData>("Bare")),
-                   [&] { calls << "complete"; }, {});
-    sequence->PlayTheme([&] { calls << "intro"; });
+                   {Lifetime::Forever(), [&] { calls << "complete"; }}, {});
+    sequence->PlayTheme({Lifetime::Forever(), [&] { calls << "intro"; }});
     StepUntil("the intro is over", [&] { return !calls.isEmpty(); });
     EXPECT_EQ(sequence->State(), ThemeState::Intro);
-    sequence->EndTheme([&] { calls << "outro"; });
+    sequence->EndTheme({Lifetime::Forever(), [&] { calls << "outro"; }});
     EXPECT_EQ(calls, QStringList({"intro", "complete", "outro"}));
 }
 

@@ -18,9 +18,9 @@ struct Outcome {
 };
 
 void Watch(WebSocketClient& client, Outcome& outcome) {
-    client.OnOpen = [&] { outcome.opened = true; };
-    client.OnError = [&](const QString& error) { outcome.errors.append(error); };
-    client.OnClose = [&](int code) { outcome.closes.append(code); };
+    client.OnOpen = {Lifetime::Forever(), [&] { outcome.opened = true; }};
+    client.OnError = {Lifetime::Forever(), [&](const QString& error) { outcome.errors.append(error); }};
+    client.OnClose = {Lifetime::Forever(), [&](int code) { outcome.closes.append(code); }};
 }
 
 TEST_F(WebSocketClientTest, CarriesItsTokenOnlyOverVerifiedTls) {

@@ -60,7 +60,8 @@ TEST_F(NativeBridge, AShareCopiesItsFilesForTheChosenAppOrIsDeclined) {
     ShareRequest request;
     request.pictures.append({picture, "Image.png"});
     request.text = "Look";
-    request.onResult = [&](ShareResult result, const QString& target) { results.append({result, target}); };
+    request.onResult = {Lifetime::Forever(),
+                        [&](ShareResult result, const QString& target) { results.append({result, target}); }};
     sheet.Open(request);
     EXPECT_EQ(shownText, "Look");
     const QStringList sent = sheet.Choose("com.instagram.android");

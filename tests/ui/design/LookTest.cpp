@@ -61,7 +61,7 @@ protected:
         const auto strip = sheet->FindDescendant("Strip")->GetComponentInChildren<TabBarController>();
         const QStringList filters = {"All", "Rookies", "Veterans", "Signed", "Locked", "Duplicates"};
         for (const QString& filter : filters) {
-            strip->AddButton(filter, [](int) {});
+            strip->AddButton(filter, {Lifetime::Forever(), [](int) {}});
         }
         for (int index = 0; index < filters.size(); ++index) {
             strip->SetInteractivityOfTab(index, filters[index] != "Locked");

@@ -81,7 +81,7 @@ TEST_F(DirectorSetSequenceTest, AThemedGroupTakesItsSetsFromTheThemesTemplatesAn
     ExpectProblem("Could not find and create director set [missing] in [pack_gold] group! GroupKey : pack");
     ExpectProblem("Could not find layer [Nowhere]!");
     int completions = 0;
-    sequence->Init(data, [&] { ++completions; }, {});
+    sequence->Init(data, {Lifetime::Forever(), [&] { ++completions; }}, {});
     StepFrames(1);
 
     const Ref<DirectorSet> burst = sequence->GetDirectorSet("pack", "burst");
@@ -100,7 +100,8 @@ TEST_F(DirectorSetSequenceTest, AThemedGroupTakesItsSetsFromTheThemesTemplatesAn
     EXPECT_EQ(sequence->GetDirectorSet("pack", "open"), open) << "present keys make nothing new";
 
     bool destroyedFirst = false;
-    sequence->Init(data, [&] { destroyedFirst = IsBeingDestroyed(burst->Object()); }, {});
+    sequence->Init(data, {Lifetime::Forever(), [&] { destroyedFirst = IsBeingDestroyed(burst->Object()); }},
+                   {});
     sequence->Complete();
     EXPECT_TRUE(destroyedFirst);
     EXPECT_TRUE(sequence->PlayableSets().IsEmpty());

@@ -35,8 +35,8 @@ protected:
 
     QStringList Log() const { return root->Item()->property("log").toStringList(); }
 
-    std::function<void()> Noting(const QString& entry) {
-        return [this, entry] { Note(entry); };
+    OwnedCallback<> Noting(const QString& entry) {
+        return {Lifetime::Forever(), [this, entry] { Note(entry); }};
     }
 
     Ref<SceneObject> root;
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(DirectorSetTest, EventsFromTheStartTimeOnFireInOrderWithTheirCallbacksThenTheCompletion) {
     const Ref<DirectorSet> set = Build();
-    set->Play(1, Noting("done"), {{"B", Noting("B callback")}, {"Z", Noting("never")}, {"B", nullptr}});
+    set->Play(1, Noting("done"), {{"B", Noting("B callback")}, {"Z", Noting("never")}, {"B", {}}});
     EXPECT_EQ(Log(), QStringList({"B", "B callback"})) << "what lies at the start fires inside the call";
     EXPECT_TRUE(set->GetActiveEvent("B")) << "the second B is still pending";
     EXPECT_FALSE(set->GetActiveEvent("A"));
@@ -78,7 +78,7 @@ TEST_F(DirectorSetTest, JumpingToTheEndOrStoppingFiresNothingAndAFreshPlayRearms
 TEST_F(DirectorSetTest, ALoopingSetCompletesEveryPassButCallsTheCallerBackOnce) {
     const Ref<DirectorSet> set = Build("loop: true");
     int callbacks = 0;
-    set->Play(0, [&] { ++callbacks; });
+    set->Play(0, {Lifetime::Forever(), [&] { ++callbacks; }});
     StepTime(10s);
     EXPECT_EQ(Log().count("completed"), 3);
     EXPECT_EQ(Log().count("A"), 4);
@@ -87,10 +87,24 @@ TEST_F(DirectorSetTest, ALoopingSetCompletesEveryPassButCallsTheCallerBackOnce) 
 
 TEST_F(DirectorSetTest, ACallbackMayResetItsOwnSet) {
     const Ref<DirectorSet> set = Build();
-    set->Play(0, Noting("done"), {{"A", [&] { set->Reset(); }}, {"A", Noting("second A callback")}});
+    set->Play(0, Noting("done"),
+              {{"A", {Lifetime::Forever(), [&] { set->Reset(); }}}, {"A", Noting("second A callback")}});
     StepTime(4s);
     EXPECT_EQ(Log(), QStringList({"A", "second A callback"})) << "the taken callbacks all run; nothing after";
     EXPECT_FALSE(set->GetActiveEvent("B"));
+}
+
+TEST_F(DirectorSetTest, ACallerThatHasGoneMeanwhileIsNotCalledBack) {
+    const Ref<DirectorSet> set = Build();
+    auto caller = std::make_unique<QObject>();
+    QStringList heard;
+    set->Play(0, {caller.get(), [&] { heard << "done"; }}, {{"C", {caller.get(), [&] { heard << "C"; }}}});
+    StepTime(1s);
+    caller.reset();
+    StepTime(3s);
+    EXPECT_TRUE(set->IsComplete());
+    EXPECT_EQ(heard, QStringList()) << "a screen closed during the play is not reached";
+    EXPECT_EQ(Log(), QStringList({"A", "B", "C", "B again", "completed"}));
 }
 
 TEST_F(DirectorSetTest, MapsPlayByKeyOrPlaceAndWarnOfWhatTheyLack) {

@@ -219,7 +219,7 @@ TEST_F(Screens, AStandaloneScreenCarriesItsRowsActionButton) {
     Entry profile = LayoutDefinitions::Rows().userProfileData;
     int taps = 0;
     profile.layoutActionType = LayoutActionType::Options;
-    profile.layoutActionCallback = [&taps] { ++taps; };
+    profile.layoutActionCallback = {Lifetime::Forever(), [&taps] { ++taps; }};
     const LayoutTemplateDataPtr screen = LayoutDefinitions::GetStandaloneScreen(profile, {}, false);
     const LayoutContainerData& header = screen->middleSection->layoutContainerData;
     EXPECT_EQ(header.headerMode, HeaderMode::Standalone);
@@ -235,7 +235,7 @@ TEST_F(Screens, AStandaloneScreenCarriesItsRowsActionButton) {
 TEST_F(Screens, TheMiddleSectionRunsItsCallbackOnceAndTheHeaderGrowsItsListsTogether) {
     const LayoutTemplateDataPtr screen = LayoutDefinitions::GetSettingsScreen();
     int calls = 0;
-    screen->middleSection->InitializedCallback = [&calls] { ++calls; };
+    screen->middleSection->InitializedCallback = {Lifetime::Forever(), [&calls] { ++calls; }};
     screen->middleSection->Init();
     screen->middleSection->Init();
     EXPECT_EQ(calls, 1);

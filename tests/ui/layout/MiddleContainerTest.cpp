@@ -45,7 +45,7 @@ struct MiddleContainer : EngineTest {
         QList<LayoutTemplateMiddleSection::TabList> tabs{{Tab("A", 0)}, {Tab("B", 1)}, {Tab("C", 2)}};
         auto section = std::make_shared<LayoutTemplateMiddleSection>(
             tabs, LayoutContainerData(header, true, true, {}, true, std::nullopt), startingTab, 0);
-        section->InitializedCallback = [this] { ++initialized; };
+        section->InitializedCallback = {Lifetime::Forever(), [this] { ++initialized; }};
         section->transitionInAnimationName = "In_Forward";
         Initializer()->Initialize(section);
         return section;
@@ -188,7 +188,7 @@ TEST_F(MiddleContainer, ATabWhoseSceneIsMissingLeavesTheOthersAndNavigationFree)
     QList<LayoutTemplateMiddleSection::TabList> tabs{{Tab("A", 0)}, {Tab("Missing", 1)}};
     auto section = std::make_shared<LayoutTemplateMiddleSection>(
         tabs, LayoutContainerData(HeaderMode::Tabs, true, true, {}, true, std::nullopt), 1, 0);
-    section->InitializedCallback = [this] { ++initialized; };
+    section->InitializedCallback = {Lifetime::Forever(), [this] { ++initialized; }};
     ExpectProblem("LayoutProbeMissing");
     Initializer()->Initialize(section);
     ASSERT_TRUE(StepUntil([] { return !MiddleLayoutTemplateInitializer::scenesLoading; }));
@@ -203,7 +203,7 @@ TEST_F(MiddleContainer, AScreenWithoutTabsStillTellsNavigationThatItIsUp) {
          {QList<LayoutTemplateMiddleSection::TabList>{}, QList<LayoutTemplateMiddleSection::TabList>{{}}}) {
         auto section = std::make_shared<LayoutTemplateMiddleSection>(
             tabs, LayoutContainerData(HeaderMode::Tabs, true, true, {}, true, std::nullopt), 0, 0);
-        section->InitializedCallback = [this] { ++initialized; };
+        section->InitializedCallback = {Lifetime::Forever(), [this] { ++initialized; }};
         initialized = 0;
         Initializer()->Initialize(section);
         ASSERT_TRUE(StepUntil([] { return !MiddleLayoutTemplateInitializer::scenesLoading; }));

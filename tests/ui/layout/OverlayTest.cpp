@@ -22,10 +22,16 @@ struct Overlay : ToolkitTest {
         OverlayUiPanelData data;
         data.Item = card;
         data.EnableItemInteraction = interactive;
-        data.OnClose = [this] { heard << "closed in " + card->Parent()->Name(); };
+        data.OnClose = {Lifetime::Forever(), [this] { heard << "closed in " + card->Parent()->Name(); }};
         data.Buttons = {
-            {ButtonType::Standard, {}, {}, "Upgrade", [this] { heard << "upgrade"; }, true, false},
-            {ButtonType::Alt1, {}, {}, "Burn", [this] { heard << "burn"; }},
+            {ButtonType::Standard,
+             {},
+             {},
+             "Upgrade",
+             {Lifetime::Forever(), [this] { heard << "upgrade"; }},
+             true,
+             false},
+            {ButtonType::Alt1, {}, {}, "Burn", {Lifetime::Forever(), [this] { heard << "burn"; }}},
             {ButtonType::Alt2, {}, {}, "Card info", {}}};
         return data;
     }

@@ -33,17 +33,19 @@ struct FakeSource {
         TaskCompletionSource<std::optional<TResponse>> answer;
     };
 
-    typename PagedData<PagedRequest, Model, TResponse>::DataSource Source() {
-        return [this](std::shared_ptr<PagedRequest> request) {
-            const TaskCompletionSource<std::optional<TResponse>> answer;
-            if (honoursCancellation) {
-                // As the network does: a cancelled request ends without an answer.
-                registrations.push_back(request->GetCancellationToken().Register(
-                    [answer] { answer.TrySetResult(std::optional<TResponse>()); }));
-            }
-            calls.append({request, answer});
-            return answer.GetTask();
-        };
+    /// The service call, on behalf of `owner`.
+    typename PagedData<PagedRequest, Model, TResponse>::DataSource
+    Source(const Lifetime& owner = Lifetime::Forever()) {
+        return {owner, [this](std::shared_ptr<PagedRequest> request) {
+                    const TaskCompletionSource<std::optional<TResponse>> answer;
+                    if (honoursCancellation) {
+                        // As the network does: a cancelled request ends without an answer.
+                        registrations.push_back(request->GetCancellationToken().Register(
+                            [answer] { answer.TrySetResult(std::optional<TResponse>()); }));
+                    }
+                    calls.append({request, answer});
+                    return answer.GetTask();
+                }};
     }
 
     QList<int> Pages() const {

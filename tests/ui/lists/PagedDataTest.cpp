@@ -246,6 +246,21 @@ TEST_F(PagedLists, AFailedPageKeepsWhatWasKnownAndCountsAsNotPulled) {
     EXPECT_TRUE(data.HasDataAtIndex(5)) << "the page stays actual with its models";
 }
 
+TEST_F(PagedLists, ASourceWhoseOwnerHasGoneIsNotAskedAgainAndItsPagesFail) {
+    ListSource server;
+    auto screen = std::make_unique<QObject>();
+    PagedListData<PagedRequest, Model> data(server.Source(screen.get()), Template(150));
+    const Task<Model> first = data.GetData(0);
+    server.Answer(1, MakeModels(0, 150));
+    EXPECT_EQ(Text(Await(first)), "0");
+
+    screen.reset();
+    ExpectProblem("Null result received when pulling page!");
+    EXPECT_EQ(Text(Await(data.GetData(150))), "-");
+    EXPECT_EQ(server.Pages(), QList<int>{1}) << "the screen that asked for the list is not reached";
+    EXPECT_TRUE(data.HasDataAtIndex(5));
+}
+
 TEST_F(PagedLists, AFailedFirstPageStillEndsTheWaitOfAnUnknownList) {
     ExpectProblem("Null result received when pulling page!");
     CountSource server;

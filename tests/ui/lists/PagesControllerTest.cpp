@@ -19,13 +19,13 @@ protected:
     }
 
     AutoScrollPagesController<Model>::PageSource Source() {
-        return [this](std::shared_ptr<IPagedRequest> request) {
-            auto copy = std::make_shared<PagedRequest>();
-            copy->Page = request->GetPage();
-            copy->PageCount = request->GetPageCount();
-            copy->SetCancellationToken(request->GetCancellationToken());
-            return server.Source()(copy);
-        };
+        return {Lifetime::Forever(), [this](std::shared_ptr<IPagedRequest> request) {
+                    auto copy = std::make_shared<PagedRequest>();
+                    copy->Page = request->GetPage();
+                    copy->PageCount = request->GetPageCount();
+                    copy->SetCancellationToken(request->GetCancellationToken());
+                    return *server.Source()(copy);
+                }};
     }
 
     ListSource server;
@@ -94,12 +94,12 @@ TEST_F(PagesControllerTest, AFetchCancelledWhileItRunsAnswersNothingAndANegative
 TEST_F(PagesControllerTest, ASingleCallListIsOnePageAndItsSourceGetsOnlyTheToken) {
     AutoScrollPagesController<Model> controller;
     int calls = 0;
-    controller.Initialize(
-        [&calls](CancellationToken) {
-            ++calls;
-            return Task<std::optional<Models>>::Completed(MakeModels(0, 500));
-        },
-        list.Get());
+    controller.Initialize({Lifetime::Forever(),
+                           [&calls](CancellationToken) {
+                               ++calls;
+                               return Task<std::optional<Models>>::Completed(MakeModels(0, 500));
+                           }},
+                          list.Get());
     EXPECT_EQ(Await(controller.FetchData(IndexRange{400, 410})), 500);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(Text(controller.TryGetCachedData(450)), "450");

@@ -76,7 +76,7 @@ TEST_F(InfoPopupsTest, TheCraftingRequirementsShowWhatIsMissing) {
     data.NumOwned = 3;
     data.NumRequired = 5;
     data.IsCraftable = true;
-    data.OnFusePressed = [this] { heard << "crafted"; };
+    data.OnFusePressed = {Lifetime::Forever(), [this] { heard << "crafted"; }};
     manager->InstantiateCraftingRequirementsPopup(data);
     WaitFor("Golden binder");
     EXPECT_TRUE(Sees(Locator::Containing("60")));

@@ -219,7 +219,7 @@ TEST_F(SequenceStepsTest, TheSkipButtonCancelsItsStepAndTheTriggerCallsItsOwner)
         SequenceAction { id: wait; waitOnComplete: true }
         Button { objectName: "Skip"; SequenceActionSkipButton { action: wait } })");
     int calls = 0;
-    root->GetComponent<SequenceActionTrigger>()->SetCallback([&] { ++calls; });
+    root->GetComponent<SequenceActionTrigger>()->SetCallback({Lifetime::Forever(), [&] { ++calls; }});
     const Task<bool> run = root->GetComponent<SequenceActionChain>()->Execute();
     StepFrames(1);
     EXPECT_EQ(calls, 1);

@@ -114,7 +114,7 @@ TEST_F(MetersTest, ATimerCountsDownOnceASecondAndCallsBackOnce) {
     const Ref<TimerView> timer = holder->GetComponent<TimerView>();
     const Ref<TextItem> text = holder->GetComponent<TextItem>();
     int calls = 0;
-    timer->StartTimer(TimeSpan::FromSeconds(90), {}, {}, {}, [&] { ++calls; });
+    timer->StartTimer(TimeSpan::FromSeconds(90), {}, {}, {}, {Lifetime::Forever(), [&] { ++calls; }});
     EXPECT_EQ(text->Text(), "1:30");
     StepTime(1.05s);
     EXPECT_EQ(text->Text(), "1:29");

@@ -122,8 +122,8 @@ TEST_F(TabsTest, AStripButtonWithoutAPressDetectorStillTakesItsStates) {
     Show(StripOfTabs("BaseTabItem { tabButton: tab; textObject: label }"));
     const Ref<TabBarController> strip = Named("Strip")->GetComponent<TabBarController>();
     QList<int> clicks;
-    strip->AddButton("Cards", [&](int index) { clicks.append(index); }, {}, false);
-    strip->AddButton("Sets", [&](int index) { clicks.append(index); }, {}, false);
+    strip->AddButton("Cards", {Lifetime::Forever(), [&](int index) { clicks.append(index); }}, {}, false);
+    strip->AddButton("Sets", {Lifetime::Forever(), [&](int index) { clicks.append(index); }}, {}, false);
     strip->SetInteractivityOfTab(0, true);
     strip->SetInteractivityOfTab(1, true);
     StepFrames(1);
@@ -139,7 +139,8 @@ TEST_F(TabsTest, AStripButtonAnnouncesEachStateOnce) {
     const Ref<TabBarController> strip = Named("Strip")->GetComponent<TabBarController>();
     QList<int> clicks;
     for (const char* text : {"Cards", "Sets", "Trades"}) {
-        strip->AddButton(text, [&](int index) { clicks.append(index); }, {}, QString(text) == "Trades");
+        strip->AddButton(text, {Lifetime::Forever(), [&](int index) { clicks.append(index); }}, {},
+                         QString(text) == "Trades");
     }
     const Ref<BaseTabItem> first = strip->GetTabItem(0);
     EXPECT_FALSE(first->IsActive());

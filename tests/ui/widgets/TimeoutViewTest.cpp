@@ -67,7 +67,7 @@ TEST_F(TimeoutViewTest, ACountdownTicksEachSecondThenTimesOutOncePerSecond) {
     const Ref<TimeoutView> view = holder->GetComponent<TimeoutView>();
     const Ref<TextItem> text = holder->GetComponent<TextItem>();
     int ends = 0;
-    view->OnTimerEnd = [&] { ++ends; };
+    view->OnTimerEnd = {Lifetime::Forever(), [&] { ++ends; }};
     view->SetTimeout(2.5);
     EXPECT_EQ(text->Text(), "Starts in 03");
     view->StartTimeout();

@@ -135,9 +135,6 @@ void EmbeddedVfxPictureField::Cleanup() {
 }
 
 Task<std::variant<TexturePtr, TaskOutcome>> EmbeddedVfxPictureField::FetchPicture(Value value) {
-    if (!textureFetchAsync) {
-        co_return TaskOutcome::Failure(Label() + " has no texture fetch");
-    }
     const Fields::ImageAddress address = Fields::ImageAddress::Of(value);
     textureFetchAsync->Init(address.url);
     const TextureResult result = co_await textureFetchAsync->FetchAsync(address.caching);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -16,7 +18,7 @@ class KeyPairLookup {
 public:
     using Pairs = QList<std::pair<QString, T>>;
 
-    explicit KeyPairLookup(std::function<Pairs()> pairs) : pairs(std::move(pairs)) {}
+    explicit KeyPairLookup(OwnedCallback<Pairs()> pairs) : pairs(std::move(pairs)) {}
 
     void Initialize() {
         if (isInitialize) {
@@ -24,7 +26,7 @@ public:
         }
         lookup.clear();
         order.clear();
-        for (auto& [key, value] : pairs()) {
+        for (auto& [key, value] : pairs().value_or(Pairs())) {
             if (!lookup.contains(key)) {
                 order.append(key);
             }
@@ -60,7 +62,7 @@ public:
     }
 
 private:
-    std::function<Pairs()> pairs;
+    OwnedCallback<Pairs()> pairs;
     QHash<QString, T> lookup;
     QStringList order;
     bool isInitialize = false;

@@ -68,13 +68,14 @@ private:
 
     AUTHORED_LIST(KeyPairObjectStateController, target);
     AUTHORED_LIST(KeyPairStateControllerConfigData, savedStates);
-    KeyPairLookup<std::optional<Controllers>> lookup{[this] {
-        KeyPairLookup<std::optional<Controllers>>::Pairs pairs;
-        for (const Ref<KeyPairObjectStateController>& pair : target) {
-            pairs.append({pair->key, std::optional<Controllers>(pair->value.Items())});
-        }
-        return pairs;
-    }};
+    KeyPairLookup<std::optional<Controllers>> lookup{
+        {this, [this] {
+             KeyPairLookup<std::optional<Controllers>>::Pairs pairs;
+             for (const Ref<KeyPairObjectStateController>& pair : target) {
+                 pairs.append({pair->key, std::optional<Controllers>(pair->value.Items())});
+             }
+             return pairs;
+         }}};
 };
 
 } // namespace Vexlin::Collectibles

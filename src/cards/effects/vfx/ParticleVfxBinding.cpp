@@ -26,9 +26,6 @@ void ParticleVfxBinding::Init(bool force) {
 
 Ref<ParticleSystem> ParticleVfxBinding::InstanceParticle(const Ref<QObject>& parent) {
     Init(false);
-    if (!particle) {
-        return {};
-    }
     const Ref<ParticleSystem> copy =
         particle->Copy(parent ? parent : Ref<QObject>(particle->Object()->Parent()));
     if (instancedMaterial) {

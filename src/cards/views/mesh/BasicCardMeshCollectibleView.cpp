@@ -96,7 +96,7 @@ void BasicCardMeshCollectibleView::Cleanup() {
 
 std::pair<const RenderQueueMap*, QString> BasicCardMeshCollectibleView::SortRenderQueue() {
     const auto sorted = MainCollectibleView::SortRenderQueue();
-    if (!sorted.first || !cardMeshDisplayController) {
+    if (!sorted.first) {
         return sorted;
     }
     collectibleLayers[int(RenderQueuePresets::BASE_RENDERQUEUE)].append(

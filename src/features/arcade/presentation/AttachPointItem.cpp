@@ -36,9 +36,9 @@ void AttachPointItem::Init(const Redemption::RedeemableItemViewData& data, bool 
                            Templates::TemplateSize templateSize, OwnedCallback<> onClick) {
     Reset();
     RestoreGeometry();
-    replay = [data, claimed, templateSize](AttachPointItem& copy) {
-        copy.Init(data, claimed, templateSize, {});
-    };
+    replay = {this, [data, claimed, templateSize](AttachPointItem& copy) {
+                  copy.Init(data, claimed, templateSize, {});
+              }};
     image->SetActive(false);
     SetClaimedPrizeVisual(claimed);
     switch (data.ItemType()) {
@@ -76,9 +76,9 @@ void AttachPointItem::SetImage(PrizeType prizeType, bool claimed, Templates::Tem
                                OwnedCallback<> onClick) {
     Reset();
     RestoreGeometry();
-    replay = [prizeType, claimed](AttachPointItem& copy) {
-        copy.SetImage(prizeType, claimed, Templates::TemplateSize::Small, {});
-    };
+    replay = {this, [prizeType, claimed](AttachPointItem& copy) {
+                  copy.SetImage(prizeType, claimed, Templates::TemplateSize::Small, {});
+              }};
     SetClaimedPrizeVisual(claimed);
     currentPrizeType = prizeType;
     if (prizeType == PrizeType::Cards || prizeType == PrizeType::Packs) {
@@ -93,7 +93,7 @@ void AttachPointItem::SetImage(PrizeType prizeType, bool claimed, Templates::Tem
 void AttachPointItem::SetImage(const QString& imageUrl, PrizeType prizeType, OwnedCallback<> /*onClick*/) {
     Reset();
     RestoreGeometry();
-    replay = [imageUrl, prizeType](AttachPointItem& copy) { copy.SetImage(imageUrl, prizeType, {}); };
+    replay = {this, [imageUrl, prizeType](AttachPointItem& copy) { copy.SetImage(imageUrl, prizeType, {}); }};
     currentPrizeType = prizeType;
     if (prizeType != PrizeType::Avatar) {
         SetClaimedPrizeVisual(true);
@@ -109,7 +109,7 @@ void AttachPointItem::SetImage(const QString& imageUrl, PrizeType prizeType, Own
 
 void AttachPointItem::Hide() {
     Reset();
-    replay = [](AttachPointItem& copy) { copy.Hide(); };
+    replay = {this, [](AttachPointItem& copy) { copy.Hide(); }};
     SetClaimedPrizeVisual(true);
     SetButtonInteractable(false, {});
     image->SetActive(false);

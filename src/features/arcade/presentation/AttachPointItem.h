@@ -80,7 +80,7 @@ private:
     Ref<Packs::PackController> pack;
     OwnedCallback<> onClicked;
     /// Shows the current prize again in a copy.
-    std::function<void(AttachPointItem&)> replay;
+    OwnedCallback<AttachPointItem&> replay;
 };
 
 } // namespace Vexlin::Arcade

@@ -130,11 +130,11 @@ private:
         }
         const auto request = std::make_shared<ArticleService::ArticleTypeFindRequest>(
             ArticleFilters::TypeLabels(currentFilters), search, false);
-        pagedArticleScroll->Initialize(
-            [](std::shared_ptr<PagedRequest> page) {
-                return ArticleManager::Instance()->FetchArticlesAsync(page);
-            },
-            request, ListView().GetScrollView());
+        pagedArticleScroll->Initialize({this,
+                                        [](std::shared_ptr<PagedRequest> page) {
+                                            return ArticleManager::Instance()->FetchArticlesAsync(page);
+                                        }},
+                                       request, ListView().GetScrollView());
     }
 
     Task<> InitializeArticleScrollAsync() {

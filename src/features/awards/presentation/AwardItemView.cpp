@@ -86,8 +86,8 @@ void AwardItemView::OnDestroy() {
     }
 }
 
-void AwardItemView::Initialize(const AwardModelPtr& awardModel, std::function<void()> onClaimSuccess,
-                               int count, bool trackOrigin) {
+void AwardItemView::Initialize(const AwardModelPtr& awardModel, OwnedCallback<> onClaimSuccess, int count,
+                               bool trackOrigin) {
     UpdateValues(awardModel, count);
     OnClaimSuccess = std::move(onClaimSuccess);
     trackClaimOrigin = trackOrigin;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/tasks/Task.h"
 #include "features/awards/data/AwardModel.h"
@@ -26,7 +27,7 @@ public:
     /// Raised when the user asks to see more of the award.
     Event<> ExpandButtonClicked;
 
-    void Initialize(const AwardModelPtr& awardModel, std::function<void()> onClaimSuccess, int count,
+    void Initialize(const AwardModelPtr& awardModel, OwnedCallback<> onClaimSuccess, int count,
                     bool trackClaimOrigin);
     /// `count` −1 leaves the plural title as it is.
     void UpdateValues(const AwardModelPtr& awardModel, int count);
@@ -34,10 +35,10 @@ public:
     void UpdateValues(const SetAwardInstancePtr& awardInstance);
 
     const AwardModelPtr& Model() const { return model; }
-    void SetOnClaimSuccess(std::function<void()> callback) { OnClaimSuccess = std::move(callback); }
+    void SetOnClaimSuccess(OwnedCallback<> callback) { OnClaimSuccess = std::move(callback); }
     void SetTrackClaimOrigin(bool track) { trackClaimOrigin = track; }
 
-    std::function<void()> OnClaimSuccess;
+    OwnedCallback<> OnClaimSuccess;
 
 protected:
     void Awake() override;

@@ -22,7 +22,7 @@ void AwardsController::AttemptToAddListeners() {
     snapScrollView->CellRemoved.Add(this, &AwardsController::OnCellRemoved);
 }
 
-void AwardsController::Initialize(QList<AwardModelPtr> awardModels, std::function<void()> onClaimCb,
+void AwardsController::Initialize(QList<AwardModelPtr> awardModels, OwnedCallback<> onClaimCb,
                                   bool retainPosition, bool trackOrigin) {
     AttemptToAddListeners();
     if (awardModels.isEmpty()) {
@@ -51,7 +51,7 @@ void AwardsController::OnCellAdded(const Ref<SnapScrollCell>& cell, int index) {
     view->ExpandButtonClicked.Add(this, &AwardsController::OnToggleExpand);
     view->UpdateValues(models[index], static_cast<int>(models.size()));
     view->SetTrackClaimOrigin(trackClaimOrigin);
-    const std::function<void()> claimed = onClaim;
+    const OwnedCallback<> claimed = onClaim;
     view->SetOnClaimSuccess(OwnedCallback<>(this, [this, claimed] {
         if (claimed) {
             claimed();
@@ -66,7 +66,7 @@ void AwardsController::OnCellRemoved(const Ref<SnapScrollCell>& cell, int) {
         return;
     }
     view->ExpandButtonClicked.Remove(this, &AwardsController::OnToggleExpand);
-    view->SetOnClaimSuccess(nullptr);
+    view->SetOnClaimSuccess({});
 }
 
 void AwardsController::OnToggleExpand() {

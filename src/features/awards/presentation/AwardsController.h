@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "features/awards/data/AwardModel.h"
 
@@ -18,7 +19,7 @@ class AwardsController : public Component {
 
 public:
     /// An empty list hides the carousel and changes nothing else.
-    void Initialize(QList<AwardModelPtr> awardModels, std::function<void()> onClaimCb, bool retainPosition,
+    void Initialize(QList<AwardModelPtr> awardModels, OwnedCallback<> onClaimCb, bool retainPosition,
                     bool trackClaimOrigin);
     void SetActive(bool visible);
     const QList<AwardModelPtr>& Models() const { return models; }
@@ -39,7 +40,7 @@ private:
 
     bool isInit = false;
     QList<AwardModelPtr> models;
-    std::function<void()> onClaim;
+    OwnedCallback<> onClaim;
     bool trackClaimOrigin = false;
 };
 

@@ -24,9 +24,10 @@ Task<> ClaimableAwardsPanel::Refresh() {
 
 void ClaimableAwardsPanel::Init(QList<AwardModelPtr> awards, std::function<void()> onClaimedCb,
                                 bool trackClaimOrigin) {
-    awardsController->Initialize(
-        awards, onClaimedCb ? std::move(onClaimedCb) : OwnedCallback<>(this, [this] { OnClaimed(); }), true,
-        trackClaimOrigin);
+    awardsController->Initialize(awards,
+                                 onClaimedCb ? OwnedCallback<>(this, std::move(onClaimedCb))
+                                             : OwnedCallback<>(this, [this] { OnClaimed(); }),
+                                 true, trackClaimOrigin);
     OnRefresh.Raise(awards);
 }
 

@@ -41,7 +41,7 @@ std::shared_ptr<SimpleTextData> Texts(QList<GenericTextData> lines) {
     return text;
 }
 
-GenericButtonData Button(const QString& term, Style style, std::function<void()> callback) {
+GenericButtonData Button(const QString& term, Style style, OwnedCallback<> callback) {
     GenericButtonData button;
     button.ButtonText = I2Loc::Get(term);
     button.Style = style;
@@ -90,10 +90,10 @@ Task<BottomSheetBlocks> BottomSheetFactory::GetMoreOptionsDataAsync(Cancellation
     }
     const auto row = [this](const QString& term, const IconTokenData& icon, const QString& event,
                             const QString& feature, std::function<void()> open) {
-        GenericButtonData button = Row(term, icon, forwardIcon, [open = std::move(open)] {
-            ClosePopup();
-            open();
-        });
+        GenericButtonData button = Row(term, icon, forwardIcon, {this, [open = std::move(open)] {
+                                                                     ClosePopup();
+                                                                     open();
+                                                                 }});
         button.AnalyticsEvent = event;
         button.Interactable = feature.isEmpty() || IsOn(feature);
         return button;
@@ -154,9 +154,9 @@ BottomSheetBlocks BottomSheetFactory::GetReportUserOptionsData(ProfileData profi
     const bool blocked = profileData && profileData->Ignored;
     return {
         List(true, {Row("ProfileMenu/REPORT_USER", reportIcon, forwardIcon,
-                        [this, profileData] { ShowReportUserOptions(profileData); }),
+                        {this, [this, profileData] { ShowReportUserOptions(profileData); }}),
                     Row(blocked ? "ReportUser/UNBLOCK_USER" : "ReportUser/BLOCK_USER", blockIcon, forwardIcon,
-                        [this, profileData, onSuccess] { ToggleBlock(profileData, onSuccess); })})};
+                        {this, [this, profileData, onSuccess] { ToggleBlock(profileData, onSuccess); }})})};
 }
 
 void BottomSheetFactory::ShowReportUserOptions(ProfileData profileData) {
@@ -167,11 +167,11 @@ void BottomSheetFactory::ShowReportUserOptions(ProfileData profileData) {
 BottomSheetBlocks BottomSheetFactory::GetReportUserReasonToReportData(ProfileData profileData) {
     const auto reasons = std::make_shared<Reasons>();
     const auto reason = [this, reasons](const QString& term, ReportUserReasons value) {
-        GenericButtonData button = Row(term, {}, checkmarkIcon, [reasons, value] {
-            if (!reasons->remove(value)) {
-                reasons->insert(value);
-            }
-        });
+        GenericButtonData button = Row(term, {}, checkmarkIcon, {this, [reasons, value] {
+                                                                     if (!reasons->remove(value)) {
+                                                                         reasons->insert(value);
+                                                                     }
+                                                                 }});
         button.LeftIcon.reset();
         button.StartRightIconEnabled = false;
         return button;
@@ -181,9 +181,10 @@ BottomSheetBlocks BottomSheetFactory::GetReportUserReasonToReportData(ProfileDat
                                      reason("ReportUser/SPAM", ReportUserReasons::spam),
                                      reason("ReportUser/BULLYING", ReportUserReasons::bully)});
     choices->IsMultiSelect = true;
-    return {choices, List(false, {Button("Common/Confirm", Style::Primary, [this, profileData, reasons] {
-                              ShowReportUserAdditionalInfo(profileData, *reasons);
-                          })})};
+    return {choices, List(false, {Button("Common/Confirm", Style::Primary,
+                                         {this, [this, profileData, reasons] {
+                                              ShowReportUserAdditionalInfo(profileData, *reasons);
+                                          }})})};
 }
 
 void BottomSheetFactory::ShowReportUserAdditionalInfo(ProfileData profileData, Reasons reasonsSet) {
@@ -196,12 +197,12 @@ BottomSheetBlocks BottomSheetFactory::GetReportUserTextInputData(ProfileData pro
     const auto notes = std::make_shared<QString>();
     auto input = std::make_shared<TextInputData>();
     input->charLimit = ReportNotesLimit;
-    input->TextInputUpdated = [notes](const QString& text) { *notes = text; };
-    input->InputFocused = [](bool focused) {
-        if (PopupPorts::PopupKeyboardSelected) {
-            PopupPorts::PopupKeyboardSelected(focused);
-        }
-    };
+    input->TextInputUpdated = {this, [notes](const QString& text) { *notes = text; }};
+    input->InputFocused = {this, [](bool focused) {
+                               if (PopupPorts::PopupKeyboardSelected) {
+                                   PopupPorts::PopupKeyboardSelected(focused);
+                               }
+                           }};
     QStringList reasonNames;
     for (const ReportUserReasons reason : reasonsSet) {
         reasonNames << EnumName(reason);
@@ -216,8 +217,8 @@ BottomSheetBlocks BottomSheetFactory::GetReportUserTextInputData(ProfileData pro
                 }
             });
     };
-    return {input, List(false, {Button("Common/Cancel", Style::Ghost, [] { ClosePopup(); }),
-                                Button("Common/Confirm", Style::Primary, send)})};
+    return {input, List(false, {Button("Common/Cancel", Style::Ghost, {this, [] { ClosePopup(); }}),
+                                Button("Common/Confirm", Style::Primary, {this, send})})};
 }
 
 void BottomSheetFactory::ShowReportUserComplete() {
@@ -249,9 +250,9 @@ void BottomSheetFactory::ShowUnblockUserConfirmation(ProfileData profileData) {
 BottomSheetBlocks BottomSheetFactory::GetUnblockUserConfirmationData(ProfileData profileData) {
     return {
         Texts({{LineStyle::Body, I2Loc::Get("ReportUser/UNBLOCK_USER_CONFIRMATION", {NameOf(profileData)})}}),
-        List(false, {Button("Common/Cancel", Style::Ghost, [] { ClosePopup(); }),
+        List(false, {Button("Common/Cancel", Style::Ghost, {this, [] { ClosePopup(); }}),
                      Button("Common/Confirm", Style::Primary,
-                            [this, profileData] { ToggleBlock(profileData, {}); })})};
+                            {this, [this, profileData] { ToggleBlock(profileData, {}); }})})};
 }
 
 Task<> BottomSheetFactory::ToggleBlock(ProfileData profileData, std::function<void(bool)> onSuccess) {
@@ -316,7 +317,7 @@ BottomSheetBlocks BottomSheetFactory::GetOnlineStatusData(std::function<void(int
     const auto status = [this, currentIndex, selectedIndex](const QString& term, const IconTokenData& icon,
                                                             int index) {
         GenericButtonData button =
-            Row(term, icon, checkmarkIcon, [selectedIndex, index] { *selectedIndex = index; });
+            Row(term, icon, checkmarkIcon, {this, [selectedIndex, index] { *selectedIndex = index; }});
         button.StartRightIconEnabled = index == currentIndex;
         return button;
     };
@@ -326,21 +327,23 @@ BottomSheetBlocks BottomSheetFactory::GetOnlineStatusData(std::function<void(int
                                   status("ProfileMenu/STATUS_FOLLOWING_ONLY", followingOnlyStatusIcon, 3)});
     rows->IsSingleSelect = true;
     rows->InitialIndex = currentIndex;
-    GenericButtonData save = Button("Common/SAVE", Style::Primary, [=] {
-        const QString value = order.value(*selectedIndex);
-        if (*selectedIndex != currentIndex && !value.isEmpty() && profiles) {
-            // Shown at once, and put back if the server refuses.
-            const QString before = current ? current->StatusPreference() : QString();
-            if (current) {
-                current->SetStatusPreference(value);
-            }
-            SaveStatus(profiles, current, before, value);
-            if (onComplete) {
-                onComplete(*selectedIndex);
-            }
-        }
-        ClosePopup();
-    });
+    GenericButtonData save = Button("Common/SAVE", Style::Primary,
+                                    {this, [=] {
+                                         const QString value = order.value(*selectedIndex);
+                                         if (*selectedIndex != currentIndex && !value.isEmpty() && profiles) {
+                                             // Shown at once, and put back if the server refuses.
+                                             const QString before =
+                                                 current ? current->StatusPreference() : QString();
+                                             if (current) {
+                                                 current->SetStatusPreference(value);
+                                             }
+                                             SaveStatus(profiles, current, before, value);
+                                             if (onComplete) {
+                                                 onComplete(*selectedIndex);
+                                             }
+                                         }
+                                         ClosePopup();
+                                     }});
     save.Interactable = false;
     return {rows, List(false, {save})};
 }
@@ -365,30 +368,34 @@ BottomSheetBlocks BottomSheetFactory::GetEarnFreeCoinsData(std::optional<TimeSpa
     };
     QList<GenericButtonData> buttons;
     if (jointlyOn(FeatureStateSettings::FEATURE_KEY_PLAY_EARN)) {
-        buttons.append(Row("Game/PLAY_TO_EARN", playToEarnIcon, linkIcon, [] {
-            ClosePopup();
-            if (Ads::IAdUnitsProvider* offers = Ads::AdUnitsProvider::OfferWallProvider()) {
-                offers->RequestPlacements();
-                offers->ShowOfferWallPlacement();
-            }
-        }));
+        buttons.append(Row("Game/PLAY_TO_EARN", playToEarnIcon, linkIcon,
+                           {this, [] {
+                                ClosePopup();
+                                if (Ads::IAdUnitsProvider* offers =
+                                        Ads::AdUnitsProvider::OfferWallProvider()) {
+                                    offers->RequestPlacements();
+                                    offers->ShowOfferWallPlacement();
+                                }
+                            }}));
     }
     if (jointlyOn(FeatureStateSettings::FEATURE_KEY_WATCH_TO_EARN)) {
-        buttons.append(Row("Game/WATCH_TO_EARN", playIcon, linkIcon, [] {
-            ClosePopup();
-            Ads::IAdUnitsProvider* videos = Ads::AdUnitsProvider::WatchToEarnProvider();
-            if (!videos) {
-                return;
-            }
-            if (videos->p_IsRewardedVideoAvailable) {
-                videos->ShowVideoPlacement(ToString(Ads::AdUnitsProvider::AdPlacement::DefaultRewardedVideo));
-            } else if (const Ref<PopupManager> popups = PopupManager::Instance()) {
-                Vexlin::PopupData data;
-                data.title = I2Loc::Get("Store/NO_VIDEOS_TITLE");
-                data.message = I2Loc::Get("Store/NO_VIDEOS_MESSAGE");
-                popups->Instantiate(data);
-            }
-        }));
+        buttons.append(Row("Game/WATCH_TO_EARN", playIcon, linkIcon,
+                           {this, [] {
+                                ClosePopup();
+                                Ads::IAdUnitsProvider* videos = Ads::AdUnitsProvider::WatchToEarnProvider();
+                                if (!videos) {
+                                    return;
+                                }
+                                if (videos->p_IsRewardedVideoAvailable) {
+                                    videos->ShowVideoPlacement(
+                                        ToString(Ads::AdUnitsProvider::AdPlacement::DefaultRewardedVideo));
+                                } else if (const Ref<PopupManager> popups = PopupManager::Instance()) {
+                                    Vexlin::PopupData data;
+                                    data.title = I2Loc::Get("Store/NO_VIDEOS_TITLE");
+                                    data.message = I2Loc::Get("Store/NO_VIDEOS_MESSAGE");
+                                    popups->Instantiate(data);
+                                }
+                            }}));
     }
     if (!buttons.isEmpty()) {
         blocks.append(List(true, buttons));
@@ -433,8 +440,7 @@ Task<> BottomSheetFactory::ClosePopup() {
 }
 
 GenericButtonData BottomSheetFactory::Row(const QString& term, const IconTokenData& leftIcon,
-                                          std::optional<IconTokenData> rightIcon,
-                                          std::function<void()> callback) {
+                                          std::optional<IconTokenData> rightIcon, OwnedCallback<> callback) {
     GenericButtonData button;
     button.ButtonText = I2Loc::Get(term);
     button.LeftIcon = leftIcon;

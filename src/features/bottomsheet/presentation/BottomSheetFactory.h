@@ -76,7 +76,7 @@ private:
     static Task<> ClosePopup();
     Task<> ToggleBlock(ProfileData profileData, std::function<void(bool)> onSuccess);
     static GenericButtonData Row(const QString& term, const IconTokenData& leftIcon,
-                                 std::optional<IconTokenData> rightIcon, std::function<void()> callback);
+                                 std::optional<IconTokenData> rightIcon, OwnedCallback<> callback);
 
     AUTHORED(Vexlin::IconTokenData, forwardIcon);
     AUTHORED(Vexlin::IconTokenData, linkIcon);

@@ -105,7 +105,8 @@ Task<> CollectionHelper::InitAsync(CollectionHelperInitializationData initializa
     const std::shared_ptr<FindRequest> requestTemplate = GetRequestDataContainingIndex(0);
     const CancellationToken firstPageToken = AddCancellationTokenForKey(0);
     AttachCache(std::make_unique<PagedCards>(
-        [this](std::shared_ptr<FindRequest> request) { return FetchPage(std::move(request)); },
+        PagedCards::DataSource(
+            this, [this](std::shared_ptr<FindRequest> request) { return FetchPage(std::move(request)); }),
         requestTemplate));
 
     const CollectibleModelPtr first = co_await pagedData->GetData(0, firstPageToken);

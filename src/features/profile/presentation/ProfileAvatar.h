@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "features/customization/data/ProfileCustomization.h"
 
@@ -28,7 +29,7 @@ public:
     virtual void ShowEmpty() { Cleanup(); }
     virtual void ToggleInteractability(bool) {}
 
-    std::function<void()> OnClick;
+    OwnedCallback<> OnClick;
 
 protected:
     bool hasCleaned = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 
 namespace Vexlin {
@@ -24,7 +25,7 @@ public:
     /// The animation calls it when it ends.
     Q_INVOKABLE void AnimationComplete();
 
-    std::function<void()> OnAnimationComplete;
+    OwnedCallback<> OnAnimationComplete;
 
 private:
     AUTHORED_REQUIRED(Animator, animator);

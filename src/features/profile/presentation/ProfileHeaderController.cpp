@@ -2,6 +2,7 @@
 
 #include "core/config/FeatureStateSettings.h"
 #include "core/events/GlobalEventDispatcher.h"
+#include "engine/tasks/Tasks.h"
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/customization/business/CustomizationManager.h"
 #include "features/customization/presentation/detail/AvatarDetailPopup.h"
@@ -12,6 +13,7 @@
 #include "ui/layout/container/LayoutContainer.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
+#include "ui/widgets/badges/ActivityCountSource.h"
 
 namespace Vexlin::Profile {
 namespace {
@@ -34,6 +36,52 @@ void ProfileHeaderController::Awake() {
         this, [this](const QString& id, const Customization::AvatarDefinitionPtr& definition) {
             HandleAvatarClicked(id, definition);
         });
+    unreadCounts = FollowUnreadCounts();
+}
+
+void ProfileHeaderController::OnDestroy() {
+    // It may still be waiting for the counts' keeper.
+    unreadCounts.Stop();
+}
+
+Routine ProfileHeaderController::FollowUnreadCounts() {
+    // The counts' keeper starts with the session, after the top section.
+    co_await WaitUntil([] { return ActivityCountSource::Instance() != nullptr; });
+    ActivityCountSource* source = ActivityCountSource::Instance();
+    source->ActivityCountChanged.Add(this, &ProfileHeaderController::HandleActivityCountChanged);
+    for (const ActivityType type : {ActivityType::Mail, ActivityType::Threads, ActivityType::Articles}) {
+        // The cached count, or the count asked for when none is known yet.
+        HandleActivityCountChanged(type, co_await source->GetRoosterCount(type, false, CancellationToken()));
+    }
+}
+
+void ProfileHeaderController::HandleActivityCountChanged(ActivityType type, std::optional<int> count) {
+    if (!count || !IsActiveInTree()) {
+        return;
+    }
+    std::optional<int>* stored = type == ActivityType::Mail       ? &mailCount
+                                 : type == ActivityType::Threads  ? &threadsCount
+                                 : type == ActivityType::Articles ? &articlesCount
+                                                                  : nullptr;
+    if (!stored) {
+        return;
+    }
+    *stored = count;
+    ShowUnreadCount();
+}
+
+void ProfileHeaderController::ShowUnreadCount() {
+    // Until every count the badge adds up is known, it keeps the number it shows.
+    if (!mailCount || !threadsCount) {
+        return;
+    }
+    if (GameConfig::HasArticlesInMailFor(GameConfig::Bundle())) {
+        if (articlesCount) {
+            view->SetRooster(*mailCount + *threadsCount + *articlesCount);
+        }
+        return;
+    }
+    view->SetRooster(*mailCount + *threadsCount);
 }
 
 void ProfileHeaderController::HandleAvatarClicked(const QString& profileId,

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "engine/objects/Component.h"
+#include "engine/tasks/Routine.h"
+#include "ui/widgets/badges/ActivityType.h"
+
+#include <optional>
 
 namespace Vexlin {
 class UrlBuilder;
@@ -30,6 +34,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     virtual void HandleProfileUpdatedEvent(const ProfileDataUpdatedEvent& event);
     /// With the URL of the tab that is now selected.
@@ -44,8 +49,16 @@ private:
     void HandleHeaderUpdated(const ProfileHeaderUpdatedEvent& event);
     void HandleCustomizationUpdated(const Customization::ProfileCustomizationUpdatedEvent& event);
     void HandleMailButtonClicked();
+    /// The unread counts of mail, threads and articles, which the mail button's badge adds up.
+    Routine FollowUnreadCounts();
+    void HandleActivityCountChanged(ActivityType type, std::optional<int> count);
+    void ShowUnreadCount();
 
     bool isMailScene = false;
+    std::optional<int> mailCount;
+    std::optional<int> threadsCount;
+    std::optional<int> articlesCount;
+    Routine unreadCounts;
 };
 
 } // namespace Vexlin::Profile

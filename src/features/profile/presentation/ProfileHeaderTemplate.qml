@@ -78,6 +78,7 @@ Panel {
         progressionsRoot: extraSlot
         mailButton: mailButton
         mailRoot: mail
+        roosterItem: unread
         onlineStatusPanel: statusBar
         onlineStatusText: statusButton.label
         infoBarOnlineStatusIndicator: barDot
@@ -278,6 +279,15 @@ Panel {
                     Layout.alignment: Qt.AlignTop
 
                     IconButton { id: mailButton; anchors.fill: parent; term: "Profiles/MAIL"; icon: Icons.mail }
+                    // What is unread, at the top right of the envelope; it hides itself at none.
+                    RoosterBadge {
+                        id: unread
+
+                        anchors { top: parent.top; right: parent.right }
+                        height: Theme.iconSmall
+                        number.objectName: "MailCount"
+                        visible: false
+                    }
                 }
             }
             // The tall header's large avatar leaves the amounts less width: where the three do not fit on one line,

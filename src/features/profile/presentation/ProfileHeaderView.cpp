@@ -22,6 +22,7 @@
 #include "ui/enhanceables/TransitionEnhanceable.h"
 #include "ui/loading/LoadingManager.h"
 #include "ui/utility/UIUtility.h"
+#include "ui/widgets/badges/RoosterItem.h"
 
 namespace Vexlin::Profile {
 namespace {
@@ -282,6 +283,15 @@ void ProfileHeaderView::HandleMailInteractibility(bool isMailScene) {
     const bool hasMail = IsOn("Inbox") || IsOn("News") || IsOn("Threads");
     mailButton->SetInteractable(hasMail && !isMailScene);
     mailButton->Object()->Item()->setOpacity(hasMail ? 1 : GreyedOutOpacity);
+    if (!hasMail) {
+        SetRooster(0);
+    }
+}
+
+void ProfileHeaderView::SetRooster(int count) {
+    if (roosterItem) {
+        roosterItem->SetRoosterCount(IsOn("Inbox") ? count : 0);
+    }
 }
 
 void ProfileHeaderView::Cleanup() {

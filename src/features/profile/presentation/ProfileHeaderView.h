@@ -8,6 +8,7 @@
 
 namespace Vexlin {
 class ButtonPresenter;
+class RoosterItem;
 class TextItem;
 class TransitionEnhanceable;
 } // namespace Vexlin
@@ -47,6 +48,8 @@ public:
     virtual void SetFollowImage();
     void SetTextToHighlight(const QString& text, const QColor& color);
     void SetMailButtonVisibility(bool show);
+    /// The unread count on the mail button, while the inbox is on.
+    void SetRooster(int count);
     void SetHeaderInteractibility(bool interactable);
     /// The mail button does nothing while the mail screen is shown, and greys out without any of its
     /// features.
@@ -92,6 +95,7 @@ protected:
     AUTHORED_REF(ProfileCelebration, avatarCelebration);
     AUTHORED_REF(ButtonPresenter, mailButton);
     AUTHORED_REF(SceneObject, mailRoot);
+    AUTHORED_REF(RoosterItem, roosterItem);
     AUTHORED_REF(SceneObject, currencyPanel);
     /// The own counts lead to more of each: gems to the currency store, coins to the ways of earning them.
     AUTHORED_REF(ButtonPresenter, getMoreCurrencyButton);

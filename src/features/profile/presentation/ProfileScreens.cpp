@@ -75,20 +75,21 @@ LayoutTemplateDataPtr ProfileScreens::GetLocalUserProfileScreen(const ProfileVie
 
 LayoutTemplateDataPtr ProfileScreens::GetOtherUserProfileScreen(const ProfileViewModel& profileViewModel) {
     if (LayoutTemplate::IsNewNavigation()) {
-        return GetOtherUserProfileStandalone(profileViewModel, [profileViewModel] {
-            AnalyticsManager::TrackEvent("opp.action_button.clicked");
-            if (const auto sheets = BottomSheetFactory::Instance()) {
-                sheets->ShowReportBlockUserBottomSheet(std::make_shared<ProfileViewModel>(profileViewModel),
-                                                       {});
-            }
-        });
+        return GetOtherUserProfileStandalone(
+            profileViewModel, {Lifetime::Forever(), [profileViewModel] {
+                                   AnalyticsManager::TrackEvent("opp.action_button.clicked");
+                                   if (const auto sheets = BottomSheetFactory::Instance()) {
+                                       sheets->ShowReportBlockUserBottomSheet(
+                                           std::make_shared<ProfileViewModel>(profileViewModel), {});
+                                   }
+                               }});
     }
     return OneTab(LayoutDefinitions::Rows().userProfileData,
                   Value::Box(ProfileDetailInitializationData(profileViewModel)), HeaderMode::Default,
                   DisplayMode::Full, std::make_shared<const ProfileViewModel>(profileViewModel));
 }
 
-LayoutTemplateDataPtr ProfileScreens::GetLocalUserProfileStandalone(std::function<void()> actionCallback) {
+LayoutTemplateDataPtr ProfileScreens::GetLocalUserProfileStandalone(OwnedCallback<> actionCallback) {
     LayoutDefinitions::InitializationData row = LayoutDefinitions::Rows().userProfileData;
     row.layoutActionType = LayoutActionType::Settings;
     row.layoutActionCallback = std::move(actionCallback);
@@ -97,7 +98,7 @@ LayoutTemplateDataPtr ProfileScreens::GetLocalUserProfileStandalone(std::functio
 }
 
 LayoutTemplateDataPtr ProfileScreens::GetOtherUserProfileStandalone(const ProfileViewModel& model,
-                                                                    std::function<void()> actionCallback) {
+                                                                    OwnedCallback<> actionCallback) {
     LayoutDefinitions::InitializationData row = LayoutDefinitions::Rows().userProfileData;
     row.layoutActionType = LayoutActionType::Options;
     row.layoutActionCallback = std::move(actionCallback);

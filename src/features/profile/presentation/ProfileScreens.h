@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "features/customization/data/ProfileCustomization.h"
 #include "features/profile/presentation/follow/ProfileFollowInitializationData.h"
 #include "ui/layout/data/LayoutTemplateData.h"
@@ -16,9 +17,9 @@ struct ProfileScreens {
     /// Another collector's page; with the new navigation a screen of its own, whose action button offers to
     /// report or block them.
     static LayoutTemplateDataPtr GetOtherUserProfileScreen(const ProfileViewModel& profileViewModel);
-    static LayoutTemplateDataPtr GetLocalUserProfileStandalone(std::function<void()> actionCallback);
+    static LayoutTemplateDataPtr GetLocalUserProfileStandalone(OwnedCallback<> actionCallback);
     static LayoutTemplateDataPtr GetOtherUserProfileStandalone(const ProfileViewModel& model,
-                                                               std::function<void()> actionCallback);
+                                                               OwnedCallback<> actionCallback);
     /// A collector's collection, titled with their name, under their full header, when it is not the user's
     /// own; no profile means the user's own.
     static LayoutTemplateDataPtr GetUserCollectionScreen(const Value& collectionInitializationData,

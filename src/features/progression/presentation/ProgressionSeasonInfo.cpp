@@ -93,11 +93,7 @@ void ProgressionSeasonInfo::SetProgressionEvents(OwnedCallback<> seasonInfoPopup
             timerView->StartTimer(end, I2Loc::Get(ended ? "Progressions/CLAIM_BY" : "Progressions/ENDS_IN"));
         } else {
             timerView->StartTimer(end, I2Loc::Get(ended ? "Progressions/CLAIM_BY" : "Progressions/ENDS_IN"),
-                                  {}, {}, [expireCallback = std::move(expireCallback)] {
-                                      if (expireCallback) {
-                                          expireCallback();
-                                      }
-                                  });
+                                  {}, {}, std::move(expireCallback));
         }
     }
     // One description action at a time: a season shown again must not open the description twice.

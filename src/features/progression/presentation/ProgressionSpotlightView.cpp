@@ -100,7 +100,7 @@ void ProgressionSpotlightView::SetProgressionTimer(DateTime end, OwnedCallback<>
         timerView->StopCountdown();
         return;
     }
-    timerView->StartTimer(end, {}, {}, {}, [expired = std::move(expiredCallback)] { expired(); });
+    timerView->StartTimer(end, {}, {}, {}, {this, [expired = std::move(expiredCallback)] { expired(); }});
 }
 
 Task<> ProgressionSpotlightView::FetchProgressionImage(QString url) {

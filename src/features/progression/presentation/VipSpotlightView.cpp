@@ -82,7 +82,7 @@ void VipSpotlightView::HideLoadingScreen() {
 
 void VipSpotlightView::SetProgressionTimer(DateTime end, std::function<void()> expiredCallback) {
     if (timerView) {
-        timerView->StartTimer(end, {}, {}, {}, std::move(expiredCallback));
+        timerView->StartTimer(end, {}, {}, {}, {this, std::move(expiredCallback)});
     }
 }
 

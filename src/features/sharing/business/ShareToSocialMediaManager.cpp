@@ -147,9 +147,9 @@ void ShareToSocialMediaManager::SharePost(const QList<QImage>& pictures, const Q
                                           SocialSharePlatform platform, bool doesUserOwnIt,
                                           const QString& collectibleId) {
     ShareRequest request;
-    request.onResult = [collectibleId](ShareResult result, const QString& target) {
-        HandleDeleteImageOrVideo(result, target, collectibleId);
-    };
+    request.onResult = {this, [collectibleId](ShareResult result, const QString& target) {
+                            HandleDeleteImageOrVideo(result, target, collectibleId);
+                        }};
     if (video.isEmpty()) {
         for (const QImage& picture : pictures) {
             if (!picture.isNull()) {

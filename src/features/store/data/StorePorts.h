@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
+
 #include <QStringList>
 
 #include <functional>
@@ -13,8 +15,7 @@ struct StorePorts {
     /// The price that the billing service shows for a purchase code; empty while it knows none.
     static inline std::function<QString(const QString& iapCode)> DisplayPrice;
     /// The desktop billing service's payment sheet, with the price; exactly one of the two callbacks runs.
-    static inline std::function<void(QString price, std::function<void()> onPay,
-                                     std::function<void()> onCancel)>
+    static inline std::function<void(QString price, OwnedCallback<> onPay, OwnedCallback<> onCancel)>
         ShowPaymentSheet;
 };
 

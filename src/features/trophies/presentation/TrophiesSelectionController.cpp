@@ -90,7 +90,7 @@ Task<> TrophiesSelectionController::RefreshAsync() {
         return trophies ? trophies->GetEarnedTrophyInstancesAsync(*request)
                         : Task<std::optional<QList<TrophyModelPtr>>>::Completed(std::nullopt);
     };
-    pagedTrophyScroll->Initialize(source, instanceRequest, GridView());
+    pagedTrophyScroll->Initialize({this, source}, instanceRequest, GridView());
     co_await pagedTrophyScroll->GetPagedData()->GetData(0, {});
     LayOut(false);
     if (const Ref<SortFilterView> bar = SortFilter()) {

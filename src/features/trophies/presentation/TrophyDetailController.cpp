@@ -69,7 +69,7 @@ Task<> TrophyDetailController::InitializeAsync(Value initializerData) {
             return trophies ? trophies->GetEarnedTrophyInstancesAsync(*page)
                             : Task<std::optional<QList<TrophyModelPtr>>>::Completed(std::nullopt);
         };
-        pagedTrophyScroll->Initialize(source, request, scrollView.GetRef(), data->TrophyModels);
+        pagedTrophyScroll->Initialize({this, source}, request, scrollView.GetRef(), data->TrophyModels);
         if (const auto paged = pagedTrophyScroll->GetPagedData()) {
             paged->TotalCountSet.Remove(this, &TrophyDetailController::SetCount);
             paged->TotalCountSet.Add(this, &TrophyDetailController::SetCount);

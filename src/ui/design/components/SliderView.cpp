@@ -53,7 +53,7 @@ void SliderView::SetMarkVisible(bool visible) {
 }
 
 void SliderView::SetMark(float markValue) {
-    if (!mark || !slider || slider->MaxValue() <= slider->MinValue()) {
+    if (!mark || slider->MaxValue() <= slider->MinValue()) {
         return;
     }
     markValue = std::clamp(markValue, slider->MinValue(), slider->MaxValue());

@@ -3,10 +3,8 @@
 namespace Vexlin {
 
 void ImageCustomElementController::ApplyTemplate(const ImageRecord& record) {
-    if (image) {
-        image->SetActive(true);
-        image->SetSprite(record.Image());
-    }
+    image.SetActive(true);
+    image.SetSprite(record.Image());
 }
 
 } // namespace Vexlin

@@ -415,7 +415,7 @@ void LayoutContainer::AddContent(const Ref<Canvas>& canvas, const UrlBuilderPtr&
         return;
     }
     panels[index] = panel;
-    panel->RefreshPanelSize(contentWindow ? contentWindow->GetRectTransform() : nullptr);
+    panel->RefreshPanelSize(contentWindow->GetRectTransform());
 }
 
 void LayoutContainer::SetCanvasVisible(const Ref<Canvas>& canvas, bool visible) {

@@ -116,7 +116,8 @@ Task<> MiddleLayoutTemplateInitializer::PlayInTransition() {
     }
     const auto finished = std::make_shared<bool>(false);
     const Ref<LayoutContainer> container = layoutContainer;
-    container->PlayTransition(templateData->transitionInAnimationName, [finished] { *finished = true; });
+    container->PlayTransition(templateData->transitionInAnimationName,
+                              {this, [finished] { *finished = true; }});
     // Leaving the screen while it comes in replaces the entrance, and a container can go meanwhile: neither
     // reports the entrance's end, and waiting for it would hold back every later screen behind the curtain.
     const int entrance = container->TransitionsStarted();

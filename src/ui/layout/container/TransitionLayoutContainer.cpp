@@ -37,8 +37,8 @@ void TransitionLayoutContainer::Awake() {
     }
 }
 
-void TransitionLayoutContainer::PlayTransition(const QString& animName, std::function<void()> animCompleteCb,
-                                               std::function<void()> animInTheMiddleCb) {
+void TransitionLayoutContainer::PlayTransition(const QString& animName, OwnedCallback<> animCompleteCb,
+                                               OwnedCallback<> animInTheMiddleCb) {
     ++transitionsStarted;
     transitionCompleteEvent = std::move(animCompleteCb);
     transitionInTheMiddleEvent = std::move(animInTheMiddleCb);
@@ -67,13 +67,13 @@ void TransitionLayoutContainer::PlayTransition(const QString& animName, std::fun
 
 void TransitionLayoutContainer::TriggerTransitionComplete() {
     TriggerTransitionInTheMiddle(TRANSITION_IN_THE_MIDDLE_TRIGGER);
-    if (const auto complete = std::exchange(transitionCompleteEvent, nullptr)) {
+    if (const auto complete = std::exchange(transitionCompleteEvent, {})) {
         complete();
     }
 }
 
 void TransitionLayoutContainer::TriggerTransitionInTheMiddle(const QString& /*parameter*/) {
-    if (const auto middle = std::exchange(transitionInTheMiddleEvent, nullptr)) {
+    if (const auto middle = std::exchange(transitionInTheMiddleEvent, {})) {
         middle();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "ui/layout/panels/LayoutPanel.h"
 
 namespace Vexlin {
@@ -34,8 +35,8 @@ public:
     static bool IsAnimated(const QString& animationName);
 
     /// Replaces the pending callbacks. Each runs at most once; the end always runs the middle one first.
-    void PlayTransition(const QString& animName, std::function<void()> animCompleteCb = {},
-                        std::function<void()> animInTheMiddleCb = {});
+    void PlayTransition(const QString& animName, OwnedCallback<> animCompleteCb = {},
+                        OwnedCallback<> animInTheMiddleCb = {});
 
     /// How many transitions have started, so that one who waits for an end can tell that a later transition
     /// cut its own short.
@@ -54,8 +55,8 @@ private:
     AUTHORED_REF(Animator, transitionAnimator);
     AUTHORED_REF(AnimationEventTrigger, transitionTrigger);
 
-    std::function<void()> transitionCompleteEvent;
-    std::function<void()> transitionInTheMiddleEvent;
+    OwnedCallback<> transitionCompleteEvent;
+    OwnedCallback<> transitionInTheMiddleEvent;
     int transitionsStarted = 0;
 };
 

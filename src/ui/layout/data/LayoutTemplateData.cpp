@@ -55,7 +55,7 @@ LayoutTemplateMiddleSection::LayoutTemplateMiddleSection(QList<TabList> data,
       transitionInAnimationName(animationInName) {}
 
 void LayoutTemplateMiddleSection::Init() {
-    if (const auto callback = std::exchange(InitializedCallback, nullptr)) {
+    if (const auto callback = std::exchange(InitializedCallback, {})) {
         callback();
     }
 }

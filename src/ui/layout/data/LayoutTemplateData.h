@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/FeatureState.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/records/Value.h"
 #include "ui/layout/data/LayoutModes.h"
 #include "ui/navigation/UrlBuilder.h"
@@ -51,7 +52,7 @@ struct LayoutContainerData {
     LayoutActionType actionType = LayoutActionType::None;
     /// Tracked when the settings button is tapped.
     QString analyticsEventTracker;
-    std::function<void()> ActionCallback;
+    OwnedCallback<> ActionCallback;
 };
 
 /// The profile bar above a screen.
@@ -106,7 +107,7 @@ public:
         QString featureKey;
         std::optional<ActivityType> activityType;
         LayoutActionType layoutActionType = LayoutActionType::None;
-        std::function<void()> layoutActionCallback;
+        OwnedCallback<> layoutActionCallback;
         QString titleKey;
         /// Wins over the title key.
         QString title;
@@ -122,7 +123,7 @@ public:
     void Init();
 
     /// Set by navigation; run when the first scene of the screen has been merged into the container.
-    std::function<void()> InitializedCallback;
+    OwnedCallback<> InitializedCallback;
     /// One list per scene to load, in tab order; each holds the tabs whose objects live in that scene.
     QList<TabList> initializationData;
     LayoutContainerData layoutContainerData;

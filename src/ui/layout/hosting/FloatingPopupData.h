@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/network/GeneralResponseCode.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Cancellation.h"
 
 #include <QString>
@@ -34,7 +35,8 @@ struct FloatingPopupData<void, TResponseCode> {
 /// The options of a tray that reports how it ended.
 template <class TResult, class TResponseCode>
 struct FloatingPopupData : FloatingPopupData<> {
-    std::function<void(const TResult& result, TResponseCode code, const QString& message)> OnComplete;
+    /// Told the result, the response code and its message.
+    OwnedCallback<const TResult&, TResponseCode, const QString&> OnComplete;
 };
 
 } // namespace Vexlin

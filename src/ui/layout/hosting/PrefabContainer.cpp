@@ -31,7 +31,7 @@ Task<> PrefabContainer::SetVisibleAsync(bool visible, QString animName) {
     }
     if (layoutContainer && TransitionLayoutContainer::IsAnimated(animName)) {
         const TaskCompletionSource<> ended;
-        layoutContainer->PlayTransition(animName, [ended] { ended.TrySetResult(); });
+        layoutContainer->PlayTransition(animName, {this, [ended] { ended.TrySetResult(); }});
         if (visible) {
             co_return;
         }

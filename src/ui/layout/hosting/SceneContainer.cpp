@@ -232,7 +232,7 @@ Task<> SceneContainer::SetVisibleAsync(bool visible, QString animName, Cancellat
         !cancellationToken.IsCancelled()) {
         SetObjectsVisible(objectsToShowOnNavigation, true);
         const TaskCompletionSource<> ended;
-        layoutContainer->PlayTransition(animName, [ended] { ended.TrySetResult(); });
+        layoutContainer->PlayTransition(animName, {this, [ended] { ended.TrySetResult(); }});
         if (visible) {
             LiftShadeAfter(ended.GetTask(), cancellationToken);
             co_return;

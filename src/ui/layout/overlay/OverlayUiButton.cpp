@@ -12,7 +12,7 @@ void OverlayUiButton::Awake() {
 }
 
 void OverlayUiButton::Init(const Sprite& imageSprite, const Sprite& iconSprite, const QString& buttonText,
-                           bool interactable, std::function<void()> onClickCb, bool doCloseOnClick) {
+                           bool interactable, OwnedCallback<> onClickCb, bool doCloseOnClick) {
     text->SetText(buttonText);
     SetIcon(image, imageSprite);
     SetIcon(icon, iconSprite);
@@ -42,7 +42,7 @@ void OverlayUiButton::OnClicked() {
 
 void OverlayUiButton::OnDestroy() {
     icon.SetSprite(Sprite());
-    onClick = nullptr;
+    onClick = {};
 }
 
 } // namespace Vexlin

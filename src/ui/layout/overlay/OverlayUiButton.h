@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/controls/Sprite.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 
 namespace Vexlin {
@@ -16,7 +17,7 @@ class OverlayUiButton : public Component {
 
 public:
     void Init(const Sprite& image, const Sprite& icon, const QString& buttonText, bool interactable,
-              std::function<void()> onClickCb, bool doCloseOnClick);
+              OwnedCallback<> onClickCb, bool doCloseOnClick);
 
 protected:
     void Awake() override;
@@ -31,7 +32,7 @@ private:
     AUTHORED_REF(Image, image);
     AUTHORED_REF(Image, icon);
 
-    std::function<void()> onClick;
+    OwnedCallback<> onClick;
     bool closeOnClick = false;
 };
 

@@ -135,7 +135,7 @@ void OverlayUiPanel::Close() {
         BackButtonManager::RemoveHandler(this, &OverlayUiPanel::OnBackPressed);
     }
     SetActive(false);
-    if (const auto closed = std::exchange(onClose, nullptr)) {
+    if (const auto closed = std::exchange(onClose, {})) {
         closed();
     }
     ResetPanel();
@@ -149,7 +149,7 @@ void OverlayUiPanel::ResetPanel() {
         }
     }
     transitionInsideViewport.Stop();
-    onClose = nullptr;
+    onClose = {};
 }
 
 void OverlayUiPanel::ReturnItem() {

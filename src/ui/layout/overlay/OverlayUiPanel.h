@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Ease.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/geometry/RectTransform.h"
 #include "engine/objects/Component.h"
 #include "ui/layout/overlay/OverlayUiPanelData.h"
@@ -79,7 +80,7 @@ private:
     Vector2 attachedItemOriginalPosition;
     Vector2 attachedItemOriginalScale;
     QList<Ref<OverlayUiButton>> buttons;
-    std::function<void()> onClose;
+    OwnedCallback<> onClose;
     Routine transitionInsideViewport;
     bool isOpen = false;
 };

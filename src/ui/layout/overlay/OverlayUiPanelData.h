@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/controls/Sprite.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/SceneObject.h"
 
 #include <QObject>
@@ -25,8 +26,8 @@ using OverlayButtonTypes::ButtonType;
 /// A request to lift an item above the interface, with a column of buttons beside it.
 struct OverlayUiPanelData {
     struct ButtonData {
-        ButtonData(ButtonType buttonType, Sprite image, Sprite icon, QString text,
-                   std::function<void()> onClick, bool interactable = true, bool closeOnClick = true)
+        ButtonData(ButtonType buttonType, Sprite image, Sprite icon, QString text, OwnedCallback<> onClick,
+                   bool interactable = true, bool closeOnClick = true)
             : ButtonType(buttonType), Text(std::move(text)), Image(std::move(image)), Icon(std::move(icon)),
               OnClick(std::move(onClick)), CloseOnClick(closeOnClick), Interactable(interactable) {}
 
@@ -35,7 +36,7 @@ struct OverlayUiPanelData {
         /// An absent picture hides its object.
         Sprite Image;
         Sprite Icon;
-        std::function<void()> OnClick;
+        OwnedCallback<> OnClick;
         bool CloseOnClick;
         bool Interactable;
     };
@@ -46,7 +47,7 @@ struct OverlayUiPanelData {
     /// False makes a tap on the lifted item close the overlay.
     bool EnableItemInteraction = false;
     /// Called once, when the overlay closes.
-    std::function<void()> OnClose;
+    OwnedCallback<> OnClose;
 };
 
 } // namespace Vexlin

@@ -35,9 +35,7 @@ void ScenePopupController::Awake() {
     Check(this, floatingLayoutTemplatePanel, "floatingLayoutTemplatePanel");
     Check(this, closeButton, "closeButton");
     Check(this, bool(containerTemplate), "containerTemplate");
-    if (backButton) {
-        backButton->OnClick.Add(this, [this] { NavigateBack(); });
-    }
+    backButton->OnClick.Add(this, [this] { NavigateBack(); });
     if (closeButton) {
         closeButton->OnClick.Add(this, [this] { Close(); });
     }

@@ -58,7 +58,7 @@ void DropdownPopup::OnOptionToggled(int index, bool isOn) {
 }
 
 bool PopupDropdown::Interactable() const {
-    return button && button->Interactable();
+    return button->Interactable();
 }
 
 void PopupDropdown::SetInteractable(bool interactable) {

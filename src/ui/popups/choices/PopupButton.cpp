@@ -11,8 +11,8 @@ namespace Vexlin {
 void PopupButton::Show(const QString& name, bool interactable) {
     if (button) {
         SetButtonLabel(button->Object(), name);
-    } else if (text) {
-        text->SetText(name);
+    } else {
+        text.SetText(name);
     }
     if (button) {
         button->SetInteractable(interactable);

@@ -21,7 +21,7 @@ void CommentEntryPopup::Init(const QString& title, OwnedCallback<QString> onSubm
     nextAvailableSubmitDate = submitAvailabilityDate;
     if (Clock::UtcNow() < nextAvailableSubmitDate) {
         submitAvailabilityCountdown = CountDown();
-    } else if (submitText) {
+    } else {
         submitText->SetText(I2Loc::Get("Social/Post"));
     }
     RefreshSubmitAvailability();
@@ -40,14 +40,14 @@ void CommentEntryPopup::SetCharacterLimit(int limit) {
 
 void CommentEntryPopup::RefreshSubmitAvailability() {
     const bool allowed = Clock::UtcNow() >= nextAvailableSubmitDate;
-    if (allowed && submitText) {
+    if (allowed) {
         submitText->SetText(I2Loc::Get("Social/Post"));
     }
     submitButton->SetInteractable(allowed && IsInputValid());
 }
 
 QString CommentEntryPopup::Text() const {
-    return messageInputField ? messageInputField->GetText() : QString();
+    return messageInputField->GetText();
 }
 
 bool CommentEntryPopup::IsInputValid() const {
@@ -140,7 +140,7 @@ void CommentEntryPopup::OnMessageChanged(const QString& text) {
 }
 
 void CommentEntryPopup::OnMessageSubmit(const QString& text) {
-    if (text.trimmed().isEmpty() && messageInputField) {
+    if (text.trimmed().isEmpty()) {
         messageInputField->SetText({});
         RefreshSubmitAvailability();
     }

@@ -99,7 +99,7 @@ void InputFieldPopup::LateUpdate() {
 }
 
 void InputFieldPopup::OnAccept() {
-    const QString text = inputField ? inputField->GetText() : QString();
+    const QString text = inputField->GetText();
     for (const OwnedCallback<QString>& callback : QList(confirmEvent)) {
         callback(text);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 
 #include <QColor>
@@ -20,7 +21,7 @@ struct CraftingRequirementsPopupData {
     int NumRequired = 0;
     /// For the plural of the years' heading.
     int NumYears = 0;
-    std::function<void()> OnFusePressed;
+    OwnedCallback<> OnFusePressed;
     bool IsLocked = false;
     bool IsCraftable = false;
 

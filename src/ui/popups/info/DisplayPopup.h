@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 
 namespace Vexlin {
@@ -59,7 +60,7 @@ class TheaterModePopup : public Component {
     QML_ELEMENT
 
 public:
-    void Initialize(std::function<void()> exitCb) { exitEvent = std::move(exitCb); }
+    void Initialize(OwnedCallback<> exitCb) { exitEvent = std::move(exitCb); }
     void OnExit();
     void Close();
 
@@ -68,7 +69,7 @@ protected:
 
 private:
     AUTHORED_REQUIRED(Button, exitButton);
-    std::function<void()> exitEvent;
+    OwnedCallback<> exitEvent;
     bool closed = false;
 };
 

@@ -20,12 +20,8 @@ void NotificationDetailsPopup::OnEnable() {
 }
 
 void NotificationDetailsPopup::OnDisable() {
-    if (closeButton) {
-        closeButton->Clicked.Remove(this, &NotificationDetailsPopup::Close);
-    }
-    if (deleteButton) {
-        deleteButton->Clicked.Remove(this, &NotificationDetailsPopup::Delete);
-    }
+    closeButton->Clicked.Remove(this, &NotificationDetailsPopup::Close);
+    deleteButton->Clicked.Remove(this, &NotificationDetailsPopup::Delete);
 }
 
 void NotificationDetailsPopup::Close() {

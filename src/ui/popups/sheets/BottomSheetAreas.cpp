@@ -61,7 +61,7 @@ void TextInputBottomSheetController::Show(const std::shared_ptr<TextInputData>& 
 }
 
 void TextInputBottomSheetController::Start() {
-    const Ref<InputField> field = view ? view->Field() : nullptr;
+    const Ref<InputField> field = view->Field();
     if (!field) {
         return;
     }

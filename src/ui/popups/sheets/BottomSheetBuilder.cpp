@@ -24,7 +24,7 @@ void BottomSheetButtonsMediator::Initialize(const std::shared_ptr<ButtonListData
         verticalButtonList->Show(vertical);
         verticalButtonList->ListItemButtonClicked.Add(this, &BottomSheetButtonsMediator::OnVerticalTapped);
     }
-    if (horizontal && horizontalButtonList) {
+    if (horizontal) {
         horizontalButtonList->Object()->SetActive(true);
         horizontalButtonList->Show(horizontal);
     }

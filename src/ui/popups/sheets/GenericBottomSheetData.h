@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/records/Value.h"
 #include "engine/text/TimeSpan.h"
 #include "ui/design/tokens/TokenData.h"
@@ -32,7 +33,7 @@ struct GenericButtonData {
     QString ButtonText;
     std::optional<IconTokenData> LeftIcon;
     std::optional<IconTokenData> RightIcon;
-    std::function<void()> Callback;
+    OwnedCallback<> Callback;
     bool Interactable = true;
     /// The activity counts shown as a badge.
     QList<ActivityType> RoosterTypes;
@@ -57,8 +58,9 @@ struct SimpleTextData : GenericBottomSheetData {
 
 struct TextInputData : GenericBottomSheetData {
     /// Called with the text whenever an edit ends.
-    std::function<void(const QString& text)> TextInputUpdated;
-    std::function<void(bool focused)> InputFocused;
+    OwnedCallback<const QString&> TextInputUpdated;
+    /// Told whether the field has the keyboard.
+    OwnedCallback<bool> InputFocused;
     std::optional<int> charLimit;
 };
 

@@ -23,7 +23,7 @@ void FullScreenTooltipPanel::OnShowComplete() {
 
 Routine FullScreenTooltipPanel::Resize() {
     co_await EndOfFrame();
-    if (!layout || !scrollView || !scrollView->Content()) {
+    if (!layout || !scrollView->Content()) {
         co_return;
     }
     const float panelHeight = RectTransform::Of(layout->Object())->Height();

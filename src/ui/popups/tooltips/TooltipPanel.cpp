@@ -61,7 +61,7 @@ void TooltipPanel::LateUpdate() {
 }
 
 bool TooltipPanel::HasBlocks() const {
-    return blockAttach && blockAttach->IsActive();
+    return blockAttach->IsActive();
 }
 
 void TooltipPanel::MakeBlocks(const TooltipData& data) {

@@ -60,7 +60,7 @@ void TooltipHintTrigger::Start() {
 }
 
 void TooltipHintTrigger::Update() {
-    if (!root || !root->IsActive() || triggered) {
+    if (!root->IsActive() || triggered) {
         return;
     }
     if (Input::PointerWentDown()) {

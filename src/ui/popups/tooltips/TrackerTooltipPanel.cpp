@@ -100,7 +100,7 @@ void TrackerTooltipPanel::UpdateTracker(bool force) {
             scrim->Attach(target);
         }
     }
-    if (trackedData->showArrow && arrowAttach) {
+    if (trackedData->showArrow) {
         arrowAttach->Attach(target);
     }
     if (!trackedData->scrimOnly && ShowPanel()) {
@@ -140,7 +140,7 @@ void TrackerTooltipPanel::ChooseSide(const Rect& target, const Rect& bounds) {
     const float leftGap = GapFor(Location::MiddleLeft, Location::MiddleRight, Axis::Horizontal);
     const float roomRight = bounds.XMax() - target.XMax() - rightGap;
     const float roomLeft = target.x - bounds.x - leftGap;
-    const float width = panel ? panel->Width() : 0;
+    const float width = panel->Width();
     if (std::max(roomRight, roomLeft) >= width) {
         if (roomRight >= roomLeft) {
             panelAttach->SetPlacement(Location::MiddleRight, Location::MiddleLeft, {rightGap, 0});
@@ -162,7 +162,7 @@ void TrackerTooltipPanel::ChooseSide(const Rect& target, const Rect& bounds) {
 
 float TrackerTooltipPanel::GapFor(Location attach, Location offset, Axis axis) const {
     float gap = panelOffset;
-    const bool arrowThere = trackedData && trackedData->showArrow && arrowAttach && arrowAttach->Element() &&
+    const bool arrowThere = trackedData && trackedData->showArrow && arrowAttach->Element() &&
                             arrowAttach->AttachLocation() == attach &&
                             arrowAttach->OffsetLocation() == offset;
     if (arrowThere) {

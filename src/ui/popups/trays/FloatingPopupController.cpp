@@ -78,11 +78,7 @@ Task<bool> FloatingPopupController::Close() {
                                                 : initialTransitionTime * TravelShare(closed - current));
         SetLevelAtOnce(1);
         isClosing = true;
-        if (enhanceablePanel) {
-            enhanceablePanel->Minimize();
-        } else {
-            OnClosed();
-        }
+        enhanceablePanel->Minimize();
     } else {
         OnClosed();
     }
@@ -137,7 +133,7 @@ void FloatingPopupController::Awake() {
     dragButton->DraggingCompleted.Add(this, &FloatingPopupController::OnDraggingCompleted);
     dragButton->Clicked.Add(this, &FloatingPopupController::OnDragButtonClicked);
     NavigationManager::BeginNavigatingEvent.Add(this, &FloatingPopupController::OnBeginNavigation);
-    if (!initialized && enhanceablePanel) {
+    if (!initialized) {
         enhanceablePanel->Reset();
     }
 }
@@ -176,7 +172,7 @@ float FloatingPopupController::ClosedMargin() const {
 }
 
 float FloatingPopupController::CurrentMargin() const {
-    return spacerLayoutElement ? std::max(0.0F, spacerLayoutElement->PreferredHeight()) : 0;
+    return std::max(0.0F, spacerLayoutElement->PreferredHeight());
 }
 
 void FloatingPopupController::SetMargin(float margin) {
@@ -251,7 +247,7 @@ void FloatingPopupController::OnEnhancingComplete() {
     SetInteractable(true);
     ShowMovingObjects(false);
     // Until its first show the tray has no height to speak of.
-    if (spacerLayoutElement && initialized) {
+    if (initialized) {
         const float margin = CurrentMargin();
         if (margin <= static_cast<float>(maxMargin) && !isMaximized) {
             isMaximized = true;
@@ -313,7 +309,7 @@ void FloatingPopupController::OnDragging(const PointerEventData& event) {
 void FloatingPopupController::OnDraggingCompleted(const PointerEventData& event) {
     const float dy = event.position.y - event.pressPosition.y;
     const std::optional<float> dragStart = std::exchange(beginDragMargin, std::nullopt);
-    if (!enhanceablePanel || !spacerLayoutElement || !viewport || !header || dy == 0) {
+    if (!viewport || !header || dy == 0) {
         return;
     }
     const float low = allowClose ? ClosedMargin() : static_cast<float>(initMargin);

@@ -67,7 +67,7 @@ void PopupWindow::Reset() {
 
 void PopupWindow::AddButton(const PopupButtonData& data) {
     const ObjectTemplate source = TemplateOf(data.DisplayStyle);
-    if (!source || !buttonRoot) {
+    if (!source) {
         return;
     }
     const Ref<SceneObject> copy = source.Instantiate(buttonRoot.GetRef());

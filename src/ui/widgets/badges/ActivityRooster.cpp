@@ -44,7 +44,7 @@ Task<> ActivityRooster::UpdateCount() {
 }
 
 void ActivityRooster::OnCountChanged(ActivityType type, std::optional<int> count) {
-    if (type == roosterType && count && IsActiveInTree() && roosterItem) {
+    if (type == roosterType && count && IsActiveInTree()) {
         roosterItem->SetRoosterCount(*count);
     }
 }

@@ -58,26 +58,22 @@ Task<TextureResult> ImageView::SetImage(QString imageUrl, bool isCachingEnabled,
         invalidImageMark.SetActive(false);
         validImageMark.SetActive(false);
         SetAspectRatio(defaultImageTexture);
-        if (!imageTextureFetch) {
-            result = TextureResult{};
-        } else {
-            imageTextureFetch->Init(imageUrl, image);
-            if (image->GetTexture()) {
-                SetAspectRatio(image->GetTexture());
-            }
-            result = checkHash ? co_await imageTextureFetch->FetchHashedAsync()
-                               : co_await imageTextureFetch->FetchAsync(isCachingEnabled);
+        imageTextureFetch->Init(imageUrl, image);
+        if (image->GetTexture()) {
+            SetAspectRatio(image->GetTexture());
         }
+        result = checkHash ? co_await imageTextureFetch->FetchHashedAsync()
+                           : co_await imageTextureFetch->FetchAsync(isCachingEnabled);
     }
     TexturePtr texture = result ? result->Texture : nullptr;
     if (!texture || texture->Height() < 1 || texture == defaultImageTexture) {
-        if (defaultImageTexture && image) {
+        if (defaultImageTexture) {
             image->SetTexture(defaultImageTexture);
             texture = defaultImageTexture;
         }
         invalidImageMark.SetActive(true);
-    } else if (validImageMark) {
-        validImageMark->SetActive(true);
+    } else {
+        validImageMark.SetActive(true);
     }
     SetAspectRatio(texture);
     co_return result.value_or(TextureResult{});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/text/TimeSpan.h"
 
@@ -18,7 +19,7 @@ class TimeoutView : public Component {
 
 public:
     /// Called at each update once the time is up.
-    std::function<void()> OnTimerEnd;
+    OwnedCallback<> OnTimerEnd;
 
     void SetTimeout(TimeSpan timeout);
     void SetTimeout(double timeoutSeconds);

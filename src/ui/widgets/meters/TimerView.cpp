@@ -29,7 +29,7 @@ void TimerView::SetStaticTime(TimeSpan remainingTime, const QString& prefixText,
 }
 
 void TimerView::StartTimer(DateTime EndDate, const QString& prefixText, const QString& completedText,
-                           const QString& suffixText, std::function<void()> completedCb) {
+                           const QString& suffixText, OwnedCallback<> completedCb) {
     endDate = EndDate.Kind() == DateTimeKind::Local ? EndDate.ToUniversalTime()
                                                     : DateTime::FromTicks(EndDate.Ticks(), DateTimeKind::Utc);
     prefix = prefixText;
@@ -40,7 +40,7 @@ void TimerView::StartTimer(DateTime EndDate, const QString& prefixText, const QS
 }
 
 void TimerView::StartTimer(TimeSpan remainingTime, const QString& prefixText, const QString& completedText,
-                           const QString& suffixText, std::function<void()> completedCb) {
+                           const QString& suffixText, OwnedCallback<> completedCb) {
     StartTimer(Clock::UtcNow() + remainingTime, prefixText, completedText, suffixText,
                std::move(completedCb));
 }

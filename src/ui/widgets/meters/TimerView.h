@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/TimeSpan.h"
@@ -22,9 +23,9 @@ public:
                        const QString& formatText = {});
 
     void StartTimer(DateTime EndDate, const QString& prefixText = {}, const QString& completedText = {},
-                    const QString& suffixText = {}, std::function<void()> completedCb = {});
+                    const QString& suffixText = {}, OwnedCallback<> completedCb = {});
     void StartTimer(TimeSpan remainingTime, const QString& prefixText = {}, const QString& completedText = {},
-                    const QString& suffixText = {}, std::function<void()> completedCb = {});
+                    const QString& suffixText = {}, OwnedCallback<> completedCb = {});
     void StartTimer();
     /// Stops showing the count; a later start goes on from the end date.
     void StopCountdown() { timerActivated = false; }
@@ -45,7 +46,7 @@ private:
     QString suffix;
     QString completed;
     DateTime endDate;
-    std::function<void()> completedCallback;
+    OwnedCallback<> completedCallback;
     bool timerStarted = false;
     bool timerActivated = false;
 };

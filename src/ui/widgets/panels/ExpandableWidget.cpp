@@ -55,8 +55,7 @@ void ExpandableWidgetView::Collapse() {
 
 void ExpandableWidgetView::RotateArrow() {
     // A button turned on the screen's axis turns the arrow with it.
-    const float buttonTurn =
-        arrowButton ? Quaternion::Euler(RectTransform::Of(arrowButton)->LocalEulerAngles()).z : 0.0F;
+    const float buttonTurn = Quaternion::Euler(RectTransform::Of(arrowButton)->LocalEulerAngles()).z;
     const Ref<RectTransform> rect = RectTransform::Of(arrow);
     Vector3 angles = rect->LocalEulerAngles();
     angles.z += HalfTurn + buttonTurn;
@@ -69,10 +68,8 @@ void ExpandableWidgetController::OnEnable() {
 }
 
 void ExpandableWidgetController::OnDisable() {
-    if (expandableWidgetView) {
-        expandableWidgetView->ExpandObject.RemoveAll(this);
-        expandableWidgetView->ExpandAction.RemoveAll(this);
-    }
+    expandableWidgetView->ExpandObject.RemoveAll(this);
+    expandableWidgetView->ExpandAction.RemoveAll(this);
 }
 
 void ExpandableWidgetController::Start() {

@@ -49,7 +49,7 @@ void BaseTabItem::Init(int newIndex, const QString& newText, std::function<void(
 }
 
 bool BaseTabItem::IsButtonInteractable() const {
-    return tabButton && tabButton->Interactable();
+    return tabButton->Interactable();
 }
 
 void BaseTabItem::SetButtonInteractable(bool interactable) {

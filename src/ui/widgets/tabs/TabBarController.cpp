@@ -26,7 +26,7 @@ Ref<BaseTabItem> TabBarController::Checked(int index, const char* outOfRange) co
     return tabs[index];
 }
 
-Ref<BaseTabItem> TabBarController::AddButton(const QString& text, std::function<void(int)> onClick,
+Ref<BaseTabItem> TabBarController::AddButton(const QString& text, OwnedCallback<int> onClick,
                                              const ObjectTemplate& buttonObj, bool hideIfEmpty) {
     const ObjectTemplate& source = buttonObj ? buttonObj : defaultButton;
     if (!source) {

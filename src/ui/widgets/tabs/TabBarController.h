@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/objects/ObjectTemplate.h"
 
@@ -19,7 +20,7 @@ class TabBarController : public Component {
 
 public:
     /// `onClick` becomes the one click handler of all the buttons. Without a template, the default button.
-    Ref<BaseTabItem> AddButton(const QString& text, std::function<void(int)> onClick,
+    Ref<BaseTabItem> AddButton(const QString& text, OwnedCallback<int> onClick,
                                const ObjectTemplate& buttonObj = {}, bool hideIfEmpty = false);
     void TabClicked(int index);
     void ForceClick(int index);
@@ -44,7 +45,7 @@ private:
     AUTHORED_TEMPLATE(defaultButton);
 
     QList<Ref<BaseTabItem>> tabs;
-    std::function<void(int)> onClickedTab;
+    OwnedCallback<int> onClickedTab;
     int currentIndex = -1;
 };
 

@@ -96,7 +96,7 @@ Task<> SetAwardProgressController::GenerateList(bool resetPosition) {
         scrollView->Clear();
     }
     const auto request = std::make_shared<AwardsService::AwardProgressRequest>(searchTerm);
-    pagedProgressScroll->Initialize(FetchPage, request, scrollView.GetRef());
+    pagedProgressScroll->Initialize({this, FetchPage}, request, scrollView.GetRef());
     if (const auto data = pagedProgressScroll->GetPagedData()) {
         co_await data->GetData(0);
     }

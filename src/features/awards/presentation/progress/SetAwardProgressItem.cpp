@@ -15,7 +15,7 @@ void SetAwardProgressItem::Awake() {
 }
 
 void SetAwardProgressItem::OnDestroy() {
-    onClick = nullptr;
+    onClick = {};
 }
 
 void SetAwardProgressItem::Initialize(const AwardProgressModelPtr& model) {
@@ -23,7 +23,7 @@ void SetAwardProgressItem::Initialize(const AwardProgressModelPtr& model) {
         return;
     }
     if (model->Award) {
-        awardView->Initialize(model->Award, nullptr, -1, false);
+        awardView->Initialize(model->Award, {}, -1, false);
     }
     const auto [current, total] = model->Count();
     progressMeter->SetProgress(current, total);

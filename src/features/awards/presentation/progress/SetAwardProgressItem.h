@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "features/awards/data/AwardModel.h"
 #include "ui/lists/PagedScroll.h"
@@ -20,7 +21,7 @@ class SetAwardProgressItem : public Component, public Lists::IPagedCellControlle
 
 public:
     void Initialize(const AwardProgressModelPtr& model) override;
-    void SetCallbacks(std::function<void()> onClickCb) { onClick = std::move(onClickCb); }
+    void SetCallbacks(OwnedCallback<> onClickCb) { onClick = std::move(onClickCb); }
 
 protected:
     void Awake() override;
@@ -31,7 +32,7 @@ private:
     AUTHORED_REQUIRED(ComplexMeter, progressMeter);
     AUTHORED_REQUIRED(Button, button);
 
-    std::function<void()> onClick;
+    OwnedCallback<> onClick;
 };
 
 } // namespace Vexlin::Awards

@@ -32,7 +32,7 @@ void CampaignInfoViewBase::Init(CampaignModelPtr model, std::function<void()> co
         const QString ended =
             I2Loc::Get("Campaigns/ENDED", {UIUtility::GetTimestampFromUtc(campaignModel->EndsAt())});
         timerView->StartTimer(campaignModel->EndsAt(), I2Loc::Get("Campaigns/ENDS_IN"), ended, {},
-                              std::move(completedCb));
+                              {this, std::move(completedCb)});
     }
     // A header without a picture shows the campaign's words alone.
     if (textureFetchAsync && campaignImage && !campaignModel->ImageURL().isEmpty()) {

@@ -122,7 +122,8 @@ void JourneyRedeemablesView::ShowRedeemableListAsync(
 Task<> JourneyRedeemablesView::Show(Rows rows, bool allowCollectiblesGrouping, QString collectiblesCacheTag,
                                     std::function<void(int)> onCollectibleTapped) {
     co_await redeemableItemPanel->InitAsync(std::move(rows), allowCollectiblesGrouping,
-                                            std::move(collectiblesCacheTag), std::move(onCollectibleTapped));
+                                            std::move(collectiblesCacheTag),
+                                            {this, std::move(onCollectibleTapped)});
 }
 
 } // namespace Vexlin::Campaigns

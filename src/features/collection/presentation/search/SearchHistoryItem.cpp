@@ -12,20 +12,20 @@ void SearchHistoryItem::Awake() {
 }
 
 void SearchHistoryItem::OnDestroy() {
-    onSelect = nullptr;
-    onPin = nullptr;
-    onRemove = nullptr;
+    onSelect = {};
+    onPin = {};
+    onRemove = {};
 }
 
-void SearchHistoryItem::Call(const std::function<void()>& callback) {
+void SearchHistoryItem::Call(const OwnedCallback<>& callback) {
     // A copy: the callback may rebuild the list, and this item with it.
-    if (const std::function<void()> call = callback) {
+    if (const OwnedCallback<> call = callback) {
         call();
     }
 }
 
-void SearchHistoryItem::Init(const SearchData& data, std::function<void()> onSelectCb,
-                             std::function<void()> onPinCb, std::function<void()> onRemoveCb) {
+void SearchHistoryItem::Init(const SearchData& data, OwnedCallback<> onSelectCb, OwnedCallback<> onPinCb,
+                             OwnedCallback<> onRemoveCb) {
     onSelect = std::move(onSelectCb);
     onPin = std::move(onPinCb);
     onRemove = std::move(onRemoveCb);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "features/collection/data/SearchHistory.h"
 
@@ -19,8 +20,8 @@ class SearchHistoryItem : public Component {
     QML_ELEMENT
 
 public:
-    void Init(const SearchData& data, std::function<void()> onSelectCb, std::function<void()> onPinCb,
-              std::function<void()> onRemoveCb);
+    void Init(const SearchData& data, OwnedCallback<> onSelectCb, OwnedCallback<> onPinCb,
+              OwnedCallback<> onRemoveCb);
     void SetPinnedStatus(bool isPinned);
 
 protected:
@@ -28,7 +29,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void Call(const std::function<void()>& callback);
+    static void Call(const OwnedCallback<>& callback);
 
     AUTHORED_REQUIRED(TextItem, termText);
     AUTHORED_REQUIRED(Button, selectButton);
@@ -37,9 +38,9 @@ private:
     AUTHORED_LIST(SceneObject, pinnedObjects);
     AUTHORED_LIST(SceneObject, unpinnedObjects);
 
-    std::function<void()> onSelect;
-    std::function<void()> onPin;
-    std::function<void()> onRemove;
+    OwnedCallback<> onSelect;
+    OwnedCallback<> onPin;
+    OwnedCallback<> onRemove;
 };
 
 } // namespace Vexlin::Search

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "features/collection/presentation/selection/CollectiblesSelectionData.h"
 #include "ui/layout/data/IInitializer.h"
 #include "ui/layout/screens/ScreenControllerBase.h"
@@ -10,9 +11,8 @@ class CollectiblesSelectionController;
 
 /// What the card picker screen is opened with: the picking and what to do at its end.
 struct CollectiblesSelectionSceneData : CollectiblesSelectionData {
-    std::function<void(const std::optional<CollectibleSelection>& selection, GeneralResponseCode code,
-                       const QString& message)>
-        OnComplete;
+    /// Told the selection, the response code and its message.
+    OwnedCallback<const std::optional<CollectibleSelection>&, GeneralResponseCode, const QString&> OnComplete;
     /// Leave the screen once the picking has ended.
     bool NavigateBack = true;
     /// Pick in the screen's second layout, where it has one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "ui/layout/hosting/FloatingPopupData.h"
 
 #include <functional>
@@ -11,7 +12,7 @@ namespace Vexlin::Collection {
 /// end (`OnComplete`).
 template <class TItems>
 struct SelectionPopupData : FloatingPopupData<TItems> {
-    std::function<void(const TItems& items)> OnSelectionChanged;
+    OwnedCallback<const TItems&> OnSelectionChanged;
     TItems SelectedItems;
     /// Any choice of one item or more may be accepted, even the starting one.
     bool AcceptOnAnyItem = false;

@@ -269,7 +269,8 @@ void HeatIndexLeaderboardController::Awake() {
     pagesController = std::make_unique<PagesController>();
     pagesController->Initialize(
         PageCount,
-        [this](std::shared_ptr<IPagedRequest> request) { return UpdatePageDataAsync(std::move(request)); },
+        {this,
+         [this](std::shared_ptr<IPagedRequest> request) { return UpdatePageDataAsync(std::move(request)); }},
         view.Get());
 }
 

@@ -162,7 +162,8 @@ void JoinedContestsController::Awake() {
     pagesController = std::make_unique<PagesController>();
     pagesController->Initialize(
         pageCount,
-        [this](std::shared_ptr<IPagedRequest> request) { return UpdatePageDataAsync(std::move(request)); },
+        {this,
+         [this](std::shared_ptr<IPagedRequest> request) { return UpdatePageDataAsync(std::move(request)); }},
         joinedContestsView.Get());
 }
 

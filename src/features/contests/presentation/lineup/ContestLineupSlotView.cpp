@@ -168,7 +168,7 @@ void ContestLineupSlotView::StopLoading() {
 
 void ContestLineupSlotView::Show(SlotPtr slot, ContestLineupSlotViewState state,
                                  std::optional<Color> colorTint, bool isLastInList, int slotsLeft,
-                                 std::function<void()> callback) {
+                                 OwnedCallback<> callback) {
     SetActive(true);
     data = std::move(slot);
     if (!data || !data->IsAssigned() || data->AssignedCardCollectibleModel() ||

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/Event.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/text/Color.h"
@@ -44,7 +45,7 @@ public:
     Event<SlotPtr, CollectibleModelPtr> CardClicked;
 
     void Show(SlotPtr slot, ContestLineupSlotViewState state, std::optional<Color> colorTint,
-              bool isLastInList, int slotsLeft, std::function<void()> moreSlotsCallback);
+              bool isLastInList, int slotsLeft, OwnedCallback<> moreSlotsCallback);
     void Hide();
 
     /// The group that several position restrictions share, for one title.
@@ -101,7 +102,7 @@ private:
     std::optional<Color> frameColor;
     std::optional<Color> blurColor;
     SlotPtr data;
-    std::function<void()> moreSlotsCallback;
+    OwnedCallback<> moreSlotsCallback;
 };
 
 } // namespace Vexlin::Contests

@@ -82,7 +82,7 @@ void ContestLineupSlotsView::Show(const QList<SlotPtr>& slotList, ContestLineupS
         if (const Ref<ContestLineupSlotView> view = GetView(index)) {
             view->Show(slot, GetSlotState(assigned, selected, blocked, state), slotsColorTint,
                        index == maxLineupSlots - 1 && slotCount > 1, slotCount - maxLineupSlots,
-                       moreSlotsCallback);
+                       {this, moreSlotsCallback});
         }
     }
     ResetViewsPreferredSize();

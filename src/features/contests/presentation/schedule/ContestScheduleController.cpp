@@ -6,6 +6,7 @@
 #include "core/network/ServiceLocator.h"
 #include "core/time/TimeZoneInfoHelper.h"
 #include "engine/geometry/LayoutElement.h"
+#include "engine/geometry/RectTransform.h"
 #include "engine/text/Culture.h"
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"
@@ -304,6 +305,10 @@ void ContestGamesView::Awake() {
     scrollViewController->CellAdded.Add(this, &ContestGamesView::OnCellAdded);
     scrollViewController->CellRemoved.Add(this, &ContestGamesView::OnCellRemoved);
     scrollViewController->SnapScrollScrolled.Add(this, &ContestGamesView::OnSnapScrolled);
+    // The rows take the strip's size, so they follow it when it changes.
+    if (const Ref<RectTransform> area = RectTransform::Of(Object())) {
+        area->Resized.Add(this, &ContestGamesView::SizeRows);
+    }
 }
 
 QString ContestGamesView::StartTextAt(int index) const {

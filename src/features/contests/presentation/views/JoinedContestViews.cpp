@@ -101,13 +101,9 @@ float CompletedContestRewardView::FittedCellWidth(float originalCellWidth, float
 }
 
 void CompletedContestRewardView::Awake() {
-    if (grid) {
-        originalGridCellWidth = grid->CellSize().x;
-    }
+    originalGridCellWidth = grid->CellSize().x;
     claimButton->Clicked.Add(this, [this] { CloseContestSelected.Raise(); });
-    if (closeButton) {
-        closeButton->Clicked.Add(this, [this] { CloseContestSelected.Raise(); });
-    }
+    closeButton->Clicked.Add(this, [this] { CloseContestSelected.Raise(); });
     if (const Ref<RectTransform> area = RectTransform::Of(Object())) {
         area->Resized.Add(this, &CompletedContestRewardView::FitGrid);
     }
@@ -164,7 +160,7 @@ Task<> CompletedContestRewardView::UpdateReward(RedeemablePtr shown) {
 }
 
 void CompletedContestRewardView::FitGrid() {
-    if (!grid || panel->ItemsCount() < 1) {
+    if (panel->ItemsCount() < 1) {
         return;
     }
     const QQuickItem* container = viewContainer->Item();

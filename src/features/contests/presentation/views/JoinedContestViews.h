@@ -85,9 +85,9 @@ private:
     void ClearPanel();
 
     AUTHORED_REQUIRED(Button, claimButton);
-    AUTHORED_REF(Button, closeButton);
+    AUTHORED_REQUIRED(Button, closeButton);
     AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, panel);
-    AUTHORED_REF(GridLayoutGroup, grid);
+    AUTHORED_REQUIRED(GridLayoutGroup, grid);
     AUTHORED_REQUIRED(SceneObject, viewContainer);
     AUTHORED_REF(LoadingScreenController, loadingScreen);
     AUTHORED_REF(SceneObject, singleRewardShadow);

@@ -109,7 +109,8 @@ void CuratedCollectionsController::Awake() {
     pagesController = std::make_unique<Lists::AutoScrollPagesController<CollectionInfoPtr>>();
     pagesController->Initialize(
         pageCount,
-        [this](std::shared_ptr<IPagedRequest> request) { return UpdatePageDataAsync(std::move(request)); },
+        {this,
+         [this](std::shared_ptr<IPagedRequest> request) { return UpdatePageDataAsync(std::move(request)); }},
         view.Get());
     if (const auto cards = Collectibles::CollectibleManager::Instance()) {
         if (auto* cache = cards->GetCache(CacheTag)) {

@@ -88,7 +88,7 @@ void RegularFeedController::Configure(bool showReplyButton) {
     data.LastCommentTimePlayerPrefRecord = FeedManager::GetLastCommentTimePlayerPrefsFor(Type());
     // The wait is this feed's own, not that of whichever feed another screen loaded last.
     const std::shared_ptr<FeedService::FindFeedRequest> own = request;
-    data.PostCooldown = [own] { return FeedManager::CooldownOf(FeedManager::DefinitionOf(*own)); };
+    data.PostCooldown = {this, [own] { return FeedManager::CooldownOf(FeedManager::DefinitionOf(*own)); }};
     feedController->Initialize(data, request, {this, &RegularFeedController::FindFeedAsync}, std::nullopt,
                                {this, &RegularFeedController::SubmitCommentAsync});
 }

@@ -42,7 +42,7 @@ void FeedList::Initialize(const InitData& data, Request pageRequest, FindFeedDel
 }
 
 FeedList::Binding::DataSource FeedList::Source() {
-    return [this](Request page) { return FindFeed(std::move(page)); };
+    return {this, &FeedList::FindFeed};
 }
 
 Task<std::optional<FeedList::Posts>> FeedList::FindFeed(Request page) {

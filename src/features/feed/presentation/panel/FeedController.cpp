@@ -131,10 +131,10 @@ void FeedController::Initialize(const InitData& data,
     initData = data;
     submitCommentAsyncDelegate = std::move(submitDelegate);
     const FeedList::InitData listData = data;
-    initFeedListDelegate = [this, listData, request, findFeedDelegate, feedPosts] {
-        feedList->Initialize(listData, request, findFeedDelegate, feedPosts);
-        return true;
-    };
+    initFeedListDelegate = {this, [this, listData, request, findFeedDelegate, feedPosts] {
+                                feedList->Initialize(listData, request, findFeedDelegate, feedPosts);
+                                return true;
+                            }};
     // A panel bound to another source before shows the new one from its next load on.
     feedListInitialized = false;
     if (feedPosts) {
@@ -150,7 +150,7 @@ bool FeedController::InitFeedList() {
     cancellationTokenSource.Cancel();
     cancellationTokenSource = CancellationSource();
     const CancellationToken token = cancellationTokenSource.Token();
-    if (!initFeedListDelegate || !initFeedListDelegate() || token.IsCancelled()) {
+    if (!initFeedListDelegate().value_or(false) || token.IsCancelled()) {
         return false;
     }
     feedListInitialized = true;
@@ -287,8 +287,8 @@ DateTime FeedController::GetNextAvailableCommentTime() const {
     if (own && own->Admin()) {
         return DateTime::MinValue();
     }
-    const int cooldown =
-        initData.PostCooldown ? initData.PostCooldown() : FeedManager::Instance()->GetCooldownTimerForFeed();
+    const std::optional<int> ownCooldown = initData.PostCooldown();
+    const int cooldown = ownCooldown ? *ownCooldown : FeedManager::Instance()->GetCooldownTimerForFeed();
     return GetLastCommentTime().AddSeconds(cooldown);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prefs/PlayerPrefRecord.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Authored.h"
 #include "engine/objects/Component.h"
 #include "features/feed/data/FeedService.h"
@@ -67,7 +68,7 @@ public:
         QString ReplyPopupTitle;
         PlayerPrefRecord<DateTime>* LastCommentTimePlayerPrefRecord = nullptr;
         /// The seconds between two posts in this feed; without it, those of the feed any screen loaded last.
-        std::function<int()> PostCooldown;
+        OwnedCallback<int()> PostCooldown;
     };
 
     /// Posts the comment as a new one of the feed, `post` being the post it answers; true when accepted. It
@@ -148,7 +149,7 @@ private:
     bool filtersApplied = false;
     CancellationSource cancellationTokenSource;
     InitData initData;
-    std::function<bool()> initFeedListDelegate;
+    OwnedCallback<bool()> initFeedListDelegate;
     SubmitCommentAsyncDelegate submitCommentAsyncDelegate;
     std::optional<LoadingGuard> flagLoading;
 };

@@ -158,9 +158,9 @@ void CollectorTimelinePostView::ShowRedeemableItems() {
         }
     }
     const bool sharedList = data->Type() != TimelinePostInfoType::Regular;
-    std::function<void(int)> onTap;
+    OwnedCallback<int> onTap;
     if (sharedList) {
-        onTap = OwnedCallback<int>(this, [this](int) { SeeDetails(); });
+        onTap = {this, [this](int) { SeeDetails(); }};
     }
     redeemableItemPanel->Init(views, true, collectiblesCacheTag, onTap);
     redeemableItemsTapTerminator->SetActive(sharedList);

@@ -107,7 +107,8 @@ void CollectorTimelinePostsController::Awake() {
     pagesController = std::make_unique<PagesController>();
     pagesController->Initialize(
         PageCount,
-        [this](std::shared_ptr<IPagedRequest> request) { return UpdatePageDataAsync(std::move(request)); },
+        {this,
+         [this](std::shared_ptr<IPagedRequest> request) { return UpdatePageDataAsync(std::move(request)); }},
         postsView.Get());
     for (const Mode each : {Mode::PUBLIC, Mode::PERSONAL}) {
         Sprite icon;

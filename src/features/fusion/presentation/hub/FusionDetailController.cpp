@@ -585,10 +585,10 @@ FusionDetailController::ShowSelectionScreen(ScenePopupData popupData, FusionDefi
         }(filters, selectCount, profileId, grid->Search(), selection, token);
     };
     const TaskCompletionSource<SelectionAnswer> answer;
-    scene->OnComplete = [answer](const std::optional<CollectibleSelection>& selection,
-                                 GeneralResponseCode code, const QString& message) {
-        answer.TrySetResult(SelectionAnswer{selection, code, message});
-    };
+    scene->OnComplete = {Lifetime::Forever(), [answer](const std::optional<CollectibleSelection>& selection,
+                                                       GeneralResponseCode code, const QString& message) {
+                             answer.TrySetResult(SelectionAnswer{selection, code, message});
+                         }};
     const Registration cancelled =
         popupData.CancellationToken ? popupData.CancellationToken->Register([answer] {
             answer.TrySetResult(SelectionAnswer{std::nullopt, GeneralResponseCode::CANCELLED, "Cancelled"});

@@ -236,7 +236,8 @@ void UpgradeableSetSelectionController::Awake() {
     }
     pagesController = std::make_unique<PagesController>();
     pagesController->Initialize(
-        pageCount, [this](std::shared_ptr<IPagedRequest> request) { return UpdatePageDataAsync(request); },
+        pageCount,
+        {this, [this](std::shared_ptr<IPagedRequest> request) { return UpdatePageDataAsync(request); }},
         view.Get());
     view->SetSelected.Add(this, &UpgradeableSetSelectionController::OnSetSelected);
     view->AcceptClicked.Add(this, [this] { AcceptButtonClicked.Raise(); });

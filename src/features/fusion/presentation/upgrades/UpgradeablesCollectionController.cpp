@@ -1069,9 +1069,8 @@ void UpgradeablesCollectionController::OnSortFilterButtonClicked() {
     popup->VariantId = !sortFilterData->SelectedVariantId.isEmpty()
                            ? sortFilterData->SelectedVariantId
                            : (setInfo ? setInfo->VariantId() : QString());
-    popup->OnClearCallback = [](UpgradeablesSortFilterData& cleared) {
-        return ClearSortFilterData(&cleared);
-    };
+    popup->OnClearCallback = {
+        this, [](UpgradeablesSortFilterData& cleared) { return ClearSortFilterData(&cleared); }};
     popup->AllowClose = true;
     popup->ForceCloseAnimation = true;
     popup->OnComplete =

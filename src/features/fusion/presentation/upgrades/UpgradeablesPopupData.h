@@ -3,6 +3,7 @@
 #include "cards/collectibles/UpgradeFilters.h"
 #include "cards/sortfilter/UpgradeablesSortFilterData.h"
 #include "cards/views/CollectibleFactory.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/text/Color.h"
 #include "features/collection/presentation/detail/CollectibleDetailModeData.h"
 #include "features/collection/presentation/selection/CollectiblesSelectionData.h"
@@ -73,7 +74,7 @@ struct UpgradeablesSortFilterPopupData
     /// Empty for none.
     QString VariantId;
     /// Resets the given choices in place to the screen's defaults; true when it did.
-    std::function<bool(SortFilter::UpgradeablesSortFilterData&)> OnClearCallback;
+    OwnedCallback<bool(SortFilter::UpgradeablesSortFilterData&)> OnClearCallback;
 };
 
 using UpgradeablesSortFilterPopupDataPtr = std::shared_ptr<UpgradeablesSortFilterPopupData>;

@@ -520,13 +520,14 @@ void UpgradeablesSortFilterPopupController::RefreshClearButton() {
         return;
     }
     const auto cleared = modified->Clone<UpgradeablesSortFilterData>();
-    sortFilterPopupView->SetClearEnabled(data->OnClearCallback(*cleared) && !cleared->CompareKeys(*modified));
+    sortFilterPopupView->SetClearEnabled(data->OnClearCallback(*cleared).value_or(false) &&
+                                         !cleared->CompareKeys(*modified));
 }
 
 void UpgradeablesSortFilterPopupController::OnClear() {
     const auto modified = sortFilterPopupView->Modified();
     if (data && data->OnClearCallback && modified) {
-        if (data->OnClearCallback(*modified)) {
+        if (data->OnClearCallback(*modified).value_or(false)) {
             sortFilterPopupView->Refresh(modified);
         }
         RefreshClearButton();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/FeatureState.h"
+#include "engine/events/OwnedCallback.h"
 #include "features/home/presentation/spotlight/FeatureSpotlightItem.h"
 #include "ui/widgets/badges/ActivityType.h"
 
@@ -21,11 +22,11 @@ namespace Vexlin::Home {
 
 /// One activity tile of home: the feature it leads to, and where that activity sits in the module's order.
 struct ActivitySpotlightData : FeatureSpotlightData {
-    ActivitySpotlightData(ActivityType type, std::function<void(ActivityType)> onActivity, int index)
+    ActivitySpotlightData(ActivityType type, OwnedCallback<Vexlin::ActivityType> onActivity, int index)
         : ActivityType(type), OnActivity(std::move(onActivity)), Index(index) {}
 
     Vexlin::ActivityType ActivityType;
-    std::function<void(Vexlin::ActivityType)> OnActivity;
+    OwnedCallback<Vexlin::ActivityType> OnActivity;
     /// The position in the module's order, not among the tiles shown: the tile's looks are listed by it.
     int Index;
 };

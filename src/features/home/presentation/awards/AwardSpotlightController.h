@@ -58,7 +58,7 @@ private:
     AUTHORED_REF(SceneObject, claimableArea);
     AUTHORED_REF(SceneObject, bgRoot);
 
-    std::function<void(float)> initCallback;
+    OwnedCallback<float> initCallback;
     AwardSpotlightType currentSpotlightType = AwardSpotlightType::None;
 };
 

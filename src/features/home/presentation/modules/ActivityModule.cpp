@@ -49,7 +49,7 @@ void ActivityModule::Define(Type type, QString titleTerm, QString countKey, QStr
     buttonDefinitions.insert_or_assign(static_cast<int>(type),
                                        ButtonData(IconOf(type), std::move(titleTerm), std::move(countKey),
                                                   {std::move(feature)}, std::move(analyticsEvent),
-                                                  std::move(onClick)));
+                                                  {this, std::move(onClick)}));
 }
 
 void ActivityModule::Awake() {

@@ -37,12 +37,12 @@ void RewardModule::Awake() {
         box,
         ButtonData(IconOf(Type::MysteryBox), "Home/ACTIVITY_MYSTERY_BOX_TITLE", "Home/ACTIVITY_COUNT_CLAIM",
                    {FeatureStateSettings::FEATURE_KEY_MYSTERY_BOX_REWARD}, "store.mystery_box.view",
-                   [this] { OnMysteryBox(static_cast<int>(Type::MysteryBox)); }));
+                   {this, [this] { OnMysteryBox(static_cast<int>(Type::MysteryBox)); }}));
     buttonDefinitions.insert_or_assign(static_cast<int>(Type::Arcade),
                                        ButtonData(IconOf(Type::Arcade), "Home/ACTIVITY_ARCADE_TITLE",
                                                   "Home/ACTIVITY_COUNT_ENERGY",
                                                   {FeatureStateSettings::FEATURE_KEY_SPIN},
-                                                  "store.prize_wheel.view", [this] { OnArcade(); }));
+                                                  "store.prize_wheel.view", {this, [this] { OnArcade(); }}));
     // A play, or tickets and energy running short, may change the wheel's count while the store is away.
     GlobalEventDispatcher::Dispatcher().AddListener<Arcade::ArcadeActiveEvent>(this,
                                                                                [this] { MarkForRefresh(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/FeatureState.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Routine.h"
 #include "engine/text/DateTime.h"
@@ -36,7 +37,7 @@ public:
         static constexpr int MAX_COUNT = 3;
 
         ButtonData(std::optional<IconTokenData> icon, QString titleTerm, QString countKey,
-                   QStringList features, QString analyticsEvent, std::function<void()> onClick)
+                   QStringList features, QString analyticsEvent, OwnedCallback<> onClick)
             : OnClick(std::move(onClick)), IconData(std::move(icon)), TitleTerm(std::move(titleTerm)),
               AnalyticsEvent(std::move(analyticsEvent)), countLocalizationKey(std::move(countKey)),
               featureNames(std::move(features)) {}
@@ -46,7 +47,7 @@ public:
         /// The count key's plural form for `quantity`, with 3+ above three.
         QString GetCountText(int quantity) const;
 
-        std::function<void()> OnClick;
+        OwnedCallback<> OnClick;
         std::optional<IconTokenData> IconData;
         QString TitleTerm;
         QString AnalyticsEvent;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Task.h"
 #include "features/home/business/IRewardSpotlightData.h"
 #include "features/home/presentation/spotlight/FeatureSpotlightItem.h"
@@ -19,8 +20,8 @@ struct RewardSpotlightData : FeatureSpotlightData {
     static QString TypeName(Type type) { return type == Type::MysteryBox ? "MysteryBox" : "TimedClaimable"; }
 
     Type RewardType;
-    std::function<void()> OnClaim;
-    std::function<void()> OnView;
+    OwnedCallback<> OnClaim;
+    OwnedCallback<> OnView;
     /// Where the title, claimability and claim time come from; filled by the card when it shows the record.
     mutable std::shared_ptr<const IRewardSpotlightData> spotlightData;
 };

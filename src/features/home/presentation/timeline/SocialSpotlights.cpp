@@ -52,7 +52,7 @@ void RecentlyCollectedSpotlightItem::Init(const SpotlightDataPtr& data) {
                                       Ref<QObject>(parent.Get()));
     }
     if (collectible && record) {
-        const std::function<void()> onCollectible = record->OnCollectible;
+        const OwnedCallback<> onCollectible = record->OnCollectible;
         collectible->OnTap = OwnedCallback<Ref<DisplayableItems::DisplayableItemController>>(
             this, [onCollectible](const Ref<DisplayableItems::DisplayableItemController>&) {
                 if (onCollectible) {
@@ -199,18 +199,12 @@ void RecentlyCollectedSpotlightController::OnTextClicked() {
 // A timeline post's author.
 
 void CollectorTimelineSpotlightItem::Awake() {
-    Check(this, profileHeaderView, "profileHeaderView");
-    if (Check(this, viewDetailsButton, "viewDetailsButton")) {
-        viewDetailsButton->Clicked.Add(this, &CollectorTimelineSpotlightItem::OnViewClicked);
-    }
+    viewDetailsButton->Clicked.Add(this, &CollectorTimelineSpotlightItem::OnViewClicked);
 }
 
 void CollectorTimelineSpotlightItem::Init(const SpotlightDataPtr& data) {
     Object()->SetActive(true);
     info = InitAs<CollectorTimelineSpotlightData>(data);
-    if (!profileHeaderView) {
-        return;
-    }
     if (info && info->PostInfo) {
         if (!profileViewModel) {
             profileViewModel = Profile::ProfileViewModel::Own();

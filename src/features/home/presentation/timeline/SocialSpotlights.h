@@ -3,6 +3,7 @@
 #include "cards/collectibles/CollectibleEvents.h"
 #include "cards/collectibles/CollectibleModel.h"
 #include "core/config/FeatureState.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Authored.h"
 #include "engine/tasks/Cancellation.h"
 #include "features/feed/business/CollectorTimelineService.h"
@@ -34,7 +35,7 @@ enum class FeatureStateScene { Master = 0, Home = 1, Profile = 2 };
 /// One recently collected card, and what a tap on it does.
 struct RecentlyCollectedSpotlightData : FeatureSpotlightData {
     Collectibles::CollectibleModelPtr CollectibleModel;
-    std::function<void()> OnCollectible;
+    OwnedCallback<> OnCollectible;
 };
 
 /// A recently collected card as a live card view.
@@ -98,11 +99,11 @@ private:
 
 /// One timeline post's author; a tap opens the whole timeline.
 struct CollectorTimelineSpotlightData : FeatureSpotlightData {
-    CollectorTimelineSpotlightData(Feed::TimelinePostPtr postInfo, std::function<void()> onView)
+    CollectorTimelineSpotlightData(Feed::TimelinePostPtr postInfo, OwnedCallback<> onView)
         : PostInfo(std::move(postInfo)), OnView(std::move(onView)) {}
 
     Feed::TimelinePostPtr PostInfo;
-    std::function<void()> OnView;
+    OwnedCallback<> OnView;
 };
 
 class CollectorTimelineSpotlightItem : public FeatureSpotlightItem {
@@ -119,8 +120,8 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(Profile::ProfileHeaderView, profileHeaderView);
-    AUTHORED_REF(Button, viewDetailsButton);
+    AUTHORED_REQUIRED(Profile::ProfileHeaderView, profileHeaderView);
+    AUTHORED_REQUIRED(Button, viewDetailsButton);
 
     std::shared_ptr<const CollectorTimelineSpotlightData> info;
     std::optional<Profile::ProfileViewModel> profileViewModel;

@@ -25,7 +25,7 @@ void BaseMissionsView::ShowTimer(DateTime expirationTime, const OwnedCallback<>&
     const bool counts = !expirationTime.IsMaxValue() && expirationTime > Clock::UtcNow();
     timer->Object()->SetActive(counts);
     if (counts) {
-        timer->StartTimer(expirationTime, {}, {}, {}, [expireCb] { expireCb(); });
+        timer->StartTimer(expirationTime, {}, {}, {}, {this, [expireCb] { expireCb(); }});
     }
 }
 

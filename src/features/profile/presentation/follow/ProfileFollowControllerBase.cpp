@@ -326,13 +326,13 @@ Task<int> ProfileFollowControllerBase::LoadSocialList(bool counted, bool keepPos
         });
     }
     if (counted) {
-        co_return co_await pagedSocialScroll->Initialize(CountedSocialPage, request, scrollView.GetRef(),
-                                                         keepPosition);
+        co_return co_await pagedSocialScroll->Initialize({this, CountedSocialPage}, request,
+                                                         scrollView.GetRef(), keepPosition);
     }
     if (!keepPosition) {
         scrollView->Clear();
     }
-    pagedSocialScroll->Initialize(SocialPage, request, scrollView.GetRef());
+    pagedSocialScroll->Initialize({this, SocialPage}, request, scrollView.GetRef());
     if (listType == ListType::Ignored) {
         const ProfileModelPtr current = ProfileManager::CurrentProfile();
         co_return current ? int(current->IgnoredUsers.Keys().size()) : 0;
@@ -358,7 +358,7 @@ Task<> ProfileFollowControllerBase::LoadSocialSearch(QString search, QString rel
     ListenToRowsOf(*pagedSocialSearchScroll);
     const int load = loadNumber;
     const int total = co_await pagedSocialSearchScroll->Initialize(
-        SocialSearchPage, request, scrollView.GetRef(), false, cancellationTokenSource);
+        {this, SocialSearchPage}, request, scrollView.GetRef(), false, cancellationTokenSource);
     if (load != loadNumber) {
         co_return;
     }
@@ -385,8 +385,8 @@ Task<> ProfileFollowControllerBase::LoadUserSearch(QString search) {
     pagedProfileSearchScroll = std::make_unique<ProfileSearchScroll>();
     ListenToRowsOf(*pagedProfileSearchScroll);
     const int load = loadNumber;
-    const int total =
-        co_await pagedProfileSearchScroll->Initialize(UserSearchPage, request, scrollView.GetRef(), false);
+    const int total = co_await pagedProfileSearchScroll->Initialize({this, UserSearchPage}, request,
+                                                                    scrollView.GetRef(), false);
     if (load == loadNumber) {
         totalCount = std::max(0, total);
     }
@@ -405,7 +405,7 @@ int ProfileFollowControllerBase::LoadLikerList() {
     request->PageCount = PageCount;
     pagedProfilesScroll = std::make_unique<ProfilesScroll>();
     ListenToRowsOf(*pagedProfilesScroll);
-    pagedProfilesScroll->Initialize(ProfilesPage, request, scrollView.GetRef());
+    pagedProfilesScroll->Initialize({this, ProfilesPage}, request, scrollView.GetRef());
     return int(ids.size());
 }
 
@@ -416,10 +416,10 @@ Task<> ProfileFollowControllerBase::LoadPartnerList(QString search) {
     request->PageCount = PageCount;
     pagedTradePartnersScroll = std::make_unique<TradePartnersScroll>();
     ListenToRowsOf(*pagedTradePartnersScroll);
-    // The binding that keeps this source is the list's own, and goes with it.
-    const auto source = [this, search](std::shared_ptr<PagedRequest> page) {
-        return FetchPartnerPage(std::move(page), search);
-    };
+    const TradePartnersScroll::CountedDataSource source{this,
+                                                        [this, search](std::shared_ptr<PagedRequest> page) {
+                                                            return FetchPartnerPage(std::move(page), search);
+                                                        }};
     const int load = loadNumber;
     const int total =
         co_await pagedTradePartnersScroll->Initialize(source, request, scrollView.GetRef(), false);

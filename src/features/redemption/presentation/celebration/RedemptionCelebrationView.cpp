@@ -13,7 +13,9 @@ void RedemptionCelebrationView::Awake() {
 }
 
 void RedemptionCelebrationView::SetVisible(bool visible) {
-    visibilityAnimator->SetTrigger(visible ? isVisibleTrigger : notVisibleTrigger);
+    if (visibilityAnimator) {
+        visibilityAnimator->SetTrigger(visible ? isVisibleTrigger : notVisibleTrigger);
+    }
 }
 
 void RedemptionCelebrationView::EnableSkip(bool enable) {
@@ -21,6 +23,9 @@ void RedemptionCelebrationView::EnableSkip(bool enable) {
 }
 
 void RedemptionCelebrationView::ShowLoading(bool show) {
+    if (!loadingScreen) {
+        return;
+    }
     if (show) {
         loadingScreen->Show(true);
     } else {

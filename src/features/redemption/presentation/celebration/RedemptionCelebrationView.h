@@ -34,8 +34,9 @@ private:
     /// The tap on the celebration itself, which moves it on as the skip button does.
     AUTHORED_REQUIRED(Button, continueButton);
     AUTHORED_REQUIRED(Button, exitButton);
-    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
-    AUTHORED_REQUIRED(Animator, visibilityAnimator);
+    /// Both optional: without them, loading and the show and hide animation are left out.
+    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_REF(Animator, visibilityAnimator);
     AUTHORED(QString, isVisibleTrigger, "show");
     AUTHORED(QString, notVisibleTrigger, "hide");
 };

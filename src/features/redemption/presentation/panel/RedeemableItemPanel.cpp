@@ -537,13 +537,13 @@ RedeemableItemPanel::InitAsync(RedeemablePtr bundle, bool group, QString tag, Ac
                             std::move(overlayButtonCallback));
 }
 
-void RedeemableItemPanel::Init(ItemList list, bool group, QString tag, std::function<void(int)> onTapped,
+void RedeemableItemPanel::Init(ItemList list, bool group, QString tag, OwnedCallback<int> onTapped,
                                Action overlayButtonCallback) {
     InitAsync(std::move(list), group, std::move(tag), std::move(onTapped), std::move(overlayButtonCallback));
 }
 
 Task<std::optional<RedeemableItemPanel::ItemList>>
-RedeemableItemPanel::InitAsync(ItemList list, bool group, QString tag, std::function<void(int)> onTapped,
+RedeemableItemPanel::InitAsync(ItemList list, bool group, QString tag, OwnedCallback<int> onTapped,
                                Action overlayButtonCallback) {
     cancellationTokenSource.Cancel();
     cancellationTokenSource = CancellationSource();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "features/redemption/data/Redeemable.h"
 #include "features/redemption/presentation/panel/RedeemableItemViewData.h"
 
@@ -66,10 +67,10 @@ public:
                                             Action overlayButtonCallback = {});
     /// Shows the caller's items, without waiting.
     void Init(ItemList data, bool groupCollectibles, QString collectiblesCacheTag,
-              std::function<void(int)> onCollectibleTapped = {}, Action overlayButtonCallback = {});
+              OwnedCallback<int> onCollectibleTapped = {}, Action overlayButtonCallback = {});
     Task<std::optional<ItemList>> InitAsync(ItemList data, bool groupCollectibles,
                                             QString collectiblesCacheTag,
-                                            std::function<void(int)> onCollectibleTapped = {},
+                                            OwnedCallback<int> onCollectibleTapped = {},
                                             Action overlayButtonCallback = {});
 
     void Clear(bool resetData);
@@ -171,7 +172,7 @@ private:
     QList<Customization::AvatarDefinitionPtr> avatarDefinitions;
     std::optional<Task<>> fetchTask;
     CancellationSource cancellationTokenSource;
-    std::function<void(int)> onCollectibleTapped;
+    OwnedCallback<int> onCollectibleTapped;
     std::optional<QList<DisplayableItems::LayerType>> layerTypes;
 };
 

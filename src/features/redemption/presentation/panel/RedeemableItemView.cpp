@@ -36,7 +36,7 @@ void InfoButton::Awake() {
     infoButton->Clicked.Add(this, &InfoButton::OnInfoPress);
 }
 
-void InfoButton::SetOnInfoButtonPressedAction(std::function<void()> action) {
+void InfoButton::SetOnInfoButtonPressedAction(OwnedCallback<> action) {
     onInfoButtonPressedAction = std::move(action);
     infoButton->SetActive(bool(onInfoButtonPressedAction));
 }
@@ -89,7 +89,7 @@ void RedeemableItemView::Init(RedeemableItemViewDataPtr data, int index, const Q
             trophy->OnTap = tap;
         }
         if (avatar) {
-            avatar->OnClick = onAction;
+            avatar->OnClick = {this, onAction};
         }
         InitDisplay(viewData, index, collectiblesCacheTag);
         return;
@@ -169,7 +169,7 @@ void RedeemableItemView::InitData(const RedeemableItemViewDataPtr& data, int /*i
     case Kind::Avatar:
         if (avatar) {
             avatar->Initialize(data->AvatarDefinition(), {}, false, std::nullopt);
-            avatar->OnClick = onAction;
+            avatar->OnClick = {this, onAction};
         }
         break;
     case Kind::Parallel: {
@@ -182,7 +182,7 @@ void RedeemableItemView::InitData(const RedeemableItemViewDataPtr& data, int /*i
         parallelName.SetActive(parallel != nullptr);
         for (const Ref<InfoButton>& button : {parallelInfoButton.Get(), parallelImageButton.Get()}) {
             if (button) {
-                button->SetOnInfoButtonPressedAction(data->OnInfoButtonPressed);
+                button->SetOnInfoButtonPressedAction({this, data->OnInfoButtonPressed});
             }
         }
         break;
@@ -190,7 +190,7 @@ void RedeemableItemView::InitData(const RedeemableItemViewDataPtr& data, int /*i
     case Kind::CraftInfo:
         for (const Ref<InfoButton>& button : {craftInfoButton.Get(), craftInfoImage.Get()}) {
             if (button) {
-                button->SetOnInfoButtonPressedAction(data->OnInfoButtonPressed);
+                button->SetOnInfoButtonPressedAction({this, data->OnInfoButtonPressed});
             }
         }
         break;

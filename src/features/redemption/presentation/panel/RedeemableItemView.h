@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "features/redemption/presentation/panel/RedeemableItemViewData.h"
 #include "ui/loading/LoadingManager.h"
 
@@ -40,7 +41,7 @@ class InfoButton : public Component {
 public:
     using Component::Component;
 
-    void SetOnInfoButtonPressedAction(std::function<void()> action);
+    void SetOnInfoButtonPressedAction(OwnedCallback<> action);
     void OnInfoPress();
 
 protected:
@@ -50,7 +51,7 @@ protected:
 private:
     AUTHORED_REQUIRED(Button, infoButton);
 
-    std::function<void()> onInfoButtonPressedAction;
+    OwnedCallback<> onInfoButtonPressedAction;
 };
 
 /// One reward item in a reward panel: an icon, a pack, card or trophy view, an avatar, a parallel's colour

@@ -90,8 +90,8 @@ void CampaignCelebrationView::ReleaseTexture() {
 
 // The sequence.
 
-void ThemeCelebrationSequence::Init(const DirectorSetSequenceData& data, std::function<void()> completeCb,
-                                    std::function<void()> iterateCb) {
+void ThemeCelebrationSequence::Init(const DirectorSetSequenceData& data, OwnedCallback<> completeCb,
+                                    OwnedCallback<> iterateCb) {
     Reset();
     if (const auto* own = dynamic_cast<const ThemeCelebrationSequenceData*>(&data)) {
         themeData = std::make_shared<ThemeCelebrationSequenceData>(*own);
@@ -115,7 +115,7 @@ QString ThemeCelebrationSequence::OutroKey() const {
     return themeData && themeData->Theme ? themeData->Theme->OutroKey() : QString(ThemeData::OUTRO);
 }
 
-void ThemeCelebrationSequence::PlayTheme(std::function<void()> completeCb) {
+void ThemeCelebrationSequence::PlayTheme(OwnedCallback<> completeCb) {
     IntroThemeCb = std::move(completeCb);
     Play();
 }
@@ -130,7 +130,7 @@ void ThemeCelebrationSequence::PlayNext() {
     }
 }
 
-void ThemeCelebrationSequence::EndTheme(std::function<void()> completeCb) {
+void ThemeCelebrationSequence::EndTheme(OwnedCallback<> completeCb) {
     if (state == SequenceState::End || state == SequenceState::Exit) {
         return;
     }
@@ -143,7 +143,7 @@ void ThemeCelebrationSequence::Skip() {
         EndSequence(OutroThemeCb);
     } else if (state == SequenceState::Intro && IntroThemeCb) {
         // The callback may move the driver on, and the state with it.
-        const std::function<void()> callback = IntroThemeCb;
+        const OwnedCallback<> callback = IntroThemeCb;
         callback();
     }
 }
@@ -154,7 +154,7 @@ void ThemeCelebrationSequence::SkipIntro() {
     }
 }
 
-void ThemeCelebrationSequence::EndSequence(std::function<void()> endCb) {
+void ThemeCelebrationSequence::EndSequence(OwnedCallback<> endCb) {
     if (state == SequenceState::None || state == SequenceState::Exit) {
         return;
     }
@@ -182,7 +182,7 @@ void ThemeCelebrationSequence::EnterState(SequenceState next) {
         if (!PlayDirector(THEME_GROUP, THEME_INTRO, 0, skipIntro,
                           {{THEME_FORCEINTRO_ENDING_KEY, skipIntro}}) &&
             IntroThemeCb) {
-            const std::function<void()> callback = IntroThemeCb;
+            const OwnedCallback<> callback = IntroThemeCb;
             callback();
         }
         break;
@@ -249,9 +249,10 @@ Task<bool> SequenceActionThemeCelebration::ExecuteInternal() {
     const TaskCompletionSource<> completed;
     const TaskCompletionSource<> introOver;
     const TaskCompletionSource<> outroOver;
-    sequence->Init(ThemeCelebrationSequenceData(theme), [completed] { completed.TrySetResult(); }, {});
+    sequence->Init(ThemeCelebrationSequenceData(theme), {this, [completed] { completed.TrySetResult(); }},
+                   {});
     phase = Phase::Intro;
-    sequence->PlayTheme([introOver] { introOver.TrySetResult(); });
+    sequence->PlayTheme({this, [introOver] { introOver.TrySetResult(); }});
     co_await WhenAny(introOver.GetTask(), completed.GetTask());
     // An intro cut short by a tap lands on its last frame, so that its card does not cover the rewards.
     if (const Ref<DirectorSet> intro = sequence->GetDirectorSet(ThemeCelebrationSequence::THEME_GROUP,
@@ -262,7 +263,7 @@ Task<bool> SequenceActionThemeCelebration::ExecuteInternal() {
     phase = Phase::Content;
     const bool result = !IsCancelled() ? co_await content->Execute() : true;
     phase = Phase::Outro;
-    sequence->EndTheme([outroOver] { outroOver.TrySetResult(); });
+    sequence->EndTheme({this, [outroOver] { outroOver.TrySetResult(); }});
     co_await WhenAny(outroOver.GetTask(), completed.GetTask());
     phase = Phase::Idle;
     co_return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/rendering/Texture.h"
 #include "engine/tasks/Cancellation.h"
 #include "features/redemption/business/RedemptionThemes.h"
@@ -90,18 +91,18 @@ public:
     using DirectorSetSequence::DirectorSetSequence;
 
     /// Keeps the data only when it is a `ThemeCelebrationSequenceData`.
-    void Init(const DirectorSetSequenceData& data, std::function<void()> completeCb,
-              std::function<void()> iterateCb) override;
+    void Init(const DirectorSetSequenceData& data, OwnedCallback<> completeCb,
+              OwnedCallback<> iterateCb) override;
     void Reset() override;
     void Play() override;
     /// `completeCb` runs when the intro is over: at its "ForceIntroEnd" event, at its end or at a tap.
-    void PlayTheme(std::function<void()> completeCb);
+    void PlayTheme(OwnedCallback<> completeCb);
     void PlayNext();
     /// Plays the outro; `completeCb` runs after the sequence has completed. Ignored once ending.
-    void EndTheme(std::function<void()> completeCb);
+    void EndTheme(OwnedCallback<> completeCb);
     void Skip() override;
     void SkipIntro();
-    void EndSequence(std::function<void()> endCb);
+    void EndSequence(OwnedCallback<> endCb);
 
     SequenceState State() const { return state; }
     /// "Intro", "Next" and the theme's outro.
@@ -117,8 +118,8 @@ private:
 
     SequenceState state = SequenceState::None;
     std::shared_ptr<const ThemeCelebrationSequenceData> themeData;
-    std::function<void()> OutroThemeCb;
-    std::function<void()> IntroThemeCb;
+    OwnedCallback<> OutroThemeCb;
+    OwnedCallback<> IntroThemeCb;
     QList<Task<bool>> viewTasks;
     CancellationSource cancellationToken;
     Task<> waitingForViews;

@@ -141,8 +141,8 @@ int CelebrationSummarySequence::EntryCount() const {
     return summaryData ? static_cast<int>(summaryData->VariantProgressData().size()) : 0;
 }
 
-void CelebrationSummarySequence::Init(const DirectorSetSequenceData& data, std::function<void()> completeCb,
-                                      std::function<void()> iterateCb) {
+void CelebrationSummarySequence::Init(const DirectorSetSequenceData& data, OwnedCallback<> completeCb,
+                                      OwnedCallback<> iterateCb) {
     Reset();
     if (const auto* summary = dynamic_cast<const CelebrationSummaryData*>(&data)) {
         summaryData = *summary;
@@ -203,7 +203,7 @@ Ref<SetProgressCelebrationView> CelebrationSummarySequence::CurrentView() const 
 }
 
 void CelebrationSummarySequence::PlaySet(const QString& groupKey, const QString& setKey,
-                                         std::function<void()> completed) {
+                                         OwnedCallback<> completed) {
     if (const Ref<DirectorSet> set = GetDirectorSet(groupKey, setKey)) {
         set->Play(0, std::move(completed));
     }

@@ -108,8 +108,8 @@ public:
 
     using DirectorSetSequence::DirectorSetSequence;
 
-    void Init(const DirectorSetSequenceData& data, std::function<void()> completeCb,
-              std::function<void()> iterateCb) override;
+    void Init(const DirectorSetSequenceData& data, OwnedCallback<> completeCb,
+              OwnedCallback<> iterateCb) override;
     void Reset() override;
     void Play() override;
     void Skip() override;
@@ -128,7 +128,7 @@ private:
     int EntryCount() const;
     static QString GroupOf(int index);
     Ref<SetProgressCelebrationView> CurrentView() const;
-    void PlaySet(const QString& groupKey, const QString& setKey, std::function<void()> completed = {});
+    void PlaySet(const QString& groupKey, const QString& setKey, OwnedCallback<> completed = {});
 
     SequenceState state = SequenceState::None;
     int setProgressIndex = 0;

@@ -189,8 +189,8 @@ Color ContainerCelebrationSequence::GetFxColor(const CollectibleModelPtr& collec
 
 // The contract.
 
-void ContainerCelebrationSequence::Init(const DirectorSetSequenceData& data, std::function<void()> completeCb,
-                                        std::function<void()> iterateCb) {
+void ContainerCelebrationSequence::Init(const DirectorSetSequenceData& data, OwnedCallback<> completeCb,
+                                        OwnedCallback<> iterateCb) {
     Reset();
     if (const auto* containers = dynamic_cast<const ContainerCelebrationData*>(&data)) {
         containerData = *containers;
@@ -389,7 +389,7 @@ void ContainerCelebrationSequence::SetupCurrentContainer() {
 
 // The cards.
 
-std::function<void()> ContainerCelebrationSequence::ShownCallback() {
+OwnedCallback<> ContainerCelebrationSequence::ShownCallback() {
     return OwnedCallback<>(this, &ContainerCelebrationSequence::OnCollectibleShown);
 }
 
@@ -547,7 +547,7 @@ void ContainerCelebrationSequence::ShowNextBackground() {
 }
 
 void ContainerCelebrationSequence::PlaySet(const QString& groupKey, const QString& setKey,
-                                           std::function<void()> completed, std::function<void()> shown) {
+                                           OwnedCallback<> completed, OwnedCallback<> shown) {
     const Ref<DirectorSet> set = GetDirectorSet(groupKey, setKey);
     if (!set) {
         return;

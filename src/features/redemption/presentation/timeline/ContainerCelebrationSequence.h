@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Texture.h"
 #include "engine/tasks/Cancellation.h"
@@ -174,8 +175,8 @@ public:
 
     using DirectorSetSequence::DirectorSetSequence;
 
-    void Init(const DirectorSetSequenceData& data, std::function<void()> completeCb,
-              std::function<void()> iterateCb) override;
+    void Init(const DirectorSetSequenceData& data, OwnedCallback<> completeCb,
+              OwnedCallback<> iterateCb) override;
     void Reset() override;
     void Play() override;
     /// The continue tap.
@@ -211,9 +212,9 @@ private:
     void ShowNextBackground();
     void NextContainer();
     /// From 0, where the group has that set; with a completion or an arrival callback when given.
-    void PlaySet(const QString& groupKey, const QString& setKey, std::function<void()> completed = {},
-                 std::function<void()> shown = {});
-    std::function<void()> ShownCallback();
+    void PlaySet(const QString& groupKey, const QString& setKey, OwnedCallback<> completed = {},
+                 OwnedCallback<> shown = {});
+    OwnedCallback<> ShownCallback();
 
     ContainerDataPtr CurrentContainerData() const;
     QString CurrentContainerGroup() const;

@@ -50,8 +50,8 @@ void CurrencyCelebrationView::AnimateAmount() {
 
 // The sequence.
 
-void CurrencyCelebrationSequence::Init(const DirectorSetSequenceData& data, std::function<void()> completeCb,
-                                       std::function<void()> iterateCb) {
+void CurrencyCelebrationSequence::Init(const DirectorSetSequenceData& data, OwnedCallback<> completeCb,
+                                       OwnedCallback<> iterateCb) {
     Reset();
     if (const auto* currency = dynamic_cast<const CurrencyCelebrationData*>(&data)) {
         currencyData = *currency;
@@ -84,7 +84,7 @@ QString CurrencyCelebrationSequence::CurrentGroup() const {
 }
 
 void CurrencyCelebrationSequence::PlaySet(const QString& groupKey, const QString& setKey,
-                                          std::function<void()> callback) {
+                                          OwnedCallback<> callback) {
     if (const Ref<DirectorSet> set = GetDirectorSet(groupKey, setKey)) {
         set->Play(0, std::move(callback));
     }

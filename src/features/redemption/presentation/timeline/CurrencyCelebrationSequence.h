@@ -80,8 +80,8 @@ public:
 
     using DirectorSetSequence::DirectorSetSequence;
 
-    void Init(const DirectorSetSequenceData& data, std::function<void()> completeCb,
-              std::function<void()> iterateCb) override;
+    void Init(const DirectorSetSequenceData& data, OwnedCallback<> completeCb,
+              OwnedCallback<> iterateCb) override;
     void Reset() override;
     void Play() override;
     /// Closes the group that plays.
@@ -97,7 +97,7 @@ protected:
 
 private:
     void PlayNext();
-    void PlaySet(const QString& groupKey, const QString& setKey, std::function<void()> callback = {});
+    void PlaySet(const QString& groupKey, const QString& setKey, OwnedCallback<> callback = {});
 
     AUTHORED(QStringList, groupOrder, QStringList{COIN_GROUP_KEY, GEM_GROUP_KEY});
 

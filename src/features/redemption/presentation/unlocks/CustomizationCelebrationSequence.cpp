@@ -94,9 +94,8 @@ void CustomizationCelebrationInfoView::SetTitle(const QString& text) {
 
 // The sequence.
 
-void CustomizationCelebrationSequence::Init(const DirectorSetSequenceData& data,
-                                            std::function<void()> completeCb,
-                                            std::function<void()> iterateCb) {
+void CustomizationCelebrationSequence::Init(const DirectorSetSequenceData& data, OwnedCallback<> completeCb,
+                                            OwnedCallback<> iterateCb) {
     Reset();
     if (const auto* own = dynamic_cast<const CustomizationCelebrationData*>(&data)) {
         customizationData = std::make_shared<CustomizationCelebrationData>(*own);

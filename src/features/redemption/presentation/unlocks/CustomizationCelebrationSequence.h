@@ -109,8 +109,8 @@ public:
     using DirectorSetSequence::DirectorSetSequence;
 
     /// Keeps the data only when it is a `CustomizationCelebrationData`.
-    void Init(const DirectorSetSequenceData& data, std::function<void()> completeCb,
-              std::function<void()> iterateCb) override;
+    void Init(const DirectorSetSequenceData& data, OwnedCallback<> completeCb,
+              OwnedCallback<> iterateCb) override;
     void Reset() override;
     void Play() override;
     /// The user's tap: finishes an avatar's entrance, sends a shown avatar away, or brings the next at once.

@@ -39,8 +39,8 @@ void TrophyCelebrationInfoView::SetTitle(const QString& text) {
 
 // The sequence.
 
-void TrophyCelebrationSequence::Init(const DirectorSetSequenceData& data, std::function<void()> completeCb,
-                                     std::function<void()> iterateCb) {
+void TrophyCelebrationSequence::Init(const DirectorSetSequenceData& data, OwnedCallback<> completeCb,
+                                     OwnedCallback<> iterateCb) {
     Reset();
     if (const auto* own = dynamic_cast<const TrophyCelebrationData*>(&data)) {
         trophyData = std::make_shared<TrophyCelebrationData>(*own);

@@ -92,8 +92,8 @@ public:
     using DirectorSetSequence::DirectorSetSequence;
 
     /// Keeps the data only when it is a `TrophyCelebrationData`.
-    void Init(const DirectorSetSequenceData& data, std::function<void()> completeCb,
-              std::function<void()> iterateCb) override;
+    void Init(const DirectorSetSequenceData& data, OwnedCallback<> completeCb,
+              OwnedCallback<> iterateCb) override;
     void Reset() override;
     void Play() override;
     /// The user's tap: finishes a trophy's entrance, sends a shown trophy away, or brings the next at once.

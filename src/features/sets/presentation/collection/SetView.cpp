@@ -18,7 +18,7 @@ void SetView::Awake() {
 }
 
 void SetView::OnDestroy() {
-    onSelect = nullptr;
+    onSelect = {};
 }
 
 void SetView::OnClicked() {

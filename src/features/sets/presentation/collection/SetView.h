@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "features/sets/data/SetModel.h"
 #include "ui/lists/PagedScroll.h"
@@ -22,7 +23,7 @@ class SetView : public Component, public Lists::IPagedCellController<Sets::SetMo
 public:
     void Initialize(const Sets::SetModelPtr& data) override;
     void SetDescriptionVisible(bool visible);
-    void InitCallback(std::function<void()> action) { onSelect = std::move(action); }
+    void InitCallback(OwnedCallback<> action) { onSelect = std::move(action); }
     /// Gives the cover back.
     void Cleanup();
 
@@ -43,7 +44,7 @@ private:
     AUTHORED_REF(SceneObject, claimableAwardIcon);
     AUTHORED_REF(SceneObject, upgradeableMark);
 
-    std::function<void()> onSelect;
+    OwnedCallback<> onSelect;
 };
 
 } // namespace Vexlin::SetCollection

@@ -57,7 +57,7 @@ Task<> SetsList::Init(RequestPtr request, std::optional<CancellationToken> token
         pagedSetsScroll->CellAdded.Add(this, &SetsList::OnCellControllerAdded);
         pagedSetsScroll->CellRemoved.Add(this, &SetsList::OnCellControllerRemoved);
     }
-    pagedSetsScroll->Initialize(FetchPage, request, scrollView.GetRef());
+    pagedSetsScroll->Initialize({this, FetchPage}, request, scrollView.GetRef());
     pagedSetsScroll->DataUpdated.Remove(this, &SetsList::OnDataUpdated);
     pagedSetsScroll->DataUpdated.Add(this, &SetsList::OnDataUpdated);
     if (const auto data = pagedSetsScroll->GetPagedData()) {

@@ -112,7 +112,7 @@ Task<> SetDetailController::InitStartingModeAsync(SetDetailInitializationData da
 
 void SetDetailController::ResetMode() {
     view->SetActive(false);
-    view->SetBackButton(false, nullptr, "");
+    view->SetBackButton(false, {}, "");
     view->SetCompletionMeterVisibility(false);
     view->SetDescriptionVisible(false);
     for (SetChildrenList* list :

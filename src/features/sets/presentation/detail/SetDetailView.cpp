@@ -12,7 +12,7 @@ void SetDetailView::Awake() {
 }
 
 void SetDetailView::OnDestroy() {
-    onBack = nullptr;
+    onBack = {};
 }
 
 void SetDetailView::SetSet(const SetModelPtr& set) {
@@ -46,7 +46,7 @@ void SetDetailView::SetCompletionMeter(int currentCount, int totalCount) {
     completionMeter->SetProgress(currentCount, totalCount);
 }
 
-void SetDetailView::SetBackButton(bool visible, std::function<void()> onBackCb, const QString& backText) {
+void SetDetailView::SetBackButton(bool visible, OwnedCallback<> onBackCb, const QString& backText) {
     backButton->Object()->SetActive(visible);
     onBack = std::move(onBackCb);
     backButtonText.SetText(backText);
@@ -55,7 +55,7 @@ void SetDetailView::SetBackButton(bool visible, std::function<void()> onBackCb, 
 void SetDetailView::OnBack() {
     if (onBack) {
         // The action may replace itself.
-        const std::function<void()> action = onBack;
+        const OwnedCallback<> action = onBack;
         action();
     }
 }

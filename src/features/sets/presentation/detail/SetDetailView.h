@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "features/sets/data/SetModel.h"
 
@@ -30,7 +31,7 @@ public:
     void SetCompletionMeterLoading(bool isLoading);
     void SetCompletionMeter(int currentCount, int totalCount);
     /// Replaces what the back button does; the earlier action is dropped.
-    void SetBackButton(bool visible, std::function<void()> onBackCb, const QString& backText);
+    void SetBackButton(bool visible, OwnedCallback<> onBackCb, const QString& backText);
     void OnBack();
 
 protected:
@@ -46,7 +47,7 @@ private:
     AUTHORED_REQUIRED(Button, backButton);
     AUTHORED_REF(TextItem, backButtonText);
 
-    std::function<void()> onBack;
+    OwnedCallback<> onBack;
 };
 
 } // namespace Vexlin::Sets

@@ -107,7 +107,7 @@ void AppSettingsView::Awake() {
             button->Clicked.Add(this, [event] { event->Raise(); });
         }
     }
-    SetVersion = [this](const QString& text, bool) { versionText->SetText(text); };
+    SetVersion = {this, [this](const QString& text, bool) { versionText->SetText(text); }};
     const auto visuals = AdjustableVisualManager::Instance();
     ambientVisualsToggle->SetIsOnWithoutNotify(visuals && visuals->GetValue(Visual::Ambient));
     ambientVisualsToggle->ValueChanged.Add(this, &AppSettingsView::OnAmbientVisualsToggle);

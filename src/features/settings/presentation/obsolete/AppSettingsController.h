@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "features/settings/presentation/items/AppSettingsDevice.h"
 
@@ -39,7 +40,7 @@ public:
     Event<> NorkaAppsButtonClicked;
 
     /// Sets the version line.
-    std::function<void(const QString& text, bool)> SetVersion;
+    OwnedCallback<const QString&, bool> SetVersion;
 
     /// The rows of the fourteen kinds of notification.
     void ToggleNotificationsSubSliders(bool shouldShow);

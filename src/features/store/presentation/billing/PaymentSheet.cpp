@@ -8,7 +8,7 @@
 
 namespace Vexlin::Store {
 
-Task<> PaymentSheet::Open(QString price, std::function<void()> onPay, std::function<void()> onCancel) {
+Task<> PaymentSheet::Open(QString price, OwnedCallback<> onPay, OwnedCallback<> onCancel) {
     Ref<PaymentSheet> sheet = Scenes::FindComponent<PaymentSheet>(Inactive::Include);
     if (!sheet) {
         co_await Scenes::LoadAsync(SceneName)->Finished();
@@ -26,7 +26,7 @@ void PaymentSheet::Awake() {
     cancelButton->OnClick.Add(this, [this] { Close(false); });
 }
 
-void PaymentSheet::Show(const QString& price, std::function<void()> onPay, std::function<void()> onCancel) {
+void PaymentSheet::Show(const QString& price, OwnedCallback<> onPay, OwnedCallback<> onCancel) {
     // A sheet that was still open is answered as cancelled first.
     if (cancel) {
         Close(false);
@@ -40,7 +40,7 @@ void PaymentSheet::Show(const QString& price, std::function<void()> onPay, std::
 
 void PaymentSheet::Close(bool paid) {
     Object()->SetActive(false);
-    const std::function<void()> answer = paid ? std::exchange(pay, {}) : std::exchange(cancel, {});
+    const OwnedCallback<> answer = paid ? std::exchange(pay, {}) : std::exchange(cancel, {});
     pay = {};
     cancel = {};
     if (answer) {

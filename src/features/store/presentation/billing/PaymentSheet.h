@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/tasks/Task.h"
 
@@ -22,21 +23,21 @@ public:
     using Component::Component;
 
     /// Loads the sheet's scene the first time. Exactly one of the two callbacks runs.
-    static Task<> Open(QString price, std::function<void()> onPay, std::function<void()> onCancel);
+    static Task<> Open(QString price, OwnedCallback<> onPay, OwnedCallback<> onCancel);
 
 protected:
     void Awake() override;
 
 private:
-    void Show(const QString& price, std::function<void()> onPay, std::function<void()> onCancel);
+    void Show(const QString& price, OwnedCallback<> onPay, OwnedCallback<> onCancel);
     void Close(bool paid);
 
     AUTHORED_REQUIRED(TextItem, message);
     AUTHORED_REQUIRED(ButtonPresenter, payButton);
     AUTHORED_REQUIRED(ButtonPresenter, cancelButton);
 
-    std::function<void()> pay;
-    std::function<void()> cancel;
+    OwnedCallback<> pay;
+    OwnedCallback<> cancel;
 };
 
 } // namespace Vexlin::Store

@@ -203,11 +203,11 @@ void FeaturedCarouselModule::ShowPopup(const ProductPtr& product, ScrollPosition
     }
     const StoreItemPtr item = CurrentStoreItem(product);
     RememberItem(product, item);
-    const auto closed = [this] {
-        popupProductId.clear();
-        popupProductItemId.clear();
-        LogSelectedProductItemEvent("dpm.close_product_info");
-    };
+    const OwnedCallback<> closed{this, [this] {
+                                     popupProductId.clear();
+                                     popupProductItemId.clear();
+                                     LogSelectedProductItemEvent("dpm.close_product_info");
+                                 }};
     dpmPopupController->Show(
         std::make_shared<const Home::DPMSpotlightData>(product, selectedProductIndex, position,
                                                        productStateMap),

@@ -126,7 +126,7 @@ void CollectibleCountItem::SetDeeplinkCallback(std::function<void()> callback) {
 }
 
 void CollectibleCountItem::SetAvatar(const Customization::AvatarDefinitionPtr& avatarData,
-                                     std::function<void()> onClick) {
+                                     OwnedCallback<> onClick) {
     if (!avatarData || !avatar) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/items/DisplayableItemCreationData.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/tasks/Task.h"
 #include "features/customization/data/CustomizationDefinition.h"
@@ -47,7 +48,7 @@ public:
     void SetNewsItem(std::function<void()> callback);
     /// The whole picture area becomes an invisible tap area.
     void SetDeeplinkCallback(std::function<void()> callback);
-    void SetAvatar(const Customization::AvatarDefinitionPtr& avatarData, std::function<void()> onClick);
+    void SetAvatar(const Customization::AvatarDefinitionPtr& avatarData, OwnedCallback<> onClick);
     void SetSetTokens(const QString& setId, int tokenCount, const QString& setName, const QString& setImage,
                       SetClickHandler clickHandler);
     void SetGenericText(const QString& text);

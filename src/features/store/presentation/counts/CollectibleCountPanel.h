@@ -26,7 +26,7 @@ public:
 
     /// Set by the panel's load.
     Customization::AvatarDefinitionPtr AvatarDefinition;
-    std::function<void()> OnClick;
+    OwnedCallback<> OnClick;
 };
 
 class CollectibleCountPanel;

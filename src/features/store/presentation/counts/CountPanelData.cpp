@@ -35,7 +35,6 @@ void CollectibleCountPanelData::InitPanelItem(CollectibleCountItem& item, int /*
                 factory->Create(CollectibleModel, collectibleCreationData, item.CollectibleAttach());
         }
         if (collectibleController) {
-            // The panel disposes its entries before it goes, which takes this tap away.
             // The panel disposes its entries before it goes, and the row with them.
             ICollectibleCountPanel* owner = &panel;
             const Ref<DisplayableItems::DisplayableItemController> card = collectibleController;

@@ -1,6 +1,5 @@
 #include "features/store/presentation/dpm/DPMPopupController.h"
 
-#include "core/utility/Check.h"
 #include "engine/controls/ScrollRect.h"
 #include "engine/events/OwnedCallback.h"
 #include "engine/geometry/RectTransform.h"
@@ -17,16 +16,10 @@ constexpr auto SpotlightCacheTag = "DPMSpotlightItem";
 
 void DPMPopupController::Awake() {
     PopupTray::Awake();
-    Check(this, storeItemView, "storeItemView");
-    Check(this, scrollRect, "scrollRect");
-    Check(this, loadingScreen, "loadingScreen");
     dpmSpotlightItem->StoreItemSelected.Add(this, &DPMPopupController::OnStoreItemSelected);
 }
 
 void DPMPopupController::Update() {
-    if (!scrollRect) {
-        return;
-    }
     const Ref<RectTransform> content = scrollRect->Content();
     const Ref<RectTransform> viewport = scrollRect->Viewport();
     // It bounces only when there is something to scroll.
@@ -36,26 +29,20 @@ void DPMPopupController::Update() {
 
 void DPMPopupController::ResetCallbacks() {
     dpmSpotlightItem->Cleanup();
-    if (storeItemView) {
-        storeItemView->Cleanup();
-    }
+    storeItemView->Cleanup();
     onPurchase = {};
     onStoreItemSelected = {};
     onClosed = {};
 }
 
 void DPMPopupController::ScrollToTop() {
-    if (!scrollRect) {
-        return;
-    }
     scrollRect->SetNormalizedPosition(Axis::Vertical, 1);
     scrollRect->StopMovement();
 }
 
 void DPMPopupController::Show(const Home::DPMSpotlightDataPtr& spotlightData, const StoreItemPtr& item,
                               ItemAction purchase, ItemAction storeItemSelected,
-                              std::function<void()> minimizeSelected, std::function<void()> closed,
-                              bool canPurchase) {
+                              OwnedCallback<> minimizeSelected, OwnedCallback<> closed, bool canPurchase) {
     ResetCallbacks();
     HideLoading();
     onPurchase = std::move(purchase);
@@ -67,16 +54,14 @@ void DPMPopupController::Show(const Home::DPMSpotlightDataPtr& spotlightData, co
         ShowPopup(false, 0);
         ScrollToTop();
     }
-    if (storeItemView) {
-        storeItemView->Initialize(spotlightData ? spotlightData->Product : nullptr, item,
-                                  OwnedCallback<const StoreItemPtr&>(this,
-                                                                     [this](const StoreItemPtr& bought) {
-                                                                         if (onPurchase) {
-                                                                             onPurchase(bought);
-                                                                         }
-                                                                     }),
-                                  canPurchase);
-    }
+    storeItemView->Initialize(spotlightData ? spotlightData->Product : nullptr, item,
+                              OwnedCallback<const StoreItemPtr&>(this,
+                                                                 [this](const StoreItemPtr& bought) {
+                                                                     if (onPurchase) {
+                                                                         onPurchase(bought);
+                                                                     }
+                                                                 }),
+                              canPurchase);
     if (spotlightData) {
         dpmSpotlightRoot.SetActive(true);
         dpmSpotlightItem->Init(spotlightData);
@@ -92,31 +77,25 @@ void DPMPopupController::OnStoreItemSelected(const ProductPtr& product, const St
         return;
     }
     ScrollToTop();
-    if (storeItemView) {
-        storeItemView->Initialize(product, item,
-                                  OwnedCallback<const StoreItemPtr&>(this,
-                                                                     [this](const StoreItemPtr& bought) {
-                                                                         if (onPurchase) {
-                                                                             onPurchase(bought);
-                                                                         }
-                                                                     }),
-                                  product && !product->IsExpired(), SpotlightCacheTag);
-    }
+    storeItemView->Initialize(product, item,
+                              OwnedCallback<const StoreItemPtr&>(this,
+                                                                 [this](const StoreItemPtr& bought) {
+                                                                     if (onPurchase) {
+                                                                         onPurchase(bought);
+                                                                     }
+                                                                 }),
+                              product && !product->IsExpired(), SpotlightCacheTag);
     if (onStoreItemSelected) {
         onStoreItemSelected(item);
     }
 }
 
 void DPMPopupController::ShowLoading() {
-    if (loadingScreen) {
-        loadingScreen->Show(true);
-    }
+    loadingScreen->Show(true);
 }
 
 void DPMPopupController::HideLoading() {
-    if (loadingScreen) {
-        loadingScreen->Hide();
-    }
+    loadingScreen->Hide();
 }
 
 void DPMPopupController::Hide() {
@@ -135,7 +114,7 @@ void DPMPopupController::OnCloseSelected() {
 void DPMPopupController::OnClosed() {
     open = false;
     PopupTray::OnClosed();
-    const std::function<void()> closed = std::exchange(onClosed, {});
+    const OwnedCallback<> closed = std::exchange(onClosed, {});
     ResetCallbacks();
     if (closed) {
         closed();

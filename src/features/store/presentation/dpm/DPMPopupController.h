@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "features/home/presentation/dpm/DPMSpotlightData.h"
 #include "features/store/presentation/items/StoreItemView.h"
 #include "ui/popups/trays/FloatingPopupController.h"
@@ -29,8 +30,8 @@ public:
 
     /// Without `spotlightData` the tray shows the store item alone.
     void Show(const Home::DPMSpotlightDataPtr& spotlightData, const StoreItemPtr& item, ItemAction purchase,
-              ItemAction storeItemSelected, std::function<void()> minimizeSelected,
-              std::function<void()> closed, bool canPurchase);
+              ItemAction storeItemSelected, OwnedCallback<> minimizeSelected, OwnedCallback<> closed,
+              bool canPurchase);
     void ShowLoading();
     void HideLoading();
     void Hide() override;
@@ -49,16 +50,16 @@ private:
     void ResetCallbacks();
     void ScrollToTop();
 
-    AUTHORED_REF(StoreItemView, storeItemView);
-    AUTHORED_REF(ScrollRect, scrollRect);
+    AUTHORED_REQUIRED(StoreItemView, storeItemView);
+    AUTHORED_REQUIRED(ScrollRect, scrollRect);
     AUTHORED_REQUIRED(Home::DPMSpotlightItem, dpmSpotlightItem);
     AUTHORED_REF(SceneObject, dpmSpotlightRoot);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
 
     ItemAction onPurchase;
     ItemAction onStoreItemSelected;
-    std::function<void()> onCloseSelected;
-    std::function<void()> onClosed;
+    OwnedCallback<> onCloseSelected;
+    OwnedCallback<> onClosed;
     bool open = false;
 };
 

@@ -317,12 +317,13 @@ void StoreItemView::ShowAvatars() {
         }
         avatarViews[index]->Object()->SetActive(true);
         avatarViews[index]->Initialize(avatarDefinitions[index]);
-        avatarViews[index]->OnClick = [tapped = avatarDefinitions[index], all = avatarDefinitions] {
-            if (Customization::AvatarPickerPorts::ShowAvatarDetail) {
-                Customization::AvatarPickerPorts::ShowAvatarDetail(
-                    {.ViewedDefinition = tapped, .AllDefinitions = all, .FromList = false});
-            }
-        };
+        avatarViews[index]->OnClick = {
+            this, [tapped = avatarDefinitions[index], all = avatarDefinitions] {
+                if (Customization::AvatarPickerPorts::ShowAvatarDetail) {
+                    Customization::AvatarPickerPorts::ShowAvatarDetail(
+                        {.ViewedDefinition = tapped, .AllDefinitions = all, .FromList = false});
+                }
+            }};
     }
     while (avatarViews.size() > avatarDefinitions.size()) {
         if (const Ref<Profile::ProfileAvatar> surplus = avatarViews.takeLast()) {

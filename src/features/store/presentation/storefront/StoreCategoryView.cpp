@@ -102,8 +102,10 @@ void StoreView::Awake() {
     const State newAds = FeatureStateSettings::GetFeatureState(FeatureStateSettings::FEATURE_KEY_NEW_ADS);
     freeCoinsButton.SetActive(false);
     addCurrenciesButton.SetActive(false);
-    newFreeCoinsButton->Object()->SetActive(newAds != State::Off);
-    newFreeCoinsButton->SetInteractable(newAds != State::TempOff);
+    if (newFreeCoinsButton) {
+        newFreeCoinsButton->Object()->SetActive(newAds != State::Off);
+        newFreeCoinsButton->SetInteractable(newAds != State::TempOff);
+    }
     for (const Ref<ButtonPresenter>& button :
          {Ref<ButtonPresenter>(freeCoinsButton), Ref<ButtonPresenter>(newFreeCoinsButton)}) {
         if (button) {
@@ -127,7 +129,7 @@ void StoreView::SetFreeCoinsButtonState(FeatureState state) {
 }
 
 void StoreView::ToggleNoProductMessageVisibility(bool shouldShow) {
-    noProductsMessage->SetActive(shouldShow);
+    noProductsMessage.SetActive(shouldShow);
 }
 
 } // namespace Vexlin::Store

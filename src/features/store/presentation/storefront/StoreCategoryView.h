@@ -76,9 +76,9 @@ protected:
 private:
     AUTHORED_REF(ButtonPresenter, freeCoinsButton);
     AUTHORED_REF(ButtonPresenter, addCurrenciesButton);
-    AUTHORED_REQUIRED(ButtonPresenter, newFreeCoinsButton);
+    AUTHORED_REF(ButtonPresenter, newFreeCoinsButton);
     AUTHORED_REF(ButtonPresenter, newAddCurrenciesButton);
-    AUTHORED_REQUIRED(SceneObject, noProductsMessage);
+    AUTHORED_REF(SceneObject, noProductsMessage);
 };
 
 } // namespace Vexlin::Store

@@ -327,11 +327,11 @@ void TradeScreenController::UpdateTrades(const QList<TradeState>& tradeFilters,
     scrollView->Clear(true);
     auto request = std::make_shared<TradeService::TradeInfoRequest>(
         TradeManager::CreateTradeInfoRequest(tradeFilters, secondaryFilter, 0));
-    pagedTradeScroll->Initialize(
-        [](std::shared_ptr<TradeService::TradeInfoRequest> page) {
-            return TradeManager::Instance()->GetTradesAsync(std::move(page));
-        },
-        request, scrollView.Get(), true);
+    pagedTradeScroll->Initialize({this,
+                                  [](std::shared_ptr<TradeService::TradeInfoRequest> page) {
+                                      return TradeManager::Instance()->GetTradesAsync(std::move(page));
+                                  }},
+                                 request, scrollView.Get(), true);
     scrollView->Init(false, false, true);
 }
 

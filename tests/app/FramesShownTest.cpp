@@ -1,0 +1,44 @@
+#include "tests/bench/FramesShown.h"
+
+#include <gtest/gtest.h>
+
+namespace Vexlin::Testing {
+namespace {
+
+constexpr double Refresh = 1.0 / 60;
+
+/// `count` swaps a `pace` apart, every other one `wobble` seconds early.
+std::vector<double> Swaps(int count, double pace, double wobble = 0) {
+    std::vector<double> swaps;
+    for (int index = 0; index < count; ++index) {
+        swaps.push_back(index * pace - (index % 2 == 1 ? wobble : 0));
+    }
+    return swaps;
+}
+
+// The benchmark holds the frames that the display shows against the baseline's: a count that lost a quarter
+// of a steady pace to a fraction of a millisecond's wobble said little of either.
+TEST(FramesShown, CountsWhatADisplayOfUnknownPhaseShows) {
+    const struct {
+        const char* pace;
+        std::vector<double> swaps;
+        double least;
+        double most;
+    } cases[] = {
+        {"steady, a frame a refresh", Swaps(120, Refresh), 119.5, 120},
+        {"a frame a refresh, every other 0.4 ms early", Swaps(120, Refresh, 0.0004), 117, 120},
+        {"two frames a refresh", Swaps(120, Refresh / 2), 60, 61},
+        {"a frame every other refresh", Swaps(60, 2 * Refresh, 0.002), 60, 60},
+        {"two frames 2 ms apart", {0, 0.002}, 1, 1.2},
+        {"one frame", {0.5}, 1, 1},
+        {"none", {}, 0, 0},
+    };
+    for (const auto& pace : cases) {
+        const double shown = Bench::FramesShown(pace.swaps, Refresh);
+        EXPECT_GE(shown, pace.least) << pace.pace;
+        EXPECT_LE(shown, pace.most) << pace.pace;
+    }
+}
+
+} // namespace
+} // namespace Vexlin::Testing
