@@ -126,6 +126,9 @@ TEST_F(LayerRules, RefusesACallbackKeptInAPlainFunctionFieldButNotAPortOrAnOwned
          "                       int count)>\n        onTap;\n};\n"),
         ("class CardsView : public Component {\n    struct Row {\n        std::function<void()> onTap = {};\n"
          "    };\n};\n"),
+        // An owner kept by a record declared inside does not stand beside the outer field.
+        ("class CardsView : public Component {\n    struct Handler {\n        Lifetime owner;\n"
+         "        std::function<bool()> call;\n    };\n    std::function<void()> onTap;\n};\n"),
     };
     for (const char* text : kept) {
         Write("src/features/cards/presentation/CardsView.h", text);

@@ -1,4 +1,5 @@
 #include "engine/geometry/RectTransform.h"
+#include "engine/typography/TextItem.h"
 #include "features/progression/business/ProgressionManager.h"
 #include "platform/device/Device.h"
 #include "tests/support/app/Journey.h"
@@ -80,6 +81,10 @@ TEST_F(Seasons, TheBarTheMenuAndTheHubShowTheRunningSeason) {
               "{'level_number':'1','level_id':'season-current-level-1','season_id':'season-current',"
               "'is_bonus':'False'}");
     Screenshot("progression/hub-claimed");
+    // The coins that came out beside the top row leave the way back its words.
+    const QList<TextItem*> backWords = Find<QQuickItem>("BackBar")->findChildren<TextItem*>();
+    ASSERT_FALSE(backWords.isEmpty());
+    EXPECT_FALSE(backWords.first()->IsTruncated()) << backWords.first()->PlainText().toStdString();
 
     // A level opens in full: the third was claimed, and its pass reward waits for the pass.
     // The bonus level stands first, then the tenth level down to the first.

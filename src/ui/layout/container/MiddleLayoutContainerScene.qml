@@ -84,14 +84,18 @@ Canvas {
                 Item {
                     id: backBar
 
+                    // Up to the first button that shows: a hidden one leaves its room to the way back.
+                    readonly property real room: info.visible ? info.x : campaignsButton.visible ? campaignsButton.x : settings.visible ? settings.x : reserved.x
+
                     objectName: "BackBar"
-                    anchors { left: parent.left; top: parent.top; bottom: parent.bottom; right: info.left }
+                    anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+                    width: back.width + Theme.gapSmall
 
                     TextButton {
                         id: back
 
                         anchors { left: parent.left; verticalCenter: parent.verticalCenter; leftMargin: Theme.gapSmall }
-                        width: Math.min(implicitWidth, parent.width - Theme.gapSmall)
+                        width: Math.max(0, Math.min(implicitWidth, backBar.room - Theme.gapSmall))
                         icon: Icons.back
                         text: ""
                         textColor: Theme.text
