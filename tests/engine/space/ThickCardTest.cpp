@@ -1,4 +1,5 @@
 #include "engine/controls/Button.h"
+#include "engine/geometry/ScreenSpace.h"
 #include "engine/input/GraphicRaycaster.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/Raycaster.h"
@@ -184,11 +185,31 @@ TEST_P(ThickCardTest, ACardTurnedToAndFroMakesItsLayerAgainOnlyNowAndThen) {
                    ? layered[0]->property("layer").value<QObject*>()->property("textureSize").toSize()
                    : QSize();
     };
+    // A layer kept from a smaller outline would cut the card off where it has grown since.
+    const auto holdsTheCard = [this] {
+        const QList<QQuickItem*> layered = LayeredItems();
+        if (layered.size() != 1) {
+            return false;
+        }
+        const QRectF held = layered[0]->boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5);
+        for (const float x : {-1.15F, 1.15F}) {
+            for (const float y : {-1.6F, 1.6F}) {
+                for (const float z : {-0.1F, 0.1F}) {
+                    if (!held.contains(ScreenSpace::ToItem(layered[0], OnScreen({x, y, z})))) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    };
     int made = 0;
     QSize last = layerSize();
     for (int sweep = 0; sweep < 2; ++sweep) {
         for (float angle = 40; angle < 220; angle += 3) {
-            Turn(angle < 130 ? angle : 260 - angle);
+            const float turned = angle < 130 ? angle : 260 - angle;
+            Turn(turned);
+            EXPECT_TRUE(holdsTheCard()) << turned;
             const QSize size = layerSize();
             made += size != last ? 1 : 0;
             last = size;
@@ -196,6 +217,16 @@ TEST_P(ThickCardTest, ACardTurnedToAndFroMakesItsLayerAgainOnlyNowAndThen) {
     }
     // At each step of its outline, 38 times.
     EXPECT_LE(made, 15);
+    EXPECT_THAT(ColorOf(Centre), LooksLike("red"));
+    EXPECT_THAT(ColorOf(RightEdge), LooksLike("lime"));
+
+    // The window's size changes the card's outline on it, whatever the layer held before.
+    const QSize window = Engine::Window()->size();
+    for (const QSize size : {window * 0.7, window * 1.2, window}) {
+        Engine::Window()->resize(size);
+        Turn(60);
+        EXPECT_TRUE(holdsTheCard()) << size.width();
+    }
     EXPECT_THAT(ColorOf(Centre), LooksLike("red"));
     EXPECT_THAT(ColorOf(RightEdge), LooksLike("lime"));
 }
