@@ -127,7 +127,6 @@ private:
     bool isLocalUser = false;
     bool inEditMode = false;
     bool showMaximized = false;
-    bool shownOnce = false;
     /// Card id to whether it goes on the list (true) or off it.
     QHash<QString, bool> changeCounts;
 };
