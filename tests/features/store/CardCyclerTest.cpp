@@ -24,6 +24,12 @@ TEST_F(CardCycler, TurnsThroughTheCardsWithAtMostThreeViewsAndWrapsAround) {
                                  });
     Await(cycler->Init({"card-1", "card-2", "card-3", "card-4", "card-5"}, "cycler"));
     ASSERT_EQ(shown, QList<int>{0});
+    const auto front = canvas->GetComponentInChildren<Collectibles::CollectibleController>();
+    ASSERT_TRUE(front);
+    using DisplayableItems::LayerType;
+    EXPECT_EQ(front->ItemCreationData()->LayerTypes,
+              QList<LayerType>({LayerType::Type, LayerType::Need, LayerType::Status, LayerType::Parallel}))
+        << "without a look of the caller's, a cycled card wears its type, need, status and parallel layers";
     StepTime(1s);
     Screenshot("store/card-cycler");
     StepTime(1.2s);

@@ -29,6 +29,17 @@ void BringToFront(const Ref<SceneObject>& object) {
     }
 }
 
+/// The look of a cycled card when its caller gives none: its type, need, status and parallel layers.
+const Collectibles::CollectibleCreationDataPtr& DefaultCollectibleCreationData() {
+    static const auto look = [] {
+        auto data = std::make_shared<Collectibles::CollectibleCreationData>();
+        using DisplayableItems::LayerType;
+        data->LayerTypes = {LayerType::Type, LayerType::Need, LayerType::Status, LayerType::Parallel};
+        return data;
+    }();
+    return look;
+}
+
 } // namespace
 
 void CardCyclerWidget::Awake() {
@@ -56,8 +67,7 @@ Task<> CardCyclerWidget::Init(QStringList collectibleIds, QString collectiblesCa
         co_return;
     }
     const CancellationToken token = cancellationTokenSource.Renew();
-    collectibleCreationData =
-        creationData ? creationData : Collectibles::CollectibleCreationData::DefaultTypeLayer();
+    collectibleCreationData = creationData ? creationData : DefaultCollectibleCreationData();
     attachPoint->SetActive(true);
     ShowLoadingIndicator(LoadingScreenType::Default);
     const auto answer =
