@@ -49,7 +49,7 @@ constexpr int CatalogueFlings = 3;
 /// The pairs of flings, the app's and the bare grid's, that the main thread's time a frame is taken from.
 /// Either side's median is a fraction of a millisecond, a sixth to a quarter of it the system's own work to
 /// wake and poll the thread, and it moves with what the machine does meanwhile: the bare grid's from one
-/// fling to the next anywhere between 0.15 ms and 0.31 ms, the app's less, so that one pair said 1.8x and
+/// fling to the next anywhere between 0.12 ms and 0.31 ms, the app's less, so that one pair said 1.8x and
 /// the next 3.3x.
 constexpr int MainThreadFlingPairs = 3;
 /// How many of the pictures that the app fetched the bare grid shows, in turn.
