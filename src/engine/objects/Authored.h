@@ -39,12 +39,20 @@ public:                                                                         
         #name                                                                                                \
     }
 
-/// A reference that every template of the class sets: `AUTHORED_REQUIRED(TextItem, title);`. It is checked
-/// once, as its owner (a component or a scene item) wakes, and a message names the scene, the object and the
-/// field if it is unset; code then uses it without a test. A field that a template may leave out is an
-/// AUTHORED_REF.
+/// A reference that every template of the class sets: `AUTHORED_REQUIRED(TextItem, title);`. As its owner (a
+/// component or a scene item) would wake, the engine looks at it once: if it is unset, a message names the
+/// scene, the object and the field, and the owner stays asleep, so none of its life cycle runs. Code then
+/// uses it with `->` and no test. A field that a template may leave out is an AUTHORED_REF.
 #define AUTHORED_REQUIRED(Type, name)                                                                        \
     Q_CLASSINFO("RequiredField", #name)                                                                      \
+    AUTHORED_REF(Type, name)
+
+/// A reference that the templates of the class should set, though the owner can do its work without it:
+/// `AUTHORED_EXPECTED(TextItem, subtitle);`. If it is unset as the owner wakes, the engine warns once, naming
+/// the scene, the object and the field, and wakes the owner all the same; code then tests it or uses its
+/// verbs, as for an AUTHORED_REF.
+#define AUTHORED_EXPECTED(Type, name)                                                                        \
+    Q_CLASSINFO("ExpectedField", #name)                                                                      \
     AUTHORED_REF(Type, name)
 
 /// A list of references: `AUTHORED_LIST(SceneObject, stars);`, given as `stars: [first, second]`.
@@ -56,6 +64,12 @@ public:                                                                         
     ::Vexlin::AuthoredList<Type> name {                                                                      \
         #name                                                                                                \
     }
+
+/// A list that the templates of the class should fill: the engine warns once, as for an AUTHORED_EXPECTED,
+/// if it is empty or one of its entries is, and wakes the owner all the same.
+#define AUTHORED_EXPECTED_LIST(Type, name)                                                                   \
+    Q_CLASSINFO("ExpectedField", #name)                                                                      \
+    AUTHORED_LIST(Type, name)
 
 /// An ObjectTemplate: `AUTHORED_TEMPLATE(rowTemplate);`, given as `rowTemplate: MailItemTemplate {}`.
 #define AUTHORED_TEMPLATE(name)                                                                              \
@@ -69,6 +83,13 @@ public:                                                                         
     }                                                                                                        \
     VEXLIN_CHANGE_SIGNAL(name)                                                                               \
     ::Vexlin::ObjectTemplate name
+
+/// A template that the templates of the class should set: the engine warns once, as for an AUTHORED_EXPECTED,
+/// if it is unset, and wakes the owner all the same. Code tests it (`if (rowTemplate)`) before it
+/// instantiates.
+#define AUTHORED_EXPECTED_TEMPLATE(name)                                                                     \
+    Q_CLASSINFO("ExpectedField", #name)                                                                      \
+    AUTHORED_TEMPLATE(name)
 
 /// A value that C++ changes and QML binds to: `OBSERVABLE(bool, busy, IsBusy, false);` gives the property
 /// `busy`, `IsBusy()`, `SetIsBusy()` and the signal `busyChanged`. It belongs in the public section.

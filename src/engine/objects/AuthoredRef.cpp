@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMetaProperty>
+#include <QQmlListProperty>
 #include <QtCore/private/qmetaobject_p.h>
 
 #include <algorithm>
@@ -24,22 +25,48 @@ const QMetaObject* DeclaredClass(const QMetaObject* type) {
     return type;
 }
 
-/// The properties of a class that AUTHORED_REQUIRED declared, found once for each class.
-const QList<QMetaProperty>& RequiredFieldsOf(const QMetaObject* type) {
-    static QHash<const QMetaObject*, QList<QMetaProperty>> known;
+/// The properties of a class that AUTHORED_REQUIRED, and the AUTHORED_EXPECTED forms, declared.
+struct CheckedFields {
+    QList<QMetaProperty> required;
+    QList<QMetaProperty> expected;
+};
+
+/// Found once for each class.
+const CheckedFields& CheckedFieldsOf(const QMetaObject* type) {
+    static QHash<const QMetaObject*, CheckedFields> known;
     type = DeclaredClass(type);
     auto found = known.find(type);
     if (found == known.end()) {
-        QList<QMetaProperty> fields;
+        CheckedFields fields;
         for (int i = 0; i < type->classInfoCount(); ++i) {
             const QMetaClassInfo info = type->classInfo(i);
-            if (qstrcmp(info.name(), "RequiredField") == 0) {
-                fields.append(type->property(type->indexOfProperty(info.value())));
+            const bool required = qstrcmp(info.name(), "RequiredField") == 0;
+            if (required || qstrcmp(info.name(), "ExpectedField") == 0) {
+                (required ? fields.required : fields.expected)
+                    .append(type->property(type->indexOfProperty(info.value())));
             }
         }
         found = known.insert(type, fields);
     }
     return *found;
+}
+
+using SourceList = QQmlListProperty<QObject>;
+
+/// Whether a reference or a template is set, or a list has entries and none of them is empty.
+bool IsGiven(const QObject& owner, const QMetaProperty& field) {
+    const QVariant value = field.read(&owner);
+    if (value.metaType() != QMetaType::fromType<SourceList>()) {
+        return value.value<QObject*>() != nullptr;
+    }
+    auto list = value.value<SourceList>();
+    const qsizetype count = list.count(&list);
+    for (qsizetype index = 0; index < count; ++index) {
+        if (!list.at(&list, index)) {
+            return false;
+        }
+    }
+    return count > 0;
 }
 
 QString Describe(const QObject& owner) {
@@ -61,16 +88,28 @@ void ReportWrongType(const char* field, const QObject* given, const std::type_in
 }
 
 bool HasRequiredFields(const QObject& owner) {
-    return std::ranges::all_of(RequiredFieldsOf(owner.metaObject()), [&](const QMetaProperty& field) {
+    return std::ranges::all_of(CheckedFieldsOf(owner.metaObject()).required, [&](const QMetaProperty& field) {
         return field.read(&owner).value<QObject*>() != nullptr;
     });
 }
 
 void CheckRequiredFields(const QObject& owner) {
-    for (const QMetaProperty& field : RequiredFieldsOf(owner.metaObject())) {
+    for (const QMetaProperty& field : CheckedFieldsOf(owner.metaObject()).required) {
         if (!field.read(&owner).value<QObject*>()) {
             EngineLog::Error(QString("%1\"%2\" of %3 is not set, so it does nothing.")
                                  .arg(UnsetRequiredFieldReport, field.name(), Describe(owner)));
+        }
+    }
+}
+
+void CheckExpectedFields(const QObject& owner) {
+    for (const QMetaProperty& field : CheckedFieldsOf(owner.metaObject()).expected) {
+        if (!IsGiven(owner, field)) {
+            // Worded as the owner's own warning of a setting it lacks, with where the gap is.
+            const QString type = QString(DeclaredClass(owner.metaObject())->className()).section("::", -1);
+            EngineLog::Warning(
+                QString("%1 has invalid '%2' value: it is not given to %3, which goes on without it.")
+                    .arg(type, field.name(), Describe(owner)));
         }
     }
 }

@@ -8,8 +8,12 @@ namespace Detail {
 void ReportWrongType(const char* field, const QObject* given, const std::type_info& wantedPointer);
 
 /// Reports, once for each, the fields declared with AUTHORED_REQUIRED that `owner`'s template left unset. The
-/// engine calls it as the owner wakes.
+/// engine calls it where the owner would wake, and then keeps the owner asleep.
 void CheckRequiredFields(const QObject& owner);
+
+/// Warns of each field declared with AUTHORED_EXPECTED, AUTHORED_EXPECTED_LIST or AUTHORED_EXPECTED_TEMPLATE
+/// that `owner`'s template left unset or empty. The engine calls it once, as the owner wakes all the same.
+void CheckExpectedFields(const QObject& owner);
 
 } // namespace Detail
 
@@ -18,7 +22,9 @@ void CheckRequiredFields(const QObject& owner);
 ///
 /// A field that the template may leave out offers the common jobs as verbs that do nothing while it is unset:
 /// `badge.SetActive(isNew)`, `title.SetText(name)`, `icon.SetSprite(sprite)`, `claim.SetInteractable(ready)`.
-/// A field declared with AUTHORED_REQUIRED is checked when its owner wakes, and is then used with `->`.
+/// One declared with AUTHORED_EXPECTED is the same, but the engine warns once if the template left it unset.
+/// A field declared with AUTHORED_REQUIRED is looked at where its owner would wake: left unset, it is
+/// reported and the owner never wakes, so the owner's code uses it with `->` and no test.
 template <class T>
 class AuthoredRef {
 public:

@@ -173,6 +173,7 @@ bool Lifecycle::IsComplete(Behaviour& behaviour) {
         return false;
     }
     if (Detail::HasRequiredFields(*behaviour.asObject)) {
+        Detail::CheckExpectedFields(*behaviour.asObject);
         return true;
     }
     Detail::CheckRequiredFields(*behaviour.asObject);

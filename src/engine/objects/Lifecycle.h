@@ -58,7 +58,8 @@ private:
     /// Calls the phase on every running behaviour that has started and has something to do in it.
     static void RunPhase(Phase phase);
     /// Whether the behaviour may wake: false, and reported the first time, while its template has left a
-    /// required field unset.
+    /// required field unset. Where it may, the expected fields that it lacks are warned of, once, as it
+    /// wakes.
     static bool IsComplete(Behaviour& behaviour);
     static void RefreshWaiting();
     static void StartNewcomers();

@@ -159,6 +159,44 @@ TEST_F(Objects, AnOwnerWhoseRequiredFieldIsUnsetIsReportedOnceAndNeverWakes) {
     EXPECT_EQ(WitnessItem::living, 0);
 }
 
+TEST_F(Objects, AnOwnerThatLacksAnExpectedFieldIsWarnedOfOnceAndWakesAllTheSame) {
+    const Ref<SceneObject> card = Instantiate(R"(
+        Item {
+            objectName: "Card"
+            visible: false
+            Text { id: words }
+            Item { objectName: "Face"
+                ExpectingWitness {
+                    label: "whole"; wanted: words; wantedMarks: [words]; wantedRow: Component { Item {} }
+                }
+            }
+            Item { objectName: "Back"; ExpectingWitness { label: "bare" } }
+            Item { objectName: "Edge"; ExpectingWitness { label: "gapped"; wanted: words; wantedMarks: [words, null] } }
+        })");
+    EXPECT_FALSE(WasLogged("has invalid"));
+
+    const QString where = R"(: it is not given to the Vexlin::Testing::ExpectingWitness on "Card/%1" )"
+                          R"(in the scene "Persistent", which goes on without it.)";
+    for (const QString field : {"wanted", "wantedMarks", "wantedRow"}) {
+        ExpectProblem(QString("ExpectingWitness has invalid '%1' value").arg(field) + where.arg("Back"));
+    }
+    ExpectProblem("ExpectingWitness has invalid 'wantedMarks' value" + where.arg("Edge"));
+    ExpectProblem("ExpectingWitness has invalid 'wantedRow' value" + where.arg("Edge"));
+    card->SetActive(true);
+    StepFrames(1);
+    card->SetActive(false);
+    card->SetActive(true);
+    StepFrames(1);
+
+    EXPECT_EQ(LogLines().filter("has invalid").size(), 5);
+    EXPECT_FALSE(LogLines().join('\n').contains(where.arg("Face")));
+    const QString notes = Witness::TakeNotes();
+    for (const QString label : {"whole", "bare", "gapped"}) {
+        EXPECT_TRUE(notes.contains(label + ".Awake " + label + ".OnEnable")) << notes.toStdString();
+    }
+    Destroy(card);
+}
+
 /// An object of a type that QML makes for it alone, as it does for one that declares properties of its own,
 /// at an address that the type of the next such object takes once this one has gone.
 template <class Base>

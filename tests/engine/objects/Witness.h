@@ -162,6 +162,18 @@ public:
     AUTHORED_REQUIRED(SceneObject, needed);
 };
 
+/// A witness whose templates should give it a part, some marks and a row, though it wakes without them.
+class ExpectingWitness : public Witness {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using Witness::Witness;
+    AUTHORED_EXPECTED(SceneObject, wanted);
+    AUTHORED_EXPECTED_LIST(SceneObject, wantedMarks);
+    AUTHORED_EXPECTED_TEMPLATE(wantedRow);
+};
+
 /// A title that every template gives it, and parts that a template may leave out.
 class Caption : public Component {
     Q_OBJECT
