@@ -342,29 +342,33 @@ private:
         QString pace = {};
         /// The keys of `ProcessorKeys`, and the frames shown.
         QHash<QString, double> processor = {};
+        /// What a frame of the fling draws, when the goal says.
+        QString drawing = {};
     };
 
     /// Flings the app's collection, signed in as the demo collector, whose cards a catalogue of this size
     /// holds, by the app's goal `goal`. Saves the pictures that the app showed in the folder `pictures`, when
     /// one is given.
     Fling FlingApp(int catalogue, const QString& pictures = {}, const QString& goal = "fling") {
+        QString drawing;
         const QHash<QString, double> values =
             FlingAppFor(goal, catalogue,
                         QStringList{"frame-median", "frame-p99", "resident", "frames", "frames-shown"} +
                             PaceKeys + ProcessorKeys,
-                        pictures);
+                        pictures, goal == "fling" ? &drawing : nullptr);
         return {values["frame-median"],
                 values["frame-p99"],
                 values["resident"],
                 values["frames"],
                 Pace([&values](const QString& key) { return values.value(key); }),
-                values};
+                values,
+                drawing};
     }
 
     /// Runs the app's goal `goal`, a fling of the collection, as `FlingApp` describes, and gives the values
-    /// of the lines `keys`.
+    /// of the lines `keys`, and what a frame of the fling drew into `drawing`, when one is given.
     QHash<QString, double> FlingAppFor(const QString& goal, int catalogue, const QStringList& keys,
-                                       const QString& pictures = {}) {
+                                       const QString& pictures = {}, QString* drawing = nullptr) {
         const Sandbox sandbox(programs.filePath("vexlin-sandbox"),
                               work.filePath(QString("cards-%1").arg(catalogue)), catalogue);
         const QString everyday = std::exchange(settings, sandbox.SettingsFile());
@@ -379,6 +383,9 @@ private:
         QHash<QString, double> values;
         for (const QString& key : keys) {
             values[key] = child.Value(key);
+        }
+        if (drawing != nullptr) {
+            *drawing = child.Text("drawing");
         }
         return values;
     }
@@ -472,7 +479,8 @@ private:
                          baseline.Value("resident"),
                          baseline.Value("frames"),
                          Pace([&baseline](const QString& key) { return baseline.Value(key); }),
-                         bareProcessor};
+                         bareProcessor,
+                         baseline.Text("drawing")};
         Add({"Main-thread time a frame flinging 10,000 cards, median, against a bare GridView",
              app.median / bare.median, 2, Ratio,
              Against(app.median, bare.median) +
@@ -482,8 +490,10 @@ private:
         AddProcessor("Processor time a second flinging, the whole process, against the grid", 1.5,
                      app.processor, bare.processor);
         AddFramesDrawn("Frames drawn flinging, against the bare grid", app.processor, bare.processor);
-        std::printf("  The app: %s\n  The bare grid: %s\n", qUtf8Printable(app.pace),
-                    qUtf8Printable(bare.pace));
+        std::printf("  The app: %s\n  The bare grid: %s\n  A frame of the app draws %s\n  A frame of the "
+                    "bare grid draws %s\n",
+                    qUtf8Printable(app.pace), qUtf8Printable(bare.pace), qUtf8Printable(app.drawing),
+                    qUtf8Printable(bare.drawing));
         std::fflush(stdout);
     }
 
