@@ -47,26 +47,26 @@ TEST(FramesShown, CountsWhatADisplayOfUnknownPhaseShows) {
 TEST(FramesShown, SumsTheWorkOfEachRefresh) {
     const struct {
         const char* pace;
-        std::vector<double> swaps;
+        int framesARefresh;
         double frameSeconds;
-        double median;
     } cases[] = {
-        {"a frame a refresh", Swaps(120, Refresh), 0.004, 0.004},
-        {"two frames a refresh, each half the work", Swaps(240, Refresh / 2), 0.002, 0.004},
-        {"a frame every other refresh", Swaps(60, 2 * Refresh), 0.004, 0.004},
+        {"a frame a refresh", 1, 0.004},
+        {"two frames a refresh, each half the work", 2, 0.002},
+        {"four frames a refresh, each a quarter of it", 4, 0.001},
     };
     for (const auto& pace : cases) {
-        const std::vector<double> seconds(pace.swaps.size(), pace.frameSeconds);
-        std::vector<double> sums = Bench::RefreshSums(pace.swaps, seconds, Refresh);
+        const std::vector<double> swaps = Swaps(120 * pace.framesARefresh, Refresh / pace.framesARefresh);
+        const std::vector<double> seconds(swaps.size(), pace.frameSeconds);
+        std::vector<double> sums = Bench::RefreshSums(swaps, seconds, Refresh);
         ASSERT_FALSE(sums.empty()) << pace.pace;
         std::ranges::sort(sums);
-        EXPECT_NEAR(sums[sums.size() / 2], pace.median, 1e-9) << pace.pace;
+        EXPECT_NEAR(sums[sums.size() / 2], 0.004, 1e-9) << pace.pace;
         double total = 0;
         for (const double sum : sums) {
             total += sum;
         }
         // Every phase counts every frame once.
-        EXPECT_NEAR(total, 16 * pace.frameSeconds * double(pace.swaps.size()), 1e-9) << pace.pace;
+        EXPECT_NEAR(total, 16 * pace.frameSeconds * double(swaps.size()), 1e-9) << pace.pace;
     }
     EXPECT_TRUE(Bench::RefreshSums({}, {}, Refresh).empty());
 }
