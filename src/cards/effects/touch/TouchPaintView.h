@@ -63,6 +63,9 @@ public:
     Task<> InitializeTouchPaintView();
 
     const RenderTexturePtr& Mask() const { return renderTexture; }
+    /// Whether the mask is known to hold no red anywhere, as a wipe with the black fill leaves it: the looks
+    /// that read it take its red channel, so none of them shows.
+    bool MaskIsBlank() const { return renderTexture && settledFill && settledFill->red() == 0; }
     bool IsPainting() const { return isUpdateing; }
     float FillAmount() const { return backgroundFillAmount; }
     float SavedFillAmount() const { return savedFillAmount; }
@@ -73,6 +76,8 @@ public:
     Event<RenderTexturePtr> OnPaintMaskCreated;
     Event<RenderTexturePtr> OnPaintMaskUpdate;
     Event<RenderTexturePtr> OnPaintMaskDestroyed;
+    /// Raised as `MaskIsBlank` changes, with its new value.
+    Event<bool> OnPaintMaskBlankChanged;
 
 protected:
     void OnEnable() override;
@@ -82,6 +87,7 @@ private:
     void StartPainting();
     void RestWhileSettled(const QColor& fill);
     void WakePaintCamera();
+    void SetSettledFill(std::optional<QColor> fill);
     void PlaceBrush(const TouchPoint& touchPoint);
     Task<> BeginTouch(TouchPoint touchPoint);
     Task<> EndTouch();
