@@ -345,6 +345,10 @@ private:
         double slowest = 0;
         double resident = 0;
         double frames = 0;
+        /// The main thread's time summed over each refresh of the display, at the median and the 99th
+        /// percentile.
+        double refreshMedian = 0;
+        double refreshSlowest = 0;
         QString pace = {};
         /// The keys of `ProcessorKeys`, and the frames shown.
         QHash<QString, double> processor = {};
@@ -359,13 +363,16 @@ private:
         QString drawing;
         const QHash<QString, double> values =
             FlingAppFor(goal, catalogue,
-                        QStringList{"frame-median", "frame-p99", "resident", "frames", "frames-shown"} +
+                        QStringList{"frame-median", "frame-p99", "resident", "frames", "frames-shown",
+                                    "refresh-median", "refresh-p99"} +
                             PaceKeys + ProcessorKeys,
                         pictures, goal == "fling" ? &drawing : nullptr);
         return {values["frame-median"],
                 values["frame-p99"],
                 values["resident"],
                 values["frames"],
+                values["refresh-median"],
+                values["refresh-p99"],
                 Pace([&values](const QString& key) { return values.value(key); }),
                 values,
                 drawing};
@@ -484,6 +491,8 @@ private:
                          baseline.Value("frame-p99"),
                          baseline.Value("resident"),
                          baseline.Value("frames"),
+                         baseline.Value("refresh-median"),
+                         baseline.Value("refresh-p99"),
                          Pace([&baseline](const QString& key) { return baseline.Value(key); }),
                          bareProcessor,
                          baseline.Text("drawing")};
@@ -498,9 +507,9 @@ private:
         std::fflush(stdout);
     }
 
-    /// The main thread's time a frame flinging, median and 99th percentile: the ratio of each pair of flings,
-    /// the one given and more of the app and the bare grid by turns, each side first in every other pair,
-    /// and of those ratios the median, so that a machine whose state changes from one fling to the next
+    /// The main thread's time a refresh flinging, median and 99th percentile: the ratio of each pair of
+    /// flings, the one given and more of the app and the bare grid by turns, each side first in every other
+    /// pair, and of those ratios the median, so that a machine whose state changes from one fling to the next
     /// moves the figure less than a pair alone.
     void AddMainThreadFling(const Fling& app, const Fling& bare) {
         std::vector<std::pair<Fling, Fling>> pairs{{app, bare}};
@@ -521,29 +530,31 @@ private:
         QStringList eachMedian;
         QStringList eachSlowest;
         for (const auto& [flungApp, flungBare] : pairs) {
-            medians.push_back(flungApp.median / flungBare.median);
-            slowest.push_back(flungApp.slowest / flungBare.slowest);
-            eachMedian.append(Milliseconds(flungApp.median, flungBare.median));
-            eachSlowest.append(Milliseconds(flungApp.slowest, flungBare.slowest));
+            medians.push_back(flungApp.refreshMedian / flungBare.refreshMedian);
+            slowest.push_back(flungApp.refreshSlowest / flungBare.refreshSlowest);
+            eachMedian.append(Milliseconds(flungApp.refreshMedian, flungBare.refreshMedian));
+            eachSlowest.append(Milliseconds(flungApp.refreshSlowest, flungBare.refreshSlowest));
         }
-        Add({"Main-thread time a frame flinging 10,000 cards, median, against a bare GridView",
+        Add({"Main-thread time a refresh flinging 10,000 cards, median, against a bare GridView",
              Median(medians), 2, Ratio,
-             QString("each pair %1 ms, %2 frames against %3 in the first")
+             QString("each pair %1 ms; in the first %2 frames against %3, a frame %4 ms")
                  .arg(eachMedian.join(", "))
                  .arg(app.frames)
-                 .arg(bare.frames)});
+                 .arg(bare.frames)
+                 .arg(Milliseconds(app.median, bare.median))});
         Add({"The same at the 99th percentile", Median(slowest), 3, Ratio,
              QString("each pair %1 ms").arg(eachSlowest.join(", "))});
     }
 
     /// The bare grid flung as the app's collection is, with the pictures that the app showed, for the main
-    /// thread's time a frame alone.
+    /// thread's time a refresh alone.
     Fling FlingBareGrid() {
         Child baseline(BaselineProgram(), QStringList{"grid", QString::number(FlungCards)} + shownPictures,
                        Log());
         baseline.WaitFor("resident", std::chrono::seconds(120));
         baseline.Finish();
-        return {.median = baseline.Value("frame-median"), .slowest = baseline.Value("frame-p99")};
+        return {.refreshMedian = baseline.Value("refresh-median"),
+                .refreshSlowest = baseline.Value("refresh-p99")};
     }
 
     /// An app's value against its baseline's, in milliseconds.
@@ -601,14 +612,16 @@ private:
                        Log());
         baseline.WaitFor("resident", std::chrono::seconds(120));
         baseline.Finish();
-        const double turned = app.Value("frame-median");
-        const double bare = baseline.Value("frame-median");
-        Add({"A frame of a turning 3D card with an effect, against a bare Quick 3D quad", turned / bare, 2,
-             Ratio,
-             Against(turned, bare) +
-                 QString(", %1 frames against %2; the whole process %3 s against %4 s a frame")
+        const double turned = app.Value("refresh-median");
+        const double bare = baseline.Value("refresh-median");
+        Add({"Main-thread time a refresh turning a 3D card with an effect, against a bare Quick 3D quad",
+             turned / bare, 2, Ratio,
+             Milliseconds(turned, bare) +
+                 QString(
+                     " ms, %1 frames against %2, a frame %3 ms; the whole process %4 s against %5 s a frame")
                      .arg(app.Value("frames"))
                      .arg(baseline.Value("frames"))
+                     .arg(Milliseconds(app.Value("frame-median"), baseline.Value("frame-median")))
                      .arg(app.Value("process-frame"), 0, 'f', 4)
                      .arg(baseline.Value("process-frame"), 0, 'f', 4)});
         QHash<QString, double> turnedProcessor;
