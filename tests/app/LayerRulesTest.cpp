@@ -154,6 +154,12 @@ TEST_F(LayerRules, RefusesACallbackKeptInAPlainFunctionFieldButNotAPortOrAnOwned
         "struct PickData {\n    QList<std::function<void()>> onTap;\n};\n",
         ("class CardsView : public Component {\n    using Tap = std::function<void()>;\n"
          "    QHash<QString, Tap> onTap;\n};\n"),
+        // Just below an access label, or with a value to start from.
+        ("class CardsView : public Component {\npublic:\n    using Tap = std::function<void()>;\n\nprivate:\n"
+         "    Tap onTap;\n};\n"),
+        "struct PickData {\npublic:\n    QList<TapCallback> onTap;\n};\n",
+        "struct PickData {\n    std::function<void()> onTap{nullptr};\n};\n",
+        "struct PickData {\n    TapCallback onTap = [] { Log(\"tapped\"); };\n};\n",
     };
     Write("src/ui/taps/Taps.h", "namespace Vexlin {\nusing TapCallback = std::function<void()>;\n}\n");
     Write("src/ui/taps/Row.h", "class Row {\npublic:\n    using Tap = std::function<void(int)>;\n};\n");
