@@ -45,7 +45,7 @@ TEST_F(AvatarItem, ShowsTheAvatarAsAnItemTellsWhenItHasLoadedAndATapClicksIt) {
     std::optional<bool> loaded;
     int clicks = 0;
     avatar->OnClick = {Lifetime::Forever(), [&] { ++clicks; }};
-    avatar->Initialize(definition, [&](bool shown) { loaded = shown; });
+    avatar->Initialize(definition, {Lifetime::Forever(), [&](bool shown) { loaded = shown; }});
     ASSERT_TRUE(avatar->AvatarItem());
     WaitUntilTrue("the avatar loads", [&] { return loaded.has_value(); });
     EXPECT_TRUE(*loaded);
@@ -71,9 +71,10 @@ TEST_F(AvatarItem, ShowsTheAvatarAsAnItemTellsWhenItHasLoadedAndATapClicksIt) {
 
 TEST_F(AvatarItem, WithoutADefinitionItShowsTheEmptyAvatarUnderTheGivenNameAndAForgottenCleanUpIsReported) {
     int calls = 0;
-    avatar->Initialize(definition, [&](bool) { ++calls; });
+    avatar->Initialize(definition, {Lifetime::Forever(), [&](bool) { ++calls; }});
     std::optional<bool> second;
-    avatar->Initialize(nullptr, [&](bool shown) { second = shown; }, false, QString("Nobody"));
+    avatar->Initialize(nullptr, {Lifetime::Forever(), [&](bool shown) { second = shown; }}, false,
+                       QString("Nobody"));
     WaitUntilTrue("the second load", [&] { return second.has_value(); });
     StepTime(1s);
     EXPECT_LE(calls, 1) << "a callback runs at most once";
@@ -84,6 +85,42 @@ TEST_F(AvatarItem, WithoutADefinitionItShowsTheEmptyAvatarUnderTheGivenNameAndAF
                   "automatically! Object: ");
     Destroy(canvas->Find("Row"));
     StepFrames(2);
+}
+
+TEST_F(AvatarItem, APictureThatLoadsAfterItsCallerHasGoneTellsNobody) {
+    const Ref<SceneObject> pair = Show(R"(
+        SceneObject {
+            width: 200; height: 100
+            SceneObject {
+                objectName: "Left"
+                width: 100; height: 100
+                Avatar { image: leftPicture; textureFetch: leftFetch }
+                TextureFetchAsync { id: leftFetch }
+                RawImage { id: leftPicture; anchors.fill: parent }
+            }
+            SceneObject {
+                objectName: "Right"
+                x: 100; width: 100; height: 100
+                Avatar { image: rightPicture; textureFetch: rightFetch }
+                TextureFetchAsync { id: rightFetch }
+                RawImage { id: rightPicture; anchors.fill: parent }
+            }
+        })");
+    const Ref<Profile::Avatar> left = pair->Find("Left")->GetComponent<Profile::Avatar>();
+    const Ref<Profile::Avatar> right = pair->Find("Right")->GetComponent<Profile::Avatar>();
+    ASSERT_TRUE(left && right);
+    auto caller = std::make_unique<QObject>();
+    bool toldTheGone = false;
+    left->Initialize(definition, {caller.get(), [&](bool) { toldTheGone = true; }}, true);
+    ASSERT_FALSE(toldTheGone) << "the picture comes from the asset host, later";
+    caller.reset();
+    // The same picture beside it, for a caller that stays.
+    std::optional<bool> told;
+    right->Initialize(definition, {Lifetime::Forever(), [&](bool shown) { told = shown; }}, true);
+    WaitUntilTrue("the picture loads", [&] { return told.has_value(); });
+    StepTime(0.5s);
+    EXPECT_TRUE(*told);
+    EXPECT_FALSE(toldTheGone);
 }
 
 } // namespace

@@ -60,9 +60,7 @@ Task<> Avatar::SetImage(QString imageId, Completion completeCb, bool useCachedTe
     if (!shown) {
         Cleanup();
     }
-    if (completeCb) {
-        completeCb(shown);
-    }
+    completeCb(shown);
 }
 
 void Avatar::Cleanup() {

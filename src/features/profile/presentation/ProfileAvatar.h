@@ -19,7 +19,8 @@ class ProfileAvatar : public Component {
 
 public:
     using Component::Component;
-    using Completion = std::function<void(bool shown)>;
+    /// Told whether the picture showed, once it has loaded; it stays silent once its owner has gone.
+    using Completion = OwnedCallback<bool>;
 
     /// Without a definition, shows `nullNameOverride` (or a stand-in) as the name and no picture.
     virtual void Initialize(const Customization::AvatarDefinitionPtr& avatarData, Completion completeCb = {},

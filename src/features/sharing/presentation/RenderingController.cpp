@@ -230,7 +230,7 @@ Task<bool> RenderingController::LoadImage(std::shared_ptr<Collectibles::Collecti
 Task<QImage> RenderingController::LoadAvatar(SocialShareData data, std::function<void(int)> progress) {
     avatarText->SetText(data.AvatarData ? data.AvatarData->Name() : QString());
     TaskCompletionSource<bool> shown;
-    avatar->Initialize(data.AvatarData, [shown](bool ok) { shown.TrySetResult(ok); }, true);
+    avatar->Initialize(data.AvatarData, {this, [shown](bool ok) { shown.TrySetResult(ok); }}, true);
     if (!co_await shown.GetTask()) {
         VELog::LogError("Error loading avatar image");
     }

@@ -699,11 +699,11 @@ Task<bool> UpgradeablesCollectionController::OnCollectibleTapped(Ref<Collectible
         co_return false;
     }
     const bool handled = co_await view->OnCollectibleTapped(
-        card, [this](UpgradingType type, CollectibleModelPtr model) -> Task<> {
-            const std::shared_ptr<UpgradeAssociation> association = model->GetUpgradeAssociation();
-            return InitSelectionAsync(association ? association->SetId : QString(), type, model,
-                                      std::nullopt);
-        });
+        card, {this, [this](UpgradingType type, CollectibleModelPtr model) -> Task<> {
+                   const std::shared_ptr<UpgradeAssociation> association = model->GetUpgradeAssociation();
+                   return InitSelectionAsync(association ? association->SetId : QString(), type, model,
+                                             std::nullopt);
+               }});
     if (!handled) {
         const auto model = std::dynamic_pointer_cast<CollectibleModel>(card ? card->GetModel() : nullptr);
         TrackMenu("upgrades.collectible_info.clicked", model);

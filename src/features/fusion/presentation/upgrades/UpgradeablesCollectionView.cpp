@@ -275,7 +275,9 @@ Task<> UpgradeablesCollectionView::StartSelection(TaskCompletionSource<bool> res
         co_return;
     }
     result.TrySetResult(true);
-    co_await action(type, model);
+    if (const std::optional<Task<>> started = action(type, model)) {
+        co_await *started;
+    }
     if (const Ref<OverlayUiManager> overlay = OverlayUiManager::Instance()) {
         overlay->Close();
     }

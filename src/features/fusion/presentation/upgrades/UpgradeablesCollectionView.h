@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/TaskCompletionSource.h"
@@ -40,7 +41,8 @@ class UpgradeablesCollectionView : public Component {
     QML_ELEMENT
 
 public:
-    using SelectionAction = std::function<Task<>(UpgradingType, Collectibles::CollectibleModelPtr)>;
+    /// Starts a selection from the card's menu; the menu keeps it while it is open.
+    using SelectionAction = OwnedCallback<Task<>(UpgradingType, Collectibles::CollectibleModelPtr)>;
 
     Event<> UndoClicked;
     Event<> SortFilterClicked;

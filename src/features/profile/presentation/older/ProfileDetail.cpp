@@ -188,9 +188,8 @@ Task<> ProfileDetail::LoadAvatar(QString profileId, QString avatarId, Cancellati
             co_return;
         }
     }
-    profileAvatar->Initialize(definition, OwnedCallback<bool>(this, [this, definition](bool) {
-                                  currentAvatarDefinition = definition;
-                              }));
+    profileAvatar->Initialize(definition,
+                              {this, [this, definition](bool) { currentAvatarDefinition = definition; }});
 }
 
 void ProfileDetail::ReloadAvatar() {
