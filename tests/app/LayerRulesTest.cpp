@@ -101,6 +101,19 @@ TEST_F(LayerRules, RefusesASelfGuardOrABareLambdaOnThisKeptByAnother) {
     EXPECT_EQ(Faults(),
               "src/features/cards/presentation/CardsView.cpp: hands another object a bare lambda on this to "
               "keep; give it an OwnedCallback instead");
+    // A default capture may hold this unseen, even in a local value that is handed on.
+    const char* const byDefault[] = {
+        "void CardsView::Fill(Row* row) {\n    row->OnTap = [&, row] { Pick(row); };\n}\n",
+        ("void CardsView::Load() {\n    FetchOptions options;\n    options.onDone = [=] { Show(); };\n"
+         "    service->Fetch(options);\n}\n"),
+    };
+    for (const char* text : byDefault) {
+        Write("src/features/cards/presentation/CardsView.cpp", text);
+        EXPECT_EQ(Faults(),
+                  "src/features/cards/presentation/CardsView.cpp: hands another object a lambda that "
+                  "captures by default to keep; name what it captures")
+            << text;
+    }
     const char* const fine[] = {
         "void CardsView::Fill(Row* row) {\n    row->OnTap = {this, [this] { Show(); }};\n}\n",
         "void CardsView::Tap() {\n    Tapped.Raise(Ref<CardsView>(this));\n}\n",
@@ -112,6 +125,10 @@ TEST_F(LayerRules, RefusesASelfGuardOrABareLambdaOnThisKeptByAnother) {
         "void CardsView::Awake() {\n    this->onShown = [this] { Show(); };\n}\n",
         ("void CardsView::Load() {\n    FetchOptions options;\n    options.onDone = [this] { Show(); };\n"
          "    service->Fetch(options);\n}\n"),
+        ("void CardsView::Load() {\n    FetchOptions options;\n    options.onDone = [&shown, count] { shown "
+         "= count; };\n"
+         "    service->Fetch(options);\n}\n"),
+        "void CardsView::Awake() {\n    this->onShown = [=] { Show(); };\n}\n",
     };
     for (const char* text : fine) {
         Write("src/features/cards/presentation/CardsView.cpp", text);
@@ -129,7 +146,17 @@ TEST_F(LayerRules, RefusesACallbackKeptInAPlainFunctionFieldButNotAPortOrAnOwned
         // An owner kept by a record declared inside does not stand beside the outer field.
         ("class CardsView : public Component {\n    struct Handler {\n        Lifetime owner;\n"
          "        std::function<bool()> call;\n    };\n    std::function<void()> onTap;\n};\n"),
+        // Through an alias of the header, of a namespace elsewhere, or of another class; or in a container.
+        ("class CardsView : public Component {\npublic:\n    using Tap = std::function<void()>;\n"
+         "    Tap onTap;\n};\n"),
+        "struct PickData {\n    TapCallback onTap = {};\n};\n",
+        "struct PickData {\n    Row::Tap onTap;\n};\n",
+        "struct PickData {\n    QList<std::function<void()>> onTap;\n};\n",
+        ("class CardsView : public Component {\n    using Tap = std::function<void()>;\n"
+         "    QHash<QString, Tap> onTap;\n};\n"),
     };
+    Write("src/ui/taps/Taps.h", "namespace Vexlin {\nusing TapCallback = std::function<void()>;\n}\n");
+    Write("src/ui/taps/Row.h", "class Row {\npublic:\n    using Tap = std::function<void(int)>;\n};\n");
     for (const char* text : kept) {
         Write("src/features/cards/presentation/CardsView.h", text);
         EXPECT_EQ(Faults(), "src/features/cards/presentation/CardsView.h: keeps the callback onTap in a "
@@ -143,6 +170,13 @@ TEST_F(LayerRules, RefusesACallbackKeptInAPlainFunctionFieldButNotAPortOrAnOwned
          "    static inline std::function<void()> OpenCards;\n};\n"),
         "struct CardsPorts {\n    std::function<void()> OpenCards;\n};\n",
         "struct Handler {\n    Lifetime owner;\n    std::function<bool()> call;\n};\n",
+        ("class CardsView : public Component {\npublic:\n    using Tap = OwnedCallback<>;\n    Tap onTap;\n"
+         "    QList<OwnedCallback<int>> onPicks;\n};\n"),
+        // An alias that only parameters use, and a name that is an alias only inside another class.
+        ("class CardsView : public Component {\npublic:\n    using Compare = std::function<bool(int, int)>;\n"
+         "    void Sort(Compare before);\n    void Sort(Compare before,\n              Compare after = "
+         "{});\n};\n"),
+        "struct PickData {\n    Tap onTap;\n};\n",
     };
     for (const char* text : fine) {
         Write("src/features/cards/presentation/CardsView.h", text);

@@ -8,7 +8,10 @@
 #include "engine/geometry/ScreenSpace.h"
 #include "engine/objects/Engine.h"
 #include "engine/rendering/LayerDraws.h"
+#include "engine/rendering/Material.h"
 #include "engine/space/Camera.h"
+#include "engine/space/EnabledList.h"
+#include "engine/space/Renderer.h"
 #include "engine/tasks/PendingWork.h"
 #include "engine/time/FrameLoop.h"
 #include "features/collection/presentation/CollectionListController.h"
@@ -149,6 +152,29 @@ QList<const Camera*> CamerasUnder(const QQuickItem* root) {
     return cameras;
 }
 
+/// The surfaces that a camera drawing onto the screen fills, each as its renderer and shader, and those of
+/// the renderers that it would draw but that are left out for now.
+QString DescribeSurfaces(const Camera& camera) {
+    QStringList drawn;
+    QStringList leftOut;
+    for (const Renderer* renderer : EnabledList<Renderer>::All()) {
+        if (!camera.Sees(renderer->Item())) {
+            continue;
+        }
+        for (int slot = 0; slot < renderer->MaterialCount(); ++slot) {
+            const Ref<Material> material = renderer->SharedMaterial(slot);
+            const QString name = renderer->Item()->objectName();
+            (renderer->IsLeftOut() ? leftOut : drawn)
+                .append(QString("%1 %2")
+                            .arg(name.isEmpty() ? QString("a mesh") : name)
+                            .arg(material ? material->ShaderName() : QString("Unlit")));
+        }
+    }
+    return QString(", drawing %1 (left out: %2)")
+        .arg(drawn.isEmpty() ? QString("nothing") : drawn.join(", "))
+        .arg(leftOut.isEmpty() ? QString("none") : leftOut.join(", "));
+}
+
 /// The items of the window that draw through a layer of their own (a smoothed camera's picture, a mask), with
 /// the layer's size in pixels and its samples.
 QString DescribeItemLayers(const QQuickWindow* window) {
@@ -205,6 +231,9 @@ QString DescribeDrawing(const std::pair<int, std::vector<LayerDraws::Count>>& co
             where = QString("into a texture of %1x%2").arg(texture.width()).arg(texture.height());
         } else if (Camera::AntiAliasing() > 1) {
             where = QString("onto the screen, smoothed with %1 samples").arg(Camera::AntiAliasing());
+        }
+        if (!camera->TargetTexture() && camera->PointerSurface() != nullptr) {
+            where += DescribeSurfaces(*camera);
         }
         cameras.append(QString("%1 (%2x%3) %4")
                            .arg(name.isEmpty() ? QString("a camera") : name)

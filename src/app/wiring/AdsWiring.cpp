@@ -124,9 +124,9 @@ Task<bool> HandleAdsDeepLinkAsync(QStringList args, bool /*clearStack*/) {
     {
         const TaskCompletionSource<bool> source;
         started = source.GetTask();
-        ScreenCallback onHome = [source, args](const Ref<SceneObject>&) {
+        ScreenCallback onHome(Lifetime::Forever(), [source, args](const Ref<SceneObject>&) {
             source.TrySetResult(HandleAdsDeepLink(args));
-        };
+        });
         co_await Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
                                                  LayoutDefinitions::GetHomeScreen(),
                                                  {.callback = std::move(onHome), .clearStack = true});

@@ -70,10 +70,8 @@ std::optional<QString> DisplayableItemActionParams::Read<QString>(const QString&
 }
 
 Task<bool> DisplayableItemAction::ExecuteAction(ActionParamsPtr parameters, CancellationToken token) {
-    if (!OnExecute) {
-        return Task<bool>::Completed(false);
-    }
-    return OnExecute(std::move(parameters), std::move(token));
+    std::optional<Task<bool>> executed = OnExecute(std::move(parameters), std::move(token));
+    return executed ? std::move(*executed) : Task<bool>::Completed(false);
 }
 
 Task<bool> TemplateActionEvent::ExecuteAction(ActionParamsPtr /*parameters*/, CancellationToken /*token*/) {

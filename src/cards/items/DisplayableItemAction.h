@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/records/Value.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
 
-#include <functional>
 #include <memory>
 
 namespace Vexlin::DisplayableItems {
@@ -89,7 +89,7 @@ public:
     static constexpr auto CELEBRATION_FX_PLAY = "cfx_play";
     static constexpr auto CELEBRATION_FX_STOP = "cfx_stop";
 
-    using ExecuteDelegate = std::function<Task<bool>(ActionParamsPtr, CancellationToken)>;
+    using ExecuteDelegate = OwnedCallback<Task<bool>(ActionParamsPtr, CancellationToken)>;
 
     DisplayableItemAction() = default;
     DisplayableItemAction(QString id, ExecuteDelegate onExecute)
@@ -97,7 +97,7 @@ public:
 
     QString Id() const override { return id; }
     void SetId(const QString& newId) { id = newId; }
-    /// False at once without a function.
+    /// False at once without a function, or once the function's owner has gone.
     Task<bool> ExecuteAction(ActionParamsPtr parameters, CancellationToken token) override;
 
     QString id;

@@ -54,16 +54,12 @@ void DisplayableItemView::Build(const Templates::TemplatableModelPtr& model,
         if (allowRotation) {
             RegisterOwnAction(std::make_shared<DisplayableItemAction>(
                 DisplayableItemAction::ROTATE_180,
-                [this](ActionParamsPtr parameters, CancellationToken token) {
-                    return Rotate180(std::move(parameters), std::move(token));
-                }));
+                DisplayableItemAction::ExecuteDelegate(this, &DisplayableItemView::Rotate180)));
         }
         rotationRegistered = allowRotation;
         RegisterOwnAction(std::make_shared<DisplayableItemAction>(
             DisplayableItemAction::ANIMATION_PLAY,
-            [this](ActionParamsPtr parameters, CancellationToken token) {
-                return PlayAnimation(std::move(parameters), std::move(token));
-            }));
+            DisplayableItemAction::ExecuteDelegate(this, &DisplayableItemView::PlayAnimation)));
     }
     ResetOrientation();
 }

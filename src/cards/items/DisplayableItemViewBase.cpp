@@ -48,9 +48,7 @@ void DisplayableItemViewBase::Build(const Templates::TemplatableModelPtr& model,
     if (!actionsKept) {
         const auto own = [this](const char* id, auto method) {
             RegisterOwnAction(std::make_shared<DisplayableItemAction>(
-                id, [this, method](ActionParamsPtr parameters, CancellationToken token) {
-                    return (this->*method)(std::move(parameters), std::move(token));
-                }));
+                id, DisplayableItemAction::ExecuteDelegate(this, method)));
         };
         own(DisplayableItemAction::INTERACTION_NORMAL, &DisplayableItemViewBase::SetInteractionNormal);
         own(DisplayableItemAction::INTERACTION_PRESSED, &DisplayableItemViewBase::SetInteractionPressed);

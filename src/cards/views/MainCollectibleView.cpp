@@ -95,8 +95,9 @@ void MainCollectibleView::SwitchChannelsOff() {
 void MainCollectibleView::RegisterCardActions() {
     using DisplayableItems::DisplayableItemAction;
     // The view keeps its actions itself.
-    const auto add = [this](const char* id, DisplayableItemAction::ExecuteDelegate handler) {
-        RegisterOwnAction(std::make_shared<DisplayableItemAction>(id, std::move(handler)));
+    const auto add = [this](const char* id, auto handler) {
+        RegisterOwnAction(std::make_shared<DisplayableItemAction>(
+            id, DisplayableItemAction::ExecuteDelegate(this, std::move(handler))));
     };
     // Object effects are switched per channel through the card's effects; these two ids do nothing.
     add(DisplayableItemAction::VFX_PLAY, [](auto, auto) { return Task<bool>::Completed(false); });

@@ -126,7 +126,9 @@ Task<> ContentBundles::DownloadDependenciesAsync(QString label, ProgressHandler 
     for (const BundleInfo& bundle : missing) {
         onProgress(done, total);
         HttpRequest request{.Url = UrlOf(FileOf(bundle)), .Timeout = BundleTimeout};
-        request.OnProgress = [=](qint64 received, qint64) { onProgress(done + received, total); };
+        request.OnProgress = [onProgress, done, total](qint64 received, qint64) {
+            onProgress(done + received, total);
+        };
         const HttpResponse response = co_await HttpClient::Send(request, token);
         if (!response.IsSuccess()) {
             Fail("Cannot download the bundle " + bundle.Name + ": " + response.Error);

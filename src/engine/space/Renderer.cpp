@@ -2,6 +2,8 @@
 
 #include <QQuickItem>
 
+#include <utility>
+
 namespace Vexlin {
 
 Ref<Material> Renderer::SharedMaterial(int slot) const {
@@ -43,9 +45,18 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block, int slot) {
     MarkChanged();
 }
 
+void Renderer::SetLeftOut(bool value) {
+    if (std::exchange(leftOut, value) != value) {
+        MarkChanged();
+    }
+}
+
 std::vector<Surface> Renderer::Surfaces(const QMatrix4x4& cameraToWorld) const {
-    Surface surface = Geometry(cameraToWorld);
     std::vector<Surface> surfaces;
+    if (leftOut) {
+        return surfaces;
+    }
+    Surface surface = Geometry(cameraToWorld);
     for (int slot = 0; surface.mesh && slot < MaterialCount(); ++slot) {
         surface.material = SharedMaterial(slot).Get();
         surface.overrides = blocks.value(EverySlot);

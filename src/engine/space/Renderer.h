@@ -32,6 +32,11 @@ public:
     void SetPropertyBlock(const MaterialPropertyBlock& block, int slot = EverySlot);
     MaterialPropertyBlock GetPropertyBlock(int slot = EverySlot) const { return blocks.value(slot); }
 
+    /// Leaves the renderer out of every picture while it stays enabled: for one whose surfaces are known to
+    /// change no pixel for now, which the rasteriser would fill all the same.
+    void SetLeftOut(bool value);
+    bool IsLeftOut() const { return leftOut; }
+
     /// What to draw for a camera that stands as given.
     std::vector<Surface> Surfaces(const QMatrix4x4& cameraToWorld) const;
     /// Grows whenever the picture changes, other than by moving or through a material's values.
@@ -52,6 +57,7 @@ private:
 
     QHash<int, MaterialPropertyBlock> blocks;
     quint64 revision = 0;
+    bool leftOut = false;
     EnabledList<Renderer>::Entry entry{this};
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/Event.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/tasks/Routine.h"
 
@@ -16,7 +17,7 @@ class Enhanceable : public Component {
     Q_PROPERTY(float level READ Level WRITE AuthorLevel NOTIFY levelShown)
 
 public:
-    using Callback = std::function<void()>;
+    using Callback = OwnedCallback<>;
 
     /// Raised after a level has been shown.
     Event<float> OnEnhance;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/events/Event.h"
+#include "engine/events/OwnedCallback.h"
 #include "ui/popups/tooltips/TooltipBlueprint.h"
 
-#include <functional>
 #include <memory>
 
 namespace Vexlin::Guide {
@@ -71,7 +71,7 @@ public:
     void RemoveCloseMode(CloseMode mode);
 
     /// Set by a buttons item; bound to the buttons of the step's button block, in order.
-    QList<std::function<void()>> ButtonActions;
+    QList<OwnedCallback<>> ButtonActions;
     /// Scene items that can show this step's tooltip add themselves; the guide manager raises it when the
     /// step begins or when the item it waits for is ready.
     Event<Ref<GuideBlueprintSO>> TriggerTooltip;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/tasks/Routine.h"
 #include "ui/guide/GuideScriptSO.h"
@@ -114,7 +115,7 @@ protected:
 
     Ref<GuideBlueprintSO> Step() const;
 
-    QList<std::function<void()>> buttonActions;
+    QList<OwnedCallback<>> buttonActions;
 
 private:
     AUTHORED(QString, guideStepBlueprint);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Scene.h"
 #include "engine/records/Value.h"
 #include "engine/tasks/Task.h"
@@ -16,7 +17,7 @@ class UrlBuilder;
 using UrlBuilderPtr = std::shared_ptr<UrlBuilder>;
 
 /// Called with a screen's object once the screen has been reached and initialised.
-using ScreenCallback = std::function<void(const Ref<SceneObject>&)>;
+using ScreenCallback = OwnedCallback<const Ref<SceneObject>&>;
 
 /// How a screen is opened. A transition left empty takes its default.
 struct NavigateOptions {

@@ -6,8 +6,6 @@
 #include <QList>
 #include <QString>
 
-#include <functional>
-
 #include <optional>
 
 namespace Vexlin {
@@ -60,7 +58,7 @@ struct PopupData : PopupDataBase {
     }
     /// Each is given a mail address tapped in the message, and answers whether it dealt with it. When none
     /// does, the mail program opens.
-    QList<std::function<bool(const QString& emailAddress)>> sendEmailCallbacks;
+    QList<OwnedCallback<bool(const QString& emailAddress)>> sendEmailCallbacks;
 };
 
 } // namespace Vexlin

@@ -161,9 +161,9 @@ public:
                                                     OwnedCallback<int> acceptCallback,
                                                     PopupCallback cancelCallback, int index = -1);
     Ref<ButtonListWithImagePopup> InstantiateButtonListWithImagePopup(const ButtonListWithImageData& data);
-    Ref<AttachWindowPopup>
-    InstantiateAttachWindowPopup(const Ref<RectTransform>& objectToAttach, float timeToResize = 0,
-                                 std::function<void(const Ref<RectTransform>&)> exitCb = {});
+    Ref<AttachWindowPopup> InstantiateAttachWindowPopup(const Ref<RectTransform>& objectToAttach,
+                                                        float timeToResize = 0,
+                                                        OwnedCallback<const Ref<RectTransform>&> exitCb = {});
     /// Shows a copy of the template, which goes when the window closes.
     Ref<AttachWindowPopup> InstantiateAttachPrefabWindowPopup(const ObjectTemplate& objectToInstantiate,
                                                               float timeToResize = 0);
@@ -190,10 +190,9 @@ public:
     InstantiateToggleListPopup(const QString& title, const QList<std::pair<QString, bool>>& options,
                                const QStringList& buttons, OwnedCallback<QList<bool>> acceptCallback,
                                OwnedCallback<int> buttonClickCallback, PopupCallback cancelCallback);
-    void
-    InstantiateToggleGroupListPopup(const ToggleGroupListPopupData& data,
-                                    std::function<void(const ToggleGroupListPopupData&, bool)> acceptCallback,
-                                    PopupCallback cancelCallback);
+    void InstantiateToggleGroupListPopup(const ToggleGroupListPopupData& data,
+                                         OwnedCallback<const ToggleGroupListPopupData&, bool> acceptCallback,
+                                         PopupCallback cancelCallback);
     /// Edits a copy of `data`; accepting hands the copy back with whether it makes the same choice.
     Ref<SortFilterPopup> InstantiateSortFilterPopup(
         const std::shared_ptr<SortFilter::SortFilterData>& data,

@@ -125,7 +125,7 @@ PopupManager::InstantiateButtonListWithImagePopup(const ButtonListWithImageData&
 
 Ref<AttachWindowPopup>
 PopupManager::InstantiateAttachWindowPopup(const Ref<RectTransform>& objectToAttach, float timeToResize,
-                                           std::function<void(const Ref<RectTransform>&)> exitCb) {
+                                           OwnedCallback<const Ref<RectTransform>&> exitCb) {
     const Ref<AttachWindowPopup> popup = Instantiate<AttachWindowPopup>();
     if (popup) {
         popup->SetActive(true);
@@ -139,11 +139,11 @@ PopupManager::InstantiateAttachPrefabWindowPopup(const ObjectTemplate& objectToI
                                                  float timeToResize) {
     const Ref<SceneObject> copy = objectToInstantiate ? objectToInstantiate.Instantiate(Object()) : nullptr;
     return InstantiateAttachWindowPopup(copy ? RectTransform::Of(copy) : nullptr, timeToResize,
-                                        [](const Ref<RectTransform>& element) {
-                                            if (element) {
-                                                Destroy(element->Object());
-                                            }
-                                        });
+                                        {this, [](const Ref<RectTransform>& element) {
+                                             if (element) {
+                                                 Destroy(element->Object());
+                                             }
+                                         }});
 }
 
 Ref<InputFieldPopup> PopupManager::InstantiateInputFieldPopup(const InputFieldPopupData& popupData) {
@@ -301,8 +301,8 @@ Ref<ToggleListPopup> PopupManager::InstantiateToggleListPopup(const QString& tit
 }
 
 void PopupManager::InstantiateToggleGroupListPopup(
-    const ToggleGroupListPopupData& data,
-    std::function<void(const ToggleGroupListPopupData&, bool)> acceptCallback, PopupCallback cancelCallback) {
+    const ToggleGroupListPopupData& data, OwnedCallback<const ToggleGroupListPopupData&, bool> acceptCallback,
+    PopupCallback cancelCallback) {
     if (const Ref<ToggleGroupListPopup> popup = Instantiate<ToggleGroupListPopup>()) {
         popup->Initialize(data, std::move(acceptCallback), std::move(cancelCallback));
         popup->SetActive(true);

@@ -181,8 +181,9 @@ void PopupPanel::AddSendEmailHandlers(const QList<SendEmailHandler>& handlers) {
 }
 
 bool PopupPanel::TryProcessSendEmail(const QString& emailAddress) const {
-    return std::ranges::any_of(sendEmailHandlerQueue,
-                               [&](const SendEmailHandler& handler) { return handler(emailAddress); });
+    return std::ranges::any_of(sendEmailHandlerQueue, [&](const SendEmailHandler& handler) {
+        return handler(emailAddress).value_or(false);
+    });
 }
 
 void PopupPanel::Start() {

@@ -35,7 +35,7 @@ public:
     void SetCancelCallback(PopupCallback cancelCallback, bool forceAddCancel = false);
     void DestroyConfirmButtonOBJ();
 
-    using SendEmailHandler = std::function<bool(const QString& emailAddress)>;
+    using SendEmailHandler = OwnedCallback<bool(const QString& emailAddress)>;
     /// Asked, in order, about a mail address tapped in the message. Ignored when the message has no links.
     void AddSendEmailHandler(SendEmailHandler handler);
     void AddSendEmailHandlers(const QList<SendEmailHandler>& handlers);

@@ -141,8 +141,7 @@ void SnapScrollView::Init(int numItems, int startIndex, bool wrap, bool maintain
     dragState = DragState::Idle;
     momentum = 0;
     if (scrollbar) {
-        scrollbar->Init(numItems, itemIndex,
-                        OwnedCallback<int>(this, [this](int index) { JumpToIndex(index); }));
+        scrollbar->Init(numItems, itemIndex, {this, [this](int index) { JumpToIndex(index); }});
         scrollbar->SetActive(!(autoHideScrollbar && numItems <= 1));
     }
     SetCentrePosition(0);

@@ -27,9 +27,7 @@ void NotchedScrollbar::Init(int totalCount, int startIndex, SelectIndex select) 
 }
 
 void NotchedScrollbar::SelectIndexOf(int index) const {
-    if (onSelectIndex) {
-        onSelectIndex(index);
-    }
+    onSelectIndex(index);
 }
 
 void NotchedScrollbar::SetIndex(int index) {

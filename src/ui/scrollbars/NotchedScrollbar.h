@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
-
-#include <functional>
 
 namespace Vexlin {
 
@@ -15,7 +14,7 @@ class NotchedScrollbar : public Component {
     QML_ELEMENT
 
 public:
-    using SelectIndex = std::function<void(int index)>;
+    using SelectIndex = OwnedCallback<int>;
 
     /// One pip per item, `startIndex` selected; taps report through `onSelectIndex`.
     virtual void Init(int totalCount, int startIndex, SelectIndex onSelectIndex);

@@ -181,6 +181,35 @@ TEST_F(TouchPaintPictureTest, AWipedMaskRestsUntilATouch) {
     EXPECT_FALSE(paint->IsPainting());
 }
 
+// Over a wiped mask the paint look changes no pixel, so its surface is left out until the brush shows, and
+// again from the next wipe on.
+TEST_F(TouchPaintPictureTest, ThePaintSurfaceIsLeftOutWhileTheMaskIsBlank) {
+    ASSERT_EQ(Start("ShortTrail"), TaskOutcome::Success());
+    Draw(3, Seconds(0.1F));
+    const Ref<Renderer> sheet = SceneObject::Of(controller)->GetComponent<Renderer>();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(paint->MaskIsBlank());
+    EXPECT_TRUE(sheet->IsLeftOut());
+    const QImage leftOut = Screenshot("effects/touch-paint-left-out");
+    sheet->SetLeftOut(false);
+    Draw(1, Seconds(0.1F));
+    EXPECT_LT(LargestDifference(Screenshot("effects/touch-paint-blank-drawn"), leftOut), 2);
+
+    Stroke();
+    EXPECT_FALSE(paint->MaskIsBlank());
+    EXPECT_FALSE(sheet->IsLeftOut());
+    Draw(90, Seconds(0.1F));
+    EXPECT_FALSE(sheet->IsLeftOut());
+    paint->ResetPaintMaskOnRenderTexture();
+    Draw(3, Seconds(0.1F));
+    EXPECT_TRUE(sheet->IsLeftOut());
+
+    // An effect taken off the card gives its surface back as it was.
+    vfx->Cleanup();
+    StepFrames();
+    EXPECT_FALSE(sheet->IsLeftOut());
+}
+
 TEST_F(TouchPaintPictureTest, DraggingLeavesSparkBurstsThatGoAgain) {
     ASSERT_EQ(Start("Endless", "TouchSparksMeshVfxTemplate"), TaskOutcome::Success());
     ASSERT_TRUE(controller);

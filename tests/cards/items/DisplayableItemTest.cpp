@@ -4,6 +4,14 @@
 namespace Vexlin::Testing {
 namespace {
 
+/// An action that the test itself keeps.
+template <class Function>
+std::shared_ptr<DisplayableItems::DisplayableItemAction> TestAction(QString id, Function function) {
+    using DisplayableItems::DisplayableItemAction;
+    return std::make_shared<DisplayableItemAction>(
+        std::move(id), DisplayableItemAction::ExecuteDelegate(Lifetime::Forever(), std::move(function)));
+}
+
 class DisplayableItemTest : public ToolkitTest {
 protected:
     void SetUp() override {
@@ -258,11 +266,10 @@ TEST_F(DisplayableItemTest, ActionsUnderOneIdRunTogetherAndUnknownOnesFail) {
     const Ref<ItemProbeView> view = item->GetView();
     int ran = 0;
     const auto action = [&](bool result) {
-        return std::make_shared<DisplayableItemAction>("sort",
-                                                       [&ran, result](ActionParamsPtr, CancellationToken) {
-                                                           ++ran;
-                                                           return Task<bool>::Completed(result);
-                                                       });
+        return TestAction("sort", [&ran, result](ActionParamsPtr, CancellationToken) {
+            ++ran;
+            return Task<bool>::Completed(result);
+        });
     };
     view->RegisterAction(action(true));
     EXPECT_TRUE(item->ExecuteAction("sort").Result());
@@ -295,8 +302,8 @@ TEST_F(DisplayableItemTest, APooledItemKeepsNothingOfTheOneBefore) {
     int taps = 0;
     first->OnTap = {Lifetime::Forever(), [&](auto) { ++taps; }};
     first->AddDoubleTapListener(Lifetime::Forever(), [&](auto) { ++taps; });
-    view->RegisterAction(std::make_shared<DisplayableItemAction>(
-        "sort", [](ActionParamsPtr, CancellationToken) { return Task<bool>::Completed(true); }));
+    view->RegisterAction(
+        TestAction("sort", [](ActionParamsPtr, CancellationToken) { return Task<bool>::Completed(true); }));
     const Task<bool> turning = first->ExecuteAction("rotate_180");
     const TaskCompletionSource<bool> oldTurn = *view->turn;
     front.As<ItemProbeFace>()->setProperty("alwaysHasAlpha", true);
@@ -410,8 +417,8 @@ TEST_F(DisplayableItemTest, AnItemRebuiltWhereItStandsKeepsItsOwnActionsOnceAndI
     const Ref<SceneObject> back = Part(item, "BackAttach");
     int backShownOrHidden = 0;
     QObject::connect(back->Item(), &QQuickItem::visibleChanged, [&] { ++backShownOrHidden; });
-    view->RegisterAction(std::make_shared<DisplayableItemAction>(
-        "sort", [](ActionParamsPtr, CancellationToken) { return Task<bool>::Completed(true); }));
+    view->RegisterAction(
+        TestAction("sort", [](ActionParamsPtr, CancellationToken) { return Task<bool>::Completed(true); }));
 
     // Each rebuild runs the item's own actions once, its turn among them while it may turn, and none that a
     // holder registered for the item before; a hidden back that the item before had too is built again
@@ -456,11 +463,10 @@ TEST_F(DisplayableItemTest, ACleanUpCancelsTheLatestRunOfEachIdEvenOneThatEndedA
     // Each ends at once but keeps its token, as an action that starts some work of its own would.
     QList<std::pair<QString, CancellationToken>> runs;
     for (const QString id : {"sort", "glow", "never_run"}) {
-        view->RegisterAction(std::make_shared<DisplayableItemAction>(
-            id, [&runs, id](ActionParamsPtr, CancellationToken token) {
-                runs.append({id, token});
-                return Task<bool>::Completed(true);
-            }));
+        view->RegisterAction(TestAction(id, [&runs, id](ActionParamsPtr, CancellationToken token) {
+            runs.append({id, token});
+            return Task<bool>::Completed(true);
+        }));
     }
     for (const char* id : {"sort", "glow", "sort"}) {
         EXPECT_TRUE(item->ExecuteAction(id).Result());
@@ -504,21 +510,20 @@ TEST_F(DisplayableItemTest, ANewRunCancelsWhatTheRunBeforeKeptAndTheLatestRunIsC
         int heard = 0;
         QList<bool> cancelledAtStart;
         int run = 0;
-        view->RegisterAction(
-            std::make_shared<DisplayableItemAction>("sort", [&](ActionParamsPtr, CancellationToken token) {
-                cancelledAtStart.append(token.IsCancelled());
-                if (run++ == 0) {
-                    if (c.keepsToken) {
-                        kept.append(token);
-                    }
-                    if (c.keepsCallback) {
-                        watches.push_back(token.Register([&heard] { ++heard; }));
-                    }
-                } else {
+        view->RegisterAction(TestAction("sort", [&](ActionParamsPtr, CancellationToken token) {
+            cancelledAtStart.append(token.IsCancelled());
+            if (run++ == 0) {
+                if (c.keepsToken) {
                     kept.append(token);
                 }
-                return Task<bool>::Completed(true);
-            }));
+                if (c.keepsCallback) {
+                    watches.push_back(token.Register([&heard] { ++heard; }));
+                }
+            } else {
+                kept.append(token);
+            }
+            return Task<bool>::Completed(true);
+        }));
         EXPECT_TRUE(view->ExecuteAction("sort").Result());
         if (c.cancelledFirst) {
             view->CancelAction("sort");
@@ -565,14 +570,13 @@ TEST_F(DisplayableItemTest, ARunThatRunsItsOwnIdAgainIsCancelledByTheRunItStarte
     const Ref<ItemProbeController> item = Create("1");
     const Ref<ItemProbeView> view = item->GetView();
     QList<CancellationToken> tokens;
-    view->RegisterAction(
-        std::make_shared<DisplayableItemAction>("sort", [&](ActionParamsPtr, CancellationToken token) {
-            tokens.append(token);
-            if (tokens.size() == 1) {
-                EXPECT_TRUE(view->ExecuteAction("sort").Result());
-            }
-            return Task<bool>::Completed(!token.IsCancelled());
-        }));
+    view->RegisterAction(TestAction("sort", [&](ActionParamsPtr, CancellationToken token) {
+        tokens.append(token);
+        if (tokens.size() == 1) {
+            EXPECT_TRUE(view->ExecuteAction("sort").Result());
+        }
+        return Task<bool>::Completed(!token.IsCancelled());
+    }));
 
     EXPECT_FALSE(item->ExecuteAction("sort").Result());
     ASSERT_EQ(tokens.size(), 2);
@@ -586,11 +590,11 @@ TEST_F(DisplayableItemTest, ABuildLeavesTheNormalLookToEachFaceAndAReleaseReache
     // Registered once each face has ended its build, in its normal look: it hears only the item's own runs.
     int faceRuns = 0;
     ItemProbeFace::onBuild = [&](ItemProbeFace& face) {
-        face.RegisterAction(std::make_shared<DisplayableItemAction>(DisplayableItemAction::INTERACTION_NORMAL,
-                                                                    [&](ActionParamsPtr, CancellationToken) {
-                                                                        ++faceRuns;
-                                                                        return Task<bool>::Completed(true);
-                                                                    }));
+        face.RegisterAction(
+            TestAction(DisplayableItemAction::INTERACTION_NORMAL, [&](ActionParamsPtr, CancellationToken) {
+                ++faceRuns;
+                return Task<bool>::Completed(true);
+            }));
     };
     const Ref<ItemProbeController> item = Create("1", [](auto& d) { d.AllowRotation = true; });
     const Ref<ItemProbeView> view = item->GetView();
@@ -633,11 +637,10 @@ TEST_F(DisplayableItemTest, AnItemRebuiltWhereItStandsMidTurnActsForTheNextItemA
     Part(item, "FrontAttach")->SetActive(false);
     Part(item, "BackAttach")->SetActive(true);
     int heard = 0;
-    view->RegisterAction(
-        std::make_shared<DisplayableItemAction>("sort", [&](ActionParamsPtr, CancellationToken) {
-            ++heard;
-            return Task<bool>::Completed(true);
-        }));
+    view->RegisterAction(TestAction("sort", [&](ActionParamsPtr, CancellationToken) {
+        ++heard;
+        return Task<bool>::Completed(true);
+    }));
     ASSERT_TRUE(factory->Rebuild(item, std::make_shared<ItemProbeModel>("3", 1), Turning(true)));
     StepFrames();
     std::exchange(view->turn, std::nullopt)->TrySetResult(true);

@@ -93,7 +93,7 @@ TEST_F(BottomSheetsTest, AReportNeedsAReasonCountsItsNotesAndIsSent) {
 TEST_F(BottomSheetsTest, TheStatusSheetSavesOnlyAChangedChoice) {
     OpenFactory();
     QList<int> chosen;
-    factory->ShowOnlineStatusBottomSheet([&](int index) { chosen << index; });
+    factory->ShowOnlineStatusBottomSheet({Lifetime::Forever(), [&](int index) { chosen << index; }});
     WaitFor(Locator::Term("ProfileMenu/STATUS_APPEAR_AWAY"));
     EXPECT_FALSE(Usable(I2Loc::Get("Common/SAVE")));
     Tap(Locator::Term("ProfileMenu/STATUS_APPEAR_AWAY"));
@@ -116,7 +116,7 @@ TEST_F(BottomSheetsTest, AChangedStatusIsShownAtOnceAndSentToTheServer) {
     ASSERT_TRUE(current);
     const QString before = current->StatusPreference();
 
-    factory->ShowOnlineStatusBottomSheet([](int) {});
+    factory->ShowOnlineStatusBottomSheet({Lifetime::Forever(), [](int) {}});
     WaitFor(Locator::Term("ProfileMenu/STATUS_APPEAR_AWAY"));
     StepTime(1s);
     Screenshot("popups/sheet-in-tray");

@@ -23,8 +23,10 @@ protected:
     /// Asks for a profile's customization, and notes the answers.
     void Ask(const QString& profileId, const CancellationToken& token = {}) {
         customizations->FetchCustomization(
-            profileId, [this](bool ok, ProfileCustomizationPtr found) { answers.append({ok, found}); }, false,
-            token);
+            profileId,
+            {Lifetime::Forever(),
+             [this](bool ok, ProfileCustomizationPtr found) { answers.append({ok, found}); }},
+            false, token);
     }
 
     SingletonRef<CustomizationManager> customizations = CustomizationManager::Create();
@@ -84,7 +86,7 @@ TEST_F(CustomizationManagerTest, TheOwnRecordIsFetchedAtOnceAndSelectionsAreAnno
     EXPECT_EQ(sandbox.Requests("users://customization_instances/find_create").size(), 1u);
 
     customizations->SelectCustomization(own, CustomizationOptions::TYPE_USERTITLE1, "title1-rookie",
-                                        [](bool, ProfileCustomizationPtr) {});
+                                        {Lifetime::Forever(), [](bool, ProfileCustomizationPtr) {}});
     ASSERT_TRUE(StepUntil([&] { return updates.size() == 1; }));
     EXPECT_EQ(updates[0]->UserTitle1Definition->Title(), "Rookie");
     EXPECT_EQ(Await(customizations->FetchCustomizationAsync(own)), updates[0]);
@@ -92,8 +94,9 @@ TEST_F(CustomizationManagerTest, TheOwnRecordIsFetchedAtOnceAndSelectionsAreAnno
     // A refused selection brings no record back, and the pickers keep what they show.
     ExpectProblem("customization is null");
     bool answered = false;
-    customizations->SelectCustomization(own, CustomizationOptions::TYPE_USERTITLE1, "title1-mythic",
-                                        [&](bool ok, ProfileCustomizationPtr) { answered = !ok; });
+    customizations->SelectCustomization(
+        own, CustomizationOptions::TYPE_USERTITLE1, "title1-mythic",
+        {Lifetime::Forever(), [&](bool ok, ProfileCustomizationPtr) { answered = !ok; }});
     ASSERT_TRUE(StepUntil([&] { return answered; }));
     EXPECT_EQ(updates.size(), 1);
 }

@@ -77,7 +77,7 @@ protected:
 
 TEST_F(FeatureSpotlightViewTest, RecordsArePagedByTheVisibleCount) {
     int views = 0;
-    view->Init("Rewards", 3, [&] { ++views; }, FeatureState::On);
+    view->Init("Rewards", 3, {Lifetime::Forever(), [&] { ++views; }}, FeatureState::On);
     EXPECT_TRUE(Shown("viewAll"));
     Named<Button>("viewAll")->Clicked.Raise();
     EXPECT_EQ(views, 1);
@@ -139,7 +139,7 @@ TEST_F(FeatureSpotlightViewTest, AListOfTheSameLengthUpdatesInPlaceAndAnotherLay
 
 TEST_F(FeatureSpotlightViewTest, NoDataOffersTheTextActionOncePerClick) {
     int clicks = 0;
-    view->Init("Awards", 3, {}, FeatureState::On, [&] { ++clicks; });
+    view->Init("Awards", 3, {}, FeatureState::On, {Lifetime::Forever(), [&] { ++clicks; }});
     view->SetData(Records(4));
     view->SetData(QList<SpotlightDataPtr>{});
     view->SetData(std::vector<SpotlightDataPtr>{});
@@ -246,13 +246,13 @@ TEST_F(FeatureSpotlightViewTest, ANewSizeFillsEachPageBesideOnceAndItsSecondCell
 }
 
 TEST_F(FeatureSpotlightViewTest, AFeatureThatIsOffHidesAndOneTemporarilyOffSaysSo) {
-    view->Init("Store", 3, [] {}, FeatureState::TempOff);
+    view->Init("Store", 3, {Lifetime::Forever(), [] {}}, FeatureState::TempOff);
     EXPECT_TRUE(Shown("off"));
     EXPECT_FALSE(Shown("has"));
     EXPECT_FALSE(Shown("none"));
     EXPECT_FALSE(Shown("viewAll"));
     EXPECT_TRUE(Shown("section"));
-    view->Init("Store", 3, [] {}, FeatureState::Off);
+    view->Init("Store", 3, {Lifetime::Forever(), [] {}}, FeatureState::Off);
     EXPECT_FALSE(Shown("section"));
 }
 
@@ -419,13 +419,13 @@ TEST_F(ToolkitTest, TheAuthoredSectionShowsItsStatesInPlace) {
         })");
     const auto view = Named("section")->Item()->property("view").value<FeatureSpotlightView*>();
     ASSERT_TRUE(view);
-    view->Init("Rewards", 3, [] {}, FeatureState::On, [] {});
+    view->Init("Rewards", 3, {Lifetime::Forever(), [] {}}, FeatureState::On, {Lifetime::Forever(), [] {}});
     view->SetData(QList<SpotlightDataPtr>{});
     Screenshot("spotlight-section-empty");
     view->SetData(Records(4));
     StepFrames(3);
     Screenshot("spotlight-section-cards");
-    view->Init("Store", 3, [] {}, FeatureState::TempOff);
+    view->Init("Store", 3, {Lifetime::Forever(), [] {}}, FeatureState::TempOff);
     StepFrames();
     Screenshot("spotlight-section-resting");
 }

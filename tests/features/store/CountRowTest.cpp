@@ -51,6 +51,7 @@ struct NotingPanel : Store::ICollectibleCountPanel {
     }
     void OnTrophyTapped(const Trophies::TrophyModelPtr&) override { taps.append("trophy"); }
     void OnProductTapped(const QString& id) override { taps.append(id); }
+    Lifetime TapOwner() const override { return Lifetime::Forever(); }
 
     StringMap<QString> images{{"bundle-1", "bundle_one"}};
     StringMap<Articles::ArticleModelPtr> articles;

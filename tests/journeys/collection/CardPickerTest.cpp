@@ -137,10 +137,11 @@ TEST_F(CardPicker, AutoSelectFillsTheLimitAndThePreviewTakesSingleCardsOut) {
     data->SelectCount = 3;
     data->PreviewModes = {Collectibles::ViewMode::GRID, Collectibles::ViewMode::LIST};
     int asked = 0;
-    data->OnAutoSelect = [&asked](Ref<CollectionController> grid, auto, CancellationToken) {
-        ++asked;
-        return FirstCard(grid);
-    };
+    data->OnAutoSelect = {Lifetime::Forever(),
+                          [&asked](Ref<CollectionController> grid, auto, CancellationToken) {
+                              ++asked;
+                              return FirstCard(grid);
+                          }};
     std::optional<CollectibleSelection> chosen;
     data->OnComplete = {Lifetime::Forever(), [&](const auto& selection, GeneralResponseCode, const QString&) {
                             chosen = selection;

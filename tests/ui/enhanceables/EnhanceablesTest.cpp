@@ -35,8 +35,8 @@ TEST_F(EnhanceablesTest, ALeaderEasesItsFollowersAndCompletesOnlyTheLatestReques
 
     // Half a change of two seconds takes one, and a second request replaces the first one's callback.
     QStringList done;
-    leader->Minimize([&] { done << "minimized"; });
-    leader->Maximize([&] { done << "maximized"; });
+    leader->Minimize({Lifetime::Forever(), [&] { done << "minimized"; }});
+    leader->Maximize({Lifetime::Forever(), [&] { done << "maximized"; }});
     StepTime(0.5s);
     EXPECT_NEAR(leader->Level(), 0.75F, 0.02F);
     EXPECT_NEAR(FadeAlpha(), 0.8F, 0.02F);
@@ -47,7 +47,7 @@ TEST_F(EnhanceablesTest, ALeaderEasesItsFollowersAndCompletesOnlyTheLatestReques
     EXPECT_EQ(done, QStringList({"maximized"}));
 
     // Already there, it completes within the call.
-    leader->Maximize([&] { done << "again"; });
+    leader->Maximize({Lifetime::Forever(), [&] { done << "again"; }});
     EXPECT_EQ(done.last(), "again");
 }
 
@@ -78,7 +78,7 @@ TEST_F(EnhanceablesTest, NeitherAGoneFollowerNorAGoneLeaderIsTouchedAgain) {
 
     // A leader destroyed in the middle of a transition neither moves its follower nor completes.
     bool completed = false;
-    leader->Minimize([&] { completed = true; });
+    leader->Minimize({Lifetime::Forever(), [&] { completed = true; }});
     StepTime(0.5s);
     Destroy(Named("leader"));
     // Gone at the end of the frame.

@@ -70,7 +70,8 @@ TEST_F(GuideAssetsTest, AStepBuildsItsTooltipAfreshEachTime) {
 TEST_F(GuideAssetsTest, ButtonActionsGoToTheButtonsInOrderAsFarAsBoth) {
     const Ref<GuideBlueprintSO> step = GuideAssets::Step("ProbeButtonsStep");
     QStringList pressed;
-    step->ButtonActions = {[&] { pressed << "first"; }, [&] { pressed << "second"; }};
+    const Lifetime test = Lifetime::Forever();
+    step->ButtonActions = {{test, [&] { pressed << "first"; }}, {test, [&] { pressed << "second"; }}};
     const TooltipData data = step->GetData();
     ASSERT_EQ(data.GenerationData.size(), 3);
     const Ref<TooltipButtonBlockData> buttons = Buttons(data);
@@ -81,8 +82,10 @@ TEST_F(GuideAssetsTest, ButtonActionsGoToTheButtonsInOrderAsFarAsBoth) {
 
     // More actions than buttons: the last has none to go to.
     pressed.clear();
-    step->ButtonActions = {[&] { pressed << "a"; }, [&] { pressed << "b"; }, [&] { pressed << "c"; },
-                           [&] { pressed << "d"; }};
+    step->ButtonActions = {{test, [&] { pressed << "a"; }},
+                           {test, [&] { pressed << "b"; }},
+                           {test, [&] { pressed << "c"; }},
+                           {test, [&] { pressed << "d"; }}};
     Buttons(step->GetData())->buttonData[2]->Click();
     EXPECT_EQ(pressed, QStringList({"c"}));
     step->ButtonActions.clear();

@@ -27,9 +27,9 @@ TEST_F(Frame, ABlockThatMayNotBeEmptyTurnsTheNextOptionBackOn) {
     const Ref<ToggleBlock> block = ShowBlock();
     block->SetAllowSwitchOff(false);
     QStringList heard;
-    const auto note = [&heard](int index, bool isOn) {
+    const ToggleBlock::ToggleCallback note(Lifetime::Forever(), [&heard](int index, bool isOn) {
         heard << QString::number(index) + (isOn ? "+" : "-");
-    };
+    });
     block->SetBlockTitle("Show");
     block->AddOption("Cards", false, note);
     block->AddOption("Sets", false, note);
@@ -47,7 +47,7 @@ TEST_F(Frame, ABlockThatMayNotBeEmptyTurnsTheNextOptionBackOn) {
 TEST_F(Frame, TheDefaultOptionComesBackAndAClearedBlockForgetsIt) {
     const Ref<ToggleBlock> block = ShowBlock();
     block->SetAllowSwitchOff(false);
-    const auto ignore = [](int, bool) {};
+    const ToggleBlock::ToggleCallback ignore(Lifetime::Forever(), [](int, bool) {});
     block->AddOption("Cards", true, ignore);
     block->AddOption("Sets", false, ignore);
     block->AddOption("Packs", false, ignore, true);

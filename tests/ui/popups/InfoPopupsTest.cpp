@@ -173,8 +173,8 @@ TEST_F(InfoPopupsTest, AnAttachedElementMovesIntoTheWindowAndBack) {
     const Ref<RectTransform> feed = RectTransform::Of(screen->FindDescendant("Feed"));
     const Rect before = feed->ScreenRect();
     Ref<RectTransform> returned;
-    manager->InstantiateAttachWindowPopup(feed, 0,
-                                          [&](const Ref<RectTransform>& element) { returned = element; });
+    manager->InstantiateAttachWindowPopup(
+        feed, 0, {Lifetime::Forever(), [&](const Ref<RectTransform>& element) { returned = element; }});
     StepFrames(3);
     const Rect window = RectTransform::Of(Find<SceneObject>("Window"))->ScreenRect();
     EXPECT_NEAR(feed->ScreenRect().width, window.width, 1);

@@ -86,10 +86,10 @@ TEST_F(PopupManagerTest, AMailAddressInTheMessageGoesToTheHandlersAndThenToTheMa
     Device::Override().openUrl = [&](const QString& url) { opened << url; };
     PopupData data;
     data.message = "Write to help@vexlin.test or fan@vexlin.test";
-    data.sendEmailCallbacks = {[this](const QString& address) {
-        heard << address;
-        return address.startsWith("help@");
-    }};
+    data.sendEmailCallbacks = {{Lifetime::Forever(), [this](const QString& address) {
+                                    heard << address;
+                                    return address.startsWith("help@");
+                                }}};
     manager->Instantiate(data);
 
     const auto links = Find<LinkOpener>(*data.message);

@@ -21,7 +21,9 @@ TEST_F(ToggleListsTest, TheMasterToggleFollowsTheOptionsAndSwitchesThemAll) {
     std::optional<std::pair<ToggleGroupListPopupData, bool>> accepted;
     manager->InstantiateToggleGroupListPopup(
         TradeFilters(true),
-        [&](const ToggleGroupListPopupData& data, bool unchanged) { accepted = {data, unchanged}; }, {});
+        {Lifetime::Forever(),
+         [&](const ToggleGroupListPopupData& data, bool unchanged) { accepted = {data, unchanged}; }},
+        {});
     WaitFor("Legendary");
     Screenshot("popups/toggle-group-list");
     const auto all = Find<Toggle>("All");
@@ -38,7 +40,9 @@ TEST_F(ToggleListsTest, TheMasterToggleFollowsTheOptionsAndSwitchesThemAll) {
 
     manager->InstantiateToggleGroupListPopup(
         TradeFilters(false),
-        [&](const ToggleGroupListPopupData& data, bool unchanged) { accepted = {data, unchanged}; }, {});
+        {Lifetime::Forever(),
+         [&](const ToggleGroupListPopupData& data, bool unchanged) { accepted = {data, unchanged}; }},
+        {});
     WaitFor("Legendary");
     Tap("All");
     EXPECT_TRUE(Find<Toggle>("All")->IsOn());
@@ -54,7 +58,8 @@ TEST_F(ToggleListsTest, OneChoicePerGroupKeepsOnlyTheLatest) {
     const ToggleGroupListPopupData languages({"Language"}, {{true, false, false}}, false, true,
                                              {{"English", "Español", "Français"}});
     manager->InstantiateToggleGroupListPopup(
-        languages, [&](const ToggleGroupListPopupData& data, bool) { accepted = data; }, {});
+        languages,
+        {Lifetime::Forever(), [&](const ToggleGroupListPopupData& data, bool) { accepted = data; }}, {});
     WaitFor("Français");
     EXPECT_FALSE(Sees("All"));
     Tap("Français");

@@ -161,7 +161,7 @@ Task<> TouchPaintView::ResetPaintMaskOnRenderTexture() {
     forceClearInProgress = false;
     backgroundFillAmount = savedFillAmount;
     if (wiped) {
-        settledFill = paintedFill;
+        SetSettledFill(paintedFill);
     }
 }
 
@@ -293,9 +293,17 @@ void TouchPaintView::RestWhileSettled(const QColor& fill) {
 
 /// The mask is about to hold something other than one colour, or is a new texture.
 void TouchPaintView::WakePaintCamera() {
-    settledFill.reset();
+    SetSettledFill(std::nullopt);
     if (paintCamera && isUpdateing) {
         paintCamera->SetEnabled(true);
+    }
+}
+
+void TouchPaintView::SetSettledFill(std::optional<QColor> fill) {
+    const bool wasBlank = MaskIsBlank();
+    settledFill = fill;
+    if (MaskIsBlank() != wasBlank) {
+        OnPaintMaskBlankChanged.Raise(!wasBlank);
     }
 }
 

@@ -63,6 +63,8 @@ public:
     Task<> InitializeTouchPaintView();
 
     const RenderTexturePtr& Mask() const { return renderTexture; }
+    /// Whether the mask is known to be black all over, as a wipe leaves it: nothing that reads it shows.
+    bool MaskIsBlank() const { return renderTexture && settledFill && settledFill->red() == 0; }
     bool IsPainting() const { return isUpdateing; }
     float FillAmount() const { return backgroundFillAmount; }
     float SavedFillAmount() const { return savedFillAmount; }
@@ -73,6 +75,8 @@ public:
     Event<RenderTexturePtr> OnPaintMaskCreated;
     Event<RenderTexturePtr> OnPaintMaskUpdate;
     Event<RenderTexturePtr> OnPaintMaskDestroyed;
+    /// Raised as `MaskIsBlank` changes, with its new value.
+    Event<bool> OnPaintMaskBlankChanged;
 
 protected:
     void OnEnable() override;
@@ -82,6 +86,7 @@ private:
     void StartPainting();
     void RestWhileSettled(const QColor& fill);
     void WakePaintCamera();
+    void SetSettledFill(std::optional<QColor> fill);
     void PlaceBrush(const TouchPoint& touchPoint);
     Task<> BeginTouch(TouchPoint touchPoint);
     Task<> EndTouch();

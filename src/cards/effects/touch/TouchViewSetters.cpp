@@ -118,6 +118,25 @@ void TouchPaintViewSetter::SetupTouchView(const Ref<TouchController>& touchContr
     }
     view->Setup(meshRenderer);
     view->SetActive(true);
+    LeaveOutWhileBlank(meshRenderer);
+}
+
+/// The paint look shows only as far as the mask is bright, in every blend mode: over a black mask its
+/// surface changes no pixel, and the rasteriser need not fill the card's face with it in every frame.
+void TouchPaintViewSetter::LeaveOutWhileBlank(const Ref<MeshRenderer>& meshRenderer) {
+    const Ref<Material> look =
+        groupData ? groupData->MaterialLookup().value(selectedMaterialOption) : Ref<Material>();
+    if (!meshRenderer || !look || meshRenderer->MaterialCount() != 1 ||
+        meshRenderer->SharedMaterial() != look) {
+        return;
+    }
+    paintedSurface = meshRenderer;
+    blankWatch = view->OnPaintMaskBlankChanged.Add(this, [this](bool blank) {
+        if (paintedSurface) {
+            paintedSurface->SetLeftOut(blank);
+        }
+    });
+    paintedSurface->SetLeftOut(view->MaskIsBlank());
 }
 
 void TouchPaintViewSetter::ApplyToPaintMask(const RenderTexturePtr& mask) {
@@ -155,6 +174,12 @@ void TouchPaintViewSetter::ResetTouchView(const Ref<TouchController>& touchContr
         cdvMaterialMaterial->SetTexture(cdvHighlightPaintMaskProperty.Id(), nullptr);
         cdvMaterialMaterial->DisableKeyword(cdvHighlightEnablePaintKeyword);
         cdvMaterialMaterial = nullptr;
+    }
+    if (view && blankWatch != Subscription::None) {
+        view->OnPaintMaskBlankChanged.Remove(std::exchange(blankWatch, Subscription::None));
+    }
+    if (paintedSurface) {
+        std::exchange(paintedSurface, nullptr)->SetLeftOut(false);
     }
     if (view) {
         view->SetActive(false);

@@ -3,6 +3,7 @@
 #include "cards/effects/CollectibleVfxData.h"
 #include "cards/effects/ShaderProperty.h"
 #include "cards/effects/touch/TouchPoint.h"
+#include "engine/events/Event.h"
 #include "engine/objects/Component.h"
 #include "engine/rendering/RenderTexture.h"
 
@@ -76,7 +77,12 @@ private:
     AUTHORED_SHADER_PROPERTY(cdvHighlightPaintImageProperty);
     AUTHORED(QString, cdvHighlightEnablePaintKeyword, "USE_PAINT_HIGHLIGHT");
 
+    void LeaveOutWhileBlank(const Ref<MeshRenderer>& meshRenderer);
+
     Ref<Material> cdvMaterialMaterial;
+    /// The surface that shows the paint, left out while the mask is blank, and the watch on the mask.
+    Ref<MeshRenderer> paintedSurface;
+    Subscription blankWatch = Subscription::None;
 };
 
 /// Hands the effect's object and particle groups to a spawn view as what it spawns.

@@ -144,13 +144,13 @@ Task<BottomSheetBlocks> BottomSheetFactory::GetMoreOptionsDataAsync(Cancellation
 }
 
 void BottomSheetFactory::ShowReportBlockUserBottomSheet(ProfileData profileData,
-                                                        std::function<void(bool)> onSuccess) {
+                                                        OwnedCallback<bool> onSuccess) {
     Open(PopupData({"NavMenu/MORE_OPTIONS", MARGIN_XS, true, false, false, false, std::nullopt}),
          GetReportUserOptionsData(std::move(profileData), std::move(onSuccess)));
 }
 
 BottomSheetBlocks BottomSheetFactory::GetReportUserOptionsData(ProfileData profileData,
-                                                               std::function<void(bool)> onSuccess) {
+                                                               OwnedCallback<bool> onSuccess) {
     const bool blocked = profileData && profileData->Ignored;
     return {
         List(true, {Row("ProfileMenu/REPORT_USER", reportIcon, forwardIcon,
@@ -255,7 +255,7 @@ BottomSheetBlocks BottomSheetFactory::GetUnblockUserConfirmationData(ProfileData
                             {this, [this, profileData] { ToggleBlock(profileData, {}); }})})};
 }
 
-Task<> BottomSheetFactory::ToggleBlock(ProfileData profileData, std::function<void(bool)> onSuccess) {
+Task<> BottomSheetFactory::ToggleBlock(ProfileData profileData, OwnedCallback<bool> onSuccess) {
     if (!profileData) {
         co_return;
     }
@@ -272,9 +272,7 @@ Task<> BottomSheetFactory::ToggleBlock(ProfileData profileData, std::function<vo
         co_await ClosePopup();
         co_return;
     }
-    if (onSuccess) {
-        onSuccess(profileData->Ignored);
-    }
+    onSuccess(profileData->Ignored);
     const QString event = profileData->Ignored ? "other_profile.block" : "other_profile.unblock";
     AnalyticsManager::TrackEventMetadata(event, {{"profile_id", profileData->Id}});
     AnalyticsManager::TrackEvent(event);
@@ -303,12 +301,12 @@ BottomSheetBlocks BottomSheetFactory::GetCollectionScoreData(double collectionSc
                    {LineStyle::Body, I2Loc::Get("ProfileMenu/COLLECTION_SCORE_POPUP_SUBDESCRIPTION")}})};
 }
 
-void BottomSheetFactory::ShowOnlineStatusBottomSheet(std::function<void(int)> onComplete) {
+void BottomSheetFactory::ShowOnlineStatusBottomSheet(OwnedCallback<int> onComplete) {
     Open(PopupData({"Common/STATUS", MARGIN_SM, true, true, true, true, std::nullopt}),
          GetOnlineStatusData(std::move(onComplete)));
 }
 
-BottomSheetBlocks BottomSheetFactory::GetOnlineStatusData(std::function<void(int)> onComplete) {
+BottomSheetBlocks BottomSheetFactory::GetOnlineStatusData(OwnedCallback<int> onComplete) {
     const auto profiles = Profile::ProfileManager::Instance();
     const QStringList order = profiles ? profiles->StatusPreferenceOrder : QStringList();
     const Profile::ProfileModelPtr current = profiles ? profiles->Current() : nullptr;
@@ -338,9 +336,7 @@ BottomSheetBlocks BottomSheetFactory::GetOnlineStatusData(std::function<void(int
                                                  current->SetStatusPreference(value);
                                              }
                                              SaveStatus(profiles, current, before, value);
-                                             if (onComplete) {
-                                                 onComplete(*selectedIndex);
-                                             }
+                                             onComplete(*selectedIndex);
                                          }
                                          ClosePopup();
                                      }});

@@ -34,7 +34,7 @@ public:
     using Reasons = QSet<ReportUserReasons>;
 
     Task<> ShowMoreOptionsBottomSheetAsync();
-    void ShowReportBlockUserBottomSheet(ProfileData profileData, std::function<void(bool)> onSuccess);
+    void ShowReportBlockUserBottomSheet(ProfileData profileData, OwnedCallback<bool> onSuccess);
     void ShowReportUserOptions(ProfileData profileData);
     void ShowReportUserAdditionalInfo(ProfileData profileData, Reasons reasonsSet);
     void ShowReportUserComplete();
@@ -42,14 +42,14 @@ public:
     void ShowUnblockUserConfirmation(ProfileData profileData);
     void ShowCollectionScoreBottomSheet(double collectionScore, int collectibleCount,
                                         const QString& collectionPercentile);
-    void ShowOnlineStatusBottomSheet(std::function<void(int)> onComplete);
+    void ShowOnlineStatusBottomSheet(OwnedCallback<int> onComplete);
     /// The user's avatars, to choose one.
     void ShowProfileCustomizationBottomSheet();
     void ShowEarnFreeCoinsBottomSheet(std::optional<TimeSpan> nextClaimableTime);
 
     // The blocks of each sheet.
     Task<BottomSheetBlocks> GetMoreOptionsDataAsync(CancellationToken cancellationToken);
-    BottomSheetBlocks GetReportUserOptionsData(ProfileData profileData, std::function<void(bool)> onSuccess);
+    BottomSheetBlocks GetReportUserOptionsData(ProfileData profileData, OwnedCallback<bool> onSuccess);
     BottomSheetBlocks GetReportUserReasonToReportData(ProfileData profileData);
     BottomSheetBlocks GetReportUserTextInputData(ProfileData profileData, Reasons reasonsSet);
     BottomSheetBlocks GetReportUserCompleteData();
@@ -57,7 +57,7 @@ public:
     BottomSheetBlocks GetUnblockUserConfirmationData(ProfileData profileData);
     BottomSheetBlocks GetCollectionScoreData(double collectionScore, int collectibleCount,
                                              const QString& collectionPercentile);
-    BottomSheetBlocks GetOnlineStatusData(std::function<void(int)> onComplete);
+    BottomSheetBlocks GetOnlineStatusData(OwnedCallback<int> onComplete);
     BottomSheetBlocks GetEarnFreeCoinsData(std::optional<TimeSpan> nextClaimableTime);
 
 private:
@@ -74,7 +74,7 @@ private:
     static ScenePopupData PopupData(const SheetSettings& settings);
     static void Open(const ScenePopupData& data, const BottomSheetBlocks& blocks);
     static Task<> ClosePopup();
-    Task<> ToggleBlock(ProfileData profileData, std::function<void(bool)> onSuccess);
+    Task<> ToggleBlock(ProfileData profileData, OwnedCallback<bool> onSuccess);
     static GenericButtonData Row(const QString& term, const IconTokenData& leftIcon,
                                  std::optional<IconTokenData> rightIcon, OwnedCallback<> callback);
 

@@ -189,7 +189,7 @@ void CraftingItemComponent::InitRequirementsData() {
     collectibleCountPanelData.clear();
     Redemption::RedeemableItemPanel::ItemList entries;
     const CraftingDefinitionModel& craft = *craftingDefinition;
-    const auto info = [this] { ShowRequirementsPopup(); };
+    const RedeemableItemViewData::Action info(this, [this] { ShowRequirementsPopup(); });
     const QStringList& parallels = craft.RecipeParallels();
     const int tags = static_cast<int>(craft.RecipeTags().size());
     const int years = static_cast<int>(craft.RecipeYears().size());
@@ -198,7 +198,7 @@ void CraftingItemComponent::InitRequirementsData() {
         const bool withInfo = last && (parallels.size() + years > 1 || tags > 0);
         entries.append(std::make_shared<RedeemableItemViewData>(
             Kind::Parallel, parallels[at], 1, RedeemableItemViewData::Layers{},
-            withInfo ? RedeemableItemViewData::Action(info) : RedeemableItemViewData::Action()));
+            withInfo ? info : RedeemableItemViewData::Action()));
         auto row = std::make_shared<Store::CollectibleCountPanelData>();
         row->ParallelId = parallels[at];
         row->CurrentCount = craft.OwnedParallels().Get(parallels[at]).NumNeeded;
@@ -215,8 +215,7 @@ void CraftingItemComponent::InitRequirementsData() {
             const bool last = ++at == definitions->Count();
             const bool withInfo = last && (tags > 0 || years > 1);
             entries.append(std::make_shared<RedeemableItemViewData>(
-                Kind::Collectible, cardId, 1, layers,
-                withInfo ? RedeemableItemViewData::Action(info) : RedeemableItemViewData::Action()));
+                Kind::Collectible, cardId, 1, layers, withInfo ? info : RedeemableItemViewData::Action()));
             auto row = std::make_shared<Store::CollectibleCountPanelData>();
             row->ItemId = cardId;
             row->CurrentCount = craft.OwnedDefinitions().Get(cardId);

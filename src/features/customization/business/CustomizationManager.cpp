@@ -59,8 +59,9 @@ Task<> CustomizationManager::FetchOptions(OptionsCallback cb, bool forceFetch, C
 Task<CustomizationOptionsPtr> CustomizationManager::FetchOptionsAsync(bool forceFetch,
                                                                       CancellationToken token) {
     TaskCompletionSource<CustomizationOptionsPtr> done;
-    FetchOptions([done](bool, CustomizationOptionsPtr options) { done.TrySetResult(std::move(options)); },
-                 forceFetch, token);
+    FetchOptions(
+        {this, [done](bool, CustomizationOptionsPtr options) { done.TrySetResult(std::move(options)); }},
+        forceFetch, token);
     return ResultOf(done, token);
 }
 
@@ -109,12 +110,12 @@ void CustomizationManager::FetchCustomization(const QString& profileId, Callback
 Task<ProfileCustomizationPtr>
 CustomizationManager::FetchCustomizationAsync(QString profileId, bool forceFetch, CancellationToken token) {
     TaskCompletionSource<ProfileCustomizationPtr> done;
-    FetchCustomization(
-        profileId,
-        [done, token](bool, ProfileCustomizationPtr customization) {
-            done.TrySetResult(token.IsCancelled() ? nullptr : std::move(customization));
-        },
-        forceFetch, token);
+    FetchCustomization(profileId,
+                       {this,
+                        [done, token](bool, ProfileCustomizationPtr customization) {
+                            done.TrySetResult(token.IsCancelled() ? nullptr : std::move(customization));
+                        }},
+                       forceFetch, token);
     if (done.IsCompleted()) {
         co_return co_await done.GetTask();
     }

@@ -4,6 +4,7 @@
 #include "core/events/IEvent.h"
 #include "core/startup/IStartupSystemAsync.h"
 #include "core/startup/StartupSingleton.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Routine.h"
 #include "features/customization/data/CustomizationDefinitionsUpdatedEvent.h"
 #include "features/customization/data/CustomizationService.h"
@@ -20,8 +21,8 @@ struct ProfileCustomizationUpdatedEvent : IEvent {
 /// choices. The own record is fetched at once; other users' are gathered for a second and fetched together.
 class CustomizationManager : public StartupSingleton<CustomizationManager>, public IStartupSystemAsync {
 public:
-    using Callback = std::function<void(bool ok, ProfileCustomizationPtr customization)>;
-    using OptionsCallback = std::function<void(bool ok, CustomizationOptionsPtr options)>;
+    using Callback = OwnedCallback<bool, ProfileCustomizationPtr>;
+    using OptionsCallback = OwnedCallback<bool, CustomizationOptionsPtr>;
 
     static constexpr int MaxCustomizations = 50000;
     static constexpr Seconds BatchWindow{1};

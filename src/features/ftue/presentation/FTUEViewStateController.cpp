@@ -77,10 +77,9 @@ void FTUEViewStateController::HandleCellAdded(const Ref<SnapScrollCell>& cell, i
     if (index < 0 || index >= pageList.size()) {
         return;
     }
-    cell->GetComponent<PageView>()->Init(pageList[index],
-                                         OwnedCallback<>(this, [this] { HandleSigninPressed(); }),
-                                         OwnedCallback<>(this, [this] { HandleSignUpPressed(); }),
-                                         OwnedCallback<>(this, [this] { HandleGuestPressed(); }));
+    cell->GetComponent<PageView>()->Init(
+        pageList[index], {this, &FTUEViewStateController::HandleSigninPressed},
+        {this, &FTUEViewStateController::HandleSignUpPressed}, {this, [this] { HandleGuestPressed(); }});
 }
 
 void FTUEViewStateController::HandleCellSelected(int index) {

@@ -7,14 +7,9 @@
 namespace Vexlin::FTUE {
 
 void PageView::Awake() {
-    const auto call = [](const Callback& callback) {
-        if (callback) {
-            callback();
-        }
-    };
-    loginButton->OnClick.Add(this, [this, call] { call(onLoginPressed); });
-    signUpButton->OnClick.Add(this, [this, call] { call(onSignUpPressed); });
-    guestButton->OnClick.Add(this, [this, call] { call(onGuestPressed); });
+    loginButton->OnClick.Add(this, [this] { onLoginPressed(); });
+    signUpButton->OnClick.Add(this, [this] { onSignUpPressed(); });
+    guestButton->OnClick.Add(this, [this] { onGuestPressed(); });
 }
 
 void PageView::Init(const Page& page, Callback login, Callback signUp, Callback guest) {

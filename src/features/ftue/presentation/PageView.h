@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "features/ftue/business/FTUEManager.h"
 
@@ -19,7 +20,7 @@ class PageView : public Component {
 
 public:
     using Component::Component;
-    using Callback = std::function<void()>;
+    using Callback = OwnedCallback<>;
 
     void Init(const Page& page, Callback onLoginPressed, Callback onSignUpPressed, Callback onGuestPressed);
 

@@ -66,8 +66,8 @@ void GuidePushNotificationButtonsItem::Activate() {
     step->SetAnalyticsActionEvent(QString());
     // The actions live with the step, which outlives the item; they hold nothing of the item's.
     buttonActions = {
-        [step] { step->SetAnalyticsActionEvent(PUSH_NOTIFICATION_OPT_OUT); },
-        [step] { step->SetAnalyticsActionEvent(PUSH_NOTIFICATION_OPT_IN); },
+        {step.Get(), [step] { step->SetAnalyticsActionEvent(PUSH_NOTIFICATION_OPT_OUT); }},
+        {step.Get(), [step] { step->SetAnalyticsActionEvent(PUSH_NOTIFICATION_OPT_IN); }},
     };
     GuideTooltipButtonsItemBase::Activate();
 }

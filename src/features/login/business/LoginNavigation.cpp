@@ -29,11 +29,11 @@ void LoginNavigation::OpenLogin(ViewState viewState) {
 }
 
 void LoginNavigation::NavigateHome() {
-    const auto releaseSignIn = [](const Ref<SceneObject>&) {
+    const ScreenCallback releaseSignIn(Lifetime::Forever(), [](const Ref<SceneObject>&) {
         if (LoadingManager::HasDetachedRequest()) {
             LoadingManager::HideFullScreenLoadingScreen();
         }
-    };
+    });
     Navigator::Url()->NavigateToUrl(
         Navigator::LayoutMiddleMain, LayoutDefinitions::GetHomeScreen(),
         {.callback = releaseSignIn, .clearStack = true, .transitionIn = TransitionNames::InScale});

@@ -89,8 +89,7 @@ void ProgressionLevelItemView::InitNormalLevel(bool hasExceededProgressAnimation
     }
 
     // A tap on a reward opens the level in full.
-    const std::function<void()> openDetails =
-        OwnedCallback<>(this, &ProgressionLevelItemView::LevelDetailViewButtonClicked);
+    const OwnedCallback<> openDetails(this, &ProgressionLevelItemView::LevelDetailViewButtonClicked);
     // A level without a pass reward leaves that place empty.
     const bool hasBonusReward = level.BonusRedeemable && bonus != Status::Empty;
     bonusRedeemableItemPanel->Object()->SetActive(hasBonusReward);

@@ -156,11 +156,7 @@ Task<> ProgressionSpotlightView::ShowNextReward(ProgressionModelPtr model, Owned
     if (redeemableItemPanel) {
         redeemableItemPanel->Object()->SetActive(reward != nullptr);
         if (reward) {
-            Redemption::RedeemableItemPanel::Action open;
-            if (navigateCallback) {
-                open = [navigate = navigateCallback] { navigate(); };
-            }
-            co_await redeemableItemPanel->InitAsync(reward, false, {}, std::move(open));
+            co_await redeemableItemPanel->InitAsync(reward, false, {}, std::move(navigateCallback));
         }
     }
     co_await ToggleRewardPropertyFields(free || model->BonusPurchased());

@@ -134,9 +134,9 @@ Task<> VipSpotlightView::SetVipSummaryData(VipProgressionModelPtr model, Claimed
             readyToClaimObject->SetActive(false);
         }
         if (lastUnclaimedLevel) {
-            co_await redeemableItemPanel->InitAsync(
-                lastUnclaimedLevel->FreeRedeemable, true, VIP_COLLECTIBLE_CACHE_TAG,
-                [preview = OwnedCallback<>(this, &VipSpotlightView::ShowRedeemablePopup)] { preview(); });
+            co_await redeemableItemPanel->InitAsync(lastUnclaimedLevel->FreeRedeemable, true,
+                                                    VIP_COLLECTIBLE_CACHE_TAG,
+                                                    {this, &VipSpotlightView::ShowRedeemablePopup});
             rewardTierLabel.SetText(lastUnclaimedLevel->CustomLevelName());
         }
     }

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/network/Service.h"
+#include "engine/events/OwnedCallback.h"
 #include "features/packs/data/PacksService.h"
-
-#include <functional>
 
 namespace Vexlin::Redemption {
 
@@ -19,7 +18,7 @@ public:
     };
 
     struct OpeningResponse;
-    using OpeningCallback = std::function<void(std::shared_ptr<OpeningResponse>)>;
+    using OpeningCallback = OwnedCallback<std::shared_ptr<OpeningResponse>>;
 
     struct OpeningResponse {
         /// Requests still outstanding in the callback form.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/text/Color.h"
 
@@ -22,7 +23,7 @@ class ToggleBlock : public Component {
 
 public:
     /// Told the option's index and its new state.
-    using ToggleCallback = std::function<void(int index, bool isOn)>;
+    using ToggleCallback = OwnedCallback<int, bool>;
 
     int ToggleCount() const { return static_cast<int>(toggles.size()); }
     bool AllowSwitchOff() const { return allowSwitchOff; }

@@ -146,7 +146,7 @@ void SceneContainer::Host(const Ref<Scene>& loaded, const QString& url, const Va
         meshContainers.append(spaceRoot);
     }
     if (target) {
-        screenUrl->InitializeFeature(target, initializationData, [](const Ref<SceneObject>&) {});
+        screenUrl->InitializeFeature(target, initializationData, {this, [](const Ref<SceneObject>&) {}});
     }
     LayoutContainer::EmitTabSelectedEvent(screenUrl);
     Scenes::Unload(loaded);

@@ -31,8 +31,8 @@ double ButtonsDelay() {
 }
 
 /// A screen whose factory a feature fills in; none while that feature is not built.
-NavigationBar::ScreenFunction FeatureScreen(const FeatureScreens::Screen& screen) {
-    return screen ? NavigationBar::ScreenFunction(screen) : NavigationBar::ScreenFunction();
+NavigationBar::ScreenFunction FeatureScreen(const Lifetime& bar, const FeatureScreens::Screen& screen) {
+    return screen ? NavigationBar::ScreenFunction(bar, screen) : NavigationBar::ScreenFunction();
 }
 
 void SetShown(const Ref<ButtonPresenter>& button, bool shown) {
@@ -63,11 +63,14 @@ QList<NavigationBar::Row> NavigationBar::Rows() const {
                                                     : Screens::QuestsScreenType::MISSIONS);
     };
 
+    // The bar keeps the rows' factories in its buttons' handlers.
+    const auto opens = [this](auto factory) { return ScreenFunction(this, std::move(factory)); };
+
     QList<Row> rows{
         {homeButton,
          {},
          SceneNames::HomeMenu(),
-         &Screens::GetHomeScreen,
+         opens(&Screens::GetHomeScreen),
          {},
          false,
          false,
@@ -76,7 +79,7 @@ QList<NavigationBar::Row> NavigationBar::Rows() const {
         {storeButton,
          {"Store"},
          SceneNames::Store(),
-         FeatureScreen(FeatureScreens::Store),
+         FeatureScreen(this, FeatureScreens::Store),
          {SceneNames::ProductDetail(), SceneNames::CurrencyStore(), SceneNames::PrizeWheel()},
          false,
          false,
@@ -85,7 +88,7 @@ QList<NavigationBar::Row> NavigationBar::Rows() const {
         {collectionButton,
          {"Collection"},
          SceneNames::UserCollection(),
-         FeatureScreen(FeatureScreens::LocalUserCollection),
+         FeatureScreen(this, FeatureScreens::LocalUserCollection),
          {},
          false,
          false,
@@ -94,7 +97,7 @@ QList<NavigationBar::Row> NavigationBar::Rows() const {
         {tradeButton,
          {"Trade"},
          SceneNames::Trade(),
-         FeatureScreen(FeatureScreens::Trade),
+         FeatureScreen(this, FeatureScreens::Trade),
          {SceneNames::Trade(), SceneNames::TradesMenu(), SceneNames::TradeDetail(), SceneNames::Feed(),
           SceneNames::TradeWishlist(), SceneNames::BlindTrade()},
          true,
@@ -104,7 +107,7 @@ QList<NavigationBar::Row> NavigationBar::Rows() const {
         {craftingButton,
          craftingKeys,
          SceneNames::FusionHub(),
-         crafting,
+         opens(crafting),
          {},
          true,
          false,
@@ -113,7 +116,7 @@ QList<NavigationBar::Row> NavigationBar::Rows() const {
         {setsButton,
          {"Sets"},
          SceneNames::SetCollection(),
-         FeatureScreen(FeatureScreens::Awards),
+         FeatureScreen(this, FeatureScreens::Awards),
          {SceneNames::SetDetail(), SceneNames::SetAwardProgress(), SceneNames::CuratedCollections(),
           SceneNames::CuratedCollection(), SceneNames::CollectiblesSelection()},
          true,
@@ -126,7 +129,9 @@ QList<NavigationBar::Row> NavigationBar::Rows() const {
             {contestButton,
              {"Contests"},
              SceneNames::JoinedContests(),
-             [] { return Screens::GetContestsScreen(Screens::ContestsScreenTab::UPCOMING_CONTESTS, {}); },
+             opens([] {
+                 return Screens::GetContestsScreen(Screens::ContestsScreenTab::UPCOMING_CONTESTS, {});
+             }),
              {SceneNames::UpcomingContests(), SceneNames::ContestDetails(), SceneNames::ContestLineupEditor(),
               SceneNames::ContestLineup(), SceneNames::ContestScoring(), SceneNames::ContestEventsScoring(),
               SceneNames::ContestStandings(), SceneNames::ContestPrizes(), SceneNames::ContestSchedule()},
@@ -137,7 +142,7 @@ QList<NavigationBar::Row> NavigationBar::Rows() const {
         rows.append({questButton,
                      {"Missions", "Campaigns"},
                      SceneNames::Missions(),
-                     quests,
+                     opens(quests),
                      {SceneNames::CampaignHub(), SceneNames::CampaignJourney(), SceneNames::CampaignFeed()},
                      true,
                      false,
@@ -147,7 +152,7 @@ QList<NavigationBar::Row> NavigationBar::Rows() const {
         rows.append({missionsButton,
                      {"Missions"},
                      SceneNames::Missions(),
-                     &Screens::GetMissionsScreen,
+                     opens(&Screens::GetMissionsScreen),
                      {},
                      true,
                      false,
@@ -156,7 +161,7 @@ QList<NavigationBar::Row> NavigationBar::Rows() const {
         rows.append({eventsButton,
                      {"Campaigns"},
                      SceneNames::CampaignHub(),
-                     &Screens::GetCampaignHubScreen,
+                     opens(&Screens::GetCampaignHubScreen),
                      {SceneNames::CampaignJourney(), SceneNames::CampaignFeed()},
                      true,
                      false,
@@ -248,7 +253,7 @@ Task<> NavigationBar::Press(Row row) {
             processingTime = Clock::RealTime();
         }
     });
-    url->NavigateToUrl(Navigator::LayoutMiddleMain, row.screen(),
+    url->NavigateToUrl(Navigator::LayoutMiddleMain, row.screen().value_or(nullptr),
                        {.clearStack = true, .transitionIn = row.transitionIn});
     AnalyticsManager::TrackEvent(row.analyticsEvent);
 }

@@ -23,7 +23,7 @@ class NavigationBar : public Component {
 
 public:
     /// What a button opens, built at the press.
-    using ScreenFunction = std::function<std::shared_ptr<LayoutTemplateData>()>;
+    using ScreenFunction = OwnedCallback<std::shared_ptr<LayoutTemplateData>()>;
 
     /// The button that the highlight is on, by its main scene; empty for none.
     QString ActiveSceneName() const { return activeSceneName; }

@@ -79,11 +79,12 @@ bool WebBrowserView::IsPageName(const QString& name) {
 
 Routine WebBrowserView::OpenUrl(QString address) {
     webViewObject->Init({
-        .fromJs = [](const QString& message) { EngineLog::Info(Format("CallFromJS[{0}]", message)); },
-        .onError = [](const QString& message) { EngineLog::Info(Format("CallOnError[{0}]", message)); },
-        .onStarted = [](const QString& message) { EngineLog::Info(Format("CallOnStarted[{0}]", message)); },
-        .onLoaded =
-            OwnedCallback<const QString&>(this, [this](const QString& message) { OnLoaded(message); }),
+        .fromJs = {this, [](const QString& message) { EngineLog::Info(Format("CallFromJS[{0}]", message)); }},
+        .onError = {this,
+                    [](const QString& message) { EngineLog::Info(Format("CallOnError[{0}]", message)); }},
+        .onStarted = {this,
+                      [](const QString& message) { EngineLog::Info(Format("CallOnStarted[{0}]", message)); }},
+        .onLoaded = {this, [this](const QString& message) { OnLoaded(message); }},
     });
     webViewObject->SetMargins(0, ToolbarHeight, 0, 0);
     webViewObject->SetVisibility(true);

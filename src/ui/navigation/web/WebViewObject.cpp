@@ -155,11 +155,7 @@ void WebViewObject::onPageMessage(const QString& message) {
 }
 
 void WebViewObject::Notify(const Callback& callback, const QString& text) {
-    Guarded([&] {
-        if (callback) {
-            callback(text);
-        }
-    });
+    Guarded([&] { callback(text); });
 }
 
 void WebViewObject::Reset() {

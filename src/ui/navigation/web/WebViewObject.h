@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 
 #include <QQuickItem>
@@ -14,7 +15,7 @@ class WebViewObject : public Component {
 
 public:
     /// Who hears what the page does. Each takes the page's words.
-    using Callback = std::function<void(const QString&)>;
+    using Callback = OwnedCallback<const QString&>;
     struct Callbacks {
         Callback fromJs;
         Callback onError;

@@ -149,9 +149,7 @@ void ToggleGroupListPopup::OnAccept() {
         return;
     }
     Close();
-    if (acceptedEvent) {
-        acceptedEvent(modifiedData, originalData.EqualActiveStates(modifiedData));
-    }
+    acceptedEvent(modifiedData, originalData.EqualActiveStates(modifiedData));
 }
 
 void ToggleGroupListPopup::OnCancel() {

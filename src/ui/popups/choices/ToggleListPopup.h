@@ -79,7 +79,7 @@ class ToggleGroupListPopup : public Component {
     QML_ELEMENT
 
 public:
-    using AcceptCallback = std::function<void(const ToggleGroupListPopupData& data, bool unchanged)>;
+    using AcceptCallback = OwnedCallback<const ToggleGroupListPopupData&, bool>;
 
     void Initialize(const ToggleGroupListPopupData& data, AcceptCallback acceptCallback,
                     PopupCallback cancelCallback);

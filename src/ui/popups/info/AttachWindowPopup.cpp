@@ -51,9 +51,7 @@ void AttachWindowPopup::Close() {
         return;
     }
     closed = true;
-    if (exitEvent) {
-        exitEvent(attachedObject);
-    }
+    exitEvent(attachedObject);
     Destroy(Object());
 }
 

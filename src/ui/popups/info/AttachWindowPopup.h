@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/geometry/Vector2.h"
 #include "engine/objects/Component.h"
 
@@ -35,7 +36,7 @@ public:
         explicit AnchorTarget(const RectTransform& element);
     };
 
-    using ExitCallback = std::function<void(const Ref<RectTransform>& element)>;
+    using ExitCallback = OwnedCallback<const Ref<RectTransform>&>;
 
     void Initialize(const Ref<RectTransform>& objectToAttach, float timeToResize, ExitCallback exitCb);
     void OnExit();

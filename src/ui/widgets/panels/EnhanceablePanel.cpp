@@ -44,10 +44,10 @@ void EnhanceablePanel::SetState(bool isMinimized) {
     }
     if (isMinimized) {
         OnMinimize.Raise();
-        controller->Minimize([complete = OnMinimizeComplete] { complete.Raise(); });
+        controller->Minimize({this, [complete = OnMinimizeComplete] { complete.Raise(); }});
     } else {
         OnMaximize.Raise();
-        controller->Maximize([complete = OnMaximizeComplete] { complete.Raise(); });
+        controller->Maximize({this, [complete = OnMaximizeComplete] { complete.Raise(); }});
     }
 }
 

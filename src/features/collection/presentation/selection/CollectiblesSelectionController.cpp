@@ -520,7 +520,10 @@ Task<> CollectiblesSelectionController::AutoSelectCollectibles() {
     QList<CollectibleModelPtr> cards;
     {
         const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
-        cards = co_await find(collectionController.GetRef(), controller, CancellationToken());
+        if (const std::optional<Task<QList<CollectibleModelPtr>>> found =
+                find(collectionController.GetRef(), controller, CancellationToken())) {
+            cards = co_await *found;
+        }
     }
     if (!cards.isEmpty()) {
         QList<DisplayableItemModelPtr> items(cards.cbegin(), cards.cend());

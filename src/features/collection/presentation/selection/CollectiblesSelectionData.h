@@ -30,7 +30,7 @@ struct CollectiblesSelectionResult {
 };
 
 /// What the cards to pick automatically are found by: the grid, the picking's selection and a token.
-using AutoSelectFunction = std::function<Task<QList<Collectibles::CollectibleModelPtr>>(
+using AutoSelectFunction = OwnedCallback<Task<QList<Collectibles::CollectibleModelPtr>>(
     Ref<CollectionController>, std::shared_ptr<Collectibles::CollectibleSelectionController>,
     CancellationToken)>;
 

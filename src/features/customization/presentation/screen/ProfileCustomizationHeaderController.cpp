@@ -164,9 +164,10 @@ Task<> ProfileCustomizationHeaderController::UpdateCustomization() {
     if (manager && profiles) {
         const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
         co_await manager->SelectMultipleCustomizations(
-            profiles->ProfileId(), types, ids, [result](bool ok, ProfileCustomizationPtr customization) {
-                *result = {ok, std::move(customization)};
-            });
+            profiles->ProfileId(), types, ids,
+            {this, [result](bool ok, ProfileCustomizationPtr customization) {
+                 *result = {ok, std::move(customization)};
+             }});
     }
     const auto& [saved, answer] = *result;
     if (!saved) {

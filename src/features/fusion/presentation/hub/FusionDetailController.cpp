@@ -554,36 +554,37 @@ FusionDetailController::ShowSelectionScreen(ScenePopupData popupData, FusionDefi
         scene->SelectedCollectibles = selectedCollectibles;
     }
     const int selectCount = requirement.NumRequired;
-    scene->OnAutoSelect = [filters, selectCount,
-                           profileId](Ref<Collection::CollectionController> grid,
-                                      std::shared_ptr<CollectibleSelectionController> selection,
-                                      CancellationToken token) -> Task<QList<CollectibleModelPtr>> {
-        if (!grid || !selection || selectCount <= 0 || selection->GetSelectedCount() >= selectCount) {
-            return Task<QList<CollectibleModelPtr>>::Completed({});
-        }
-        return [](ValueMap filter, int count, QString profile, QString search,
-                  std::shared_ptr<CollectibleSelectionController> picker,
-                  CancellationToken cancel) -> Task<QList<CollectibleModelPtr>> {
-            const auto cards = CollectibleManager::Instance();
-            if (!cards) {
+    scene->OnAutoSelect = {
+        Lifetime::Forever(),
+        [filters, selectCount, profileId](Ref<Collection::CollectionController> grid,
+                                          std::shared_ptr<CollectibleSelectionController> selection,
+                                          CancellationToken token) -> Task<QList<CollectibleModelPtr>> {
+            if (!grid || !selection || selectCount <= 0 || selection->GetSelectedCount() >= selectCount) {
+                return Task<QList<CollectibleModelPtr>>::Completed({});
+            }
+            return [](ValueMap filter, int count, QString profile, QString search,
+                      std::shared_ptr<CollectibleSelectionController> picker,
+                      CancellationToken cancel) -> Task<QList<CollectibleModelPtr>> {
+                const auto cards = CollectibleManager::Instance();
+                if (!cards) {
+                    co_return {};
+                }
+                std::optional<CollectibleManager::CardPage> page;
+                {
+                    const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
+                    const int fetch = std::min(count, MostAutoSelected);
+                    page = co_await cards->GetCollectiblesAsync(
+                        filter, ValueList{ValueMap{{"duplicates", false}}}, "unlocked", search, profile, 1,
+                        fetch, cancel);
+                }
+                if (page && !cancel.IsCancelled() && !page->Cards.isEmpty()) {
+                    QList<DisplayableItems::DisplayableItemModelPtr> items(page->Cards.cbegin(),
+                                                                           page->Cards.cend());
+                    picker->AutoSelect(items, count);
+                }
                 co_return {};
-            }
-            std::optional<CollectibleManager::CardPage> page;
-            {
-                const LoadingGuard loading = LoadingManager::ShowFullScreenLoadingScreen();
-                const int fetch = std::min(count, MostAutoSelected);
-                page =
-                    co_await cards->GetCollectiblesAsync(filter, ValueList{ValueMap{{"duplicates", false}}},
-                                                         "unlocked", search, profile, 1, fetch, cancel);
-            }
-            if (page && !cancel.IsCancelled() && !page->Cards.isEmpty()) {
-                QList<DisplayableItems::DisplayableItemModelPtr> items(page->Cards.cbegin(),
-                                                                       page->Cards.cend());
-                picker->AutoSelect(items, count);
-            }
-            co_return {};
-        }(filters, selectCount, profileId, grid->Search(), selection, token);
-    };
+            }(filters, selectCount, profileId, grid->Search(), selection, token);
+        }};
     const TaskCompletionSource<SelectionAnswer> answer;
     scene->OnComplete = {Lifetime::Forever(), [answer](const std::optional<CollectibleSelection>& selection,
                                                        GeneralResponseCode code, const QString& message) {

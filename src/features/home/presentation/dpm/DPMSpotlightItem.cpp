@@ -657,7 +657,8 @@ void DPMSpotlightItem::ShowInfoPopup(ButtonScrollPosition buttonScrollPosition) 
         record, selectedStoreItem,
         OwnedCallback<const StoreItemPtr&>(
             this, [this, shown](const StoreItemPtr& item) { OnPurchaseItem(item, shown); }),
-        [](const StoreItemPtr& item) { popupProductItemId = item ? item->Id() : QString(); },
+        OwnedCallback<const StoreItemPtr&>(
+            this, [](const StoreItemPtr& item) { popupProductItemId = item ? item->Id() : QString(); }),
         OwnedCallback<>(this, &DPMSpotlightItem::OnPopupClosed),
         OwnedCallback<>(this, &DPMSpotlightItem::OnPopupClosed), !product->IsExpired());
     popupProductId = product->Id();

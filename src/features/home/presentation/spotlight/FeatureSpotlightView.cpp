@@ -344,15 +344,11 @@ void FeatureSpotlightView::ToggleScrollViewContent(bool shouldShow) {
 }
 
 void FeatureSpotlightView::OnViewClicked() {
-    if (onView) {
-        onView();
-    }
+    onView();
 }
 
 void FeatureSpotlightView::OnTextClicked() {
-    if (onTextClicked) {
-        onTextClicked();
-    }
+    onTextClicked();
 }
 
 void FeatureSpotlightView::TEST_IncreaseVisibleCount() {

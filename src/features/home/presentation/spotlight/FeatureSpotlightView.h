@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/FeatureState.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Routine.h"
 #include "features/home/presentation/spotlight/FeatureSpotlightCell.h"
 #include "ui/scroll/SnapScrollView.h"
@@ -32,7 +33,7 @@ class FeatureSpotlightView : public Component {
     QML_ELEMENT
 
 public:
-    using Callback = std::function<void()>;
+    using Callback = OwnedCallback<>;
     using TransitionType = SnapScrollView::TransitionType;
 
     using Component::Component;

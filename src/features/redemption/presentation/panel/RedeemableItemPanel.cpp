@@ -758,18 +758,19 @@ bool RedeemableItemPanel::InitView(const Ref<RedeemableItemView>& view, const Re
     if (!IsPerKind(kind)) {
         return false;
     }
-    Action tap;
+    RedeemableItemView::Action tap;
     if (kind == Kind::Collectible) {
-        tap = [this, index] { OnCollectibleTapped(index); };
+        tap = {this, [this, index] { OnCollectibleTapped(index); }};
     } else if (kind == Kind::Trophy) {
-        tap = [this, index] { OnTrophyTapped(index); };
+        tap = {this, [this, index] { OnTrophyTapped(index); }};
     } else if (kind == Kind::Avatar) {
-        tap = [this, item] { OnAvatarClicked(item->AvatarDefinition()); };
+        tap = {this, [this, item] { OnAvatarClicked(item->AvatarDefinition()); }};
     } else {
         // A title leads nowhere.
-        tap = [] {};
+        tap = {this, [] {}};
     }
-    const Action remove = [this, kind, index] { RemoveItemSelected.Raise(kind, index); };
+    const RedeemableItemView::Action remove(this,
+                                            [this, kind, index] { RemoveItemSelected.Raise(kind, index); });
     view->Init(item, index, tag, tap, remove);
     return true;
 }

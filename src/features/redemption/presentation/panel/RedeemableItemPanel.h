@@ -44,7 +44,7 @@ public:
     using Kind = RedeemableItemData::Type;
     using ItemList = QList<RedeemableItemViewDataPtr>;
     using TypeCounts = QHash<Kind, int>;
-    using Action = std::function<void()>;
+    using Action = OwnedCallback<>;
     using RedeemablePtr = std::shared_ptr<const Redeemable>;
 
     // Where a tap leads, installed by the features that own those screens; until then a tap only fetches.

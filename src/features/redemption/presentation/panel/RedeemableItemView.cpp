@@ -89,7 +89,7 @@ void RedeemableItemView::Init(RedeemableItemViewDataPtr data, int index, const Q
             trophy->OnTap = tap;
         }
         if (avatar) {
-            avatar->OnClick = {this, onAction};
+            avatar->OnClick = onAction;
         }
         InitDisplay(viewData, index, collectiblesCacheTag);
         return;
@@ -107,11 +107,8 @@ void RedeemableItemView::InitData(const RedeemableItemViewDataPtr& data, int /*i
     if (!hideCollectibleLayersOverlay) {
         layers = data->CollectibleLayers.isEmpty() ? defaultCollectibleLayers : data->CollectibleLayers;
     }
-    const OwnedCallback<Ref<DisplayableItems::DisplayableItemController>> tap(this, [onAction](auto) {
-        if (onAction) {
-            onAction();
-        }
-    });
+    const OwnedCallback<Ref<DisplayableItems::DisplayableItemController>> tap(
+        this, [onAction](auto) { onAction(); });
     switch (data->ItemType()) {
     case Kind::Coin:
         SetIcon(coinIcon);
@@ -169,7 +166,7 @@ void RedeemableItemView::InitData(const RedeemableItemViewDataPtr& data, int /*i
     case Kind::Avatar:
         if (avatar) {
             avatar->Initialize(data->AvatarDefinition(), {}, false, std::nullopt);
-            avatar->OnClick = {this, onAction};
+            avatar->OnClick = onAction;
         }
         break;
     case Kind::Parallel: {
@@ -182,7 +179,7 @@ void RedeemableItemView::InitData(const RedeemableItemViewDataPtr& data, int /*i
         parallelName.SetActive(parallel != nullptr);
         for (const Ref<InfoButton>& button : {parallelInfoButton.Get(), parallelImageButton.Get()}) {
             if (button) {
-                button->SetOnInfoButtonPressedAction({this, data->OnInfoButtonPressed});
+                button->SetOnInfoButtonPressedAction(data->OnInfoButtonPressed);
             }
         }
         break;
@@ -190,7 +187,7 @@ void RedeemableItemView::InitData(const RedeemableItemViewDataPtr& data, int /*i
     case Kind::CraftInfo:
         for (const Ref<InfoButton>& button : {craftInfoButton.Get(), craftInfoImage.Get()}) {
             if (button) {
-                button->SetOnInfoButtonPressedAction({this, data->OnInfoButtonPressed});
+                button->SetOnInfoButtonPressedAction(data->OnInfoButtonPressed);
             }
         }
         break;

@@ -62,7 +62,7 @@ class RedeemableItemView : public Component {
 
 public:
     using Kind = RedeemableItemData::Type;
-    using Action = std::function<void()>;
+    using Action = OwnedCallback<>;
 
     using Component::Component;
 

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "cards/items/DisplayableItemCreationData.h"
+#include "engine/events/OwnedCallback.h"
 #include "features/redemption/business/RedeemableItemData.h"
-
-#include <functional>
 
 namespace Vexlin::Redemption {
 
@@ -13,7 +12,7 @@ class RedeemableItemViewData : public RedeemableItemData {
 public:
     using Type = RedeemableItemData::Type;
     using Layers = QList<DisplayableItems::LayerType>;
-    using Action = std::function<void()>;
+    using Action = OwnedCallback<>;
 
     RedeemableItemViewData(Type type, int count = 1, Layers layers = {}, Action info = {});
     RedeemableItemViewData(Type type, QString id, int count = 1, Layers layers = {}, Action info = {});

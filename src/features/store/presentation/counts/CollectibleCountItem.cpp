@@ -63,7 +63,7 @@ void CollectibleCountItem::Clear() {
     }
     SetShown(genericText, false);
     productButton->Clicked.RemoveAll(this);
-    setClickHandler = nullptr;
+    setClickHandler = {};
 }
 
 void CollectibleCountItem::SetOptionalTitle(const QString& titleText) {
@@ -85,7 +85,7 @@ void CollectibleCountItem::SetParallelColor(const QColor& parallelColor) {
     SetShown(parallelImage, true);
 }
 
-void CollectibleCountItem::AddTap(std::function<void()> callback) {
+void CollectibleCountItem::AddTap(OwnedCallback<> callback) {
     if (callback) {
         productButton->Clicked.Add(this, std::move(callback));
     }
@@ -97,7 +97,7 @@ void CollectibleCountItem::ShowPicture(const QUrl& picture) {
     SetShown(productImage, true);
 }
 
-void CollectibleCountItem::SetProduct(const QString& url, std::function<void()> callback) {
+void CollectibleCountItem::SetProduct(const QString& url, OwnedCallback<> callback) {
     SetShown(productImage, true);
     SetShown(storeIconImage, true);
     AddTap(std::move(callback));
@@ -107,19 +107,19 @@ void CollectibleCountItem::SetProduct(const QString& url, std::function<void()> 
     }
 }
 
-void CollectibleCountItem::SetCraft(std::function<void()> callback) {
+void CollectibleCountItem::SetCraft(OwnedCallback<> callback) {
     ShowPicture(craftImage);
     SetShown(storeIconImage, false);
     AddTap(std::move(callback));
 }
 
-void CollectibleCountItem::SetNewsItem(std::function<void()> callback) {
+void CollectibleCountItem::SetNewsItem(OwnedCallback<> callback) {
     ShowPicture(articleImage);
     SetShown(storeIconImage, false);
     AddTap(std::move(callback));
 }
 
-void CollectibleCountItem::SetDeeplinkCallback(std::function<void()> callback) {
+void CollectibleCountItem::SetDeeplinkCallback(OwnedCallback<> callback) {
     productImage->SetColor(Color::Clear());
     SetShown(productImage, true);
     AddTap(std::move(callback));
@@ -157,11 +157,10 @@ void CollectibleCountItem::SetGenericText(const QString& text) {
 }
 
 Task<> CollectibleCountItem::OnSetTokensClicked(QString setId) {
-    if (setClickHandler) {
-        const SetClickHandler handler = setClickHandler;
-        if (co_await handler(setId)) {
-            co_return;
-        }
+    // A copy, since the row may be filled again while the handler runs.
+    const SetClickHandler handler = setClickHandler;
+    if (const std::optional<Task<bool>> handled = handler(setId); handled && co_await *handled) {
+        co_return;
     }
     co_await DeepLinkRoutes::ProcessDeepLink(DeepLinkConstants::SETS, {setId}, false);
 }

@@ -8,8 +8,6 @@
 
 #include <QUrl>
 
-#include <functional>
-
 namespace Vexlin::Profile {
 class ProfileAvatar;
 }
@@ -35,7 +33,7 @@ class CollectibleCountItem : public Component {
 
 public:
     /// Decides what a tap on the set tokens does; true when it was handled.
-    using SetClickHandler = std::function<Task<bool>(QString setId)>;
+    using SetClickHandler = OwnedCallback<Task<bool>(QString setId)>;
 
     /// Clears the row, then shows the counts and the title.
     void Init(int currentCount, int totalCount, const QColor& textColor, const QString& title);
@@ -43,11 +41,11 @@ public:
     /// An empty title hides the label; one of white space alone changes nothing.
     void SetOptionalTitle(const QString& title);
     void SetParallelColor(const QColor& parallelColor);
-    void SetProduct(const QString& url, std::function<void()> callback);
-    void SetCraft(std::function<void()> callback);
-    void SetNewsItem(std::function<void()> callback);
+    void SetProduct(const QString& url, OwnedCallback<> callback);
+    void SetCraft(OwnedCallback<> callback);
+    void SetNewsItem(OwnedCallback<> callback);
     /// The whole picture area becomes an invisible tap area.
-    void SetDeeplinkCallback(std::function<void()> callback);
+    void SetDeeplinkCallback(OwnedCallback<> callback);
     void SetAvatar(const Customization::AvatarDefinitionPtr& avatarData, OwnedCallback<> onClick);
     void SetSetTokens(const QString& setId, int tokenCount, const QString& setName, const QString& setImage,
                       SetClickHandler clickHandler);
@@ -55,7 +53,7 @@ public:
 
     Ref<SceneObject> CollectibleAttach() const { return collectibleAttach.GetRef(); }
     /// The row's picture button lies over the card or trophy view placed on it, and takes its taps.
-    void SetPictureTap(std::function<void()> callback) { AddTap(std::move(callback)); }
+    void SetPictureTap(OwnedCallback<> callback) { AddTap(std::move(callback)); }
     const QList<DisplayableItems::LayerType>& CollectibleLayerTypes() const { return collectibleLayerTypes; }
 
 protected:
@@ -63,7 +61,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void AddTap(std::function<void()> callback);
+    void AddTap(OwnedCallback<> callback);
     void ShowPicture(const QUrl& picture);
     Task<> OnSetTokensClicked(QString setId);
 

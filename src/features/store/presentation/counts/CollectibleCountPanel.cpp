@@ -44,10 +44,11 @@ void SetTokensCountPanelData::InitPanelItem(CollectibleCountItem& item, int, ICo
     const Ref<CollectibleCountPanel> owner(dynamic_cast<CollectibleCountPanel*>(&panel));
     const std::optional<UpgradingType> upgrading = Upgrading;
     item.SetSetTokens(SetInfo ? SetInfo->Id : QString(), TotalCount, SetInfo ? SetInfo->Name : QString(),
-                      SetInfo ? SetInfo->Image : QString(), [owner, upgrading](QString setId) {
-                          return owner ? owner->SetTokenClickedHandler(std::move(setId), upgrading)
-                                       : Task<bool>::Completed(false);
-                      });
+                      SetInfo ? SetInfo->Image : QString(),
+                      {panel.TapOwner(), [owner, upgrading](QString setId) {
+                           return owner ? owner->SetTokenClickedHandler(std::move(setId), upgrading)
+                                        : Task<bool>::Completed(false);
+                       }});
     item.Object()->SetActive(true);
 }
 

@@ -85,6 +85,7 @@ public:
     /// Opens trophy detail on the panel's trophies, at the tapped one.
     void OnTrophyTapped(const Trophies::TrophyModelPtr& trophy) override;
     void OnProductTapped(const QString& productId) override;
+    Lifetime TapOwner() const override { return this; }
     /// Opens the avatar's detail, with the panel's other avatars to page through.
     void OnAvatarClicked(const Customization::AvatarDefinitionPtr& avatar);
 

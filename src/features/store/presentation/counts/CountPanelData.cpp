@@ -35,10 +35,9 @@ void CollectibleCountPanelData::InitPanelItem(CollectibleCountItem& item, int /*
                 factory->Create(CollectibleModel, collectibleCreationData, item.CollectibleAttach());
         }
         if (collectibleController) {
-            // The panel disposes its entries before it goes, and the row with them.
             ICollectibleCountPanel* owner = &panel;
             const Ref<DisplayableItems::DisplayableItemController> card = collectibleController;
-            item.SetPictureTap([owner, card] { owner->OnCollectibleTapped(card); });
+            item.SetPictureTap({panel.TapOwner(), [owner, card] { owner->OnCollectibleTapped(card); }});
         }
     } else if (!ParallelId.isEmpty()) {
         if (!ParallelModel) {
@@ -71,11 +70,11 @@ void TextCountPanelData::InitPanelItem(CollectibleCountItem& item, int /*index*/
     InitRow(item, panel, QString());
     item.SetGenericText(TextToDisplay);
     const QString link = Deeplink;
-    item.SetDeeplinkCallback([link] {
-        if (!link.isEmpty()) {
-            DeepLinkManager::Navigate(link, DeepLinkSource::CAMPAIGNS);
-        }
-    });
+    item.SetDeeplinkCallback({panel.TapOwner(), [link] {
+                                  if (!link.isEmpty()) {
+                                      DeepLinkManager::Navigate(link, DeepLinkSource::CAMPAIGNS);
+                                  }
+                              }});
     item.SetActive(true);
 }
 
@@ -85,16 +84,16 @@ void CommentCountPanelData::InitPanelItem(CollectibleCountItem& item, int /*inde
     model = found ? *found : nullptr;
     InitRow(item, panel, model ? model->Title() : QString());
     const Articles::ArticleModelPtr article = model;
-    item.SetNewsItem([article] {
-        if (!article) {
-            return;
-        }
-        // Opened from a comment: the article shows its comments.
-        Navigator::Url()->NavigateToUrl(
-            Navigator::LayoutMiddleMain,
-            LayoutDefinitions::GetArticleDetailScreen(
-                Value(std::make_shared<Articles::ArticleInitializationData>(article, true))));
-    });
+    item.SetNewsItem({panel.TapOwner(), [article] {
+                          if (!article) {
+                              return;
+                          }
+                          // Opened from a comment: the article shows its comments.
+                          Navigator::Url()->NavigateToUrl(
+                              Navigator::LayoutMiddleMain,
+                              LayoutDefinitions::GetArticleDetailScreen(Value(
+                                  std::make_shared<Articles::ArticleInitializationData>(article, true))));
+                      }});
     item.SetActive(true);
 }
 
@@ -102,11 +101,11 @@ void CraftCountPanelData::InitPanelItem(CollectibleCountItem& item, int /*index*
                                         ICollectibleCountPanel& panel) {
     InitRow(item, panel, Title);
     const QString craftId = ItemId;
-    item.SetCraft([craftId] {
-        Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
-                                        Crafting::CraftingScreens::GetCraftingScreen(craftId),
-                                        {.clearStack = true});
-    });
+    item.SetCraft({panel.TapOwner(), [craftId] {
+                       Navigator::Url()->NavigateToUrl(Navigator::LayoutMiddleMain,
+                                                       Crafting::CraftingScreens::GetCraftingScreen(craftId),
+                                                       {.clearStack = true});
+                   }});
     item.SetActive(true);
 }
 
@@ -122,7 +121,7 @@ void TrophyCountPanelData::InitPanelItem(CollectibleCountItem& item, int /*index
     if (trophyController) {
         ICollectibleCountPanel* owner = &panel;
         const Trophies::TrophyModelPtr trophy = trophyModel;
-        item.SetPictureTap([owner, trophy] { owner->OnTrophyTapped(trophy); });
+        item.SetPictureTap({panel.TapOwner(), [owner, trophy] { owner->OnTrophyTapped(trophy); }});
     }
     item.SetActive(true);
 }
@@ -142,11 +141,11 @@ void ProductCountPanelData::InitPanelItem(CollectibleCountItem& item, int /*inde
                                           ICollectibleCountPanel& panel) {
     InitRow(item, panel, QString());
     const QString* image = panel.ProductImages().Find(ItemId);
-    std::function<void()> tap;
+    OwnedCallback<> tap;
     if (EnableTapToProductDetails) {
         ICollectibleCountPanel* owner = &panel;
         const QString productId = ItemId;
-        tap = [owner, productId] { owner->OnProductTapped(productId); };
+        tap = {panel.TapOwner(), [owner, productId] { owner->OnProductTapped(productId); }};
     }
     item.SetProduct(image ? *image : QString(), std::move(tap));
     item.SetActive(true);

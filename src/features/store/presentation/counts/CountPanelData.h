@@ -3,6 +3,7 @@
 #include "cards/collectibles/CardMetadata.h"
 #include "cards/collectibles/CollectibleModel.h"
 #include "cards/views/CollectibleCreationData.h"
+#include "engine/events/Lifetime.h"
 #include "engine/objects/Ref.h"
 #include "engine/records/OrderedMap.h"
 #include "features/articles/data/ArticleModel.h"
@@ -39,6 +40,8 @@ public:
     virtual void OnCollectibleTapped(const Ref<DisplayableItems::DisplayableItemController>& card) = 0;
     virtual void OnTrophyTapped(const Trophies::TrophyModelPtr& trophy) = 0;
     virtual void OnProductTapped(const QString& productId) = 0;
+    /// The life that the taps its rows keep belong to.
+    virtual Lifetime TapOwner() const = 0;
 };
 
 /// One entry of a requirement panel: the required thing, and how many the user has of how many. It fills its

@@ -20,8 +20,9 @@ void ProductDetailView::Awake() {
 }
 
 void ProductDetailView::Initialize(const ProductPtr& product) {
-    const auto purchase = [this](const StoreItemPtr& item) { OnPurchaseItem(item); };
-    productView->Initialize(product, purchase, {}, OwnedCallback<>(this, [this] { OnExpiration(); }));
+    const StoreItemView::PurchaseAction purchase(this,
+                                                 [this](const StoreItemPtr& item) { OnPurchaseItem(item); });
+    productView->Initialize(product, purchase, {}, {this, [this] { OnExpiration(); }});
     infoView->Initialize(product, product->StoreItems(), purchase, !product->IsExpired());
 }
 

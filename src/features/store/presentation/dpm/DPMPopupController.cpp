@@ -55,12 +55,7 @@ void DPMPopupController::Show(const Home::DPMSpotlightDataPtr& spotlightData, co
         ScrollToTop();
     }
     storeItemView->Initialize(spotlightData ? spotlightData->Product : nullptr, item,
-                              OwnedCallback<const StoreItemPtr&>(this,
-                                                                 [this](const StoreItemPtr& bought) {
-                                                                     if (onPurchase) {
-                                                                         onPurchase(bought);
-                                                                     }
-                                                                 }),
+                              {this, [this](const StoreItemPtr& bought) { onPurchase(bought); }},
                               canPurchase);
     if (spotlightData) {
         dpmSpotlightRoot.SetActive(true);
@@ -78,16 +73,9 @@ void DPMPopupController::OnStoreItemSelected(const ProductPtr& product, const St
     }
     ScrollToTop();
     storeItemView->Initialize(product, item,
-                              OwnedCallback<const StoreItemPtr&>(this,
-                                                                 [this](const StoreItemPtr& bought) {
-                                                                     if (onPurchase) {
-                                                                         onPurchase(bought);
-                                                                     }
-                                                                 }),
+                              {this, [this](const StoreItemPtr& bought) { onPurchase(bought); }},
                               product && !product->IsExpired(), SpotlightCacheTag);
-    if (onStoreItemSelected) {
-        onStoreItemSelected(item);
-    }
+    onStoreItemSelected(item);
 }
 
 void DPMPopupController::ShowLoading() {

@@ -26,7 +26,7 @@ class DPMPopupController : public PopupTray {
 
 public:
     using PopupTray::PopupTray;
-    using ItemAction = std::function<void(const StoreItemPtr&)>;
+    using ItemAction = OwnedCallback<const StoreItemPtr&>;
 
     /// Without `spotlightData` the tray shows the store item alone.
     void Show(const Home::DPMSpotlightDataPtr& spotlightData, const StoreItemPtr& item, ItemAction purchase,

@@ -52,7 +52,7 @@ void StoreItemView::Initialize(const ProductPtr& newProduct, const StoreItemPtr&
     if (purchaseButton) {
         purchaseButton->OnClick.RemoveAll(this);
         purchaseButton->OnClick.Add(this, [this] {
-            if (onPurchase && item) {
+            if (item) {
                 onPurchase(item);
             }
             // The purchase flow updates the item's count; the line reads it again.

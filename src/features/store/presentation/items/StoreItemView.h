@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Routine.h"
@@ -30,7 +31,7 @@ class StoreItemView : public Component {
 
 public:
     using Component::Component;
-    using PurchaseAction = std::function<void(const StoreItemPtr&)>;
+    using PurchaseAction = OwnedCallback<const StoreItemPtr&>;
 
     void Initialize(const ProductPtr& product, const StoreItemPtr& item, PurchaseAction onPurchase,
                     bool canPurchase, const QString& collectiblesCacheTag = {});

@@ -12,7 +12,7 @@ class StoreCategoryView : public Component {
 
 public:
     using Component::Component;
-    using CategoryAction = std::function<void(const CategoryPtr&)>;
+    using CategoryAction = OwnedCallback<const CategoryPtr&>;
 
     void Initialize(const ProductList& products, const StoreItemView::PurchaseAction& onPurchase,
                     const StoreProductView::ProductAction& onProduct, const CategoryPtr& category,

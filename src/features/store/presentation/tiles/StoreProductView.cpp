@@ -50,7 +50,7 @@ void StoreProductView::SetDescription(const QString& text) {
 }
 
 void StoreProductView::Initialize(const ProductPtr& newProduct, StoreItemView::PurchaseAction onPurchase,
-                                  ProductAction onProduct, std::function<void()> onExpiration) {
+                                  ProductAction onProduct, OwnedCallback<> onExpiration) {
     product = newProduct;
     if (!product) {
         return;
@@ -125,7 +125,7 @@ QString StoreProductView::TimeLeftText(TimeSpan left) const {
     return prefix.isEmpty() || prefix == "-" ? time : prefix + " " + time;
 }
 
-Routine StoreProductView::Countdown(DateTime expiration, std::function<void()> onExpiration) {
+Routine StoreProductView::Countdown(DateTime expiration, OwnedCallback<> onExpiration) {
     bool shownTimeLeft = false;
     while (expiration > Clock::UtcNow()) {
         expirationText.SetText(TimeLeftText(expiration - Clock::UtcNow()));

@@ -40,12 +40,12 @@ class StoreProductView : public Component {
 
 public:
     using Component::Component;
-    using ProductAction = std::function<void(const ProductPtr&)>;
+    using ProductAction = OwnedCallback<const ProductPtr&>;
 
     Event<QString> DeeplinkClicked;
 
     void Initialize(const ProductPtr& product, StoreItemView::PurchaseAction onPurchase,
-                    ProductAction onProduct, std::function<void()> onExpiration);
+                    ProductAction onProduct, OwnedCallback<> onExpiration);
     void UpdateSplitters();
     void SetExpiringSelectablesInteractable(bool interactable);
     void SetTitle(const QString& text);
@@ -60,7 +60,7 @@ private:
     static void SetOptionalText(const Ref<TextItem>& field, const QString& text);
     void ShowTags();
     void StopCountdown();
-    Routine Countdown(DateTime expiration, std::function<void()> onExpiration);
+    Routine Countdown(DateTime expiration, OwnedCallback<> onExpiration);
     QString TimeLeftText(TimeSpan left) const;
     Task<> ShowHeaderImage();
     void RememberDefaultHeader();
