@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -38,6 +40,35 @@ TEST(FramesShown, CountsWhatADisplayOfUnknownPhaseShows) {
         EXPECT_GE(shown, pace.least) << pace.pace;
         EXPECT_LE(shown, pace.most) << pace.pace;
     }
+}
+
+// The main thread's figures hold a window that draws a frame a refresh against one that draws one for every
+// pointer move: counted a frame, the second's work cut into halves looked half as dear.
+TEST(FramesShown, SumsTheWorkOfEachRefresh) {
+    const struct {
+        const char* pace;
+        int framesARefresh;
+        double frameSeconds;
+    } cases[] = {
+        {"a frame a refresh", 1, 0.004},
+        {"two frames a refresh, each half the work", 2, 0.002},
+        {"four frames a refresh, each a quarter of it", 4, 0.001},
+    };
+    for (const auto& pace : cases) {
+        const std::vector<double> swaps = Swaps(120 * pace.framesARefresh, Refresh / pace.framesARefresh);
+        const std::vector<double> seconds(swaps.size(), pace.frameSeconds);
+        std::vector<double> sums = Bench::RefreshSums(swaps, seconds, Refresh);
+        ASSERT_FALSE(sums.empty()) << pace.pace;
+        std::ranges::sort(sums);
+        EXPECT_NEAR(sums[sums.size() / 2], 0.004, 1e-9) << pace.pace;
+        double total = 0;
+        for (const double sum : sums) {
+            total += sum;
+        }
+        // Every phase counts every frame once.
+        EXPECT_NEAR(total, 16 * pace.frameSeconds * double(swaps.size()), 1e-9) << pace.pace;
+    }
+    EXPECT_TRUE(Bench::RefreshSums({}, {}, Refresh).empty());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "tests/bench/FrameProbe.h"
 #include "tests/bench/LiveObjects.h"
 #include "tests/bench/Openings.h"
+#include "tests/bench/Painting.h"
 #include "tests/bench/ResidentParts.h"
 #include "ui/layout/container/MiddleLayoutTemplateInitializer.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
@@ -530,6 +531,16 @@ private:
         };
     }
 
+    /// What a frame of the fling draws, reported as "drawing" as it ends: the layers and textures drawn
+    /// while it lasted, and what the window's items paint over its pixels in its last frame.
+    void DescribeFlingDrawing() {
+        LayerDraws::StartCounting();
+        frames.measured = [] {
+            FrameProbe::ReportText("drawing", DescribeDrawing(LayerDraws::StopCounting()) + "; " +
+                                                  DescribePainting(Engine::Window()));
+        };
+    }
+
     /// Opens the collection as its tab does, and flings its grid once the first page has come and shows.
     void OpenCollection() {
         openingCollection = true;
@@ -546,6 +557,9 @@ private:
                 restFramePending = true;
                 Engine::Window()->update();
                 return;
+            }
+            if (goal == "fling") {
+                DescribeFlingDrawing();
             }
             frames.Fling(FrameProbe::FlingSeconds, goal == "fling-to-and-fro"
                                                        ? FrameProbe::FlingPath::ToAndFro

@@ -206,17 +206,16 @@ QString DescribeItemLayers(const QQuickWindow* window) {
     return layers.isEmpty() ? QString("none") : layers.join(", ");
 }
 
-/// What a frame's drawing was made of, as the rasteriser fills it: the window, each camera that draws (onto
-/// the screen, through a smoothing layer of its own, or into a texture), and how often each texture drew a
-/// frame while the card turned.
+} // namespace
+
 QString DescribeDrawing(const std::pair<int, std::vector<LayerDraws::Count>>& counted) {
     const auto& [drawnFrames, layers] = counted;
     const QQuickWindow* const window = Engine::Window();
     const QSize pixels = window->size() * window->devicePixelRatio();
-    QStringList parts{QString("%1 frames drawn into the window's %2x%3 pixels")
-                          .arg(drawnFrames)
-                          .arg(pixels.width())
-                          .arg(pixels.height())};
+    QStringList parts{QString("the window's %1x%2 pixels").arg(pixels.width()).arg(pixels.height())};
+    if (drawnFrames > 0) {
+        parts.first().prepend(QString("%1 frames drawn into ").arg(drawnFrames));
+    }
     QStringList cameras;
     for (const Camera* camera : CamerasUnder(Engine::Window()->contentItem())) {
         if (!camera->IsActiveAndEnabled()) {
@@ -252,8 +251,6 @@ QString DescribeDrawing(const std::pair<int, std::vector<LayerDraws::Count>>& co
     parts.append("textures: " + (textures.isEmpty() ? QString("none drawn") : textures.join(", ")));
     return parts.join("; ");
 }
-
-} // namespace
 
 CardTurn::CardTurn(FrameProbe& frames) : frames(frames) {
     FrameLoop::Ending.Add(this, [this] { OnFrameEnded(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/rendering/LayerDraws.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -11,6 +13,11 @@ class CollectionListController;
 namespace Vexlin::Bench {
 
 class FrameProbe;
+
+/// What a frame's drawing was made of, as the rasteriser fills it: the window, each camera that draws (onto
+/// the screen, through a smoothing layer of its own, or into a texture), the items that draw through a layer
+/// of their own, and how often each texture drew a frame over the frames counted.
+QString DescribeDrawing(const std::pair<int, std::vector<LayerDraws::Count>>& counted);
 
 /// Leads the running app, signed in and on its home screen, to a card with an effect in card detail's 3D
 /// stage, as a user gets there: the collection opens, its pages are leafed through to one that holds a card

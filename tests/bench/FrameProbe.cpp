@@ -20,6 +20,8 @@ namespace Vexlin::Bench {
 namespace {
 
 constexpr int MillisecondsPerSecond = 1000;
+/// The display that the frames are counted against shows a new picture 60 times a second.
+constexpr double RefreshSeconds = 1.0 / 60;
 /// A fling: the mouse travels this share of the window's height in this many moves, one every few
 /// milliseconds, and lets go while still moving.
 constexpr double DragShare = 0.5;
@@ -129,7 +131,6 @@ void FrameProbe::OnFrameSwappedThere() {
 /// What a user sees of the frames: a display that shows a new picture 60 times a second shows the last one
 /// again for each refresh that passes without one, and so loses a frame.
 void FrameProbe::ReportPace() {
-    constexpr double Refresh = 1.0 / 60;
     std::vector<double> intervals;
     std::vector<double> swapped;
     {
@@ -145,12 +146,12 @@ void FrameProbe::ReportPace() {
     double lost = 0;
     double late = 0;
     for (const double interval : intervals) {
-        lost += std::max(0.0, std::round(interval / Refresh) - 1);
-        late += interval > 1.5 * Refresh ? 1 : 0;
+        lost += std::max(0.0, std::round(interval / RefreshSeconds) - 1);
+        late += interval > 1.5 * RefreshSeconds ? 1 : 0;
     }
     // The refreshes keep a pace of their own, which nothing here tells: one counted from the first frame's
     // swap would have every swap of a steady pace fall on a refresh.
-    const double shown = intervals.empty() ? 0 : FramesShown(swapped, Refresh);
+    const double shown = intervals.empty() ? 0 : FramesShown(swapped, RefreshSeconds);
     Report("frames-shown", shown);
     Report("frames-lost", lost);
     Report("frames-late", late);
@@ -271,6 +272,7 @@ void FrameProbe::Sweep(double seconds) {
 
 void FrameProbe::StartRecording() {
     frameSeconds.clear();
+    frameTimes.clear();
     recording = true;
     lastThreadSeconds = ThreadSeconds();
     processBefore = ProcessSeconds();
@@ -299,6 +301,9 @@ void FrameProbe::ReportFrames() {
     Report("others-per-second", std::max(0.0, process - main - drawing - rasteriser) / seconds);
     Report("frame-median", Percentile(frameSeconds, 0.5));
     Report("frame-p99", Percentile(frameSeconds, 0.99));
+    const std::vector<double> refreshSums = RefreshSums(frameTimes, frameSeconds, RefreshSeconds);
+    Report("refresh-median", Percentile(refreshSums, 0.5));
+    Report("refresh-p99", Percentile(refreshSums, 0.99));
     Report("frames", double(frameSeconds.size()));
     ReportPace();
     Report("resident", ResidentBytes());
@@ -340,6 +345,7 @@ void FrameProbe::OnFrameSwapped() {
     if (recording) {
         const double now = ThreadSeconds();
         frameSeconds.push_back(now - lastThreadSeconds);
+        frameTimes.push_back(double(recordedFor.nsecsElapsed()) / 1e9);
         lastThreadSeconds = now;
     }
 }

@@ -49,7 +49,8 @@ public:
     enum class FlingPath { Onward, ToAndFro };
 
     /// Flings the window's middle up and down with the mouse for `seconds`, measuring the main thread's time
-    /// for each frame, then reports the median, the 99th percentile, the processor time a second of the
+    /// for each frame, then reports the median, the 99th percentile, the same of the time summed over each
+    /// refresh of a 60 Hz display ("refresh-median", "refresh-p99"), the processor time a second of the
     /// whole process ("process-per-second") and of its main, drawing and rasteriser threads and the rest,
     /// and the resident memory, and finishes.
     void Fling(double seconds, FlingPath path = FlingPath::Onward);
@@ -86,6 +87,8 @@ private:
     int framesCounted = 0;
     double lastThreadSeconds = 0;
     std::vector<double> frameSeconds;
+    /// When each of `frameSeconds` came to the main thread, in seconds from the recording's start.
+    std::vector<double> frameTimes;
     /// The processor time of the process and of its threads by their kind as the recording started, and
     /// how long it has run.
     double processBefore = 0;

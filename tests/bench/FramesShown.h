@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -27,6 +28,37 @@ inline double FramesShown(const std::vector<double>& swaps, double refresh) {
         }
     }
     return shown / Phases;
+}
+
+/// The main thread's time of the frames that each refresh of a display takes in, as `FramesShown` places
+/// the refreshes: of the frames whose swaps came at `swaps` (in seconds, in order) after `seconds` each of
+/// the main thread's time, the sum of those that fell between two refreshes, for every interval that any
+/// fell in, over all the phases. A window that draws a frame for every pointer move cuts into several small
+/// frames the work that one drawn a refresh does in one, and a display shows only one picture of them.
+inline std::vector<double> RefreshSums(const std::vector<double>& swaps, const std::vector<double>& seconds,
+                                       double refresh) {
+    constexpr int Phases = 16;
+    std::vector<double> sums;
+    const std::size_t frames = std::min(swaps.size(), seconds.size());
+    if (frames == 0 || refresh <= 0) {
+        return sums;
+    }
+    for (int phase = 0; phase < Phases; ++phase) {
+        const double offset = (phase + 0.5) / Phases * refresh - swaps.front();
+        double lastRefresh = std::floor((swaps.front() + offset) / refresh);
+        double sum = 0;
+        for (std::size_t frame = 0; frame < frames; ++frame) {
+            const double refreshBefore = std::floor((swaps[frame] + offset) / refresh);
+            if (refreshBefore != lastRefresh) {
+                sums.push_back(sum);
+                sum = 0;
+                lastRefresh = refreshBefore;
+            }
+            sum += seconds[frame];
+        }
+        sums.push_back(sum);
+    }
+    return sums;
 }
 
 } // namespace Vexlin::Bench

@@ -46,6 +46,12 @@ constexpr int SmallestCatalogue = 1'000;
 /// median lies among the dearest of the rest, so it moves by a tenth or more from one fling to the next with
 /// the frames that each happens to draw.
 constexpr int CatalogueFlings = 3;
+/// The pairs of flings, the app's and the bare grid's, that the main thread's time a frame is taken from.
+/// Either side's median is a fraction of a millisecond, a sixth to a quarter of it the system's own work to
+/// wake and poll the thread, and it moves with what the machine does meanwhile: the bare grid's from one
+/// fling to the next anywhere between 0.12 ms and 0.31 ms, the app's less, so that one pair said 1.8x and
+/// the next 3.3x.
+constexpr int MainThreadFlingPairs = 3;
 /// How many of the pictures that the app fetched the bare grid shows, in turn.
 constexpr int BaselinePictures = 60;
 /// The screens whose opening is held against the store's, as the app's probe names them.
@@ -339,32 +345,43 @@ private:
         double slowest = 0;
         double resident = 0;
         double frames = 0;
+        /// The main thread's time summed over each refresh of the display, at the median and the 99th
+        /// percentile.
+        double refreshMedian = 0;
+        double refreshSlowest = 0;
         QString pace = {};
         /// The keys of `ProcessorKeys`, and the frames shown.
         QHash<QString, double> processor = {};
+        /// What a frame of the fling draws, when the goal says.
+        QString drawing = {};
     };
 
     /// Flings the app's collection, signed in as the demo collector, whose cards a catalogue of this size
     /// holds, by the app's goal `goal`. Saves the pictures that the app showed in the folder `pictures`, when
     /// one is given.
     Fling FlingApp(int catalogue, const QString& pictures = {}, const QString& goal = "fling") {
+        QString drawing;
         const QHash<QString, double> values =
             FlingAppFor(goal, catalogue,
-                        QStringList{"frame-median", "frame-p99", "resident", "frames", "frames-shown"} +
+                        QStringList{"frame-median", "frame-p99", "resident", "frames", "frames-shown",
+                                    "refresh-median", "refresh-p99"} +
                             PaceKeys + ProcessorKeys,
-                        pictures);
+                        pictures, goal == "fling" ? &drawing : nullptr);
         return {values["frame-median"],
                 values["frame-p99"],
                 values["resident"],
                 values["frames"],
+                values["refresh-median"],
+                values["refresh-p99"],
                 Pace([&values](const QString& key) { return values.value(key); }),
-                values};
+                values,
+                drawing};
     }
 
     /// Runs the app's goal `goal`, a fling of the collection, as `FlingApp` describes, and gives the values
-    /// of the lines `keys`.
+    /// of the lines `keys`, and what a frame of the fling drew into `drawing`, when one is given.
     QHash<QString, double> FlingAppFor(const QString& goal, int catalogue, const QStringList& keys,
-                                       const QString& pictures = {}) {
+                                       const QString& pictures = {}, QString* drawing = nullptr) {
         const Sandbox sandbox(programs.filePath("vexlin-sandbox"),
                               work.filePath(QString("cards-%1").arg(catalogue)), catalogue);
         const QString everyday = std::exchange(settings, sandbox.SettingsFile());
@@ -379,6 +396,9 @@ private:
         QHash<QString, double> values;
         for (const QString& key : keys) {
             values[key] = child.Value(key);
+        }
+        if (drawing != nullptr) {
+            *drawing = child.Text("drawing");
         }
         return values;
     }
@@ -471,20 +491,75 @@ private:
                          baseline.Value("frame-p99"),
                          baseline.Value("resident"),
                          baseline.Value("frames"),
+                         baseline.Value("refresh-median"),
+                         baseline.Value("refresh-p99"),
                          Pace([&baseline](const QString& key) { return baseline.Value(key); }),
-                         bareProcessor};
-        Add({"Main-thread time a frame flinging 10,000 cards, median, against a bare GridView",
-             app.median / bare.median, 2, Ratio,
-             Against(app.median, bare.median) +
-                 QString(", %1 frames against %2").arg(app.frames).arg(bare.frames)});
-        Add({"The same at the 99th percentile", app.slowest / bare.slowest, 3, Ratio,
-             Against(app.slowest, bare.slowest)});
+                         bareProcessor,
+                         baseline.Text("drawing")};
+        AddMainThreadFling(app, bare);
         AddProcessor("Processor time a second flinging, the whole process, against the grid", 1.5,
                      app.processor, bare.processor);
         AddFramesDrawn("Frames drawn flinging, against the bare grid", app.processor, bare.processor);
-        std::printf("  The app: %s\n  The bare grid: %s\n", qUtf8Printable(app.pace),
-                    qUtf8Printable(bare.pace));
+        std::printf("  The app: %s\n  The bare grid: %s\n  A frame of the app draws %s\n  A frame of the "
+                    "bare grid draws %s\n",
+                    qUtf8Printable(app.pace), qUtf8Printable(bare.pace), qUtf8Printable(app.drawing),
+                    qUtf8Printable(bare.drawing));
         std::fflush(stdout);
+    }
+
+    /// The main thread's time a refresh flinging, median and 99th percentile: the ratio of each pair of
+    /// flings, the one given and more of the app and the bare grid by turns, each side first in every other
+    /// pair, and of those ratios the median, so that a machine whose state changes from one fling to the next
+    /// moves the figure less than a pair alone.
+    void AddMainThreadFling(const Fling& app, const Fling& bare) {
+        std::vector<std::pair<Fling, Fling>> pairs{{app, bare}};
+        for (int pair = 1; pair < MainThreadFlingPairs; ++pair) {
+            Fling flungApp;
+            Fling flungBare;
+            if (pair % 2 == 1) {
+                flungBare = FlingBareGrid();
+                flungApp = FlingApp(FlungCards);
+            } else {
+                flungApp = FlingApp(FlungCards);
+                flungBare = FlingBareGrid();
+            }
+            pairs.emplace_back(flungApp, flungBare);
+        }
+        std::vector<double> medians;
+        std::vector<double> slowest;
+        QStringList eachMedian;
+        QStringList eachSlowest;
+        for (const auto& [flungApp, flungBare] : pairs) {
+            medians.push_back(flungApp.refreshMedian / flungBare.refreshMedian);
+            slowest.push_back(flungApp.refreshSlowest / flungBare.refreshSlowest);
+            eachMedian.append(Milliseconds(flungApp.refreshMedian, flungBare.refreshMedian));
+            eachSlowest.append(Milliseconds(flungApp.refreshSlowest, flungBare.refreshSlowest));
+        }
+        Add({"Main-thread time a refresh flinging 10,000 cards, median, against a bare GridView",
+             Median(medians), 2, Ratio,
+             QString("each pair %1 ms; in the first %2 frames against %3, a frame %4 ms")
+                 .arg(eachMedian.join(", "))
+                 .arg(app.frames)
+                 .arg(bare.frames)
+                 .arg(Milliseconds(app.median, bare.median))});
+        Add({"The same at the 99th percentile", Median(slowest), 3, Ratio,
+             QString("each pair %1 ms").arg(eachSlowest.join(", "))});
+    }
+
+    /// The bare grid flung as the app's collection is, with the pictures that the app showed, for the main
+    /// thread's time a refresh alone.
+    Fling FlingBareGrid() {
+        Child baseline(BaselineProgram(), QStringList{"grid", QString::number(FlungCards)} + shownPictures,
+                       Log());
+        baseline.WaitFor("resident", std::chrono::seconds(120));
+        baseline.Finish();
+        return {.refreshMedian = baseline.Value("refresh-median"),
+                .refreshSlowest = baseline.Value("refresh-p99")};
+    }
+
+    /// An app's value against its baseline's, in milliseconds.
+    static QString Milliseconds(double app, double bare) {
+        return QString("%1/%2").arg(app * 1000, 0, 'f', 3).arg(bare * 1000, 0, 'f', 3);
     }
 
     /// What a collector sees of the cards while the grid is flung, in a run of its own, since looking through
@@ -537,14 +612,15 @@ private:
                        Log());
         baseline.WaitFor("resident", std::chrono::seconds(120));
         baseline.Finish();
-        const double turned = app.Value("frame-median");
-        const double bare = baseline.Value("frame-median");
-        Add({"A frame of a turning 3D card with an effect, against a bare Quick 3D quad", turned / bare, 2,
-             Ratio,
+        const double turned = app.Value("refresh-median");
+        const double bare = baseline.Value("refresh-median");
+        Add({"Main-thread time a refresh turning a 3D card with an effect, against a bare Quick 3D quad",
+             turned / bare, 2, Ratio,
              Against(turned, bare) +
-                 QString(", %1 frames against %2; the whole process %3 s against %4 s a frame")
+                 QString(", %1 frames against %2, a frame %3 ms; the whole process %4 s against %5 s a frame")
                      .arg(app.Value("frames"))
                      .arg(baseline.Value("frames"))
+                     .arg(Milliseconds(app.Value("frame-median"), baseline.Value("frame-median")))
                      .arg(app.Value("process-frame"), 0, 'f', 4)
                      .arg(baseline.Value("process-frame"), 0, 'f', 4)});
         QHash<QString, double> turnedProcessor;

@@ -15,6 +15,7 @@ namespace {
 
 const QString VertexStageFile = ":/engine/rendering/shaders/flat/FlatImage.vert.qsb";
 const QString FragmentStageFile = ":/engine/rendering/shaders/flat/FlatImage.frag.qsb";
+const QString PictureFragmentStageFile = ":/engine/rendering/shaders/flat/FlatPicture.frag.qsb";
 constexpr int MatrixBytes = 16 * sizeof(float);
 
 /// A corner as the shaders take it: a place in the item, a texture coordinate counted from the top left and
@@ -81,14 +82,20 @@ bool WithinPicture(Vector2 uv) {
 } // namespace
 
 /// The texture of one node. Nodes whose textures are the same compare equal, so that they are drawn together.
+/// One that draws from a picture's own texture, which no other kind shares, takes a shader of its own that
+/// draws only pictures and boxes.
 class FlatImageNode::Material : public QSGMaterial {
 public:
     Material() { setFlag(Blending); }
 
     QSGMaterialType* type() const override {
         static QSGMaterialType flat;
-        return &flat;
+        static QSGMaterialType picture;
+        return OwnTexture() ? &picture : &flat;
     }
+
+    /// Whether it draws from a picture's own texture, which no letter nor white picture shares.
+    bool OwnTexture() const { return !onPage; }
 
     QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
 
@@ -104,14 +111,16 @@ public:
     TexturePtr texture;
     /// The picture, which the node keeps alive while it shows it.
     TexturePtr picture;
+    /// Whether it draws from the sprite page, with the boxes, letters and small pictures there.
+    bool onPage = true;
     QQuickWindow* window = nullptr;
 };
 
 class FlatImageNode::Program : public QSGMaterialShader {
 public:
-    Program() {
+    explicit Program(bool pictures) {
         setShaderFileName(VertexStage, VertexStageFile);
-        setShaderFileName(FragmentStage, FragmentStageFile);
+        setShaderFileName(FragmentStage, pictures ? PictureFragmentStageFile : FragmentStageFile);
     }
 
     bool updateUniformData(RenderState& state, QSGMaterial*, QSGMaterial*) override {
@@ -138,7 +147,7 @@ public:
 };
 
 QSGMaterialShader* FlatImageNode::Material::createShader(QSGRendererInterface::RenderMode) const {
-    return new Program;
+    return new Program(OwnTexture());
 }
 
 FlatImageNode::FlatImageNode() : drawing(new Material) {
@@ -189,6 +198,7 @@ void FlatImageNode::Show(const MeshPtr& newMesh, const TexturePtr& texture, Colo
     ShowVertices(newMesh, newTint, newRounded);
     drawing->texture = place ? place->page : picture;
     drawing->picture = picture;
+    drawing->onPage = place.has_value();
     drawing->window = window;
     // The pixels may have changed under the same texture, as a video's do.
     markDirty(DirtyMaterial);
@@ -227,6 +237,7 @@ bool FlatImageNode::ShowQuads(const QList<FlatQuad>& quads, const TexturePtr& pa
     markDirty(DirtyGeometry);
     drawing->texture = page;
     drawing->picture = page;
+    drawing->onPage = true;
     drawing->window = window;
     markDirty(DirtyMaterial);
     return fits;

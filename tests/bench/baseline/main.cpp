@@ -11,6 +11,7 @@
 // It speaks the benchmark's protocol on standard output: see tests/bench/FrameProbe.h.
 
 #include "tests/bench/FrameProbe.h"
+#include "tests/bench/Painting.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -83,6 +84,9 @@ int main(int argc, char** argv) {
         probe.firstFrame = [&probe] {
             QTimer::singleShot(FrameProbe::SettleMilliseconds, &probe,
                                [&probe] { probe.Fling(FrameProbe::FlingSeconds); });
+        };
+        probe.measured = [&view] {
+            FrameProbe::ReportText("drawing", Vexlin::Bench::DescribePainting(&view));
         };
     } else if (scene == "turn") {
         probe.firstFrame = [&probe] {

@@ -194,6 +194,7 @@ TEST_F(TouchPaintPictureTest, ThePaintSurfaceIsLeftOutWhileTheMaskIsBlank) {
     sheet->SetLeftOut(false);
     Draw(1, Seconds(0.1F));
     EXPECT_LT(LargestDifference(Screenshot("effects/touch-paint-blank-drawn"), leftOut), 2);
+    sheet->SetLeftOut(true);
 
     Stroke();
     EXPECT_FALSE(paint->MaskIsBlank());
@@ -203,6 +204,17 @@ TEST_F(TouchPaintPictureTest, ThePaintSurfaceIsLeftOutWhileTheMaskIsBlank) {
     paint->ResetPaintMaskOnRenderTexture();
     Draw(3, Seconds(0.1F));
     EXPECT_TRUE(sheet->IsLeftOut());
+
+    // A fill of another colour brightens the mask without the brush: the surface is drawn again.
+    Draw(90, Seconds(0.1F));
+    ASSERT_FALSE(paint->IsPainting());
+    EXPECT_TRUE(sheet->IsLeftOut());
+    paint->SetFillColor(Qt::white);
+    paint->FillTexture();
+    Draw(3, Seconds(0.1F));
+    EXPECT_FALSE(paint->MaskIsBlank());
+    EXPECT_FALSE(sheet->IsLeftOut());
+    EXPECT_GT(LargestDifference(Screenshot("effects/touch-paint-white-fill"), leftOut), 8);
 
     // An effect taken off the card gives its surface back as it was.
     vfx->Cleanup();

@@ -281,7 +281,8 @@ Task<> TouchPaintView::Paint() {
 void TouchPaintView::RestWhileSettled(const QColor& fill) {
     const bool brushShown = brushTransform && brushTransform->IsActive();
     brushSinceWipe = brushSinceWipe || brushShown;
-    if (brushShown || !renderTexture) {
+    // A fill of another colour than the mask holds changes the mask as much as the brush does.
+    if (brushShown || !renderTexture || (settledFill && settledFill != fill)) {
         WakePaintCamera();
     }
     paintedFill = fill;

@@ -63,7 +63,8 @@ public:
     Task<> InitializeTouchPaintView();
 
     const RenderTexturePtr& Mask() const { return renderTexture; }
-    /// Whether the mask is known to be black all over, as a wipe leaves it: nothing that reads it shows.
+    /// Whether the mask is known to hold no red anywhere, as a wipe with the black fill leaves it: the looks
+    /// that read it take its red channel, so none of them shows.
     bool MaskIsBlank() const { return renderTexture && settledFill && settledFill->red() == 0; }
     bool IsPainting() const { return isUpdateing; }
     float FillAmount() const { return backgroundFillAmount; }

@@ -1,0 +1,170 @@
+#include "tests/bench/Painting.h"
+
+#include <QColor>
+#include <QHash>
+#include <QJSValue>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegion>
+#include <QRegularExpression>
+#include <QStringList>
+#include <private/qquickitem_p.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace Vexlin::Bench {
+namespace {
+
+bool HasGradient(const QQuickItem* item) {
+    const QJSValue gradient = item->property("gradient").value<QJSValue>();
+    return !gradient.isUndefined() && !gradient.isNull();
+}
+
+/// Whether the item's own content paints anything: a rectangle without a colour or a border, or a picture
+/// that has not loaded, draws no node.
+bool PaintsItsContent(const QQuickItem* item) {
+    if (!item->flags().testFlag(QQuickItem::ItemHasContents) || item->width() <= 0 || item->height() <= 0) {
+        return false;
+    }
+    if (item->inherits("QQuickRectangle")) {
+        const QObject* border = item->property("border").value<QObject*>();
+        const bool bordered = border != nullptr && border->property("width").toReal() > 0;
+        return bordered || item->property("color").value<QColor>().alpha() > 0 || HasGradient(item);
+    }
+    if (item->property("status").isValid() && item->inherits("QQuickImageBase")) {
+        return item->property("status").toInt() == 1;
+    }
+    return true;
+}
+
+/// Whether the item paints every pixel of its rectangle opaque: a rectangle of an opaque colour, square and
+/// unrotated, with nothing above it fading it.
+bool PaintsOpaque(const QQuickItem* item, double opacity) {
+    if (opacity < 1 || !item->inherits("QQuickRectangle") || item->property("radius").toReal() > 0 ||
+        HasGradient(item)) {
+        return false;
+    }
+    return item->property("color").value<QColor>().alpha() == 255;
+}
+
+struct Painted {
+    int items = 0;
+    int opaque = 0;
+    double pixels = 0;
+    /// Of those, the pixels that an opaque item drawn over them hides.
+    double hidden = 0;
+};
+
+/// The name of the item, or of the nearest item above it that has one, and its type.
+QString KindOf(const QQuickItem* item) {
+    QString holder;
+    for (const QQuickItem* above = item; above != nullptr && holder.isEmpty(); above = above->parentItem()) {
+        holder = above->objectName();
+    }
+    static const QRegularExpression decorations("^QQuick|^Vexlin::|_QML(TYPE)?_[0-9]+$");
+    const QString type = QString(item->metaObject()->className()).remove(decorations);
+    return holder.isEmpty() || holder == type ? type : QString("%1 in %2").arg(type, holder);
+}
+
+/// An item that paints, in the order drawn: its kind, its rectangle on the window, and how often it fills it.
+struct Painting {
+    QString kind;
+    QRectF shown;
+    int times = 0;
+    bool opaque = false;
+};
+
+double Area(const QRectF& rect) {
+    return rect.width() * rect.height();
+}
+
+double Area(const QRegion& region) {
+    double area = 0;
+    for (const QRect& rect : region) {
+        area += double(rect.width()) * rect.height();
+    }
+    return area;
+}
+
+} // namespace
+
+QString DescribePainting(const QQuickWindow* window) {
+    const QRectF whole(QPointF(), window->size());
+    // The items in the order that they are drawn: each before the children over it, as the renderer draws
+    // them, in their paint order.
+    std::vector<Painting> drawn;
+    struct Pending {
+        QQuickItem* item;
+        QRectF clip;
+        double opacity;
+    };
+    std::vector<Pending> pending{{window->contentItem(), whole, 1}};
+    while (!pending.empty()) {
+        const auto [item, above, faded] = pending.back();
+        pending.pop_back();
+        const double opacity = faded * item->opacity();
+        QQuickItemPrivate* const inside = QQuickItemPrivate::get(item);
+        // The renderer leaves out what is hidden, culled or wholly transparent, with everything under it.
+        if (!item->isVisible() || inside->culled || opacity <= 0) {
+            continue;
+        }
+        const QRectF bounds = item->mapRectToScene(item->boundingRect());
+        const QRectF clip = item->clip() ? above & bounds : above;
+        const bool layered =
+            inside->extra.isAllocated() && inside->extra->layer != nullptr && inside->extra->layer->enabled();
+        const int times = (PaintsItsContent(item) ? 1 : 0) + (layered ? 1 : 0);
+        if (times > 0 && !(bounds & clip).isEmpty()) {
+            drawn.push_back(
+                {KindOf(item), bounds & clip, times, PaintsOpaque(item, opacity) && item->rotation() == 0});
+        }
+        const QList<QQuickItem*> children = inside->paintOrderChildItems();
+        for (auto child = children.crbegin(); child != children.crend(); ++child) {
+            pending.push_back({*child, clip, opacity});
+        }
+    }
+    // From the top down, what each hides of the items drawn before it.
+    QHash<QString, Painted> kinds;
+    QRegion covered;
+    double pixels = 0;
+    double hidden = 0;
+    for (auto item = drawn.crbegin(); item != drawn.crend(); ++item) {
+        Painted& kind = kinds[item->kind];
+        const double under = Area(covered & item->shown.toAlignedRect()) * item->times;
+        ++kind.items;
+        kind.opaque += item->opaque ? 1 : 0;
+        kind.pixels += Area(item->shown) * item->times;
+        kind.hidden += under;
+        pixels += Area(item->shown) * item->times;
+        hidden += under;
+        if (item->opaque) {
+            covered += item->shown.toRect();
+        }
+    }
+    const double windowPixels = Area(whole);
+    std::vector<std::pair<QString, Painted>> dearest;
+    for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind) {
+        dearest.emplace_back(kind.key(), kind.value());
+    }
+    std::ranges::sort(dearest, std::greater{}, [](const auto& kind) { return kind.second.pixels; });
+    QStringList parts;
+    for (const auto& [kind, painted] : dearest) {
+        if (parts.size() == 12 || painted.pixels < windowPixels / 50) {
+            break;
+        }
+        parts.append(QString("%1 %2%3 %4 (%5 hidden)")
+                         .arg(painted.items)
+                         .arg(kind)
+                         .arg(painted.opaque == painted.items ? QString(", opaque,") : QString())
+                         .arg(painted.pixels / windowPixels, 0, 'f', 2)
+                         .arg(painted.hidden / windowPixels, 0, 'f', 2));
+    }
+    return QString("the window painted %1 times over by %2 items, %3 of them under an opaque item above; the "
+                   "most by: %4")
+        .arg(pixels / windowPixels, 0, 'f', 2)
+        .arg(drawn.size())
+        .arg(hidden / windowPixels, 0, 'f', 2)
+        .arg(parts.join(", "));
+}
+
+} // namespace Vexlin::Bench
