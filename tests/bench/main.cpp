@@ -616,8 +616,9 @@ private:
         const double bare = baseline.Value("refresh-median");
         Add({"Main-thread time a refresh turning a 3D card with an effect, against a bare Quick 3D quad",
              turned / bare, 2, Ratio,
-             Against(turned, bare) +
-                 QString(", %1 frames against %2, a frame %3 ms; the whole process %4 s against %5 s a frame")
+             Milliseconds(turned, bare) +
+                 QString(
+                     " ms, %1 frames against %2, a frame %3 ms; the whole process %4 s against %5 s a frame")
                      .arg(app.Value("frames"))
                      .arg(baseline.Value("frames"))
                      .arg(Milliseconds(app.Value("frame-median"), baseline.Value("frame-median")))

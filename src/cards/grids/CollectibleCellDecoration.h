@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/collectibles/CollectibleModel.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 
 namespace Vexlin::Collectibles {
@@ -12,7 +13,7 @@ class CollectibleCellDecoration : public Component {
 
 public:
     /// The cell shows a card; `tap` is what tapping it does.
-    virtual void Init(const CollectibleModelPtr& model, std::function<void()> tap) = 0;
+    virtual void Init(const CollectibleModelPtr& model, OwnedCallback<> tap) = 0;
     virtual void InitAsLoading() = 0;
     /// The cell is empty, or hidden.
     virtual void InitAsEmpty() = 0;

@@ -319,12 +319,10 @@ void AutoScrollView::ScrollEndToIndex(int index) {
     ScrollContentTo(float(index / columnCount + 1) * Pitch() - ViewportLength());
 }
 
-void AutoScrollView::SmoothScrollToIndex(int index, std::function<void()> onScrollCompleted) {
+void AutoScrollView::SmoothScrollToIndex(int index, OwnedCallback<> onScrollCompleted) {
     if (!transitionEnhanceable || !contentRectEnhanceable || columnCount < 1) {
         ScrollToIndex(index, false);
-        if (onScrollCompleted) {
-            onScrollCompleted();
-        }
+        onScrollCompleted();
         return;
     }
     const int row = index / columnCount;
@@ -341,9 +339,7 @@ void AutoScrollView::SmoothScrollToIndex(int index, std::function<void()> onScro
     smoothScrollRoutine = SmoothScrollRepositionRoutine();
     transitionEnhanceable->Maximize(
         OwnedCallback<>(this, [this, onScrollCompleted = std::move(onScrollCompleted)] {
-            if (onScrollCompleted) {
-                onScrollCompleted();
-            }
+            onScrollCompleted();
             smoothScrollRoutine.Stop();
             if (contentRectEnhanceable && Content()) {
                 contentRectEnhanceable->SetMinValues(Content()->AnchoredPosition()[ScrollAxis()]);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/controls/ScrollRect.h"
+#include "engine/events/OwnedCallback.h"
 #include "ui/scroll/AutoScrollCell.h"
 
 #include <limits>
@@ -50,7 +51,7 @@ public:
     void ScrollToIndex(int index, bool highlightCell = false);
     /// Puts the item's row at the end of the viewport.
     void ScrollEndToIndex(int index);
-    void SmoothScrollToIndex(int index, std::function<void()> onScrollCompleted = {});
+    void SmoothScrollToIndex(int index, OwnedCallback<> onScrollCompleted = {});
 
     void SetScrollbar(const Ref<ReleaseScrollbar>& scrollbar);
     void RemoveScrollbar(const Ref<ReleaseScrollbar>& scrollbar);

@@ -231,7 +231,7 @@ TEST_F(AutoScrollViewTest, ASmoothScrollRunsOverTheDriversAndEndsAtTheListsEnd) 
     ExpectProblem("Enhanceables already assigned. Aborting.");
     view->SetupEnhanceables();
     bool completed = false;
-    view->SmoothScrollToIndex(49, [&] { completed = true; });
+    view->SmoothScrollToIndex(49, {Lifetime::Forever(), [&] { completed = true; }});
     StepTime(0.2s);
     EXPECT_FALSE(completed);
     StepTime(1s);

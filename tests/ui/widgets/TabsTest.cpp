@@ -91,7 +91,7 @@ TEST_F(TabsTest, ATabWithoutAnActivityBadgeStillTakesItsIndexAndActivity) {
         Item { id: line } })");
     const Ref<Tab> plain = Named("Plain")->GetComponent<Tab>();
     int clicked = -1;
-    plain->Init(2, [&](int index) { clicked = index; }, Tab::AlignmentOptions::None);
+    plain->Init(2, {Lifetime::Forever(), [&](int index) { clicked = index; }}, Tab::AlignmentOptions::None);
     plain->SetActivityType(ActivityType::Trade);
     plain->SetActivityType(std::nullopt);
     plain->SetSelected(true, true);

@@ -35,7 +35,7 @@ void BaseTabItem::OnDestroy() {
     OnStateChange.Clear();
 }
 
-void BaseTabItem::Init(int newIndex, const QString& newText, std::function<void(int)> onClick,
+void BaseTabItem::Init(int newIndex, const QString& newText, OwnedCallback<int> onClick,
                        bool newHideIfEmpty) {
     index = newIndex;
     text = newText;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ public:
     enum class TabState { NotInteractable, Interactable, Depressed, DepressedNotInteractable, Highlighted };
     Q_ENUM(TabState)
 
-    void Init(int index, const QString& text, std::function<void(int)> onClick, bool hideIfEmpty);
+    void Init(int index, const QString& text, OwnedCallback<int> onClick, bool hideIfEmpty);
 
     void SetInteractable(bool interactable);
     void SetHighLighted(bool highlighted);

@@ -16,17 +16,13 @@ Ref<TextItem> Tab::Title() const {
     return title;
 }
 
-void Tab::Init(int index, std::function<void(int)> cb, AlignmentOptions align) {
+void Tab::Init(int index, OwnedCallback<int> cb, AlignmentOptions align) {
     if (!deactivatedButtonPopup) {
         deactivatedButtonPopup = GetComponent<DeactivatedButtonPopup>();
     }
     Object()->SetName(tabName + QString::number(index));
     button->Clicked.RemoveAll(this);
-    button->Clicked.Add(this, [cb = std::move(cb), index] {
-        if (cb) {
-            cb(index);
-        }
-    });
+    button->Clicked.Add(this, [cb = std::move(cb), index] { cb(index); });
     RefeshAlignmentObjects(align);
     activityRooster.SetActive(false);
 }

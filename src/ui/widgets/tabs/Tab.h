@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/controls/Sprite.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "ui/widgets/badges/ActivityType.h"
 
-#include <functional>
 #include <optional>
 
 namespace Vexlin {
@@ -24,7 +24,7 @@ public:
     enum class AlignmentOptions { None, Left, Right };
     Q_ENUM(AlignmentOptions)
 
-    void Init(int index, std::function<void(int)> cb, AlignmentOptions align);
+    void Init(int index, OwnedCallback<int> cb, AlignmentOptions align);
     void SetTitle(const QString& text);
     /// No sprite hides the icon.
     void SetIcon(const Sprite& sprite);

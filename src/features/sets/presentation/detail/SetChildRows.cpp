@@ -34,17 +34,13 @@ void ShowCount(const Ref<TextItem>& count, const Ref<TextItem>& percent, const R
 
 } // namespace
 
-void SetChildRow::BindTap(const Ref<Button>& button, std::function<void()> action) {
+void SetChildRow::BindTap(const Ref<Button>& button, OwnedCallback<> action) {
     if (!button) {
         return;
     }
     button->Clicked.RemoveAll(this);
     boundButton = button;
-    button->Clicked.Add(this, [action = std::move(action)] {
-        if (action) {
-            action();
-        }
-    });
+    button->Clicked.Add(this, [action = std::move(action)] { action(); });
 }
 
 void SetChildRow::SetReleased(const QList<Ref<SceneObject>>& unreleasedObjects, bool released) {
@@ -53,7 +49,7 @@ void SetChildRow::SetReleased(const QList<Ref<SceneObject>>& unreleasedObjects, 
     }
 }
 
-void SetWaveView::Init(const WaveModelPtr& data, std::function<void()> action) {
+void SetWaveView::Init(const WaveModelPtr& data, OwnedCallback<> action) {
     if (!data) {
         return;
     }
@@ -61,7 +57,7 @@ void SetWaveView::Init(const WaveModelPtr& data, std::function<void()> action) {
 }
 
 void SetWaveView::Init(const QString& titleText, bool released, bool hasClaimableAward,
-                       std::function<void()> action) {
+                       OwnedCallback<> action) {
     SetTitle(titleText);
     SetReleaseState(released);
     SetClaimableAwardIcon(hasClaimableAward);
@@ -84,8 +80,7 @@ void SetWaveView::SetComplete(int current, int total) {
     ShowCount(completeCount, completePercent, completeMeter, current, std::max(total, 0));
 }
 
-void SetVariantView::Init(const VariantModelPtr& model, std::function<void()> action,
-                          const QString& titlePrefix) {
+void SetVariantView::Init(const VariantModelPtr& model, OwnedCallback<> action, const QString& titlePrefix) {
     if (!model) {
         return;
     }
@@ -118,7 +113,7 @@ void SetVariantView::SetClaimableAwardIcon(bool active) {
 }
 
 void SetLevelView::Init(int index, const VariantModelPtr& model,
-                        const std::optional<QString>& descriptionTerm, std::function<void()> action) {
+                        const std::optional<QString>& descriptionTerm, OwnedCallback<> action) {
     if (!model) {
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/OwnedCallback.h"
 #include "engine/objects/Component.h"
 #include "features/sets/data/SetModel.h"
 
@@ -21,7 +22,7 @@ class SetChildRow : public Component {
     Q_OBJECT
 
 protected:
-    void BindTap(const Ref<Button>& button, std::function<void()> action);
+    void BindTap(const Ref<Button>& button, OwnedCallback<> action);
     static void SetReleased(const QList<Ref<SceneObject>>& unreleasedObjects, bool released);
 
 private:
@@ -34,8 +35,8 @@ class SetWaveView : public SetChildRow {
     QML_ELEMENT
 
 public:
-    void Init(const WaveModelPtr& data, std::function<void()> action);
-    void Init(const QString& titleText, bool released, bool hasClaimableAward, std::function<void()> action);
+    void Init(const WaveModelPtr& data, OwnedCallback<> action);
+    void Init(const QString& titleText, bool released, bool hasClaimableAward, OwnedCallback<> action);
     void SetTitle(const QString& text);
     void SetClaimableAwardIcon(bool active);
     void SetReleaseState(bool released);
@@ -57,7 +58,7 @@ class SetVariantView : public SetChildRow {
     QML_ELEMENT
 
 public:
-    void Init(const VariantModelPtr& model, std::function<void()> action, const QString& titlePrefix);
+    void Init(const VariantModelPtr& model, OwnedCallback<> action, const QString& titlePrefix);
     void SetTitle(const QString& text, const QString& prefix);
     void SetComplete(int current, int total);
     void SetReleaseState(bool released);
@@ -83,7 +84,7 @@ class SetLevelView : public SetChildRow {
 
 public:
     void Init(int index, const VariantModelPtr& model, const std::optional<QString>& descriptionTerm,
-              std::function<void()> action);
+              OwnedCallback<> action);
     void SetReleaseState(bool released);
 
 private:

@@ -61,17 +61,13 @@ void SetCollectibleView::SetTappable(bool tappable) {
     interactableRoot.SetActive(tappable);
 }
 
-void SetCollectibleView::Init(const Collectibles::CollectibleModelPtr& model, std::function<void()> tap) {
+void SetCollectibleView::Init(const Collectibles::CollectibleModelPtr& model, OwnedCallback<> tap) {
     InitAsCard(model);
     if (!button) {
         return;
     }
     button->Clicked.RemoveAll(this);
-    button->Clicked.Add(this, [tap = std::move(tap)] {
-        if (tap) {
-            tap();
-        }
-    });
+    button->Clicked.Add(this, [tap = std::move(tap)] { tap(); });
     SetTappable(true);
 }
 

@@ -23,7 +23,7 @@ class SetCollectibleView : public Collectibles::CollectibleCellDecoration {
     QML_ELEMENT
 
 public:
-    void Init(const Collectibles::CollectibleModelPtr& model, std::function<void()> tap) override;
+    void Init(const Collectibles::CollectibleModelPtr& model, OwnedCallback<> tap) override;
     void InitAsLoading() override;
     void InitAsEmpty() override;
     bool InitAsCard(const Collectibles::CollectibleModelPtr& model);
