@@ -38,14 +38,17 @@ bool PaintsItsContent(const QQuickItem* item) {
     return true;
 }
 
-/// Whether the item paints every pixel of its rectangle opaque: a rectangle of an opaque colour, square and
-/// unrotated, with nothing above it fading it.
+/// Whether the item paints every pixel of its rectangle opaque: a square-cornered rectangle of an opaque
+/// colour, and border if it has one, with nothing above it fading it.
 bool PaintsOpaque(const QQuickItem* item, double opacity) {
     if (opacity < 1 || !item->inherits("QQuickRectangle") || item->property("radius").toReal() > 0 ||
         HasGradient(item)) {
         return false;
     }
-    return item->property("color").value<QColor>().alpha() == 255;
+    const QObject* border = item->property("border").value<QObject*>();
+    const bool bordered = border != nullptr && border->property("width").toReal() > 0;
+    return item->property("color").value<QColor>().alpha() == 255 &&
+           (!bordered || border->property("color").value<QColor>().alpha() == 255);
 }
 
 struct Painted {
@@ -87,42 +90,43 @@ double Area(const QRegion& region) {
     return area;
 }
 
+/// Adds the item and everything under it that draws to `drawn`, in the order that the renderer draws them:
+/// the children below the item (of a negative z) first, then the item's own content, then the children over
+/// it.
+void Walk(QQuickItem* item, const QRectF& above, double faded, std::vector<Painting>& drawn) {
+    const double opacity = faded * item->opacity();
+    QQuickItemPrivate* const inside = QQuickItemPrivate::get(item);
+    // The renderer leaves out what is hidden, culled or wholly transparent, with everything under it.
+    if (!item->isVisible() || inside->culled || opacity <= 0) {
+        return;
+    }
+    const QRectF bounds = item->mapRectToScene(item->boundingRect());
+    const QRectF clip = item->clip() ? above & bounds : above;
+    const QList<QQuickItem*> children = inside->paintOrderChildItems();
+    auto child = children.cbegin();
+    for (; child != children.cend() && (*child)->z() < 0; ++child) {
+        Walk(*child, clip, opacity, drawn);
+    }
+    const bool layered =
+        inside->extra.isAllocated() && inside->extra->layer != nullptr && inside->extra->layer->enabled();
+    const int times = (PaintsItsContent(item) ? 1 : 0) + (layered ? 1 : 0);
+    if (times > 0 && !(bounds & clip).isEmpty()) {
+        // Turned by itself or by an item that holds it, a rectangle no longer covers its bounds on the
+        // window.
+        const bool square = inside->itemToWindowTransform().type() <= QTransform::TxScale;
+        drawn.push_back({KindOf(item), bounds & clip, times, square && PaintsOpaque(item, opacity)});
+    }
+    for (; child != children.cend(); ++child) {
+        Walk(*child, clip, opacity, drawn);
+    }
+}
+
 } // namespace
 
 QString DescribePainting(const QQuickWindow* window) {
     const QRectF whole(QPointF(), window->size());
-    // The items in the order that they are drawn: each before the children over it, as the renderer draws
-    // them, in their paint order.
     std::vector<Painting> drawn;
-    struct Pending {
-        QQuickItem* item;
-        QRectF clip;
-        double opacity;
-    };
-    std::vector<Pending> pending{{window->contentItem(), whole, 1}};
-    while (!pending.empty()) {
-        const auto [item, above, faded] = pending.back();
-        pending.pop_back();
-        const double opacity = faded * item->opacity();
-        QQuickItemPrivate* const inside = QQuickItemPrivate::get(item);
-        // The renderer leaves out what is hidden, culled or wholly transparent, with everything under it.
-        if (!item->isVisible() || inside->culled || opacity <= 0) {
-            continue;
-        }
-        const QRectF bounds = item->mapRectToScene(item->boundingRect());
-        const QRectF clip = item->clip() ? above & bounds : above;
-        const bool layered =
-            inside->extra.isAllocated() && inside->extra->layer != nullptr && inside->extra->layer->enabled();
-        const int times = (PaintsItsContent(item) ? 1 : 0) + (layered ? 1 : 0);
-        if (times > 0 && !(bounds & clip).isEmpty()) {
-            drawn.push_back(
-                {KindOf(item), bounds & clip, times, PaintsOpaque(item, opacity) && item->rotation() == 0});
-        }
-        const QList<QQuickItem*> children = inside->paintOrderChildItems();
-        for (auto child = children.crbegin(); child != children.crend(); ++child) {
-            pending.push_back({*child, clip, opacity});
-        }
-    }
+    Walk(window->contentItem(), whole, 1, drawn);
     // From the top down, what each hides of the items drawn before it.
     QHash<QString, Painted> kinds;
     QRegion covered;

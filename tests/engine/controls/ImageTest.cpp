@@ -1,6 +1,7 @@
 #include "engine/controls/Image.h"
 
 #include "engine/controls/InputField.h"
+#include "engine/rendering/SpriteSheet.h"
 #include "tests/support/engine/Pixels.h"
 #include "tests/support/engine/ToolkitTest.h"
 
@@ -237,6 +238,60 @@ TEST_F(ImageTest, AChangeToAShownPictureOrBoxDrawsAsOneMadeWithIt) {
         }
         EXPECT_GT(apartBefore, 0) << qPrintable(what) << " changes nothing that shows";
         EXPECT_EQ(apart, 0) << qPrintable(what) << ", first at " << qPrintable(first);
+    }
+}
+
+TEST_F(ImageTest, APictureThatMovesBetweenTheSharedPageAndItsOwnTextureDrawsAsOneMadeWithIt) {
+    // A shared picture draws from the page with the letters' shader, its own texture with the pictures'
+    // alone: a node that goes from one to the other, tinted, faded or rounded, must draw as a new one does.
+    const TexturePtr shared = Texture::FromImage(Flag()->ToImage().mirrored(true, true).scaled(160, 80));
+    ASSERT_TRUE(SpriteSheet::Share(shared));
+    QImage glyph(64, 64, QImage::Format_ARGB32_Premultiplied);
+    glyph.fill(Qt::transparent);
+    QPainter painter(&glyph);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(8, 8, 48, 48);
+    painter.end();
+    const TexturePtr white = Texture::FromImage(glyph);
+    ASSERT_TRUE(SpriteSheet::ShareWhite(white));
+    const TexturePtr own = Flag();
+    const std::vector<QString> looks{"z: 0", "color: '#c0ffd040'", "opacity: 0.5", "radius: 80",
+                                     "sliceBorder: 30"};
+    for (const QString& look : looks) {
+        for (const auto& [from, to] :
+             {std::pair{shared, own}, std::pair{own, shared}, std::pair{white, own}, std::pair{own, white}}) {
+            const QString what = look + (from == own ? ", own to page" : ", page to own") +
+                                 (from == white || to == white ? " (white)" : "");
+            Destroy(root);
+            Show(QString(R"(
+                Item {
+                    Rectangle { width: 1000; height: 500; color: "#204080" }
+                    Image { objectName: "later"; x: 40; y: 40; width: 400; height: 400; %1 }
+                    Image { objectName: "madeSo"; x: 540; y: 40; width: 400; height: 400; %1 }
+                })")
+                     .arg(look));
+            Named<Image>("later")->SetTexture(from);
+            const QImage before = Grab();
+            Named<Image>("later")->SetTexture(to);
+            Named<Image>("madeSo")->SetTexture(to);
+            const QImage picture = Grab();
+            const QPoint origin = Engine::Stage()->mapToScene(QPointF(0, 0)).toPoint();
+            const int half = int(Engine::Stage()->mapToScene(QPointF(500, 0)).x()) - origin.x();
+            const auto differ = [](QRgb one, QRgb other) {
+                return std::max({std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+                                 std::abs(qBlue(one) - qBlue(other))}) > 8;
+            };
+            int apart = 0;
+            int apartBefore = 0;
+            for (int y = origin.y(); y < origin.y() + half; ++y) {
+                for (int x = origin.x(); x < origin.x() + half; ++x) {
+                    apart += differ(picture.pixel(x, y), picture.pixel(x + half, y)) ? 1 : 0;
+                    apartBefore += differ(before.pixel(x, y), picture.pixel(x + half, y)) ? 1 : 0;
+                }
+            }
+            EXPECT_GT(apartBefore, 0) << qPrintable(what) << ": the two textures draw alike";
+            EXPECT_EQ(apart, 0) << qPrintable(what);
+        }
     }
 }
 

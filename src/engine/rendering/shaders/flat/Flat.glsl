@@ -20,8 +20,8 @@ layout(std140, binding = 0) uniform Placement {
 
 layout(binding = 1) uniform sampler2D picture;
 
-// The picture's texel at `at` for a plain picture or a box, read at the size it is drawn, cut to the rounded
-// outline with its border for a box.
+// The colour of a plain picture or a box from the picture's texel there, cut to the rounded outline with its
+// border for a box.
 vec4 PictureOrBox(vec4 texel) {
     if (boxEdge.y == 0.0) {
         return texel * color;
