@@ -2,15 +2,10 @@
 
 #include "cards/collectibles/CollectibleManager.h"
 #include "cards/views/CollectibleFactory.h"
-#include "core/utility/Check.h"
 #include "engine/tasks/Tasks.h"
 #include "ui/widgets/images/ImageView.h"
 
 namespace Vexlin::Collectibles {
-
-void CollectibleSlotView::Awake() {
-    Check(this, collectibleContainer, "collectibleContainer");
-}
 
 void CollectibleSlotView::OnDisable() {
     // A hidden card may have been recycled by its list: the next show by id builds it again.

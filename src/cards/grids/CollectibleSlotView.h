@@ -39,7 +39,6 @@ public:
     const QString& LoadingCollectibleId() const { return loadingAssignedCollectibleId; }
 
 protected:
-    void Awake() override;
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -50,7 +49,7 @@ private:
     Task<> FetchById(QString collectibleId, QString cacheTag);
     CollectibleModelPtr CardModel() const;
 
-    AUTHORED_REF(SceneObject, collectibleContainer);
+    AUTHORED_EXPECTED(SceneObject, collectibleContainer);
     AUTHORED_REQUIRED(ImageView, imageView);
 
     std::optional<CancellationSource> cancellationTokenSource;

@@ -2,7 +2,6 @@
 
 #include "cards/collectibles/CollectibleManager.h"
 #include "core/localization/I2Loc.h"
-#include "core/utility/Check.h"
 #include "engine/tasks/Tasks.h"
 #include "ui/sortfilter/SortFilterPopups.h"
 #include "ui/sortfilter/SortFilterView.h"
@@ -24,7 +23,7 @@ constexpr Seconds RepositionPause = 0.1s;
 
 void FilteredPagedRemovableCollectiblesView::Awake() {
     PagedRemovableCollectiblesView::Awake();
-    if (Check(this, sortFilterView, "sortFilterView")) {
+    if (sortFilterView) {
         sortFilterView->SortFilterEvent.Add(this, [this] { SortFilterEvent.Raise(); });
         sortFilterView->SearchEvent.Add(this, [this](const QString& value) { SearchEvent.Raise(value); });
     }

@@ -30,7 +30,7 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(SortFilterView, sortFilterView);
+    AUTHORED_EXPECTED(SortFilterView, sortFilterView);
 };
 
 /// The card grid with a search text, sorts and a filter. While any of them is in force, pages come from the

@@ -4,7 +4,6 @@
 #include "cards/collectibles/CollectibleManager.h"
 #include "cards/grids/RemovableCollectiblesViews.h"
 #include "core/logging/VELog.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Image.h"
 #include "engine/tasks/Tasks.h"
@@ -405,11 +404,7 @@ void PagedRemovableCollectiblesControllerBase::Hide() {
 
 void PagedRemovableCollectiblesController::Awake() {
     PagedRemovableCollectiblesControllerBase::Awake();
-    const bool complete =
-        !collectiblesViews.Items().isEmpty() &&
-        std::ranges::all_of(collectiblesViews, [](const Ref<ModeView>& entry) { return bool(entry); });
-    Check(this, complete, "collectiblesViews");
-    if (Check(this, viewModeButton, "viewModeButton")) {
+    if (viewModeButton) {
         viewModeButton->Clicked.Add(this, [this] { SwitchViewModeSelected.Raise(GetNextViewMode()); });
     }
 }

@@ -166,9 +166,9 @@ private:
     void UpdateModeButtonIcon();
     const ModeView* EntryFor(ViewMode mode) const;
 
-    AUTHORED_REF(Button, viewModeButton);
+    AUTHORED_EXPECTED(Button, viewModeButton);
     AUTHORED_REF(Image, viewModeButtonIcon);
-    AUTHORED_LIST(ModeView, collectiblesViews);
+    AUTHORED_EXPECTED_LIST(ModeView, collectiblesViews);
 
     /// The usable modes, in the order first listed.
     QList<std::pair<ViewMode, const ModeView*>> viewMap;

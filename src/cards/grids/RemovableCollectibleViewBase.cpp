@@ -2,7 +2,6 @@
 
 #include "cards/grids/CollectibleCellDecoration.h"
 #include "cards/grids/CollectibleSlotView.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/events/OwnedCallback.h"
 #include "engine/typography/TextItem.h"
@@ -13,11 +12,11 @@ using DisplayableItems::LayerType;
 
 // A cell without its slot or its remove control is reported as it wakes and does without it.
 void RemovableCollectibleViewBase::Awake() {
-    if (Check(this, collectibleSlotView, "collectibleSlotView")) {
+    if (collectibleSlotView) {
         collectibleSlotView->CollectibleClicked.Add(
             this, [this](Ref<CollectibleSlotView>, CollectibleModelPtr) { OnCollectibleClicked(); });
     }
-    if (Check(this, removeButton, "removeButton")) {
+    if (removeButton) {
         removeButton->Clicked.Add(this, &RemovableCollectibleViewBase::OnRemoveSelected);
     }
     SetEditing(false, creationData);

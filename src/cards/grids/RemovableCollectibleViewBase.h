@@ -42,8 +42,8 @@ protected:
     void OnRemoveSelected();
 
 private:
-    AUTHORED_REF(CollectibleSlotView, collectibleSlotView);
-    AUTHORED_REF(Button, removeButton);
+    AUTHORED_EXPECTED(CollectibleSlotView, collectibleSlotView);
+    AUTHORED_EXPECTED(Button, removeButton);
 
     CollectibleModelPtr collectibleModel;
     CollectibleCreationDataPtr creationData;

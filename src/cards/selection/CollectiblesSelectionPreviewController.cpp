@@ -72,8 +72,7 @@ void CollectiblesSelectionPreviewController::Hide() {
 
 bool CollectiblesSelectionPreviewController::RemoveCollectible(int index,
                                                                const CollectibleModelPtr& collectibleModel) {
-    if (!previewCollectiblesController ||
-        !previewCollectiblesController->RemoveCollectible(index, collectibleModel)) {
+    if (!previewCollectiblesController->RemoveCollectible(index, collectibleModel)) {
         return false;
     }
     if (collectibleModels && index >= 0 && index < collectibleModels->size()) {

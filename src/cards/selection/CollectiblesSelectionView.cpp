@@ -23,18 +23,7 @@ void Wire(const Ref<Button>& button, const Lifetime& owner, std::function<void()
 } // namespace
 
 void CollectiblesSelectionView::Awake() {
-    // A bar without one of its parts is told, and works without it.
-    Check(this, selectionText, "selectionText");
-    Check(this, selectedCountText, "selectedCountText");
-    Check(this, autoSelectText, "autoSelectText");
-    for (const auto& [button, name] : {std::pair{autoSelectButton.GetRef(), "autoSelectButton"},
-                                       {cancelButton.GetRef(), "cancelButton"},
-                                       {acceptButton.GetRef(), "acceptButton"},
-                                       {backButton.GetRef(), "backButton"},
-                                       {previewButton.GetRef(), "previewButton"},
-                                       {editButton.GetRef(), "editButton"}}) {
-        Check(this, button, name);
-    }
+    // A bar without one of its parts works without it.
     Wire(autoSelectButton, this, [this] { AutoSelectSelected.Raise(); });
     Wire(cancelButton, this, [this] { CancelSelected.Raise(); });
     Wire(backButton, this, [this] { CancelSelected.Raise(); });

@@ -58,15 +58,15 @@ protected:
 private:
     void OnResized();
 
-    AUTHORED_REF(TextItem, selectionText);
-    AUTHORED_REF(TextItem, selectedCountText);
-    AUTHORED_REF(Button, autoSelectButton);
-    AUTHORED_REF(TextItem, autoSelectText);
-    AUTHORED_REF(Button, cancelButton);
-    AUTHORED_REF(Button, acceptButton);
-    AUTHORED_REF(Button, backButton);
-    AUTHORED_REF(Button, previewButton);
-    AUTHORED_REF(Button, editButton);
+    AUTHORED_EXPECTED(TextItem, selectionText);
+    AUTHORED_EXPECTED(TextItem, selectedCountText);
+    AUTHORED_EXPECTED(Button, autoSelectButton);
+    AUTHORED_EXPECTED(TextItem, autoSelectText);
+    AUTHORED_EXPECTED(Button, cancelButton);
+    AUTHORED_EXPECTED(Button, acceptButton);
+    AUTHORED_EXPECTED(Button, backButton);
+    AUTHORED_EXPECTED(Button, previewButton);
+    AUTHORED_EXPECTED(Button, editButton);
     AUTHORED(QString, editingSelectionText, "Cards/COLLECTIBLES_COUNT_SELECTED");
     AUTHORED(QString, previewSelectionText, "Cards/COLLECTIBLES_COUNT_SELECTED_PREVIEW");
     AUTHORED_LIST(SceneObject, objectsToHideOnPreview);

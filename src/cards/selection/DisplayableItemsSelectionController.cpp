@@ -1,7 +1,6 @@
 #include "cards/selection/DisplayableItemsSelectionController.h"
 
 #include "cards/items/DisplayableItemLayer.h"
-#include "core/utility/Check.h"
 #include "ui/loading/LoadingScreenController.h"
 #include "ui/scroll/AutoScrollView.h"
 #include "ui/sortfilter/SortFilterView.h"
@@ -11,8 +10,7 @@
 namespace Vexlin::DisplayableItems {
 
 void DisplayableItemsSelectionControllerBase::Awake() {
-    Check(this, noItemsMark, "noItemsMark");
-    if (Check(this, sortFilterView, "sortFilterView")) {
+    if (sortFilterView) {
         // The sort/filter button has nothing to offer here; the search narrows the grid.
         sortFilterView->SearchEvent.Add(this, &DisplayableItemsSelectionControllerBase::OnSearchEvent);
     }

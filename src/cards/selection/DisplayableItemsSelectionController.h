@@ -111,8 +111,8 @@ private:
 
     AUTHORED_REF(LoadingScreenController, loadingScreen);
     AUTHORED_REF(AutoScrollView, scrollView);
-    AUTHORED_REF(SortFilterView, sortFilterView);
-    AUTHORED_REF(SceneObject, noItemsMark);
+    AUTHORED_EXPECTED(SortFilterView, sortFilterView);
+    AUTHORED_EXPECTED(SceneObject, noItemsMark);
 
     DisplayableItemsSelectionDataPtr data;
     std::shared_ptr<DisplayableItemSelectionController> selectionController;

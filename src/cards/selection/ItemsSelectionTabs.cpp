@@ -1,6 +1,5 @@
 #include "cards/selection/ItemsSelectionTabs.h"
 
-#include "core/utility/Check.h"
 #include "engine/events/EngineLog.h"
 #include "engine/tasks/Tasks.h"
 #include "ui/widgets/tabs/TabBarController.h"
@@ -15,7 +14,7 @@ constexpr Seconds SetUpDelay = 0.1s;
 
 // A tab without its picker is reported and stays empty; its transfer carries no picker.
 void ItemsSelectionTabControllerBase::Awake() {
-    if (!Check(this, itemsSelectionController, "itemsSelectionController")) {
+    if (!itemsSelectionController) {
         return;
     }
     itemsSelectionController.SetActive(false);

@@ -53,7 +53,7 @@ protected:
 private:
     Task<> SetUp(int index, TabCallbacks callbacks);
 
-    AUTHORED_REF(Component, itemsSelectionController);
+    AUTHORED_EXPECTED(Component, itemsSelectionController);
 
     OwnedCallback<int, bool, std::optional<int>> changeState;
     int tabIndex = 0;

@@ -13,7 +13,6 @@ std::optional<float> AnimationEffect::Duration() const {
 }
 
 void AnimationEffect::CheckSettings() {
-    Check(this, animationToPlay, "animationToPlay");
     RefuseContinue("AnimationEffect");
 }
 

@@ -24,7 +24,7 @@ protected:
     std::optional<float> PlayEffect() override;
 
 private:
-    AUTHORED_REF(Animator, animationToPlay);
+    AUTHORED_EXPECTED(Animator, animationToPlay);
 };
 
 /// Plays a particle system.

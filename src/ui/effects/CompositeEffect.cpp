@@ -8,14 +8,6 @@
 #include "engine/text/Format.h"
 
 namespace Vexlin {
-namespace {
-
-bool AllPresent(const QList<Ref<Effect>>& effects) {
-    return std::ranges::all_of(effects, [](const Ref<Effect>& effect) { return bool(effect); });
-}
-
-} // namespace
-
 std::optional<int> RandomDraw::Next(int count, bool nonrepeatable, QList<int>& played) {
     if (count <= 0) {
         return std::nullopt;
@@ -44,10 +36,6 @@ std::optional<float> CompositeEffect::Duration() const {
         }
     }
     return longest;
-}
-
-void CompositeEffect::CheckSettings() {
-    Check(this, !effects.Items().isEmpty() && AllPresent(effects), "effects");
 }
 
 std::optional<float> CompositeEffect::PlayEffect() {
@@ -144,10 +132,6 @@ Ref<Effect> RandomEffect::GetNextRandomEffect() const {
 std::optional<float> RandomEffect::Duration() const {
     const Ref<Effect> next = NextEffect();
     return next ? next->Duration() : std::nullopt;
-}
-
-void RandomEffect::CheckSettings() {
-    Check(this, !effects.Items().isEmpty() && AllPresent(effects), "effects");
 }
 
 std::optional<float> RandomEffect::PlayEffect() {

@@ -17,11 +17,10 @@ public:
     void Stop() override;
 
 protected:
-    void CheckSettings() override;
     std::optional<float> PlayEffect() override;
 
 private:
-    AUTHORED_LIST(Effect, effects);
+    AUTHORED_EXPECTED_LIST(Effect, effects);
 };
 
 /// Plays its child after a delay.
@@ -90,11 +89,10 @@ public:
     Ref<Effect> GetNextRandomEffect() const;
 
 protected:
-    void CheckSettings() override;
     std::optional<float> PlayEffect() override;
 
 private:
-    AUTHORED_LIST(Effect, effects);
+    AUTHORED_EXPECTED_LIST(Effect, effects);
     AUTHORED(bool, nonrepeatable, false);
 
     mutable Ref<Effect> nextEffect;

@@ -11,7 +11,6 @@ namespace Vexlin {
 void InstantiateEffectBase::CheckSettings() {
     Check(this, bool(objectToInstantiate) != !objectResourcesPath.isEmpty(),
           "objectToInstantiate/objectResourcesPath");
-    Check(this, parent, "parent");
     if (prevPlayChange == PrevPlayChange::Repeat) {
         prevPlayChange = PrevPlayChange::Interrupt;
         EngineLog::Warning(

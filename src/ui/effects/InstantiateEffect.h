@@ -28,7 +28,7 @@ protected:
     AUTHORED_TEMPLATE(objectToInstantiate);
     /// A file in the app's resources, by name, instead of a template.
     AUTHORED(QString, objectResourcesPath);
-    AUTHORED_REF(SceneObject, parent);
+    AUTHORED_EXPECTED(SceneObject, parent);
     AUTHORED(float, lifeTime, 0);
 
     Ref<SceneObject> instantiatedObject;

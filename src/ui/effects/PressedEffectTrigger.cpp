@@ -7,7 +7,6 @@
 namespace Vexlin {
 
 void PressedEffectTrigger::Awake() {
-    Check(this, effect, "effect");
     Check(this, holdTime >= 0, "holdTime");
 }
 

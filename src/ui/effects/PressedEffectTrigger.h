@@ -28,7 +28,7 @@ protected:
 private:
     Routine PlayAfterHold();
 
-    AUTHORED_REF(Effect, effect);
+    AUTHORED_EXPECTED(Effect, effect);
     /// In seconds, not negative.
     AUTHORED(float, holdTime, 0);
 

@@ -1,15 +1,8 @@
 #include "ui/lists/PooledScrollViewBase.h"
 
-#include "core/utility/Check.h"
-
 #include <algorithm>
 
 namespace Vexlin::Lists {
-
-void PooledScrollViewCore::Awake() {
-    Check(this, content, "content");
-    Check(this, noItemsMark, "noItemsMark");
-}
 
 void PooledScrollViewCore::OnCellActivated(const Ref<ScrollCell>& cell, int index) {
     const Ref<QObject> view = ViewOfCell(cell);
@@ -127,7 +120,7 @@ void PooledScrollViewCore::SetLoadingVisible(bool visible) {
 
 void AutoPooledScrollView::Awake() {
     PooledScrollViewCore::Awake();
-    if (!Check(this, scrollView, "scrollView")) {
+    if (!scrollView) {
         return;
     }
     scrollView->CellActivated.Add(
@@ -188,7 +181,7 @@ void AutoPooledScrollView::SetRepositionOnDirtyEnabled(bool enabled) {
 
 void RecyclePooledScrollView::Awake() {
     PooledScrollViewCore::Awake();
-    if (!Check(this, scrollView, "scrollView")) {
+    if (!scrollView) {
         return;
     }
     scrollView->CellActivated.Add(

@@ -45,7 +45,6 @@ protected:
     virtual void SaveScrollViewPosition() = 0;
     virtual void ClearScrollView(bool resetPosition) = 0;
 
-    void Awake() override;
     void OnCellActivated(const Ref<ScrollCell>& cell, int index);
     void OnCellDeactivated(const Ref<ScrollCell>& cell, int index);
 
@@ -61,9 +60,9 @@ private:
     void UpdateViews();
     void SetLoadingVisible(bool visible);
 
-    AUTHORED_REF(SceneObject, content);
+    AUTHORED_EXPECTED(SceneObject, content);
     AUTHORED_LIST(SceneObject, hideOnNoItems);
-    AUTHORED_REF(SceneObject, noItemsMark);
+    AUTHORED_EXPECTED(SceneObject, noItemsMark);
 
     QList<Ref<QObject>> updatedViews;
     int numItems = 0;
@@ -98,7 +97,7 @@ protected:
 private:
     void OnScrolled();
 
-    AUTHORED_REF(AutoScrollView, scrollView);
+    AUTHORED_EXPECTED(AutoScrollView, scrollView);
     std::optional<float> scrollPosition;
 };
 
@@ -127,7 +126,7 @@ protected:
 private:
     void OnCanAddCell(int index);
 
-    AUTHORED_REF(RecycleScrollView, scrollView);
+    AUTHORED_EXPECTED(RecycleScrollView, scrollView);
     bool initialized = false;
 };
 

@@ -1,14 +1,6 @@
 #include "ui/lists/PooledView.h"
 
-#include "core/utility/Check.h"
-
 namespace Vexlin::Lists {
-
-void PooledViewCore::Awake() {
-    Check(this, viewContainer, "viewContainer");
-    Check(this, bool(viewTemplate), "viewTemplate");
-    Check(this, noItemsMark, "noItemsMark");
-}
 
 void PooledViewCore::Show(int viewCount) {
     SetActive(true);
@@ -54,11 +46,6 @@ Ref<QObject> PooledViewCore::CreateView() {
     const Ref<QObject> view = ViewOf(viewTemplate.Instantiate<SceneObject>(parent));
     ViewCreated(view);
     return view;
-}
-
-void LoadablePooledViewCore::Awake() {
-    PooledViewCore::Awake();
-    Check(this, content, "content");
 }
 
 void LoadablePooledViewCore::Show(int viewCount) {

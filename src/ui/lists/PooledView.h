@@ -18,8 +18,6 @@ public:
     virtual void Hide();
 
 protected:
-    void Awake() override;
-
     virtual void ViewCreated(const Ref<QObject>& view) = 0;
     virtual void ViewHidden(const Ref<QObject>& view) = 0;
     /// The template's object, as the view type the typed layer names.
@@ -34,9 +32,9 @@ private:
     void ResizePool(int size);
     Ref<QObject> CreateView();
 
-    AUTHORED_REF(SceneObject, viewContainer);
-    AUTHORED_TEMPLATE(viewTemplate);
-    AUTHORED_REF(SceneObject, noItemsMark);
+    AUTHORED_EXPECTED(SceneObject, viewContainer);
+    AUTHORED_EXPECTED_TEMPLATE(viewTemplate);
+    AUTHORED_EXPECTED(SceneObject, noItemsMark);
 
     /// In pool order, with whether each view is in use.
     QList<std::pair<Ref<QObject>, bool>> viewPool;
@@ -53,13 +51,10 @@ public:
     /// The pool emptied under a loading overlay.
     void ShowLoading();
 
-protected:
-    void Awake() override;
-
 private:
     void SetLoadingVisible(bool visible);
 
-    AUTHORED_REF(SceneObject, content);
+    AUTHORED_EXPECTED(SceneObject, content);
     ListLoadingOverlay loadingScreen;
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/localization/I2Loc.h"
-#include "core/utility/Check.h"
 #include "engine/objects/Component.h"
 #include "engine/typography/RichText.h"
 #include "engine/typography/TextItem.h"
@@ -17,14 +16,9 @@ class SetViewCore : public Component {
     QML_ANONYMOUS
 
 protected:
-    /// A view without one of its labels shows the other; a missing one is reported as the view wakes.
-    void Awake() override {
-        Check(this, nameText, "nameText");
-        Check(this, timeText, "timeText");
-    }
-
-    AUTHORED_REF(TextItem, nameText);
-    AUTHORED_REF(TextItem, timeText);
+    /// A view without one of its labels shows the other.
+    AUTHORED_EXPECTED(TextItem, nameText);
+    AUTHORED_EXPECTED(TextItem, timeText);
     /// The term of the change time; it takes the time as its one argument.
     AUTHORED(QString, timeTerm, "Sets/MODIFIED_AT");
 };

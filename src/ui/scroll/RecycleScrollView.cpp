@@ -1,6 +1,5 @@
 #include "ui/scroll/RecycleScrollView.h"
 
-#include "core/utility/Check.h"
 #include "engine/events/EngineLog.h"
 #include "engine/events/ScopeGuard.h"
 #include "engine/geometry/LayoutRebuilder.h"
@@ -27,8 +26,6 @@ void RecycleScrollView::Init() {
     if (std::exchange(initialized, true)) {
         return;
     }
-    Check(this, loadingScreen, "loadingScreen");
-    Check(this, bool(cellTemplate), "cellTemplate");
 
     SetHorizontal(false);
     SetVertical(true);

@@ -95,11 +95,11 @@ private:
     /// Holds the rows; a child of the content, with the content's pivot and anchors.
     AUTHORED_REF(RectTransform, cellWindow);
     /// Copied for every new row.
-    AUTHORED_TEMPLATE(cellTemplate);
+    AUTHORED_EXPECTED_TEMPLATE(cellTemplate);
     AUTHORED(float, spacing, 0);
     /// How far beyond each edge of the viewport rows are kept or asked for.
     AUTHORED(float, bufferSize, 200);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_EXPECTED(LoadingScreenController, loadingScreen);
     /// Shown after the last row while loading; it lies in `cellWindow`.
     AUTHORED_REF(RecycleScrollCell, loadingCell);
     /// Keeps the rows on screen steady when the first row changes height above the viewport.

@@ -1,13 +1,12 @@
 #include "ui/scrolltools/ScrollIndicator.h"
 
-#include "core/utility/Check.h"
 #include "engine/controls/ScrollRect.h"
 #include "engine/tasks/Tasks.h"
 
 namespace Vexlin {
 
 void ScrollIndicator::Awake() {
-    if (!Check(this, scrollView, "scrollView")) {
+    if (!scrollView) {
         return;
     }
     viewport = viewportOverride ? viewportOverride.GetRef() : scrollView->Viewport();

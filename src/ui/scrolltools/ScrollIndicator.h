@@ -26,7 +26,7 @@ private:
     Routine EvaluateAtEndOfFrame();
     static void Show(const QList<Ref<SceneObject>>& objects, bool shown);
 
-    AUTHORED_REF(ScrollRect, scrollView);
+    AUTHORED_EXPECTED(ScrollRect, scrollView);
     /// The scroll rect's viewport unless set.
     AUTHORED_REF(RectTransform, viewportOverride);
     AUTHORED_LIST(SceneObject, up);

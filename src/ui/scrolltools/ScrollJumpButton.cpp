@@ -1,6 +1,5 @@
 #include "ui/scrolltools/ScrollJumpButton.h"
 
-#include "core/utility/Check.h"
 #include "engine/animation/Animator.h"
 #include "engine/controls/Button.h"
 #include "engine/tasks/Tasks.h"
@@ -18,11 +17,10 @@ constexpr float FlingSpeed = 100;
 
 void ScrollJumpButton::Awake() {
     SetVisible(false, true);
-    if (Check(this, button, "button")) {
+    if (button) {
         button->Clicked.Add(this, [this] { JumpClicked.Raise(); });
         button->SetActive(false);
     }
-    Check(this, scrollView, "scrollView");
     shiftToHide = std::min(shiftToHide, shiftToShow);
 }
 

@@ -37,8 +37,8 @@ private:
 
     /// Shows and hides the button through a bool parameter.
     AUTHORED_REQUIRED(Animator, animator);
-    AUTHORED_REF(Button, button);
-    AUTHORED_REF(RecycleScrollView, scrollView);
+    AUTHORED_EXPECTED(Button, button);
+    AUTHORED_EXPECTED(RecycleScrollView, scrollView);
     AUTHORED(QString, visibleAnimatorParameterName, "Visible");
     /// Content offsets above which the button shows and below which it hides.
     AUTHORED(int, shiftToShow, 1000);

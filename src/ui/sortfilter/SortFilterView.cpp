@@ -1,6 +1,5 @@
 #include "ui/sortfilter/SortFilterView.h"
 
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
 #include "ui/sortfilter/SortFilterPopups.h"
@@ -11,13 +10,12 @@ namespace Vexlin {
 
 // A bar without one of its parts still does what the others can; a missing one is reported as it wakes.
 void SortFilterView::Awake() {
-    Check(this, filterNameText, "filterNameText");
-    if (Check(this, sortFilterButton, "sortFilterButton")) {
+    if (sortFilterButton) {
         sortFilterButton->Clicked.Add(this, [this] { SortFilterEvent.Raise(); });
         // Until an owner answers the sort/filter popup, the button would open nothing.
         SceneObject::Of(sortFilterButton)->SetActive(static_cast<bool>(SortFilter::SortFilterPopups::Show));
     }
-    if (Check(this, searchbar, "searchbar")) {
+    if (searchbar) {
         searchbar->OnValueSet.Add(this, [this](const QString& value) { SearchEvent.Raise(value); });
     }
     SetIsFiltered(false, false, 0);

@@ -31,9 +31,9 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(Searchbar, searchbar);
-    AUTHORED_REF(Button, sortFilterButton);
-    AUTHORED_REF(TextItem, filterNameText);
+    AUTHORED_EXPECTED(Searchbar, searchbar);
+    AUTHORED_EXPECTED(Button, sortFilterButton);
+    AUTHORED_EXPECTED(TextItem, filterNameText);
     AUTHORED_LIST(SceneObject, noItemsMarks);
     AUTHORED_LIST(SceneObject, noResultsFoundMarks);
     AUTHORED_REF(HighlightToggle, sortFilterHighlight);

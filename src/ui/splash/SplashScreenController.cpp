@@ -2,7 +2,6 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/localization/I2Loc.h"
-#include "core/utility/Check.h"
 #include "engine/animation/Animator.h"
 #include "engine/controls/RawImage.h"
 #include "engine/events/EngineLog.h"
@@ -37,7 +36,6 @@ void KeepScreenAwake(bool keepsAwake) {
 void SplashScreenController::Awake() {
     MonoBehaviourSingleton::Awake();
     if (!canvas) {
-        WarnOfInvalidValue(typeid(*this), "canvas");
         canvas.SetSource(Canvas::Around(Object()->Item()));
     }
     confirmationButton->OnClick.Add(this, &SplashScreenController::OnConfirmed);

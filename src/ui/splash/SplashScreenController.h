@@ -56,7 +56,7 @@ private:
     bool BackButtonAction();
 
     /// The parent's canvas when it is not set.
-    AUTHORED_REF(Canvas, canvas);
+    AUTHORED_EXPECTED(Canvas, canvas);
     AUTHORED_REF(RawImage, splashScreenImage);
     /// Its parameter "progress" follows the bar, by at most `transitionSpeed` a second.
     AUTHORED_REF(Animator, animator);

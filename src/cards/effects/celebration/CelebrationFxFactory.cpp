@@ -80,10 +80,6 @@ QStringList CelebrationFxFactoryMap::GetOverrideKeysOfType(CelebrationFxTemplate
 
 void CelebrationFxFactory::Awake() {
     instance = this;
-    if (!commonVFXTemplateGroup) {
-        VELog::LogWarning(
-            Format("{0} has invalid '{1}' value", "CelebrationFxFactory", "commonVFXTemplateGroup"));
-    }
     EditionDependents::AddFactory("CelebrationFxFactory", Ref<QObject>(this),
                                   [this] { InitializeTemplates(); });
     InitializeTemplates();

@@ -71,7 +71,7 @@ private:
                             const QString& templateId, const QString& overrideKey) const;
     static void File(CelebrationFxFactoryMap& map, const Ref<CelebrationFxTemplateGroup>& group);
 
-    AUTHORED_REF(CelebrationFxTemplateGroup, commonVFXTemplateGroup);
+    AUTHORED_EXPECTED(CelebrationFxTemplateGroup, commonVFXTemplateGroup);
     AUTHORED_LIST(CelebrationFxAppTemplateGroup, appVFXTemplateGroups);
     AUTHORED_REF(SceneObject, objectPoolRoot);
 

@@ -20,10 +20,6 @@ GameConfig::AppName CollectibleVfxAppTemplateGroup::App() const {
 
 void CollectibleVfxFactory::Awake() {
     instance = this;
-    if (!commonVFXTemplateGroup) {
-        VELog::LogWarning(
-            Format("{0} has invalid '{1}' value", "CollectibleVfxFactory", "commonVFXTemplateGroup"));
-    }
     EditionDependents::AddFactory("CollectibleVfxFactory", Ref<QObject>(this),
                                   [this] { InitializeTemplates(); });
     InitializeTemplates();

@@ -58,7 +58,7 @@ private:
     void OnVfxDestroyed(Ref<CollectibleVfx> vfx);
 
     /// The effects of every edition; a factory without it, warned of as it wakes, serves its editions' alone.
-    AUTHORED_REF(CollectibleVfxTemplateGroup, commonVFXTemplateGroup);
+    AUTHORED_EXPECTED(CollectibleVfxTemplateGroup, commonVFXTemplateGroup);
     AUTHORED_LIST(CollectibleVfxAppTemplateGroup, appVFXTemplateGroups);
     AUTHORED_REF(SceneObject, objectPoolRoot);
 

@@ -3,12 +3,10 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
-#include "core/logging/VELog.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Image.h"
 #include "engine/geometry/Canvas.h"
 #include "engine/tasks/Tasks.h"
-#include "engine/text/Format.h"
 #include "engine/typography/TextItem.h"
 #include "features/activity/business/ActivityManager.h"
 #include "features/articles/business/ArticleEvents.h"
@@ -35,7 +33,6 @@ void ArticleDetailView::Awake() {
 
 void ArticleDetailController::Awake() {
     if (!canvas) {
-        VELog::LogWarning(Format("{0} has invalid '{1}' value", "ArticleDetailController", "canvas"));
         canvas = Canvas::Around(Item());
     }
     // Subscribed once for the screen's life, however often it is given an article.

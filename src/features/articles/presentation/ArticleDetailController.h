@@ -102,7 +102,7 @@ private:
     AUTHORED_REQUIRED(ArticleDetailView, view);
     /// Without it the article has no comments: the comment button stays off.
     AUTHORED_REF(Feed::RegularFeedController, feed);
-    AUTHORED_REF(Canvas, canvas);
+    AUTHORED_EXPECTED(Canvas, canvas);
     /// Without it no picture heads the article, and an image widget repeating the header is shown.
     AUTHORED_REF(ArticleHeader, headerImage);
 

@@ -14,7 +14,7 @@ void AwardsController::Awake() {
 }
 
 void AwardsController::AttemptToAddListeners() {
-    if (isInit || !snapScrollView) {
+    if (isInit) {
         return;
     }
     isInit = true;

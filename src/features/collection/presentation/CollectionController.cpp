@@ -98,14 +98,12 @@ void CollectionController::OnEnable() {
 }
 
 void CollectionController::OnDisable() {
-    if (collectionView) {
-        collectionView->CategoryCreated.RemoveAll(this);
-        collectionView->CategoryRemoved.RemoveAll(this);
-        collectionView->CategorySelected.RemoveAll(this);
-        collectionView->CategoryDeselected.RemoveAll(this);
-        collectionView->SearchEvent.RemoveAll(this);
-        collectionView->RemoveButtonListeners(this);
-    }
+    collectionView->CategoryCreated.RemoveAll(this);
+    collectionView->CategoryRemoved.RemoveAll(this);
+    collectionView->CategorySelected.RemoveAll(this);
+    collectionView->CategoryDeselected.RemoveAll(this);
+    collectionView->SearchEvent.RemoveAll(this);
+    collectionView->RemoveButtonListeners(this);
 }
 
 bool CollectionController::OwnCards() const {

@@ -2,7 +2,6 @@
 
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/StringTables.h"
-#include "core/logging/VELog.h"
 #include "engine/geometry/Canvas.h"
 #include "features/collection/presentation/CollectionController.h"
 #include "features/collection/presentation/CollectionView.h"
@@ -14,7 +13,6 @@ using namespace Collectibles;
 
 void CollectionControllerBase::Awake() {
     if (!canvas) {
-        VELog::LogWarning(QString("%1 has invalid '%2' value").arg(metaObject()->className(), "canvas"));
         canvas = Resolve<Canvas>(Object()->parent());
     }
 }

@@ -36,8 +36,8 @@ protected:
     virtual void InitCollectionController(const QString& mode);
     virtual CollectionInitializationData GenerateCollectionInitializationData(const QString& mode) = 0;
 
-    AUTHORED_REF(CollectionController, collectionController);
-    AUTHORED_REF(Canvas, canvas);
+    AUTHORED_EXPECTED(CollectionController, collectionController);
+    AUTHORED_EXPECTED(Canvas, canvas);
 
     QSet<QString> removedCollectibleIds;
     QString collectionMode;

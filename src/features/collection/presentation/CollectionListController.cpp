@@ -59,10 +59,8 @@ void CollectionListController::UnhookHelper() {
         collectionHelper->CollectibleCreated.RemoveAll(this);
         collectionHelper->CollectibleDestroyed.RemoveAll(this);
     }
-    if (collectionListView) {
-        collectionListView->CellAdded.Remove(this, &CollectionListController::OnCellAdded);
-        collectionListView->CellRemoved.Remove(this, &CollectionListController::OnCellRemoved);
-    }
+    collectionListView->CellAdded.Remove(this, &CollectionListController::OnCellAdded);
+    collectionListView->CellRemoved.Remove(this, &CollectionListController::OnCellRemoved);
 }
 
 void CollectionListController::RenewCancellation() {
@@ -127,9 +125,7 @@ void CollectionListController::DestroyCollectibles() {
     if (collectionHelper) {
         collectionHelper->DestroyCollectibles();
     }
-    if (collectionListView) {
-        collectionListView->Clear();
-    }
+    collectionListView->Clear();
 }
 
 void CollectionListController::Reset() {

@@ -30,13 +30,10 @@ void CollectionListView::OnCellRemoved(const Ref<AutoScrollCell>& cell, int inde
 }
 
 std::optional<int> CollectionListView::MaxVisibleItemCount() const {
-    return scrollView ? std::optional(scrollView->MaxVisibleItemCount()) : std::nullopt;
+    return scrollView->MaxVisibleItemCount();
 }
 
 std::optional<Lists::IndexRange> CollectionListView::VisibleItemIndices() const {
-    if (!scrollView) {
-        return std::nullopt;
-    }
     const auto range = scrollView->VisibleItemIndices();
     if (!range) {
         return std::nullopt;
@@ -45,7 +42,7 @@ std::optional<Lists::IndexRange> CollectionListView::VisibleItemIndices() const 
 }
 
 int CollectionListView::ColumnCount() const {
-    return scrollView ? scrollView->PersistentColumnCount() : 0;
+    return scrollView->PersistentColumnCount();
 }
 
 void CollectionListView::Init(int numItems, float normalizedPosition) {
@@ -85,7 +82,7 @@ void CollectionListView::ScrollEndToIndex(int index) {
 }
 
 float CollectionListView::GetNormalizedPosition() const {
-    return scrollView ? scrollView->VerticalNormalizedPosition() : 0;
+    return scrollView->VerticalNormalizedPosition();
 }
 
 } // namespace Vexlin::Collection

@@ -26,7 +26,7 @@ public:
     std::optional<Lists::IndexRange> VisibleItemIndices() const;
     int ColumnCount() const;
     /// Whether the grid is dragged or still glides.
-    bool IsMoving() const { return scrollView && scrollView->IsMoving(); }
+    bool IsMoving() const { return scrollView->IsMoving(); }
 
     /// `NoScrollPosition` opens at the top.
     void Init(int numItems, float normalizedPosition);

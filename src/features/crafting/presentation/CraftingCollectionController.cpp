@@ -3,7 +3,6 @@
 #include "cards/collectibles/CollectibleManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/localization/I2Loc.h"
-#include "core/logging/VELog.h"
 #include "engine/controls/Button.h"
 #include "engine/text/Format.h"
 #include "engine/typography/TextItem.h"
@@ -32,10 +31,6 @@ SelectedCraft::SelectedCraft(Models::CraftingDefinitionModelPtr craft, int requi
 
 void CraftingCollectionView::Awake() {
     Component::Awake();
-    if (!enhanceableSearchbar) {
-        VELog::LogError(Format("{0} has invalid '{1}' value", Object() ? Object()->objectName() : QString(),
-                               "enhanceableSearchbar"));
-    }
     autoSelectButton->Clicked.Add(this, [this] { OnAutoSelect.Raise(); });
     cancelButton->Clicked.Add(this, [this] { OnCancel.Raise(); });
     acceptButton->Clicked.Add(this, [this] { OnAccept.Raise(); });

@@ -54,7 +54,7 @@ private:
     AUTHORED_REQUIRED(TextItem, autoSelectText);
     AUTHORED_REQUIRED(Button, cancelButton);
     AUTHORED_REQUIRED(Button, acceptButton);
-    AUTHORED_REF(EnhanceableSearchbar, enhanceableSearchbar);
+    AUTHORED_EXPECTED(EnhanceableSearchbar, enhanceableSearchbar);
 };
 
 /// The user's cards that fit a recipe, in the collection grid, to choose the recipe's copies from by hand or

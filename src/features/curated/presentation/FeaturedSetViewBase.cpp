@@ -1,6 +1,5 @@
 #include "features/curated/presentation/FeaturedSetViewBase.h"
 
-#include "core/utility/Check.h"
 #include "features/profile/business/ProfileManager.h"
 
 namespace Vexlin::Curated {
@@ -18,10 +17,6 @@ void HideIfSet(const AuthoredRef<T>& part) {
 void FeaturedSetViewCore::Awake() {
     SetViewCore::Awake();
     // A view without one of its parts is told, and shows the rest.
-    Check(this, featuredCollectibleContainer, "featuredCollectibleContainer");
-    Check(this, addFeaturedCollectibleButton, "addFeaturedCollectibleButton");
-    Check(this, collectibleSlotView, "collectibleSlotView");
-    Check(this, likeButton, "likeButton");
     if (addFeaturedCollectibleButton) {
         addFeaturedCollectibleButton->Clicked.Add(this, [this] { OnChangeFeaturedCollectibleSelected(); });
     }

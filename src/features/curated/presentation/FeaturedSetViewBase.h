@@ -35,10 +35,10 @@ protected:
     virtual void OnLikeButtonClicked(const Ref<Profile::LikeButton>& /*button*/, bool /*isLiked*/) {}
     virtual void OnLikeButtonCounterClicked(const Ref<Profile::LikeButton>& /*button*/) {}
 
-    AUTHORED_REF(SceneObject, featuredCollectibleContainer);
-    AUTHORED_REF(Button, addFeaturedCollectibleButton);
-    AUTHORED_REF(Collectibles::CollectibleSlotView, collectibleSlotView);
-    AUTHORED_REF(Profile::LikeButton, likeButton);
+    AUTHORED_EXPECTED(SceneObject, featuredCollectibleContainer);
+    AUTHORED_EXPECTED(Button, addFeaturedCollectibleButton);
+    AUTHORED_EXPECTED(Collectibles::CollectibleSlotView, collectibleSlotView);
+    AUTHORED_EXPECTED(Profile::LikeButton, likeButton);
     AUTHORED_LIST(SceneObject, hideOnNotOwnCollections);
     AUTHORED_LIST(SceneObject, showOnNotOwnCollections);
     AUTHORED_LIST(SceneObject, showOnNoFeaturedCollectible);

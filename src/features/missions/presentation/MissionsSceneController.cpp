@@ -1,6 +1,5 @@
 #include "features/missions/presentation/MissionsSceneController.h"
 
-#include "core/utility/Check.h"
 #include "ui/navigation/tabs/BaseTabBarIntegrationController.h"
 #include "ui/popups/PopupManager.h"
 
@@ -10,7 +9,7 @@ void MissionsSceneController::Awake() {
     ScreenControllerBase::Awake();
     Init(PopupManager::Instance());
     // Hidden until the screen first shows, when it builds its tabs.
-    if (Check(this, tabBarIntegrationController, "tabBarIntegrationController")) {
+    if (tabBarIntegrationController) {
         tabBarIntegrationController->Object()->SetActive(false);
     }
 }

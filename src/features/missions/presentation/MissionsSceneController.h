@@ -28,7 +28,7 @@ protected:
     void OnCanvasVisible() override;
 
 private:
-    AUTHORED_REF(BaseTabBarIntegrationController, tabBarIntegrationController);
+    AUTHORED_EXPECTED(BaseTabBarIntegrationController, tabBarIntegrationController);
 
     bool requiresRefresh = true;
 };

@@ -150,9 +150,7 @@ void TrophyDetailController::HandleShareButtonClicked() {
 
 void TrophyDetailController::OnDestroy() {
     data.reset();
-    if (scrollView) {
-        scrollView->Clear();
-    }
+    scrollView->Clear();
 }
 
 } // namespace Vexlin::Trophies

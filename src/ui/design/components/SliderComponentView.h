@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/utility/Check.h"
 #include "ui/design/components/GenericComponentView.h"
 #include "ui/design/components/SliderView.h"
 
@@ -14,13 +13,13 @@ class SliderComponentView : public GenericComponentView {
 protected:
     void Awake() override {
         GenericComponentView::Awake();
-        if (!Check(this, assetView, "assetView")) {
+        if (!assetView) {
             assetView = GetComponent<SliderView>();
         }
     }
 
 private:
-    AUTHORED_REF(SliderView, assetView);
+    AUTHORED_EXPECTED(SliderView, assetView);
 };
 
 } // namespace Vexlin

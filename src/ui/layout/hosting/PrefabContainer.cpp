@@ -1,6 +1,5 @@
 #include "ui/layout/hosting/PrefabContainer.h"
 
-#include "core/utility/Check.h"
 #include "engine/geometry/Canvas.h"
 #include "engine/geometry/LayoutGroup.h"
 #include "engine/tasks/Tasks.h"
@@ -8,10 +7,6 @@
 #include "ui/utility/RectTransformExtensions.h"
 
 namespace Vexlin {
-
-void PrefabContainer::Awake() {
-    Check(this, root, "root");
-}
 
 Task<> PrefabContainer::ShowAsync(Ref<RectTransform> page, QString animationName) {
     Reset();

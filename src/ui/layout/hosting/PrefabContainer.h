@@ -26,13 +26,10 @@ public:
 
     Ref<LayoutGroup> GetLayoutGroup() const;
 
-protected:
-    void Awake() override;
-
 private:
     /// Plays the transitions; without it pages come and go at once.
     AUTHORED_REF(TransitionLayoutContainer, layoutContainer);
-    AUTHORED_REF(SceneObject, root);
+    AUTHORED_EXPECTED(SceneObject, root);
     AUTHORED_REQUIRED(LayoutGroup, layoutGroup);
 
     Ref<RectTransform> rectTransform;

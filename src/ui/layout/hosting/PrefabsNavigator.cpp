@@ -1,6 +1,5 @@
 #include "ui/layout/hosting/PrefabsNavigator.h"
 
-#include "core/utility/Check.h"
 #include "engine/geometry/LayoutGroup.h"
 #include "engine/geometry/LayoutRebuilder.h"
 #include "engine/tasks/Tasks.h"
@@ -11,8 +10,6 @@
 namespace Vexlin {
 
 void PrefabsNavigator::Awake() {
-    Check(this, bool(containerTemplate), "containerTemplate");
-    Check(this, root, "root");
     SetInteractionEnabled(interactionEnabled);
     BackButtonManager::BackEnabled.Add(this, [this] { SetInteractionEnabled(interactionEnabled); });
     RectTransform::Of(Object())->Resized.Add(this, &PrefabsNavigator::OnResized);

@@ -45,8 +45,8 @@ private:
     Ref<SceneObject> ContainerParent() const { return root ? root.GetRef() : Object(); }
     void OnResized();
 
-    AUTHORED_TEMPLATE(containerTemplate);
-    AUTHORED_REF(SceneObject, root);
+    AUTHORED_EXPECTED_TEMPLATE(containerTemplate);
+    AUTHORED_EXPECTED(SceneObject, root);
     /// Blocks touches while a page comes or goes, where the navigator has one.
     AUTHORED_REF(SceneObject, interactionBlocker);
     AUTHORED(bool, interactionEnabled, true);

@@ -1,6 +1,5 @@
 #include "ui/layout/hosting/SceneContainer.h"
 
-#include "core/utility/Check.h"
 #include "engine/geometry/Canvas.h"
 #include "engine/geometry/LayoutElement.h"
 #include "engine/geometry/LayoutGroup.h"
@@ -43,12 +42,6 @@ void Cancel(std::optional<CancellationSource>& source) {
 }
 
 } // namespace
-
-void SceneContainer::Awake() {
-    Check(this, root, "root");
-    Check(this, layoutContainer, "layoutContainer");
-    Check(this, layoutGroup, "layoutGroup");
-}
 
 Ref<LayoutGroup> SceneContainer::GetLayoutGroup() const {
     return layoutGroup;

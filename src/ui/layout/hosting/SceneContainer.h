@@ -46,7 +46,6 @@ public:
     Ref<LayoutGroup> GetLayoutGroup() const;
 
 protected:
-    void Awake() override;
     void OnDestroy() override { Reset(); }
 
 private:
@@ -68,10 +67,10 @@ private:
     Task<> LiftShadeAfter(Task<> transition, CancellationToken cancellationToken);
 
     AUTHORED_REQUIRED(LoadingScreenController, loadingScreenController);
-    AUTHORED_REF(SceneObject, root);
-    AUTHORED_REF(TransitionLayoutContainer, layoutContainer);
+    AUTHORED_EXPECTED(SceneObject, root);
+    AUTHORED_EXPECTED(TransitionLayoutContainer, layoutContainer);
     AUTHORED_REQUIRED(LayoutElement, bottomPanel);
-    AUTHORED_REF(LayoutGroup, layoutGroup);
+    AUTHORED_EXPECTED(LayoutGroup, layoutGroup);
     AUTHORED_LIST(SceneObject, objectsToShowOnNavigation);
 
     Routine loadingOverlay;

@@ -1,6 +1,5 @@
 #include "ui/layout/overlay/OverlayUiManager.h"
 
-#include "core/utility/Check.h"
 #include "engine/geometry/Canvas.h"
 #include "ui/layout/overlay/OverlayUiPanel.h"
 
@@ -8,7 +7,6 @@ namespace Vexlin {
 
 void OverlayUiManager::Awake() {
     MonoBehaviourSingleton::Awake();
-    Check(this, panel, "panel");
     // The app starts with the overlay hidden.
     Close();
 }

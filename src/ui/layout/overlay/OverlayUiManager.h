@@ -21,7 +21,7 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(OverlayUiPanel, panel);
+    AUTHORED_EXPECTED(OverlayUiPanel, panel);
     AUTHORED_REQUIRED(Canvas, canvas);
 };
 

@@ -3,7 +3,6 @@
 #include "core/localization/I2Loc.h"
 #include "core/localization/StringAndParams.h"
 #include "core/session/AuthorizationManager.h"
-#include "core/utility/Check.h"
 #include "core/utility/DebugManager.h"
 #include "engine/events/EngineLog.h"
 #include "engine/geometry/Canvas.h"
@@ -41,7 +40,7 @@ std::optional<CancellationToken> ScreenControllerBase::GetCancellationToken() co
 }
 
 void ScreenControllerBase::Awake() {
-    if (!Check(this, canvas, "canvas")) {
+    if (!canvas) {
         canvas = Ref<Canvas>(Canvas::Around(Item()));
     }
     // Whoever shows the screen switches its canvas on.

@@ -160,7 +160,7 @@ private:
     void BecomeInvisible();
     Ref<PopupManager> Popups() const;
 
-    AUTHORED_REF(Canvas, canvas);
+    AUTHORED_EXPECTED(Canvas, canvas);
 
     bool canvasVisible = false;
     Ref<PopupPanel> errorPopupPanel;

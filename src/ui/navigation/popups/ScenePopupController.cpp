@@ -1,6 +1,5 @@
 #include "ui/navigation/popups/ScenePopupController.h"
 
-#include "core/utility/Check.h"
 #include "engine/controls/ScrollRect.h"
 #include "engine/geometry/Canvas.h"
 #include "engine/geometry/LayoutElement.h"
@@ -30,11 +29,6 @@ CancellationToken TokenOf(const ScenePopupData& data) {
 
 void ScenePopupController::Awake() {
     FloatingPopupControllerBase::Awake();
-    Check(this, uiContentLayoutElement, "uiContentLayoutElement");
-    Check(this, meshContentRoot, "meshContentRoot");
-    Check(this, floatingLayoutTemplatePanel, "floatingLayoutTemplatePanel");
-    Check(this, closeButton, "closeButton");
-    Check(this, bool(containerTemplate), "containerTemplate");
     backButton->OnClick.Add(this, [this] { NavigateBack(); });
     if (closeButton) {
         closeButton->OnClick.Add(this, [this] { Close(); });

@@ -76,13 +76,13 @@ private:
     AUTHORED_REQUIRED(SceneObject, backButtonRoot);
     AUTHORED_REQUIRED(ButtonPresenter, backButton);
     AUTHORED_REQUIRED(SceneObject, closeButtonRoot);
-    AUTHORED_REF(ButtonPresenter, closeButton);
+    AUTHORED_EXPECTED(ButtonPresenter, closeButton);
     AUTHORED_REQUIRED(TextItem, titleText);
-    AUTHORED_REF(LayoutElement, uiContentLayoutElement);
-    AUTHORED_REF(SceneObject, meshContentRoot);
+    AUTHORED_EXPECTED(LayoutElement, uiContentLayoutElement);
+    AUTHORED_EXPECTED(SceneObject, meshContentRoot);
     AUTHORED_REQUIRED(SceneObject, interactionBlocker);
-    AUTHORED_REF(FloatingLayoutTemplatePanel, floatingLayoutTemplatePanel);
-    AUTHORED_TEMPLATE(containerTemplate);
+    AUTHORED_EXPECTED(FloatingLayoutTemplatePanel, floatingLayoutTemplatePanel);
+    AUTHORED_EXPECTED_TEMPLATE(containerTemplate);
     AUTHORED_REQUIRED(VirtualKeyboardResponsivePopup, virtualKeyboardResponsivePopup);
 
     Ref<Scene> currentLayoutScene;

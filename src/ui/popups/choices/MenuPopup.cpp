@@ -1,6 +1,5 @@
 #include "ui/popups/choices/MenuPopup.h"
 
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/geometry/RectTransform.h"
 #include "ui/popups/choices/PopupButton.h"
@@ -61,8 +60,7 @@ void MenuPopup::OnButtonClicked(const Ref<PopupIconButton>& button) {
 }
 
 void MenuPopup::Awake() {
-    Check(this, buttonTemplate, "buttonTemplate");
-    if (Check(this, closeMenuButton, "closeMenuButton")) {
+    if (closeMenuButton) {
         closeMenuButton->Clicked.Add(this, &MenuPopup::OnCloseMenuSelected);
     }
 }

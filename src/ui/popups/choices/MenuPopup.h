@@ -38,8 +38,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    AUTHORED_REF(Button, closeMenuButton);
-    AUTHORED_TEMPLATE(buttonTemplate);
+    AUTHORED_EXPECTED(Button, closeMenuButton);
+    AUTHORED_EXPECTED_TEMPLATE(buttonTemplate);
     AUTHORED_REF(SceneObject, buttonParent);
     AUTHORED_REF(RectTransform, panel);
 

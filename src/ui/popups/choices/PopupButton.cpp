@@ -1,6 +1,5 @@
 #include "ui/popups/choices/PopupButton.h"
 
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/RawImage.h"
 #include "engine/typography/TextItem.h"
@@ -25,8 +24,7 @@ void PopupButton::Hide() {
 }
 
 void PopupButton::Awake() {
-    Check(this, text, "text");
-    if (Check(this, button, "button")) {
+    if (button) {
         button->Clicked.Add(this, &PopupButton::OnButtonClicked);
     }
 }
@@ -57,11 +55,6 @@ void PopupIconButton::Hide() {
         icon->SetSource({});
     }
     PopupButton::Hide();
-}
-
-void PopupIconButton::Awake() {
-    PopupButton::Awake();
-    Check(this, icon, "icon");
 }
 
 void PopupIconButton::OnButtonClicked() {

@@ -25,8 +25,8 @@ protected:
     virtual void OnButtonClicked();
 
 private:
-    AUTHORED_REF(Button, button);
-    AUTHORED_REF(TextItem, text);
+    AUTHORED_EXPECTED(Button, button);
+    AUTHORED_EXPECTED(TextItem, text);
 };
 
 /// The same with an icon before the label.
@@ -44,12 +44,11 @@ public:
     void Hide() override;
 
 protected:
-    void Awake() override;
     void OnButtonClicked() override;
 
 private:
     /// Reported when it is missing, and then passed over.
-    AUTHORED_REF(RawImage, icon);
+    AUTHORED_EXPECTED(RawImage, icon);
 };
 
 } // namespace Vexlin

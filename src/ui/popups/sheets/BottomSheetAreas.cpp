@@ -45,7 +45,7 @@ void TextInputBottomSheetView::SetCounterText(const QString& text) const {
 
 void TextInputBottomSheetController::Show(const std::shared_ptr<TextInputData>& shown) {
     data = shown;
-    if (!view || !data) {
+    if (!data) {
         return;
     }
     if (data->charLimit) {

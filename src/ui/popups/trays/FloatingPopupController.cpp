@@ -1,6 +1,5 @@
 #include "ui/popups/trays/FloatingPopupController.h"
 
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/geometry/CanvasGroup.h"
 #include "engine/geometry/LayoutElement.h"
@@ -119,8 +118,6 @@ void FloatingPopupController::SetDragButtonVisible(bool visible) {
 }
 
 void FloatingPopupController::Awake() {
-    Check(this, viewport, "viewport");
-    Check(this, header, "header");
     layoutEnhanceable->OnEnhance.Add(this, &FloatingPopupController::OnEnhance);
     for (const Ref<Button>& button : closeButtons) {
         button->Clicked.Add(this, &FloatingPopupController::OnCloseSelected);
@@ -274,7 +271,7 @@ void FloatingPopupController::OnEnhancingComplete() {
 }
 
 void FloatingPopupController::OnDragging(const PointerEventData& event) {
-    if (!spacerLayoutElement || !viewport || !header || event.delta.y == 0) {
+    if (!viewport || !header || event.delta.y == 0) {
         return;
     }
     const float h = CurrentMargin();

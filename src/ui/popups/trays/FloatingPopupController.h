@@ -95,8 +95,8 @@ private:
     void SetInteractable(bool value);
     void ShowMovingObjects(bool moving) const;
 
-    AUTHORED_REF(RectTransform, viewport);
-    AUTHORED_REF(RectTransform, header);
+    AUTHORED_EXPECTED(RectTransform, viewport);
+    AUTHORED_EXPECTED(RectTransform, header);
     AUTHORED_REQUIRED(DragButton, dragButton);
     AUTHORED_REQUIRED(LayoutElement, spacerLayoutElement);
     AUTHORED_REQUIRED(EnhanceablePanel, enhanceablePanel);

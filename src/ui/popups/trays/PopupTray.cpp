@@ -1,6 +1,5 @@
 #include "ui/popups/trays/PopupTray.h"
 
-#include "core/utility/Check.h"
 #include "engine/tasks/Tasks.h"
 #include "ui/popups/trays/FloatingPopupController.h"
 
@@ -76,7 +75,7 @@ void PopupTray::SetForceCloseAnimation(bool force) {
 }
 
 void PopupTray::Awake() {
-    if (!Check(this, popupController, "popupController")) {
+    if (!popupController) {
         return;
     }
     FloatingPopupController& controller = *popupController;

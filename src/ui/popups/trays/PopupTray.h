@@ -48,7 +48,7 @@ protected:
     Ref<FloatingPopupController> Controller() const { return popupController; }
 
 private:
-    AUTHORED_REF(FloatingPopupController, popupController);
+    AUTHORED_EXPECTED(FloatingPopupController, popupController);
 };
 
 } // namespace Vexlin

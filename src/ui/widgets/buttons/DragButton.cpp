@@ -1,6 +1,5 @@
 #include "ui/widgets/buttons/DragButton.h"
 
-#include "core/utility/Check.h"
 #include "engine/input/PointerSystem.h"
 #include "ui/utility/GraphicLists.h"
 
@@ -52,7 +51,6 @@ void DragButton::OnDrag(PointerEventData& event) {
 }
 
 void DragButton::Awake() {
-    Check(this, clickCollider, "clickCollider");
     RefreshTransitionState(true);
 }
 

@@ -48,7 +48,7 @@ private:
     void DoStateTransition(SelectionState state, bool instant);
 
     /// The area that counts for presses and clicks. Drags may start anywhere on the button.
-    AUTHORED_REF(RectTransform, clickCollider);
+    AUTHORED_EXPECTED(RectTransform, clickCollider);
     AUTHORED_LIST(Graphic, colorTintGraphicTargets);
     AUTHORED(Vexlin::ColorBlock, colors);
     DragState dragState = DragState::Idle;

@@ -1,7 +1,6 @@
 #include "ui/widgets/deeplinks/DeepLinkButtonPanel.h"
 
 #include "core/config/GameConfig.h"
-#include "core/utility/Check.h"
 #include "engine/geometry/GridLayoutGroup.h"
 #include "engine/geometry/RectTransform.h"
 #include "engine/objects/Engine.h"
@@ -27,8 +26,6 @@ constexpr int MostRowsToBalance = 3;
 } // namespace
 
 void DeepLinkButtonPanel::Awake() {
-    Check(this, container, "container");
-    Check(this, static_cast<bool>(deepLinkButtonTemplate), "deepLinkButtonTemplate");
     if (grid) {
         grid->SetConstraintCount(std::max(grid->ConstraintCount(), constraintCount));
         initialConstraintCount = grid->ConstraintCount();

@@ -45,8 +45,8 @@ private:
     int ColumnCountFor(int buttonCount) const;
     void UpdateSpacing();
 
-    AUTHORED_TEMPLATE(deepLinkButtonTemplate);
-    AUTHORED_REF(SceneObject, container);
+    AUTHORED_EXPECTED_TEMPLATE(deepLinkButtonTemplate);
+    AUTHORED_EXPECTED(SceneObject, container);
     AUTHORED_REF(GridLayoutGroup, grid);
     /// Widens the grid's column spacing on screens wider than the reference phone.
     AUTHORED(bool, adjustHorizontalSpacing, true);

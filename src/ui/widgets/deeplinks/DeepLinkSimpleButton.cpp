@@ -1,7 +1,6 @@
 #include "ui/widgets/deeplinks/DeepLinkSimpleButton.h"
 
 #include "core/localization/TextLookup.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/text/Format.h"
 #include "engine/typography/TextItem.h"
@@ -11,7 +10,6 @@
 namespace Vexlin {
 
 void DeepLinkSimpleButton::Awake() {
-    Check(this, button, "button");
     if (button) {
         button->Clicked.Add(this, [this] { DeeplinkClicked.Raise(deeplink); });
     }

@@ -44,7 +44,7 @@ protected:
     void SetDeeplink(const QString& link) { deeplink = link; }
 
     AUTHORED_REQUIRED(TextItem, text);
-    AUTHORED_REF(Button, button);
+    AUTHORED_EXPECTED(Button, button);
 
 private:
     QString deeplink;

@@ -5,7 +5,6 @@
 #include "cards/views/CollectibleFactory.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/logging/VELog.h"
-#include "core/utility/Check.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/text/Format.h"
 #include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
@@ -16,7 +15,7 @@
 namespace Vexlin::Articles {
 
 void CollectibleShowcaseWidgetController::Awake() {
-    if (!Check(this, scrollView, "scrollView")) {
+    if (!scrollView) {
         return;
     }
     scrollView->CellAdded.Add(this, &CollectibleShowcaseWidgetController::OnCellAdded);

@@ -42,7 +42,7 @@ private:
 
     AUTHORED_REQUIRED(DragHandlerMediator, dragHandlerMediator);
     /// Without a strip the widget says so and shows no cards.
-    AUTHORED_REF(AutoScrollView, scrollView);
+    AUTHORED_EXPECTED(AutoScrollView, scrollView);
 
     std::shared_ptr<CollectibleShowcaseWidgetModel> model;
     std::optional<QList<Collectibles::CollectibleModelPtr>> collectibleModels;

@@ -1,7 +1,6 @@
 #include "features/campaigns/presentation/hub/CampaignJoinController.h"
 
 #include "core/analytics/AnalyticsManager.h"
-#include "core/utility/Check.h"
 #include "engine/typography/TextItem.h"
 #include "features/campaigns/business/CampaignManager.h"
 #include "features/campaigns/presentation/hub/CampaignHubController.h"
@@ -37,7 +36,6 @@ void JoinCampaignView::SetCampaignDescriptionText(const QString& text) {
 
 void CampaignJoinController::Awake() {
     // The screen hides the block on every opening; a layout without it is told.
-    Check(this, interactWithPanelRoot, "interactWithPanelRoot");
     joinCampaignView->JoinCampaignJourney.Add(this, &CampaignJoinController::JoinCampaignJourney);
     for (const Ref<DeepLinkButtonPanel>& panel : deepLinkButtonPanels) {
         if (panel) {

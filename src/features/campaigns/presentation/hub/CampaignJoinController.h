@@ -73,7 +73,7 @@ private:
     AUTHORED_REQUIRED(JourneyRedeemablesView, redeemablesView);
     AUTHORED_REQUIRED(SceneObject, redeemablesViewRoot);
     AUTHORED_LIST(DeepLinkButtonPanel, deepLinkButtonPanels);
-    AUTHORED_REF(SceneObject, interactWithPanelRoot);
+    AUTHORED_EXPECTED(SceneObject, interactWithPanelRoot);
 
     CampaignJoinModelPtr campaignModel;
 };

@@ -152,12 +152,8 @@ void CollectibleDetailController::OnEnable() {
 
 void CollectibleDetailController::OnDisable() {
     SubscribeView(false);
-    if (infoDetailView) {
-        infoDetailView->HideCollectibles({});
-    }
-    if (meshDetailView) {
-        meshDetailView->HideCollectibles({});
-    }
+    infoDetailView->HideCollectibles({});
+    meshDetailView->HideCollectibles({});
     if (!Application::IsQuitting()) {
         EnableGyro(false, this);
     }
@@ -165,13 +161,11 @@ void CollectibleDetailController::OnDisable() {
 
 void CollectibleDetailController::OnDestroy() {
     Cleanup();
-    if (modelRig) {
-        modelRig->AttachPointAdded = {};
-        modelRig->AttachPointRemoved = {};
-        modelRig->AttachPointSelected = {};
-        modelRig->AttachPointDeselected = {};
-        modelRig->ScrolledEvent = {};
-    }
+    modelRig->AttachPointAdded = {};
+    modelRig->AttachPointRemoved = {};
+    modelRig->AttachPointSelected = {};
+    modelRig->AttachPointDeselected = {};
+    modelRig->ScrolledEvent = {};
 }
 
 void CollectibleDetailController::SubscribeView(bool subscribe) {
@@ -217,15 +211,9 @@ void CollectibleDetailController::Cleanup() {
         collectionHelper->CollectibleCreated.RemoveAll(this);
         collectionHelper->CollectibleDestroyed.RemoveAll(this);
     }
-    if (scrollView) {
-        scrollView->Clear();
-    }
-    if (meshDetailView) {
-        meshDetailView->Clear();
-    }
-    if (infoDetailView) {
-        infoDetailView->Clear();
-    }
+    scrollView->Clear();
+    meshDetailView->Clear();
+    infoDetailView->Clear();
     if (addToListPopup) {
         addToListPopup->Close();
         addToListPopup = nullptr;

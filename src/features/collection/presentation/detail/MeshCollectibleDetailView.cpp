@@ -172,7 +172,7 @@ Task<> MeshCollectibleDetailView::RevealAsync(Ref<SceneObject> trans, Callback b
     co_await Delay(BeginSettle);
     isDirty = true;
     // A theater transition takes the stage over at once.
-    while (progress < 1 && !theaterIsTransitioning && rigRoot) {
+    while (progress < 1 && !theaterIsTransitioning) {
         co_await Delay(FrameWait);
         progress += Clock::DeltaTime() / SHOW_DURATION;
         SetRigPosition(Stage::RisePosition(startRigPos, initialRigPos, progress, REVEAL_EASING));

@@ -92,7 +92,6 @@ public:
     virtual Ref<MaskedPhysicsRaycaster> MaskedRaycaster() const { return {}; }
 
 protected:
-    void Awake() override;
     void OnDestroy() override;
 
     static void Call(const Callback& cb) {
@@ -103,7 +102,7 @@ protected:
     Ref<CollectibleDetailController> DetailController() const { return detailController; }
 
 private:
-    AUTHORED_REF(CollectibleDetailController, detailController);
+    AUTHORED_EXPECTED(CollectibleDetailController, detailController);
 };
 
 } // namespace Vexlin::CollectibleDetail

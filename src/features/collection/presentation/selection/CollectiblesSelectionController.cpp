@@ -5,7 +5,6 @@
 #include "cards/selection/DisplayableItemsSelectionController.h"
 #include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
-#include "core/utility/Check.h"
 #include "engine/geometry/RectTransform.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/text/Format.h"
@@ -97,7 +96,7 @@ QList<CollectibleModelPtr> RotatedFrom(const QList<CollectibleModelPtr>& cards, 
 
 void CollectiblesSelectionControllerBase::Awake() {
     UserCollectionControllerBase::Awake();
-    if (!Check(this, collectionController, "collectionController")) {
+    if (!collectionController) {
         return;
     }
     collectionController->Clear();
@@ -435,7 +434,7 @@ void CollectiblesSelectionController::Awake() {
     selectionView->CancelSelected.Add(this, &CollectiblesSelectionController::OnCancelSelection);
     selectionView->AcceptSelected.Add(this, &CollectiblesSelectionController::AcceptSelection);
     selectionView->ModeSelected.Add(this, [this](Mode mode) { SwitchViewMode(mode); });
-    if (Check(this, previewController, "previewController")) {
+    if (previewController) {
         previewController->CollectibleClicked.Add(
             this, &CollectiblesSelectionController::OnPreviewCollectibleClicked);
         previewController->RemoveCollectibleSelected.Add(this,

@@ -127,7 +127,7 @@ private:
     std::optional<CancellationToken> Token() const;
 
     AUTHORED_REQUIRED(Collectibles::CollectiblesSelectionView, selectionView);
-    AUTHORED_REF(Collectibles::CollectiblesSelectionPreviewController, previewController);
+    AUTHORED_EXPECTED(Collectibles::CollectiblesSelectionPreviewController, previewController);
     AUTHORED_REF(PrefabsNavigator, panelNavigator);
     AUTHORED_REF(SceneObject, editingPanel);
 

@@ -53,7 +53,7 @@ void CollectiblesSelectionPopupController::OnClosed() {
     if (const Ref<FloatingPopupController> tray = Controller()) {
         tray->SetActive(false);
     }
-    if (!applied && collectiblesSelectionController) {
+    if (!applied) {
         collectiblesSelectionController->CancelSelection(true);
     }
 }

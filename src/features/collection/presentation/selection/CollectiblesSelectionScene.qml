@@ -12,6 +12,7 @@ Canvas {
     Backdrop {}
 
     CollectiblesSelectionSceneController {
+        canvas: screen
         collectiblesSelectionController: regular.controller
         improvedCollectiblesSelectionController: improved.controller
         objectsToHideOnImprovedView: [hint]

@@ -1,6 +1,5 @@
 #include "features/collection/presentation/selection/CollectiblesSelectionSceneController.h"
 
-#include "core/utility/Check.h"
 #include "engine/tasks/Tasks.h"
 #include "features/collection/presentation/selection/CollectiblesSelectionController.h"
 #include "ui/popups/PopupManager.h"
@@ -10,7 +9,6 @@ namespace Vexlin::Collection {
 void CollectiblesSelectionSceneController::Awake() {
     ScreenControllerBase::Awake();
     Init(PopupManager::Instance());
-    Check(this, collectiblesSelectionController, "collectiblesSelectionController");
 }
 
 void CollectiblesSelectionSceneController::Initialize(const Value& initializerData) {

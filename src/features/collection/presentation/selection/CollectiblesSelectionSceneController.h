@@ -41,7 +41,7 @@ protected:
 private:
     Task<> Pick(CollectiblesSelectionSceneDataPtr data);
 
-    AUTHORED_REF(CollectiblesSelectionController, collectiblesSelectionController);
+    AUTHORED_EXPECTED(CollectiblesSelectionController, collectiblesSelectionController);
     AUTHORED_REF(CollectiblesSelectionController, improvedCollectiblesSelectionController);
     AUTHORED_LIST(SceneObject, objectsToShowOnImprovedView);
     AUTHORED_LIST(SceneObject, objectsToHideOnImprovedView);

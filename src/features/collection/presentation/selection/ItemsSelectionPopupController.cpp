@@ -17,7 +17,7 @@ std::shared_ptr<RedeemableItemsSelectionPopupData> ItemsSelectionPopupController
 }
 
 Ref<Customization::AvatarsSelectionController> ItemsSelectionPopupController::AvatarsSelectionController() {
-    if (!avatarsSelectionController && tabBarIntegrationController) {
+    if (!avatarsSelectionController) {
         avatarsSelectionController =
             tabBarIntegrationController
                 ->GetItemsSelectionController<Customization::AvatarsSelectionController>();
@@ -26,7 +26,7 @@ Ref<Customization::AvatarsSelectionController> ItemsSelectionPopupController::Av
 }
 
 Ref<CollectiblesSelectionController> ItemsSelectionPopupController::CollectiblesSelectionController() {
-    if (!collectiblesSelectionController && tabBarIntegrationController) {
+    if (!collectiblesSelectionController) {
         collectiblesSelectionController =
             tabBarIntegrationController
                 ->GetItemsSelectionController<Collection::CollectiblesSelectionController>();

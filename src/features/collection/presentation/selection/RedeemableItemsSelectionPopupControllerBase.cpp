@@ -1,7 +1,6 @@
 #include "features/collection/presentation/selection/RedeemableItemsSelectionPopupControllerBase.h"
 
 #include "cards/selection/ItemsSelectionTabs.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/text/Format.h"
@@ -24,11 +23,10 @@ RedeemableItems CopyOf(const RedeemableItems& source) {
 
 void RedeemableItemsSelectionPopupControllerBase::Awake() {
     FloatingPopupControllerBase::Awake();
-    Check(this, selectedCountText, "selectedCountText");
-    if (Check(this, cancelButton, "cancelButton")) {
+    if (cancelButton) {
         cancelButton->Clicked.Add(this, &RedeemableItemsSelectionPopupControllerBase::OnCancelClicked);
     }
-    if (Check(this, acceptButton, "acceptButton")) {
+    if (acceptButton) {
         acceptButton->Clicked.Add(this, &RedeemableItemsSelectionPopupControllerBase::OnAcceptClicked);
     }
 }

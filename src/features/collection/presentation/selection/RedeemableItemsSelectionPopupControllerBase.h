@@ -57,9 +57,9 @@ protected:
     void HidePopupObject();
 
     AUTHORED_REQUIRED(DisplayableItems::ItemsSelectionTabsIntegrationController, tabBarIntegrationController);
-    AUTHORED_REF(Button, cancelButton);
-    AUTHORED_REF(Button, acceptButton);
-    AUTHORED_REF(TextItem, selectedCountText);
+    AUTHORED_EXPECTED(Button, cancelButton);
+    AUTHORED_EXPECTED(Button, acceptButton);
+    AUTHORED_EXPECTED(TextItem, selectedCountText);
 
     std::shared_ptr<RedeemableItemsPopupData> data;
     RedeemableItems items;

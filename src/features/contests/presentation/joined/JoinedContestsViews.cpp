@@ -2,7 +2,6 @@
 
 #include "core/localization/I2Loc.h"
 #include "core/network/ServiceLocator.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/geometry/CanvasGroup.h"
 #include "engine/tasks/Tasks.h"
@@ -403,9 +402,7 @@ bool JoinedContestsFilterView::SameChoice(const JoinedContestsChoice& left,
 void JoinedContestsFilterView::Awake() {
     // A bar may be laid out without its label or highlight, which are then passed over, or without its
     // button, which leaves it without a popup; each is reported.
-    Check(this, filterNameText, "filterNameText");
-    Check(this, sortFilterHighlight, "sortFilterHighlight");
-    if (Check(this, filterButton, "filterButton")) {
+    if (filterButton) {
         filterButton->Clicked.Add(this, &JoinedContestsFilterView::OnFilterButtonClicked);
     }
     for (const Ref<JoinedContestsNaming>& naming : filtersNames) {

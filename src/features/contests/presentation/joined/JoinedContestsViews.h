@@ -248,9 +248,9 @@ private:
     QString FilterName(JoinedContestsInfoFilterType type) const;
     QString SortName(JoinedContestsInfoSortType type) const;
 
-    AUTHORED_REF(Button, filterButton);
-    AUTHORED_REF(TextItem, filterNameText);
-    AUTHORED_REF(HighlightToggle, sortFilterHighlight);
+    AUTHORED_EXPECTED(Button, filterButton);
+    AUTHORED_EXPECTED(TextItem, filterNameText);
+    AUTHORED_EXPECTED(HighlightToggle, sortFilterHighlight);
     AUTHORED(QString, seasonsFilterTemplateTerm, "Contests/SEASON_VALUE");
     AUTHORED_LIST(JoinedContestsNaming, filtersNames);
     AUTHORED_LIST(JoinedContestsNaming, sortsNames);

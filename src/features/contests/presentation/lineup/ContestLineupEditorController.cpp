@@ -3,7 +3,6 @@
 #include "cards/collectibles/CollectibleModel.h"
 #include "core/localization/I2Loc.h"
 #include "core/network/ServiceLocator.h"
-#include "core/utility/Check.h"
 #include "engine/tasks/Waits.h"
 #include "engine/text/Format.h"
 #include "features/collection/presentation/detail/CollectibleDetailsOpener.h"
@@ -30,7 +29,7 @@ void ContestLineupEditorController::Awake() {
     Init(ServiceLocator::ContestsService(), PopupManager::Instance());
     // Without its view the editor draws nothing, and without its picker no card can be picked; either is
     // reported.
-    if (Check(this, contestLineupEditorView, "contestLineupEditorView")) {
+    if (contestLineupEditorView) {
         contestLineupEditorView->SlotSelected.Add(this, &ContestLineupEditorController::OnSlotSelected);
         contestLineupEditorView->SlotClearClicked.Add(this,
                                                       &ContestLineupEditorController::OnSlotClearClicked);
@@ -39,7 +38,6 @@ void ContestLineupEditorController::Awake() {
         contestLineupEditorView->Rejected.Add(this, &ContestLineupEditorController::OnRejected);
         contestLineupEditorView->Cleared.Add(this, &ContestLineupEditorController::OnCleared);
     }
-    Check(this, contestCardSelectionController, "contestCardSelectionController");
 }
 
 void ContestLineupEditorController::OnDestroy() {

@@ -95,8 +95,8 @@ private:
     Routine DelayedUpdateContestState(double seconds);
     void LeaveEditing();
 
-    AUTHORED_REF(ContestLineupEditorView, contestLineupEditorView);
-    AUTHORED_REF(ContestCardSelectionController, contestCardSelectionController);
+    AUTHORED_EXPECTED(ContestLineupEditorView, contestLineupEditorView);
+    AUTHORED_EXPECTED(ContestCardSelectionController, contestCardSelectionController);
 
     QString contestId;
     std::optional<int> slotIndex;

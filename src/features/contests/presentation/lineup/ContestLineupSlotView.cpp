@@ -316,7 +316,7 @@ void ContestLineupSlotView::HideCard() {
 }
 
 void ContestLineupSlotView::UpdateClearButtonScale() {
-    if (!clearButton || !clearButtonScalePanel || initialClearButtonWidth <= 0) {
+    if (!clearButtonScalePanel || initialClearButtonWidth <= 0) {
         return;
     }
     const qreal width = clearButton->Item() ? clearButton->Item()->width() : 0;

@@ -28,10 +28,6 @@ namespace Vexlin::Contests {
 
 void ContestPrizeInfoView::Show(RedeemablePtr reward) {
     SetActive(true);
-    if (!panel) {
-        invalidPrizeMark.SetActive(true);
-        return;
-    }
     // The contests hand an empty bundle where a bucket names no reward.
     if (reward && reward->NumUniqueItems() > 0) {
         const bool same = reward->HasCollectibles() && data && reward->Equals(data.get());

@@ -23,11 +23,6 @@ void CuratedCollectionDetailsView::Awake() {
     const auto reportInvalid = [](const char* field) {
         EngineLog::Warning(QString("%1 has invalid '%2' value").arg("CuratedCollectionDetailsView", field));
     };
-    if (addCollectibleButtons.isEmpty() ||
-        std::any_of(addCollectibleButtons.begin(), addCollectibleButtons.end(),
-                    [](const Ref<Button>& button) { return !button; })) {
-        reportInvalid("addCollectibleButtons");
-    }
     // A menu entry needs a picture and a term to say what it does.
     const std::pair<const char*, const CuratedCollectionButtonInfo*> entries[] = {
         {"editButtonInfo", editButtonInfo.Get()},

@@ -74,7 +74,7 @@ private:
     AUTHORED_REQUIRED(Button, renameButton);
     AUTHORED_REQUIRED(SceneObject, content);
     AUTHORED_REQUIRED(ComplexMeter, progressMeter);
-    AUTHORED_LIST(Button, addCollectibleButtons);
+    AUTHORED_EXPECTED_LIST(Button, addCollectibleButtons);
     AUTHORED_REQUIRED(Button, applyButton);
     AUTHORED_REQUIRED(Button, discardButton);
     AUTHORED_REQUIRED(Button, showMenuButton);

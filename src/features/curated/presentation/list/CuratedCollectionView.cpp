@@ -1,6 +1,5 @@
 #include "features/curated/presentation/list/CuratedCollectionView.h"
 
-#include "core/utility/Check.h"
 #include "engine/controls/Graphic.h"
 #include "ui/loading/LoadingScreenController.h"
 
@@ -8,7 +7,6 @@ namespace Vexlin::Curated {
 
 void CuratedCollectionView::Awake() {
     FeaturedSetViewBase::Awake();
-    Check(this, loadingScreenController, "loadingScreenController");
     if (selectButton) {
         // Raised in either mode; the list decides what a tap means.
         selectButton->Clicked.Add(this, [this] { Selected.Raise(data); });

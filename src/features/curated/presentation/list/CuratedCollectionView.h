@@ -38,7 +38,7 @@ protected:
 private:
     AUTHORED_REF(Button, selectButton);
     /// May be left out: the cell says so and shows no loading.
-    AUTHORED_REF(LoadingScreenController, loadingScreenController);
+    AUTHORED_EXPECTED(LoadingScreenController, loadingScreenController);
     AUTHORED_LIST(SceneObject, hideOnCollectionSelection);
     AUTHORED_LIST(SceneObject, showOnCollectionSelection);
     AUTHORED_LIST(Graphic, semitransparentGraphicsOnInvalid);

@@ -1,6 +1,5 @@
 #include "features/curated/presentation/list/CuratedCollectionsView.h"
 
-#include "core/utility/Check.h"
 #include "engine/geometry/RectTransform.h"
 #include "features/profile/business/ProfileManager.h"
 #include "ui/sortfilter/SortFilterView.h"
@@ -18,10 +17,10 @@ std::pair<float, float> ContentPlace(const Ref<AutoScrollView>& view) {
 
 void CuratedCollectionsView::Awake() {
     ScrollViewBase::Awake();
-    if (Check(this, createCollectionButton, "createCollectionButton")) {
+    if (createCollectionButton) {
         createCollectionButton->Clicked.Add(this, [this] { CreateCollectionSelected.Raise(); });
     }
-    if (Check(this, sortFilterView, "sortFilterView")) {
+    if (sortFilterView) {
         const Ref<SortFilterView> bar = sortFilterView;
         bar->SortFilterEvent.Add(this, [this] { SortFilterEvent.Raise(); });
         bar->SearchEvent.Add(this, [this](const QString& text) { SearchEvent.Raise(text); });

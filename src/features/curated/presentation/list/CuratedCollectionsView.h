@@ -53,8 +53,8 @@ private:
     std::optional<int> IndexOf(const Ref<CuratedCollectionView>& view) const;
 
     /// Each of these two may be left out; the list says so and goes without it.
-    AUTHORED_REF(Button, createCollectionButton);
-    AUTHORED_REF(SortFilterView, sortFilterView);
+    AUTHORED_EXPECTED(Button, createCollectionButton);
+    AUTHORED_EXPECTED(SortFilterView, sortFilterView);
     AUTHORED_LIST(SceneObject, showOnViewOwnCollections);
     AUTHORED_LIST(SceneObject, showOnSelectOwnCollection);
     AUTHORED_LIST(SceneObject, showOnViewOthersCollections);

@@ -27,10 +27,8 @@ void ImprovedRedeemableItemsSelectionPopupControllerBase::SwitchTab(int directio
 }
 
 void ImprovedRedeemableItemsSelectionPopupControllerBase::SetHeaderText() {
-    if (tabBarIntegrationController) {
-        headerText->SetText(
-            I2Loc::Get("ProfileMenu/NAVBAR_HEADER", {tabBarIntegrationController->GetOpenTabName()}));
-    }
+    headerText->SetText(
+        I2Loc::Get("ProfileMenu/NAVBAR_HEADER", {tabBarIntegrationController->GetOpenTabName()}));
 }
 
 void ImprovedRedeemableItemsSelectionPopupControllerBase::ToggleInteractivity(bool interactive) {

@@ -47,7 +47,7 @@ void ProfileCustomizationHeaderController::Init(const std::optional<Profile::Pro
     profileCustomizationHeaderView->SetCustomization(customization, false);
     profileCustomizationHeaderView->SetOnlineStatus();
     profileCustomizationHeaderView->ShowUserTitlePreview(
-        profileEditTrayPopupController && profileEditTrayPopupController->AreUserTitleSelectionAvailable());
+        profileEditTrayPopupController->AreUserTitleSelectionAvailable());
 }
 
 void ProfileCustomizationHeaderController::OnEnable() {

@@ -10,7 +10,7 @@
 namespace Vexlin::Customization {
 
 Ref<AvatarsSelectionController> ProfileCustomizationPopupController::AvatarsSelection() {
-    if (!avatarsSelectionController && tabBarIntegrationController) {
+    if (!avatarsSelectionController) {
         avatarsSelectionController =
             tabBarIntegrationController->GetItemsSelectionController<AvatarsSelectionController>();
     }
@@ -18,7 +18,7 @@ Ref<AvatarsSelectionController> ProfileCustomizationPopupController::AvatarsSele
 }
 
 Ref<UserTitlesSelectionList> ProfileCustomizationPopupController::UserTitleSelection() {
-    if (!userTitleSelectionController && tabBarIntegrationController) {
+    if (!userTitleSelectionController) {
         userTitleSelectionController =
             tabBarIntegrationController->GetItemsSelectionController<UserTitlesSelectionList>();
     }

@@ -1,6 +1,5 @@
 #include "features/feed/presentation/timeline/CollectorTimelinePostsView.h"
 
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "ui/scroll/RecycleScrollView.h"
 #include "ui/sortfilter/SortFilterView.h"
@@ -10,13 +9,13 @@ namespace Vexlin::Feed {
 void CollectorTimelinePostsView::Awake() {
     RecycleScrollViewBase::Awake();
     // Each may be left out of the screen: the list says which, and goes without it.
-    if (Check(this, addPostButton, "addPostButton")) {
+    if (addPostButton) {
         addPostButton->Clicked.Add(this, [this] { AddPostClicked.Raise(); });
     }
-    if (Check(this, followUsersButton, "followUsersButton")) {
+    if (followUsersButton) {
         followUsersButton->Clicked.Add(this, [this] { FollowUsersClicked.Raise(); });
     }
-    if (Check(this, sortFilterView, "sortFilterView")) {
+    if (sortFilterView) {
         sortFilterView->SortFilterEvent.Add(this, [this] { SortFilterEvent.Raise(); });
         sortFilterView->SearchEvent.Add(this, [this](const QString& text) { SearchEvent.Raise(text); });
     }

@@ -52,9 +52,9 @@ protected:
 private:
     int IndexOf(const Ref<CollectorTimelinePostView>& view) const;
 
-    AUTHORED_REF(Button, addPostButton);
-    AUTHORED_REF(Button, followUsersButton);
-    AUTHORED_REF(SortFilterView, sortFilterView);
+    AUTHORED_EXPECTED(Button, addPostButton);
+    AUTHORED_EXPECTED(Button, followUsersButton);
+    AUTHORED_EXPECTED(SortFilterView, sortFilterView);
 
     CollectorTimelineViewMode mode = CollectorTimelineViewMode::PUBLIC;
     int totalCount = 0;

@@ -3,7 +3,6 @@
 #include "cards/collectibles/CollectibleManager.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/localization/I2Loc.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/ScrollRect.h"
 #include "engine/typography/TextItem.h"
@@ -37,19 +36,19 @@ bool IsList(TimelinePostInfoType type) {
 
 void PostEntryPopup::Awake() {
     CommentEntryPopup::Awake();
-    if (Check(this, addItemsButton, "addItemsButton")) {
+    if (addItemsButton) {
         addItemsButton->Clicked.Add(this, [this] { AddItemClicked.Raise(); });
     }
-    if (Check(this, showListButton, "showListButton")) {
+    if (showListButton) {
         showListButton->Clicked.Add(this, &PostEntryPopup::OnShowList);
     }
-    if (Check(this, clearListButton, "clearListButton")) {
+    if (clearListButton) {
         clearListButton->Clicked.Add(this, &PostEntryPopup::ClearList);
     }
-    if (Check(this, showCuratedCollectionButton, "showCuratedCollectionButton")) {
+    if (showCuratedCollectionButton) {
         showCuratedCollectionButton->Clicked.Add(this, &PostEntryPopup::ShowCuratedCollection);
     }
-    if (Check(this, redeemableItemPanel, "redeemableItemPanel")) {
+    if (redeemableItemPanel) {
         redeemableItemPanel->RemoveItemSelected.Add(this, &PostEntryPopup::OnRemoveItemSelected);
     }
 }

@@ -77,11 +77,11 @@ private:
     void FillRow(const Items& items);
 
     /// Every part of the composer may be left out; the composer says which and goes without it.
-    AUTHORED_REF(Button, addItemsButton);
-    AUTHORED_REF(Button, showListButton);
-    AUTHORED_REF(Button, clearListButton);
-    AUTHORED_REF(Button, showCuratedCollectionButton);
-    AUTHORED_REF(Redemption::RedeemableItemPanel, redeemableItemPanel);
+    AUTHORED_EXPECTED(Button, addItemsButton);
+    AUTHORED_EXPECTED(Button, showListButton);
+    AUTHORED_EXPECTED(Button, clearListButton);
+    AUTHORED_EXPECTED(Button, showCuratedCollectionButton);
+    AUTHORED_EXPECTED(Redemption::RedeemableItemPanel, redeemableItemPanel);
     AUTHORED_REF(TextItem, showListButtonText);
     AUTHORED_REF(TextItem, showCuratedCollectionButtonText);
     AUTHORED_REF(TextItem, postTypeText);

@@ -1,7 +1,5 @@
 #include "features/fusion/presentation/upgrades/TraitBadgesView.h"
 
-#include "core/utility/Check.h"
-
 namespace Vexlin::Upgradeables {
 
 void TraitBadgeView::Show(int rarityIndex) {
@@ -21,7 +19,6 @@ void TraitBadgeView::Show(int rarityIndex) {
 void TraitBadgesView::Awake() {
     Component::Awake();
     // Without a container the copies go under the row itself, so the row still shows them.
-    Check(this, container, "container");
 }
 
 void TraitBadgesView::Show(const QList<int>& rarityIndices) {

@@ -36,7 +36,7 @@ protected:
 private:
     AUTHORED_TEMPLATE(badgeViewTemplate);
     AUTHORED_LIST(TraitBadgeView, badgeViews);
-    AUTHORED_REF(SceneObject, container);
+    AUTHORED_EXPECTED(SceneObject, container);
 
     QList<Ref<TraitBadgeView>> pooledBadgeViews;
 };

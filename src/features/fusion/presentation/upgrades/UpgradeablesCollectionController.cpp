@@ -9,7 +9,6 @@
 #include "core/localization/I2Loc.h"
 #include "core/logging/VELog.h"
 #include "core/prefs/AppSettings.h"
-#include "core/utility/Check.h"
 #include "engine/records/Json.h"
 #include "engine/tasks/Combinators.h"
 #include "engine/text/Format.h"
@@ -99,10 +98,6 @@ void UpgradeablesCollectionController::Awake() {
     view->BurnClicked.Add(this, [this] { InitUpgrading(UpgradingType::BURN); });
     view->CancelClicked.Add(this, &UpgradeablesCollectionController::OnCancelSelectionClicked);
     // The popups and the grid are reported when missing, and what needs one is passed over.
-    Check(this, setSelectionPopup, "setSelectionPopup");
-    Check(this, sortFilterPopup, "sortFilterPopup");
-    Check(this, upgradingController, "upgradingController");
-    Check(this, collectionController, "collectionController");
     if (collectionController) {
         collectionController->Clear();
         collectionController->OnCollectibleCreated.Add(

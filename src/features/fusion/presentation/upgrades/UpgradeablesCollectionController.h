@@ -146,9 +146,9 @@ private:
     QString ClassName() const { return metaObject()->className(); }
 
     AUTHORED_REQUIRED(UpgradeablesCollectionView, view);
-    AUTHORED_REF(UpgradeableSetSelectionPopupController, setSelectionPopup);
-    AUTHORED_REF(UpgradeablesSortFilterPopupController, sortFilterPopup);
-    AUTHORED_REF(UpgradingPopupController, upgradingController);
+    AUTHORED_EXPECTED(UpgradeableSetSelectionPopupController, setSelectionPopup);
+    AUTHORED_EXPECTED(UpgradeablesSortFilterPopupController, sortFilterPopup);
+    AUTHORED_EXPECTED(UpgradingPopupController, upgradingController);
 
     /// Present while selecting: that is what selection mode means.
     std::optional<Collectibles::CollectibleDataController> collectibleDataController;

@@ -180,9 +180,7 @@ void UpgradingPopupController::Awake() {
 }
 
 void UpgradingPopupController::OnDestroy() {
-    if (tokenImageView) {
-        tokenImageView->Hide();
-    }
+    tokenImageView->Hide();
     data.reset();
     FloatingPopupControllerBase::OnDestroy();
 }

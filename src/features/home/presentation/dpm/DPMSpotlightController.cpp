@@ -2,7 +2,6 @@
 
 #include "core/config/FeatureStateSettings.h"
 #include "core/events/GlobalEventDispatcher.h"
-#include "core/utility/Check.h"
 #include "engine/geometry/Canvas.h"
 #include "features/home/presentation/dpm/DPMSpotlightItem.h"
 #include "features/home/presentation/spotlight/FeatureSpotlightView.h"
@@ -33,7 +32,7 @@ void DPMSpotlightController::Start() {
         FetchDPMData(selectedProductIndex, true);
     }
     FeatureStateSettings::SetStateForSection(view, hidden ? FeatureState::Off : featureState);
-    if (!Check(this, canvas, "canvas")) {
+    if (!canvas) {
         canvas = Object()->GetComponentInParent<Canvas>();
     }
     GlobalEventDispatcher::Dispatcher().AddListener(this, &DPMSpotlightController::ProductPurchased);

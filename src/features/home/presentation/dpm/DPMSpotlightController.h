@@ -58,7 +58,7 @@ private:
     AUTHORED_REQUIRED(FeatureSpotlightView, view);
     AUTHORED_REF(DPMSpotlightItem, dpmSpotlightItem);
     AUTHORED_REF(SceneObject, content);
-    AUTHORED_REF(Canvas, canvas);
+    AUTHORED_EXPECTED(Canvas, canvas);
 
     // Kept for the whole run of the app: leaving and rebuilding home keeps them.
     static inline bool hidden = false;

@@ -72,18 +72,12 @@ void DPMSpotlightItem::Awake() {
     // The tray's own item is the popup itself: it has no popup to open, and no module to report to, since
     // the tray serves the store's carousel as well as home.
     const bool isTraysOwn = bool(Object()->GetComponentInParent<Store::DPMPopupController>());
-    Check(this, headerView, "headerView");
     if (!isTraysOwn) {
         Check(this, dpmSpotlightController, "dpmSpotlightController");
     }
-    Check(this, purchaseLimitRoot, "purchaseLimitRoot");
-    Check(this, purchaseLimitText, "purchaseLimitText");
-    Check(this, loadingScreen, "loadingScreen");
-    Check(this, sideBarButtons, "sideBarButtons");
     if (!isTraysOwn) {
         Check(this, dpmPopupController, "dpmPopupController");
     }
-    Check(this, infoButton, "infoButton");
     if (dpmPopupController) {
         dpmPopupController->Hide();
     }

@@ -134,16 +134,16 @@ private:
                              bool returned, int numItems, const std::shared_ptr<PurchaseAttempt>& attempt);
     void StopStripRoutines();
 
-    AUTHORED_REF(Store::StoreProductView, headerView);
+    AUTHORED_EXPECTED(Store::StoreProductView, headerView);
     AUTHORED_REF(Store::PurchaseButton, purchaseButton);
     AUTHORED_REF(ProductRedeemableItemPanel, productRedeemableItemPanel);
     AUTHORED(bool, showSpotlightData, true);
-    AUTHORED_REF(SceneObject, purchaseLimitRoot);
-    AUTHORED_REF(TextItem, purchaseLimitText);
-    AUTHORED_REF(LoadingScreenController, loadingScreen);
+    AUTHORED_EXPECTED(SceneObject, purchaseLimitRoot);
+    AUTHORED_EXPECTED(TextItem, purchaseLimitText);
+    AUTHORED_EXPECTED(LoadingScreenController, loadingScreen);
     AUTHORED_REF(DPMSpotlightController, dpmSpotlightController);
     AUTHORED_REF(Store::DPMPopupController, dpmPopupController);
-    AUTHORED_REF(Button, infoButton);
+    AUTHORED_EXPECTED(Button, infoButton);
     AUTHORED_REF(TextItem, itemName);
     /// A face whose "color" takes the tier colour, such as a Rectangle.
     AUTHORED_REF(SceneObject, itemColorImage);
@@ -152,7 +152,7 @@ private:
     AUTHORED_REF(SceneObject, spring);
     AUTHORED_REF(TextItem, moreItemsText);
     AUTHORED_REF(TextItem, flavorText);
-    AUTHORED_REF(Store::DPMProductInfoSO, sideBarButtons);
+    AUTHORED_EXPECTED(Store::DPMProductInfoSO, sideBarButtons);
     AUTHORED_REF(ScrollRect, buttonScrollRect);
     AUTHORED(bool, showCostOnItemButtons, true);
     AUTHORED(bool, showThumbnails, false);

@@ -1,6 +1,5 @@
 #include "features/home/presentation/dpm/ProductRedeemableItemPanel.h"
 
-#include "core/utility/Check.h"
 #include "engine/events/OwnedCallback.h"
 #include "features/store/business/StoreScreenData.h"
 #include "features/store/presentation/dpm/DPMProductScrollHeader.h"
@@ -33,7 +32,6 @@ Ref<Store::ProductRedeemableItemView> RewardViewOf(const Ref<SnapScrollCell>& ce
 
 void ProductRedeemableItemPanel::Awake() {
     Redemption::RedeemableItemPanel::Awake();
-    Check(this, myScrollView, "myScrollView");
     BindScrollView();
 }
 

@@ -53,7 +53,7 @@ private:
     void OnCellSelected(const Ref<SnapScrollCell>& cell, int index, int displayIndex);
 
     /// The carousel of the entries; without one the panel shows its own header alone.
-    AUTHORED_REF(SnapScrollView, myScrollView);
+    AUTHORED_EXPECTED(SnapScrollView, myScrollView);
     AUTHORED_REQUIRED(Store::DPMProductScrollHeader, productScrollHeader);
     AUTHORED_REQUIRED(SceneObject, itemsRoot);
     AUTHORED(bool, showHeaderAtTheEnd, false);

@@ -9,7 +9,6 @@
 #include "core/config/GameConfig.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/localization/I2Loc.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/events/EngineLog.h"
 #include "engine/geometry/Canvas.h"
@@ -230,7 +229,7 @@ void CollectorTimelineSpotlightItem::OnViewClicked() {
 // The timeline.
 
 void CollectorTimelineSpotlightController::Awake() {
-    if (!Check(this, canvas, "canvas")) {
+    if (!canvas) {
         canvas = Ref<Canvas>(Canvas::Around(Object()->Item()));
     }
     const bool joint = FeatureStateSettings::GetFeatureState(

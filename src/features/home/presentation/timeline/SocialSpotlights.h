@@ -155,7 +155,7 @@ private:
     bool IsVisible() const;
 
     AUTHORED_REQUIRED(FeatureSpotlightView, view);
-    AUTHORED_REF(Canvas, canvas);
+    AUTHORED_EXPECTED(Canvas, canvas);
 
     CancellationSource cancellationTokenSource;
     bool requiresRefresh = false;

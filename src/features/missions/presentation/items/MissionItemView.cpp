@@ -4,7 +4,6 @@
 #include "cards/views/CollectibleCreationData.h"
 #include "cards/views/CollectibleFactory.h"
 #include "core/localization/I2Loc.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
 #include "features/customization/business/CustomizationManager.h"
@@ -26,7 +25,7 @@ constexpr auto MissingAvatarName = "---"; // not a term
 
 void MissionItemView::Awake() {
     BaseMissionItemView::Awake();
-    if (Check(this, deeplinkButton, "deeplinkButton")) {
+    if (deeplinkButton) {
         deeplinkButton->DeeplinkClicked.Add(this, &MissionItemView::OnDeeplinkClicked);
     }
     setTokenHandler = std::make_shared<Store::CollectibleCountPanel::SetTokenHandler>(

@@ -64,7 +64,7 @@ private:
     AUTHORED_REF(SceneObject, expansionDivider);
     AUTHORED_REF(Store::CollectibleCountPanel, collectibleCountPanel);
     AUTHORED_REQUIRED(SceneObject, viewRoot);
-    AUTHORED_REF(DeepLinkSimpleButton, deeplinkButton);
+    AUTHORED_EXPECTED(DeepLinkSimpleButton, deeplinkButton);
     AUTHORED_REQUIRED(SceneObject, claimRoot);
     AUTHORED_REQUIRED(Button, claimButton);
     AUTHORED_REQUIRED(SceneObject, collectibleParentRectTransform);

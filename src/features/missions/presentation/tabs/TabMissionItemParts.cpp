@@ -1,6 +1,5 @@
 #include "features/missions/presentation/tabs/TabMissionItemParts.h"
 
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
 #include "features/redemption/presentation/panel/RedeemableItemPanel.h"
@@ -14,7 +13,7 @@ namespace Vexlin::Missions {
 // --- TabMissionItemBaseView ---
 
 void TabMissionItemBaseView::Awake() {
-    if (Check(this, deeplinkButton, "deeplinkButton")) {
+    if (deeplinkButton) {
         deeplinkButton->DeeplinkClicked.Add(this, &TabMissionItemBaseView::OnDeeplinkClicked);
     }
 }

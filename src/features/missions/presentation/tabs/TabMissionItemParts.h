@@ -36,7 +36,7 @@ private:
     AUTHORED_REQUIRED(ComplexMeter, progressMeter);
     AUTHORED_REF(TimerView, expirationTime);
     AUTHORED_REQUIRED(SceneObject, viewRoot);
-    AUTHORED_REF(DeepLinkSimpleButton, deeplinkButton);
+    AUTHORED_EXPECTED(DeepLinkSimpleButton, deeplinkButton);
     AUTHORED_REQUIRED(SceneObject, claimRoot);
     AUTHORED_REQUIRED(Button, claimButton);
     AUTHORED_REF(Redemption::RedeemableItemPanel, redeemableItemPanel);

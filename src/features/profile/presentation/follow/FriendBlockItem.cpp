@@ -28,9 +28,7 @@ void FriendBlockItem::OnEnable() {
 }
 
 void FriendBlockItem::OnDisable() {
-    if (toggleFollowButton) {
-        toggleFollowButton->Clicked.Remove(this, &FriendBlockItem::ToggleFollow);
-    }
+    toggleFollowButton->Clicked.Remove(this, &FriendBlockItem::ToggleFollow);
 }
 
 } // namespace Vexlin::Profile

@@ -54,9 +54,7 @@ void FriendInfoItem::OnEnable() {
 }
 
 void FriendInfoItem::OnDisable() {
-    if (button) {
-        button->Clicked.Remove(this, &FriendInfoItem::OnHandleClick);
-    }
+    button->Clicked.Remove(this, &FriendInfoItem::OnHandleClick);
     for (const Ref<ButtonPresenter>& toggle :
          {Ref<ButtonPresenter>(isFollowingButton), Ref<ButtonPresenter>(addFollowButton)}) {
         if (toggle) {

@@ -166,9 +166,6 @@ void ProfileFollowControllerBase::OnEnable() {
 
 void ProfileFollowControllerBase::OnDisable() {
     cancellationTokenSource.Cancel();
-    if (!profileFollowView) {
-        return;
-    }
     profileFollowView->OnSearchBarValueChanged.RemoveAll(this);
     profileFollowView->SortFilterEvent.RemoveAll(this);
     profileFollowView->OnSearchCleared.RemoveAll(this);

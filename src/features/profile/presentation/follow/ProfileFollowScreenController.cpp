@@ -62,7 +62,7 @@ void ProfileFollowScreenController::OnCanvasShown(const std::optional<ProfileVie
 }
 
 void ProfileFollowScreenController::OnCanvasEnabledChanged() {
-    if (!canvas || !IsActiveAndEnabled() || !canvasVisible.BecameShown(canvas->CanvasEnabled())) {
+    if (!IsActiveAndEnabled() || !canvasVisible.BecameShown(canvas->CanvasEnabled())) {
         return;
     }
     OnCanvasShown(profileViewModel, *profileFollowController);

@@ -81,7 +81,7 @@ void ProfileFollowingScreenController::OnModeChanged(int index) {
 }
 
 void ProfileFollowingScreenController::OnCanvasEnabledChanged() {
-    if (!canvas || !IsActiveAndEnabled() || !canvasVisible.BecameShown(canvas->CanvasEnabled())) {
+    if (!IsActiveAndEnabled() || !canvasVisible.BecameShown(canvas->CanvasEnabled())) {
         return;
     }
     ProfileFollowScreenController::OnCanvasShown(profileViewModel, *profileFollowingController);

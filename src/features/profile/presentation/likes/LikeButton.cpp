@@ -23,21 +23,18 @@ bool IsSetTerm(const QString& term) {
 } // namespace
 
 void LikeButton::Awake() {
-    if (Check(this, likeButton, "likeButton")) {
-        likeButton->Clicked.Add(this, [this] {
-            if (interactable) {
-                Clicked.Raise(this, liked);
-            }
-        });
-    }
-    if (Check(this, counterButton, "counterButton")) {
+    likeButton->Clicked.Add(this, [this] {
+        if (interactable) {
+            Clicked.Raise(this, liked);
+        }
+    });
+    if (counterButton) {
         counterButton->Clicked.Add(this, [this] {
             if (interactable) {
                 CounterClicked.Raise(this);
             }
         });
     }
-    Check(this, likeCountText, "likeCountText");
 }
 
 void LikeButton::Show(bool isLiked, std::optional<int> likeCount, bool isInteractable) {
@@ -62,8 +59,6 @@ void LikeButton::Hide() {
 
 void ExtendedLikeButton::Awake() {
     LikeButton::Awake();
-    Check(this, recentLikerProfileHeaderView, "recentLikerProfileHeaderView");
-    Check(this, updateProfileButton, "updateProfileButton");
     const std::pair<QString, const char*> terms[] = {
         {likedByYouTerm, "likedByYouTerm"},
         {likedByAnotherTemplateTerm, "likedByAnotherTemplateTerm"},

@@ -37,7 +37,7 @@ protected:
     void Awake() override;
 
     AUTHORED_REQUIRED(Button, likeButton);
-    AUTHORED_REF(Button, counterButton);
+    AUTHORED_EXPECTED(Button, counterButton);
     AUTHORED_REF(Graphic, likeImage);
     AUTHORED(QColor, likedColor, QColor::fromRgbF(0, 0, 1, 1));
     AUTHORED(QColor, unlikedColor, QColor::fromRgbF(0, 1, 1, 1));
@@ -70,8 +70,8 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(ProfileHeaderView, recentLikerProfileHeaderView);
-    AUTHORED_REF(UpdateProfileButton, updateProfileButton);
+    AUTHORED_EXPECTED(ProfileHeaderView, recentLikerProfileHeaderView);
+    AUTHORED_EXPECTED(UpdateProfileButton, updateProfileButton);
     AUTHORED(QString, likedByYouTerm, "CollectorTimeline/LIKED_BY_YOU");
     AUTHORED(QString, likedByAnotherTemplateTerm, "CollectorTimeline/LIKED_BY_ANOTHER");
     AUTHORED(QString, likedByYouAndOthersPluralTerm, "CollectorTimeline/LIKED_BY_YOU_AND_OTHERS_PLURAL");

@@ -48,12 +48,8 @@ void OnlineStatusIndicatorModule::OnEnable() {
 }
 
 void OnlineStatusIndicatorModule::OnDisable() {
-    if (onlineStatusButton) {
-        onlineStatusButton->Clicked.RemoveAll(this);
-    }
-    if (settingsButton) {
-        settingsButton->Clicked.RemoveAll(this);
-    }
+    onlineStatusButton->Clicked.RemoveAll(this);
+    settingsButton->Clicked.RemoveAll(this);
 }
 
 void OnlineStatusIndicatorModule::ShowOwnAgain() {

@@ -1,7 +1,6 @@
 #include "features/profile/presentation/older/OnlineStatusWidget.h"
 
 #include "core/config/FeatureStateSettings.h"
-#include "core/utility/Check.h"
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/profile/presentation/ProfileStatusIndicator.h"
@@ -10,7 +9,7 @@
 namespace Vexlin::Profile {
 
 void OnlineStatusWidget::Awake() {
-    if (Check(this, onlineStatusButton, "onlineStatusButton")) {
+    if (onlineStatusButton) {
         onlineStatusButton->OnClick.Add(this, &OnlineStatusWidget::HandleOnlineStatusButtonClicked);
     }
 }

@@ -20,7 +20,7 @@ protected:
 private:
     void HandleOnlineStatusButtonClicked();
 
-    AUTHORED_REF(ButtonPresenter, onlineStatusButton);
+    AUTHORED_EXPECTED(ButtonPresenter, onlineStatusButton);
     AUTHORED(Vexlin::IconTokenData, onlineIcon);
     AUTHORED(Vexlin::IconTokenData, offlineIcon);
     AUTHORED(Vexlin::IconTokenData, awayIcon);

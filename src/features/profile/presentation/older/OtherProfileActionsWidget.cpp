@@ -1,6 +1,5 @@
 #include "features/profile/presentation/older/OtherProfileActionsWidget.h"
 
-#include "core/utility/Check.h"
 #include "features/profile/presentation/ProfileActions.h"
 #include "features/profile/presentation/ProfilePorts.h"
 #include "ui/design/components/ButtonPresenter.h"
@@ -8,20 +7,20 @@
 namespace Vexlin::Profile {
 
 void OtherProfileActionsWidget::Awake() {
-    if (Check(this, tradeListButton, "tradeListButton")) {
+    if (tradeListButton) {
         tradeListButton->OnClick.Add(this, [this] { OpenList(ListSectionType::Tradelist); });
     }
-    if (Check(this, wishListButton, "wishListButton")) {
+    if (wishListButton) {
         wishListButton->OnClick.Add(this, [this] { OpenList(ListSectionType::Wishlist); });
     }
-    if (Check(this, curatedButton, "curatedButton")) {
+    if (curatedButton) {
         curatedButton->OnClick.Add(this, [this] {
             if (profileViewModel) {
                 ProfileActions::OpenCuratedCollections(*profileViewModel);
             }
         });
     }
-    if (Check(this, startTradeButton, "startTradeButton")) {
+    if (startTradeButton) {
         startTradeButton->OnClick.Add(this, [this] { ProfileActions::OpenTradeWith(profileViewModel); });
     }
 }

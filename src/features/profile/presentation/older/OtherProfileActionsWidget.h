@@ -22,10 +22,10 @@ protected:
 private:
     void OpenList(ListSectionType section);
 
-    AUTHORED_REF(ButtonPresenter, tradeListButton);
-    AUTHORED_REF(ButtonPresenter, wishListButton);
-    AUTHORED_REF(ButtonPresenter, curatedButton);
-    AUTHORED_REF(ButtonPresenter, startTradeButton);
+    AUTHORED_EXPECTED(ButtonPresenter, tradeListButton);
+    AUTHORED_EXPECTED(ButtonPresenter, wishListButton);
+    AUTHORED_EXPECTED(ButtonPresenter, curatedButton);
+    AUTHORED_EXPECTED(ButtonPresenter, startTradeButton);
 
     std::optional<ProfileViewModel> profileViewModel;
 };

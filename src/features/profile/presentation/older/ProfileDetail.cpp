@@ -3,7 +3,6 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/logging/VELog.h"
-#include "core/utility/Check.h"
 #include "engine/typography/TextItem.h"
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/customization/business/CustomizationManager.h"
@@ -37,7 +36,7 @@ void TrackViewed(const ProfileViewModel& model, bool own) {
 } // namespace
 
 void ProfileDetail::Awake() {
-    if (Check(this, profileAvatar, "profileAvatar")) {
+    if (profileAvatar) {
         profileAvatar->OnClick = OwnedCallback<>(this, [this] {
             OnAvatarClicked.Raise(profileViewModel ? profileViewModel->Id : QString(),
                                   currentAvatarDefinition);

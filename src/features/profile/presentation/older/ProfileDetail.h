@@ -71,7 +71,7 @@ private:
     void Listen(bool on);
 
     // Every part of the page may be left out of a scene; the page passes over what it lacks.
-    AUTHORED_REF(ProfileAvatar, profileAvatar);
+    AUTHORED_EXPECTED(ProfileAvatar, profileAvatar);
     AUTHORED_REF(TextItem, usernameText);
     AUTHORED_REF(SceneObject, blockedText);
     AUTHORED_REF(ProfileFollowWidget, profileFollowWidget);

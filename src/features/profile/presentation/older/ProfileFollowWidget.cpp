@@ -1,7 +1,6 @@
 #include "features/profile/presentation/older/ProfileFollowWidget.h"
 
 #include "core/events/GlobalEventDispatcher.h"
-#include "core/utility/Check.h"
 #include "features/bottomsheet/presentation/BottomSheetFactory.h"
 #include "features/login/business/LoginNavigation.h"
 #include "features/profile/business/ProfileEvents.h"
@@ -21,17 +20,15 @@ bool Gated(const QString& key) {
 } // namespace
 
 void ProfileFollowWidget::Awake() {
-    if (Check(this, followersButton, "followersButton")) {
+    if (followersButton) {
         followersButton->OnClick.Add(this, &ProfileFollowWidget::HandleFollowersButtonClicked);
     }
-    if (Check(this, followingButton, "followingButton")) {
+    if (followingButton) {
         followingButton->OnClick.Add(this, &ProfileFollowWidget::HandleFollowingButtonClicked);
     }
-    for (const auto& [action, name] : {std::pair{userSearchButton.GetRef(), "userSearchButton"},
-                                       {userAddButton.GetRef(), "userAddButton"},
-                                       {userFollowingButton.GetRef(), "userFollowingButton"},
-                                       {userBlockedButton.GetRef(), "userBlockedButton"}}) {
-        if (Check(this, action, name)) {
+    for (const Ref<ButtonPresenter>& action : {userSearchButton.GetRef(), userAddButton.GetRef(),
+                                               userFollowingButton.GetRef(), userBlockedButton.GetRef()}) {
+        if (action) {
             action->OnClick.Add(this, &ProfileFollowWidget::HandleAddFollowingButtonClicked);
         }
     }

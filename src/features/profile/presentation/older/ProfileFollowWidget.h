@@ -35,12 +35,12 @@ private:
     void HandleUserBlockedEvent(const UserBlockedEvent& event);
     void OpenList(ListType type, const QString& gate, const QString& event);
 
-    AUTHORED_REF(ButtonPresenter, followersButton);
-    AUTHORED_REF(ButtonPresenter, followingButton);
-    AUTHORED_REF(ButtonPresenter, userSearchButton);
-    AUTHORED_REF(ButtonPresenter, userAddButton);
-    AUTHORED_REF(ButtonPresenter, userFollowingButton);
-    AUTHORED_REF(ButtonPresenter, userBlockedButton);
+    AUTHORED_EXPECTED(ButtonPresenter, followersButton);
+    AUTHORED_EXPECTED(ButtonPresenter, followingButton);
+    AUTHORED_EXPECTED(ButtonPresenter, userSearchButton);
+    AUTHORED_EXPECTED(ButtonPresenter, userAddButton);
+    AUTHORED_EXPECTED(ButtonPresenter, userFollowingButton);
+    AUTHORED_EXPECTED(ButtonPresenter, userBlockedButton);
 
     std::optional<ProfileViewModel> profileViewModel;
 };

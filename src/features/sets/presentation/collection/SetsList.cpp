@@ -63,7 +63,7 @@ Task<> SetsList::Init(RequestPtr request, std::optional<CancellationToken> token
     if (const auto data = pagedSetsScroll->GetPagedData()) {
         co_await data->GetData(0, token.value_or(CancellationToken()));
     }
-    if ((token && token->IsCancelled()) || !scrollView) {
+    if (token && token->IsCancelled()) {
         co_return;
     }
     scrollView->Clear();
@@ -71,7 +71,7 @@ Task<> SetsList::Init(RequestPtr request, std::optional<CancellationToken> token
 }
 
 Task<> SetsList::Refresh(RequestPtr request, std::optional<CancellationToken> token) {
-    const auto visible = scrollView ? scrollView->VisibleItemIndices() : std::nullopt;
+    const auto visible = scrollView->VisibleItemIndices();
     if (!visible || !pagedSetsScroll || !pagedSetsScroll->GetPagedData()) {
         if (request) {
             co_await Init(std::move(request), token);
@@ -81,7 +81,7 @@ Task<> SetsList::Refresh(RequestPtr request, std::optional<CancellationToken> to
     const auto data = pagedSetsScroll->GetPagedData();
     co_await data->RefreshData(Lists::IndexRange{visible->First, visible->Last},
                                token.value_or(CancellationToken()));
-    if ((token && token->IsCancelled()) || !scrollView) {
+    if (token && token->IsCancelled()) {
         co_return;
     }
     scrollView->Refresh();

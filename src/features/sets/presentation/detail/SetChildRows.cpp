@@ -2,7 +2,6 @@
 
 #include "cards/views/UpgradableBadgePanel.h"
 #include "core/localization/I2Loc.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/controls/Image.h"
 #include "engine/text/Format.h"
@@ -111,13 +110,6 @@ void SetVariantView::SetReleaseState(bool released) {
 
 void SetVariantView::SetClaimableAwardIcon(bool active) {
     claimableAwardIcon.SetActive(active);
-}
-
-void SetLevelView::Awake() {
-    Check(this, title, "title");
-    Check(this, description, "description");
-    Check(this, button, "button");
-    Check(this, traitBadgeView, "traitBadgeView");
 }
 
 void SetLevelView::Init(int index, const VariantModelPtr& model,

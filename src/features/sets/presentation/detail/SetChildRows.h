@@ -87,16 +87,13 @@ public:
               OwnedCallback<> action);
     void SetReleaseState(bool released);
 
-protected:
-    void Awake() override;
-
 private:
     // A row without one of these still shows the rest; each missing one is reported as the row wakes.
-    AUTHORED_REF(TextItem, title);
-    AUTHORED_REF(TextItem, description);
+    AUTHORED_EXPECTED(TextItem, title);
+    AUTHORED_EXPECTED(TextItem, description);
     AUTHORED_LIST(SceneObject, unreleasedObjects);
-    AUTHORED_REF(Button, button);
-    AUTHORED_REF(Collectibles::UpgradableBadgeTrait, traitBadgeView);
+    AUTHORED_EXPECTED(Button, button);
+    AUTHORED_EXPECTED(Collectibles::UpgradableBadgeTrait, traitBadgeView);
 };
 
 /// Every status but `coming_soon` is out.

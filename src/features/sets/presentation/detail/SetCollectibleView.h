@@ -55,7 +55,7 @@ private:
     AUTHORED_REF(Collectibles::ParallelView, parallelView);
     AUTHORED_REF(SceneObject, tagsRoot);
     AUTHORED_REF(Collectibles::UpgradableBadgePanel, upgradableBadgePanel);
-    AUTHORED_REF(LoadingScreenController, loadingScreenController);
+    AUTHORED_EXPECTED(LoadingScreenController, loadingScreenController);
 
     /// The overlay asked for over the cell while it loads, when it has no loading controller of its own.
     Ref<SceneObject> loadingScreen;

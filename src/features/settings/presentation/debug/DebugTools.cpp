@@ -38,16 +38,7 @@ Ref<SliderPresenter> Prototype::Slider() const {
 }
 
 void Prototype::Start() {
-    // Each control the sheet lacks is said, and the others still work.
-    const std::pair<bool, const char*> parts[] = {{bool(button1), "button1"},
-                                                  {bool(button2), "button2"},
-                                                  {bool(toggle), "toggle"},
-                                                  {bool(slider), "slider"}};
-    for (const auto& [present, name] : parts) {
-        if (!present) {
-            ReportMissingPart(this, name);
-        }
-    }
+    // The controls the sheet lacks are warned of as it wakes, and the others still work.
     if (button1) {
         button1->OnClick.Add(this, &Prototype::OnButton1Clicked);
     }

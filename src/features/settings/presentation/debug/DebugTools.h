@@ -42,10 +42,10 @@ protected:
     void Start() override;
 
 private:
-    AUTHORED_REF(ButtonPresenter, button1);
-    AUTHORED_REF(ButtonPresenter, button2);
-    AUTHORED_REF(ToggleButtonPresenter, toggle);
-    AUTHORED_REF(SliderPresenter, slider);
+    AUTHORED_EXPECTED(ButtonPresenter, button1);
+    AUTHORED_EXPECTED(ButtonPresenter, button2);
+    AUTHORED_EXPECTED(ToggleButtonPresenter, toggle);
+    AUTHORED_EXPECTED(SliderPresenter, slider);
     AUTHORED(Vexlin::IconTokenData, toggledButton1Icon);
     AUTHORED(Vexlin::IconTokenData, untoggledButton1Icon);
     AUTHORED(Vexlin::ColorTokenData, toggledButton1TextColor);

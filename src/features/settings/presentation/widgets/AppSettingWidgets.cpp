@@ -102,7 +102,6 @@ void AppSettingButton::Start() {
         ReportMissingPart(this, "buttonSettingsItem");
     }
     if (!button) {
-        ReportMissingPart(this, "button");
         return;
     }
     button->SetInteractable(offered);

@@ -79,7 +79,7 @@ protected:
 private:
     Task<> OnButtonClicked();
 
-    AUTHORED_REF(ButtonPresenter, button);
+    AUTHORED_EXPECTED(ButtonPresenter, button);
     Ref<IButtonAppSettingsItem> buttonSettingsItem;
 };
 

@@ -101,7 +101,7 @@ void CollectibleCountItem::SetProduct(const QString& url, OwnedCallback<> callba
     SetShown(productImage, true);
     SetShown(storeIconImage, true);
     AddTap(std::move(callback));
-    if (textureFetchAsync && productImage) {
+    if (textureFetchAsync) {
         textureFetchAsync->Init(URLs::GetStoreProductImageUrl(url), productImage);
         textureFetchAsync->FetchAsync(true);
     }

@@ -1,7 +1,6 @@
 #include "features/store/presentation/counts/SetTokensView.h"
 
 #include "core/config/URLs.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Image.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/typography/TextItem.h"
@@ -24,7 +23,6 @@ void IconWithCount::Init(int amount, const QUrl& iconSprite, const QUrl& bgImage
 }
 
 void SetTokensView::Awake() {
-    Check(this, imageView, "imageView");
     if (button) {
         button->OnClick.Add(this, [this] {
             if (!setId.isEmpty()) {

@@ -53,7 +53,7 @@ protected:
 private:
     Task<> LookUp(int amount, QString setId, CancellationToken token);
 
-    AUTHORED_REF(ImageView, imageView);
+    AUTHORED_EXPECTED(ImageView, imageView);
     AUTHORED_REF(TextItem, nameText);
     AUTHORED_REF(TextItem, countText);
     AUTHORED_REF(LoadingScreenController, loadingScreen);

@@ -1,6 +1,5 @@
 #include "features/store/presentation/currency/CurrencyStoreController.h"
 
-#include "core/utility/Check.h"
 #include "engine/events/OwnedCallback.h"
 #include "engine/geometry/Canvas.h"
 #include "features/profile/business/ProfileManager.h"
@@ -12,7 +11,7 @@ namespace Vexlin::Store {
 
 void CurrencyStoreController::Awake() {
     refreshPanel->OnRefresh.Add(this, [this] { FetchStore(); });
-    if (!Check(this, canvas, "canvas")) {
+    if (!canvas) {
         canvas = Object()->GetComponentInParent<Canvas>();
     }
 }

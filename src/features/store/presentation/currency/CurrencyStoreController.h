@@ -38,7 +38,7 @@ private:
     AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
     AUTHORED_REQUIRED(PullRefreshPanel, refreshPanel);
     AUTHORED_REQUIRED(StoreCategoryView, categoryView);
-    AUTHORED_REF(Canvas, canvas);
+    AUTHORED_EXPECTED(Canvas, canvas);
 
     bool canvasVisible = false;
     StringMap<ProductPtr> allProducts;

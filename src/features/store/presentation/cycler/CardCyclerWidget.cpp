@@ -1,7 +1,6 @@
 #include "features/store/presentation/cycler/CardCyclerWidget.h"
 
 #include "cards/collectibles/CollectibleManager.h"
-#include "core/utility/Check.h"
 #include "engine/geometry/RectTransform.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
@@ -43,8 +42,7 @@ const Collectibles::CollectibleCreationDataPtr& DefaultCollectibleCreationData()
 } // namespace
 
 void CardCyclerWidget::Awake() {
-    Check(this, invalidCollectibleMark, "invalidCollectibleMark");
-    if (Check(this, terminator, "terminator")) {
+    if (terminator) {
         terminator->SetActive(false);
     }
 }

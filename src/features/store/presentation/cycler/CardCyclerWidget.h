@@ -49,10 +49,10 @@ private:
     AUTHORED_REQUIRED(SceneObject, attachPoint);
     AUTHORED_REQUIRED(LoadingScreenController, loadingScreen);
     /// The marker between the shown card and the one behind; a stack may go without.
-    AUTHORED_REF(SceneObject, terminator);
+    AUTHORED_EXPECTED(SceneObject, terminator);
     AUTHORED(int, shift, 10);
     /// Stand-ins for a card without a view, in front and behind; either may be left out.
-    AUTHORED_REF(SceneObject, invalidCollectibleMark);
+    AUTHORED_EXPECTED(SceneObject, invalidCollectibleMark);
     AUTHORED_REF(SceneObject, invalidNextCollectibleMark);
 
     CancellationSource cancellationTokenSource;

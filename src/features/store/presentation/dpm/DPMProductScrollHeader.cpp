@@ -1,21 +1,12 @@
 #include "features/store/presentation/dpm/DPMProductScrollHeader.h"
 
 #include "core/localization/I2Loc.h"
-#include "core/utility/Check.h"
 #include "engine/typography/TextItem.h"
 #include "features/store/presentation/counts/SetTokensView.h"
 
 #include <QSet>
 
 namespace Vexlin::Store {
-
-void DPMProductScrollHeader::Awake() {
-    Check(this, collectiblesWithCount, "collectiblesWithCount");
-    Check(this, gemsIconWithCount, "gemsIconWithCount");
-    Check(this, coinsIconWithCount, "coinsIconWithCount");
-    Check(this, xpIconWithCount, "xpIconWithCount");
-    Check(this, avatarIconWithCount, "avatarIconWithCount");
-}
 
 bool DPMProductScrollHeader::Show(const Redemption::Redeemable* redeemable, const ItemList& itemData) {
     using Type = Redemption::RedeemableItemData::Type;

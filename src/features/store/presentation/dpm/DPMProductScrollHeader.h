@@ -28,18 +28,15 @@ public:
     void Hide();
     void HideSetTokens();
 
-protected:
-    void Awake() override;
-
 private:
     void ShowSetTokens(const StringMap<int>& tokens);
 
     AUTHORED_REF(TextItem, headerText);
-    AUTHORED_REF(IconWithCount, collectiblesWithCount);
-    AUTHORED_REF(IconWithCount, gemsIconWithCount);
-    AUTHORED_REF(IconWithCount, coinsIconWithCount);
-    AUTHORED_REF(IconWithCount, xpIconWithCount);
-    AUTHORED_REF(IconWithCount, avatarIconWithCount);
+    AUTHORED_EXPECTED(IconWithCount, collectiblesWithCount);
+    AUTHORED_EXPECTED(IconWithCount, gemsIconWithCount);
+    AUTHORED_EXPECTED(IconWithCount, coinsIconWithCount);
+    AUTHORED_EXPECTED(IconWithCount, xpIconWithCount);
+    AUTHORED_EXPECTED(IconWithCount, avatarIconWithCount);
     AUTHORED_REF(SceneObject, setTokensRoot);
     AUTHORED_TEMPLATE(setTokensViewTemplate);
 

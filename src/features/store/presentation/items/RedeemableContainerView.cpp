@@ -1,7 +1,6 @@
 #include "features/store/presentation/items/RedeemableContainerView.h"
 
 #include "core/events/GlobalEventDispatcher.h"
-#include "core/utility/Check.h"
 #include "engine/geometry/GridLayoutGroup.h"
 #include "engine/geometry/RectTransform.h"
 #include "engine/typography/TextItem.h"
@@ -13,8 +12,6 @@
 namespace Vexlin::Store {
 
 void RedeemableContainerView::Awake() {
-    Check(this, title, "title");
-    Check(this, countInfo, "countInfo");
     if (collectibleGrid) {
         originalGridLeftPadding = collectibleGrid->LeftPadding();
         RectTransform::Of(Object())->Resized.Add(this, [this] { LayOutGrid(); });

@@ -38,10 +38,10 @@ private:
     void ShowCards(const Redemption::Redeemable* data, const QString& collectiblesCacheTag);
     void LayOutGrid();
 
-    AUTHORED_REF(TextItem, title);
+    AUTHORED_EXPECTED(TextItem, title);
     AUTHORED_REF(TextItem, headline);
     AUTHORED_REF(TextItem, description);
-    AUTHORED_REF(TextItem, countInfo);
+    AUTHORED_EXPECTED(TextItem, countInfo);
     AUTHORED_REF(SceneObject, expandButtonRoot);
     AUTHORED_REF(Redemption::RedeemableItemPanel, collectiblePanel);
     AUTHORED_REF(GridLayoutGroup, collectibleGrid);

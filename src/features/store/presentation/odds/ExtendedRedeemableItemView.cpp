@@ -2,7 +2,6 @@
 
 #include "cards/collectibles/CollectibleModel.h"
 #include "core/localization/I2Loc.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/tasks/Tasks.h"
 #include "features/redemption/presentation/panel/RedeemableItemViewData.h"
@@ -13,7 +12,7 @@ namespace Vexlin::Store {
 
 void ExtendedRedeemableItemView::Awake() {
     RedeemableItemView::Awake();
-    if (Check(this, moreOddsDetailsButton, "moreOddsDetailsButton")) {
+    if (moreOddsDetailsButton) {
         moreOddsDetailsButton->Clicked.Add(this, &ExtendedRedeemableItemView::OnMoreOddsDetailsClicked);
     }
 }

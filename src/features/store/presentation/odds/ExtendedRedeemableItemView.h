@@ -54,7 +54,7 @@ private:
     AUTHORED_REF(CardCyclerWidget, cardCycler);
     AUTHORED_REF(SceneObject, oddsRoot);
     AUTHORED_REF(OddsDisplayWidget, oddsDisplayWidget);
-    AUTHORED_REF(Button, moreOddsDetailsButton);
+    AUTHORED_EXPECTED(Button, moreOddsDetailsButton);
     AUTHORED_LIST(ObjectsTypeInfo, objectsTypeInfo);
 
     Action onOddsAction;

@@ -2,7 +2,6 @@
 
 #include "cards/collectibles/CollectibleManager.h"
 #include "core/localization/I2Loc.h"
-#include "core/utility/Check.h"
 #include "engine/text/Format.h"
 #include "engine/typography/TextItem.h"
 #include "features/store/business/FractionConverter.h"
@@ -16,11 +15,6 @@ void OddsBlade::Init(const QString& passedTierText, const QString& passedPercent
     tierText->SetText(passedTierText);
     percentText->SetText(passedPercentText);
     backgroundImage->Item()->setProperty("color", imageColor);
-}
-
-void OddsDisplayWidget::Awake() {
-    Check(this, oddsBladeTemplate, "oddsBladeTemplate");
-    Check(this, oddsAttach, "oddsAttach");
 }
 
 void OddsDisplayWidget::Reset() {

@@ -38,12 +38,9 @@ public:
     void Reset();
     int MaxOddsSections() const { return maxOddsSections; }
 
-protected:
-    void Awake() override;
-
 private:
-    AUTHORED_TEMPLATE(oddsBladeTemplate);
-    AUTHORED_REF(SceneObject, oddsAttach);
+    AUTHORED_EXPECTED_TEMPLATE(oddsBladeTemplate);
+    AUTHORED_EXPECTED(SceneObject, oddsAttach);
     AUTHORED(int, maxOddsSections, 5);
     AUTHORED_REQUIRED(SceneObject, keepFirstObject);
     AUTHORED_REQUIRED(SceneObject, keepLastObject);

@@ -1,7 +1,6 @@
 #include "features/store/presentation/packs/Pack.h"
 
 #include "core/config/ConfigManager.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Image.h"
 #include "engine/controls/RawImage.h"
 #include "engine/geometry/AspectRatioFitter.h"
@@ -11,10 +10,6 @@
 namespace Vexlin::Store {
 
 void Pack::Awake() {
-    Check(this, imageView, "imageView");
-    Check(this, openingMask, "openingMask");
-    Check(this, image, "image");
-    Check(this, openingMaskImage, "openingMaskImage");
     if (image) {
         imageAspectRatioFitter = SceneObject::Of(image)->GetComponent<AspectRatioFitter>();
         authoredFit = image->FitMode();

@@ -38,10 +38,10 @@ protected:
 private:
     void SetMaskShown(bool shown, float aspectRatio);
 
-    AUTHORED_REF(ImageView, imageView);
-    AUTHORED_REF(RawImage, image);
-    AUTHORED_REF(SceneObject, openingMask);
-    AUTHORED_REF(Image, openingMaskImage);
+    AUTHORED_EXPECTED(ImageView, imageView);
+    AUTHORED_EXPECTED(RawImage, image);
+    AUTHORED_EXPECTED(SceneObject, openingMask);
+    AUTHORED_EXPECTED(Image, openingMaskImage);
 
     Ref<AspectRatioFitter> imageAspectRatioFitter;
     Ref<AspectRatioFitter> openingMaskAspectRatioFitter;

@@ -3,7 +3,6 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/config/ConfigManager.h"
 #include "core/localization/I2Loc.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/events/EngineLog.h"
 #include "engine/time/Clock.h"
@@ -78,7 +77,7 @@ void TradeCommentsPanel::Awake() {
     scrollView->CellAdded.Add(this, &TradeCommentsPanel::OnCellAdded);
     enhanceablePanel->OnMinimize.Add(this, &TradeCommentsPanel::OnMinimize);
     enhanceablePanel->OnMaximize.Add(this, &TradeCommentsPanel::OnMaximize);
-    if (Check(this, addCommentButton, "addCommentButton")) {
+    if (addCommentButton) {
         addCommentButton->Clicked.Add(this, &TradeCommentsPanel::ShowAddCommentPopup);
     }
 }

@@ -104,7 +104,7 @@ private:
     AUTHORED_REQUIRED(TextItem, title);
     AUTHORED(QColor, noCommentColor, Qt::white);
     AUTHORED(QColor, hasCommentColor, Qt::white);
-    AUTHORED_REF(Button, addCommentButton);
+    AUTHORED_EXPECTED(Button, addCommentButton);
     AUTHORED_REQUIRED(Button, enhanceablePanelButton);
     AUTHORED_REQUIRED(EnhanceablePanel, enhanceablePanel);
     AUTHORED_REQUIRED(EnhanceableSwitch, enhanceableSwitch);

@@ -1,7 +1,6 @@
 #include "features/trade/presentation/start/TradesMenuScreenController.h"
 
 #include "core/config/FeatureStateSettings.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "features/profile/business/ProfileManager.h"
 #include "features/trade/presentation/TradeScreens.h"
@@ -19,10 +18,10 @@ FeatureState BulkTrading() {
 } // namespace
 
 void TradesMenuScreenView::Awake() {
-    if (Check(this, specificCollectibleButton, "specificCollectibleButton")) {
+    if (specificCollectibleButton) {
         specificCollectibleButton->Clicked.Add(this, [this] { SpecificCollectibleSelected.Raise(); });
     }
-    if (Check(this, tradePartnerButton, "tradePartnerButton")) {
+    if (tradePartnerButton) {
         tradePartnerButton->Clicked.Add(this, [this] { TradePartnerSelected.Raise(); });
     }
     openTradingButton->Clicked.Add(this, [this] { PartnerTradingModeSelected.Raise(false); });

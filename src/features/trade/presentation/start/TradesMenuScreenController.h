@@ -30,8 +30,8 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(Button, specificCollectibleButton);
-    AUTHORED_REF(Button, tradePartnerButton);
+    AUTHORED_EXPECTED(Button, specificCollectibleButton);
+    AUTHORED_EXPECTED(Button, tradePartnerButton);
     AUTHORED_REQUIRED(Button, openTradingButton);
     AUTHORED_REQUIRED(Button, bulkTradingButton);
     AUTHORED_REQUIRED(SceneObject, openTradingSelectionIndicator);

@@ -6,7 +6,6 @@
 #include "core/config/ConfigManager.h"
 #include "core/events/GlobalEventDispatcher.h"
 #include "core/prefs/AppSettings.h"
-#include "core/utility/Check.h"
 #include "engine/controls/Button.h"
 #include "engine/typography/TextItem.h"
 #include "features/collection/presentation/detail/CollectibleDetailInitializationData.h"
@@ -57,13 +56,12 @@ TradeSide Ordered(TradeSide side) {
 } // namespace
 
 void CounterPanel::Awake() {
-    if (Check(this, increaseButton, "increaseButton")) {
+    if (increaseButton) {
         increaseButton->Clicked.Add(this, [this] { IncreaseClicked.Raise(); });
     }
-    if (Check(this, decreaseButton, "decreaseButton")) {
+    if (decreaseButton) {
         decreaseButton->Clicked.Add(this, [this] { DecreaseClicked.Raise(); });
     }
-    Check(this, counterText, "counterText");
 }
 
 void CounterPanel::SetCount(std::optional<int> value, int min, int max) {
@@ -90,13 +88,13 @@ void TradeSideTableController::Awake() {
     slotPanel->OnSlot.Add(this, [this](int) { Edit(); });
     slotPanel->OnCollectible.Add(this, &TradeSideTableController::ViewCollectible);
     slotPanel->OnSlotViewChanged.Add(this, &TradeSideTableController::OnSlotView);
-    if (Check(this, editButton, "editButton")) {
+    if (editButton) {
         editButton->Clicked.Add(this, &TradeSideTableController::Edit);
     }
-    if (Check(this, maxBulkCountButton, "maxBulkCountButton")) {
+    if (maxBulkCountButton) {
         maxBulkCountButton->Clicked.Add(this, &TradeSideTableController::OnMaxBulkCount);
     }
-    if (Check(this, bulkCounterPanel, "bulkCounterPanel")) {
+    if (bulkCounterPanel) {
         bulkCounterPanel->DecreaseClicked.Add(this, [this] { ChangeBulkCount(-1); });
         bulkCounterPanel->IncreaseClicked.Add(this, [this] { ChangeBulkCount(1); });
     }

@@ -51,9 +51,9 @@ protected:
     void Awake() override;
 
 private:
-    AUTHORED_REF(Button, increaseButton);
-    AUTHORED_REF(Button, decreaseButton);
-    AUTHORED_REF(TextItem, counterText);
+    AUTHORED_EXPECTED(Button, increaseButton);
+    AUTHORED_EXPECTED(Button, decreaseButton);
+    AUTHORED_EXPECTED(TextItem, counterText);
     AUTHORED(QString, undefinedValue, "-");
     AUTHORED(bool, interactable, true);
 
@@ -152,11 +152,11 @@ private:
     AUTHORED_REQUIRED(Profile::ProfileHeaderView, profileView);
     AUTHORED_REF(Collection::CollectiblesSelectionPopupController, collectiblesSelectionPopup);
     AUTHORED_REQUIRED(Collectibles::CollectibleSlotPanel, slotPanel);
-    AUTHORED_REF(Button, editButton);
+    AUTHORED_EXPECTED(Button, editButton);
     AUTHORED_REF(Enhanceable, enhanceableController);
     AUTHORED_REF(TextItem, countText);
-    AUTHORED_REF(CounterPanel, bulkCounterPanel);
-    AUTHORED_REF(Button, maxBulkCountButton);
+    AUTHORED_EXPECTED(CounterPanel, bulkCounterPanel);
+    AUTHORED_EXPECTED(Button, maxBulkCountButton);
     AUTHORED(bool, showRestrictedInSelection, false);
 
     std::optional<TradeSideTableData> data;
