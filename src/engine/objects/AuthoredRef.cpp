@@ -16,10 +16,12 @@ namespace Vexlin::Detail {
 namespace {
 
 /// The C++ class of an object. QML gives an object that declares properties of its own a type of its own,
-/// made and freed with it: kept by that type, the table would grow with every such object, and a later
-/// object's type at a freed one's address would be read with the fields of another class.
+/// made and freed with it, and a template file a type made as the file loads and freed as it is unloaded:
+/// kept by such a type, the table would grow with every one, and a later type at a freed one's address
+/// would be read with the fields of another class. Only a compiled class has a static call table.
 const QMetaObject* DeclaredClass(const QMetaObject* type) {
-    while (type->superClass() && (QMetaObjectPrivate::get(type)->flags & DynamicMetaObject)) {
+    while (type->superClass() &&
+           ((QMetaObjectPrivate::get(type)->flags & DynamicMetaObject) || !type->d.static_metacall)) {
         type = type->superClass();
     }
     return type;
@@ -72,11 +74,12 @@ bool IsGiven(const QObject& owner, const QMetaProperty& field) {
 QString Describe(const QObject& owner) {
     const Ref<SceneObject> object = SceneObject::Of(const_cast<QObject*>(&owner));
     if (!object) {
-        return QString("the %1 outside any scene").arg(owner.metaObject()->className());
+        return QString("the %1 outside any scene").arg(DeclaredClass(owner.metaObject())->className());
     }
     const Ref<Scene> scene = object->GetScene();
     return QString("the %1 on \"%2\" in the scene \"%3\"")
-        .arg(owner.metaObject()->className(), object->Path(), scene ? scene->Name() : QString());
+        .arg(DeclaredClass(owner.metaObject())->className(), object->Path(),
+             scene ? scene->Name() : QString());
 }
 
 } // namespace

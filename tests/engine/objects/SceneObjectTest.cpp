@@ -210,20 +210,30 @@ private:
 };
 
 TEST_F(Objects, RequiredFieldsAreThoseOfTheClassWhateverTypeQmlGaveTheObject) {
-    const auto typeOver = [](const QMetaObject& base) {
-        QMetaObjectBuilder builder;
-        builder.setClassName("Own");
-        builder.setSuperClass(&base);
-        builder.setFlags(DynamicMetaObject);
-        return std::unique_ptr<QMetaObject, decltype(&free)>(builder.toMetaObject(), &free);
-    };
-    const auto needy = typeOver(NeedyWitness::staticMetaObject);
-    const auto plain = typeOver(Witness::staticMetaObject);
-    QMetaObject reused = *needy;
+    // An object's own type is flagged dynamic; a template file's type is not, and has no static call table.
+    for (const MetaObjectFlags flags : {MetaObjectFlags(DynamicMetaObject), MetaObjectFlags()}) {
+        const auto typeOver = [&](const QMetaObject& base) {
+            QMetaObjectBuilder builder;
+            builder.setClassName("Own");
+            builder.setSuperClass(&base);
+            builder.setFlags(flags);
+            return std::unique_ptr<QMetaObject, decltype(&free)>(builder.toMetaObject(), &free);
+        };
+        const auto needy = typeOver(NeedyWitness::staticMetaObject);
+        const auto plain = typeOver(Witness::staticMetaObject);
+        const auto expecting = typeOver(ExpectingWitness::staticMetaObject);
+        QMetaObject reused = *needy;
 
-    EXPECT_FALSE(Detail::HasRequiredFields(OwnTyped<NeedyWitness>(&reused)));
-    reused = *plain;
-    EXPECT_TRUE(Detail::HasRequiredFields(OwnTyped<Witness>(&reused)));
+        EXPECT_FALSE(Detail::HasRequiredFields(OwnTyped<NeedyWitness>(&reused))) << int(flags);
+        reused = *plain;
+        EXPECT_TRUE(Detail::HasRequiredFields(OwnTyped<Witness>(&reused))) << int(flags);
+        // A warning names the class, not the type made for the object.
+        reused = *expecting;
+        ExpectProblem("ExpectingWitness has invalid 'wanted' value: it is not given to the "
+                      "Vexlin::Testing::ExpectingWitness outside any scene");
+        Detail::CheckExpectedFields(OwnTyped<ExpectingWitness>(&reused));
+    }
+    EXPECT_FALSE(LogLines().join('\n').contains("the Own")) << LogLines().join('\n').toStdString();
 }
 
 TEST_F(Objects, AnUnsetRequiredFieldFailsEvenATestThatLetsTheAppsErrorLinesPass) {

@@ -3,6 +3,8 @@
 #include "features/contests/presentation/prizes/ContestPrizesController.h"
 #include "features/contests/presentation/upcoming/UpcomingContestsController.h"
 #include "features/contests/presentation/views/ContestInfoViews.h"
+#include "features/redemption/data/Redeemable.h"
+#include "tests/support/engine/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,39 @@ TEST(ContestViewsTest, PlacesReadAsOneARangeOrOpenEnded) {
         EXPECT_EQ(ContestPrizeView::RanksText(first, last, single, range, open), expected)
             << first << "-" << last;
     }
+}
+
+using ContestPrizeInfo = EngineTest;
+
+// A prize view given no panel is warned of, wakes, and shows its mark for every reward.
+TEST_F(ContestPrizeInfo, WithoutAPanelOnlyTheNoPrizeMarkShows) {
+    ExpectProblem("ContestPrizeInfoView has invalid 'panel' value");
+    const Ref<SceneObject> prize = Instantiate(R"(Item {
+        Text { id: none; objectName: "NoPrize"; visible: false }
+        ContestPrizeInfoView { invalidPrizeMark: none }
+    })");
+    StepFrames(1);
+    const Ref<ContestPrizeInfoView> view = prize->GetComponentInChildren<ContestPrizeInfoView>();
+    ASSERT_TRUE(view);
+    const Ref<SceneObject> mark = prize->Find("NoPrize");
+    ASSERT_TRUE(mark);
+    const auto coins = std::make_shared<const Redemption::Redeemable>(
+        std::make_shared<const Redemption::RedeemableData>(
+            FromJson<Redemption::RedeemableData>(QByteArray(R"({"coins": 100})"))),
+        std::nullopt);
+    ASSERT_GT(coins->NumUniqueItems(), 0);
+
+    for (const std::shared_ptr<const Redemption::Redeemable>& reward : {coins, coins, {}}) {
+        view->Hide();
+        mark->SetActive(false);
+        view->Show(reward);
+        EXPECT_TRUE(view->IsActive());
+        EXPECT_TRUE(mark->IsActive()) << (reward ? "a reward" : "none");
+    }
+    view->Hide();
+    EXPECT_FALSE(view->IsActive());
+    EXPECT_EQ(LogLines().filter("has invalid").size(), 1);
+    Destroy(prize);
 }
 
 } // namespace

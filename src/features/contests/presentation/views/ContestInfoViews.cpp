@@ -28,6 +28,10 @@ namespace Vexlin::Contests {
 
 void ContestPrizeInfoView::Show(RedeemablePtr reward) {
     SetActive(true);
+    if (!panel) {
+        invalidPrizeMark.SetActive(true);
+        return;
+    }
     // The contests hand an empty bundle where a bucket names no reward.
     if (reward && reward->NumUniqueItems() > 0) {
         const bool same = reward->HasCollectibles() && data && reward->Equals(data.get());
@@ -45,8 +49,10 @@ void ContestPrizeInfoView::Show(RedeemablePtr reward) {
 
 void ContestPrizeInfoView::Clear() {
     data.reset();
-    panel->Clear(true);
-    panel->SetActive(false);
+    if (panel) {
+        panel->Clear(true);
+        panel->SetActive(false);
+    }
 }
 
 void ContestPrizeInfoView::Hide() {

@@ -73,15 +73,15 @@ class ContestPrizeInfoView : public Component {
 
 public:
     using Component::Component;
-    /// None, or an empty bundle, shows the mark.
+    /// None, or an empty bundle, shows the mark; so does every reward when the view has no panel.
     virtual void Show(RedeemablePtr reward);
     void Hide();
 
 protected:
     void Clear();
 
-    AUTHORED_REQUIRED(Redemption::RedeemableItemPanel, panel);
-    AUTHORED_REF(SceneObject, invalidPrizeMark);
+    AUTHORED_EXPECTED(Redemption::RedeemableItemPanel, panel);
+    AUTHORED_EXPECTED(SceneObject, invalidPrizeMark);
 
     RedeemablePtr data;
 };
