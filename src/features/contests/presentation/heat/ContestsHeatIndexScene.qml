@@ -37,7 +37,9 @@ Canvas {
         objectName: "HeatIndexLeaderboard"
         anchors { left: parent.left; right: parent.right; top: filterButton.bottom; bottom: parent.bottom; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: Theme.gapSmall }
         cellTemplate: HeatIndexLeaderboardPlayerTemplate {}
+        loadingScreen: listLoading
     }
+    LoadingScreenController { id: listLoading; loadScreenArea: list }
     EmptyState { id: nothing; objectName: "NoHeatPlayers"; visible: false; icon: Icons.fire; term: "Contests/NO_HEAT_PLAYERS" }
 
     Item {

@@ -21,10 +21,11 @@ Canvas {
 
         Item {
             Layout.fillWidth: true
-            Layout.preferredHeight: tierColumn.implicitHeight
+            Layout.preferredHeight: Math.max(tierColumn.implicitHeight, noTiers.visible ? noTiers.implicitHeight : 0)
 
             ColumnLayout { id: tierColumn; anchors { left: parent.left; right: parent.right } spacing: Theme.gap }
-            HeatIndexTierListView { id: tiers; viewContainer: tierColumn; content: tierColumn; heatListRoot: tierColumn; viewTemplate: HeatIndexTierTemplate {} }
+            HeatIndexTierListView { id: tiers; viewContainer: tierColumn; content: tierColumn; heatListRoot: tierColumn; noItemsMark: noTiers; viewTemplate: HeatIndexTierTemplate {} }
+            EmptyState { id: noTiers; objectName: "NoHeatTiers"; visible: false; icon: Icons.fire; term: "Contests/NO_HEAT_TIERS" }
         }
         Item {
             Layout.fillWidth: true

@@ -34,7 +34,9 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: newPost.visible ? newPost.top : parent.bottom; bottomMargin: newPost.visible ? Theme.gap : 0 }
         spacing: Theme.gap
         cellTemplate: PostCellTemplate {}
+        loadingScreen: postsLoading
     }
+    LoadingScreenController { id: postsLoading; loadScreenArea: posts }
 
     EmptyState { id: empty; objectName: "NoComments"; icon: Icons.chatOutline; term: "Feed/NO_COMMENTS"; detailTerm: "Feed/NO_COMMENTS_DETAIL"; visible: false }
     EmptyState { id: unmatched; objectName: "NoMatches"; icon: Icons.searchOff; term: "Feed/NO_MATCHES"; visible: false }
