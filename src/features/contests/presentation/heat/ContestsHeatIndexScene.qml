@@ -39,7 +39,7 @@ Canvas {
         cellTemplate: HeatIndexLeaderboardPlayerTemplate {}
         loadingScreen: listLoading
     }
-    LoadingScreenController { id: listLoading; loadScreenArea: list }
+    LoadingScreenController { id: listLoading; loadScreenArea: list; gameObjectsToHide: [list.loadingRow.content] }
     EmptyState { id: nothing; objectName: "NoHeatPlayers"; visible: false; icon: Icons.fire; term: "Contests/NO_HEAT_PLAYERS" }
 
     Item {

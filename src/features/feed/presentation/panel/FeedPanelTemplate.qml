@@ -36,7 +36,7 @@ Item {
         cellTemplate: PostCellTemplate {}
         loadingScreen: postsLoading
     }
-    LoadingScreenController { id: postsLoading; loadScreenArea: posts }
+    LoadingScreenController { id: postsLoading; loadScreenArea: posts; gameObjectsToHide: [posts.loadingRow.content] }
 
     EmptyState { id: empty; objectName: "NoComments"; icon: Icons.chatOutline; term: "Feed/NO_COMMENTS"; detailTerm: "Feed/NO_COMMENTS_DETAIL"; visible: false }
     EmptyState { id: unmatched; objectName: "NoMatches"; icon: Icons.searchOff; term: "Feed/NO_MATCHES"; visible: false }
