@@ -169,6 +169,17 @@ TEST_F(LayerRules, RefusesACallbackKeptInAPlainFunctionFieldButNotAPortOrAnOwned
                             "std::function; an OwnedCallback names its owner")
             << text;
     }
+    // A record that a source file declares for itself, kept while a popup is open, is held to the same rule;
+    // a function that only its call uses is not.
+    Write("src/features/cards/presentation/CardsView.h", "class CardsView : public Component {};\n");
+    Write("src/features/cards/presentation/CardsNaming.cpp",
+          "namespace {\nstruct Naming {\n    QString name;\n    std::function<void()> onTap;\n};\n}\n");
+    EXPECT_EQ(Faults(), "src/features/cards/presentation/CardsNaming.cpp: keeps the callback onTap in a "
+                        "std::function; an OwnedCallback names its owner");
+    Write("src/features/cards/presentation/CardsNaming.cpp",
+          ("namespace {\nstruct Naming {\n    OwnedCallback<> onTap;\n"
+           "    void Build(const std::function<void()>& adjust = {}) const;\n};\n}\n"));
+    EXPECT_EQ(Faults(), "");
     const char* const fine[] = {
         ("class CardsView : public Component {\npublic:\n    OwnedCallback<> onTap;\n"
          "    void Sort(std::function<bool(int, int)> before);\n};\n"),

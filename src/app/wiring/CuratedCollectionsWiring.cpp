@@ -43,16 +43,18 @@ void AddToExisting(const Collectibles::CollectibleModelPtr& card, CardPorts::Add
 }
 
 /// Card detail's "add to a new showcase": a collection of the card alone, featuring it, with no local limit.
+/// The answers go on to card detail's own callbacks, which stay silent once card detail has gone.
 void AddToNew(const Collectibles::CollectibleModelPtr& card, CardPorts::Added onCreated,
-              std::function<void()> onCancel, CardPorts::Failed onError) {
+              OwnedCallback<> onCancel, CardPorts::Failed onError) {
     Curated::CuratedCollectionsController::CreateCollection(
         std::nullopt, std::nullopt, card->Id(), {card->Id()},
-        [onError](Curated::CreateCollectionResultCode code, QString title, QString description,
-                  QString message) { onError(static_cast<int>(code), title, description, message); },
-        std::move(onCancel),
-        [onCreated](const Curated::CollectionInfoPtr& collection) {
-            onCreated(collection ? collection->Id() : QString(), collection ? collection->Name() : QString());
-        });
+        {Lifetime::Forever(),
+         [onError](Curated::CreateCollectionResultCode code, QString title, QString description,
+                   QString message) { onError(static_cast<int>(code), title, description, message); }},
+        std::move(onCancel), {Lifetime::Forever(), [onCreated](const Curated::CollectionInfoPtr& collection) {
+                                  onCreated(collection ? collection->Id() : QString(),
+                                            collection ? collection->Name() : QString());
+                              }});
 }
 
 /// What a timeline post shows of a collection.

@@ -1,6 +1,7 @@
 #include "core/prefs/AppSettings.h"
 #include "features/curated/business/CuratedCollectionsService.h"
 #include "features/curated/presentation/CuratedCollectionScreens.h"
+#include "features/curated/presentation/list/CuratedCollectionsController.h"
 #include "features/profile/business/ProfileManager.h"
 #include "tests/support/app/Journey.h"
 #include "ui/navigation/Navigator.h"
@@ -211,6 +212,42 @@ TEST_F(CuratedCollections, EverybodysListIsSortedLikedCopiedAndTheCopyDeleted) {
     const auto deleted = Requests(CuratedCollectionsService::COLLECTIONS_ENDPOINT).back();
     EXPECT_EQ(deleted.method, "DELETE");
     EXPECT_TRUE(deleted.Json().at("filter_fields").at("id").is_string());
+}
+
+/// The name popup answers only callers that are still there: one that has gone while it was open hears
+/// nothing, though its collection is made, and one that stays hears its cancel.
+TEST_F(CuratedCollections, ANamePopupAnswersOnlyTheCallersStillThere) {
+    LaunchSignedIn();
+    /// Writes what it hears where the test reads it, so that a call after its end would show.
+    struct Caller : LifetimeOwner {
+        explicit Caller(QStringList& heard) {
+            Curated::CuratedCollectionsController::CreateCollection(
+                std::nullopt, std::nullopt, {}, {},
+                {this, [&heard](Curated::CreateCollectionResultCode, QString, QString,
+                                QString) { heard << "failed"; }},
+                {this, [&heard] { heard << "cancelled"; }},
+                {this, [&heard](const Curated::CollectionInfoPtr& made) { heard << made->Name(); }});
+        }
+    };
+    QStringList heardByGone;
+    std::optional<Caller> gone(std::in_place, heardByGone);
+    WaitFor(Term("CuratedCollections/TITLE_CHOOSE_COLLECTION_NAME"));
+    Screenshot("curated/name-popup");
+    gone.reset();
+    Type(Locator::Term("CuratedCollections/ENTER_TITLE_PLACEHOLDER"), "Left Behind");
+    Tap(Term("Common/CREATE"));
+    WaitUntilGone(Term("CuratedCollections/TITLE_CHOOSE_COLLECTION_NAME"));
+    StepTime(1s);
+    EXPECT_EQ(Requests(CuratedCollectionsService::COLLECTIONS_ENDPOINT).size(), 1u);
+    EXPECT_TRUE(heardByGone.isEmpty()) << heardByGone.join(", ").toStdString();
+
+    QStringList heardByStaying;
+    const Caller staying(heardByStaying);
+    WaitFor(Term("CuratedCollections/TITLE_CHOOSE_COLLECTION_NAME"));
+    Tap(Term("Common/Cancel"));
+    WaitUntilGone(Term("CuratedCollections/TITLE_CHOOSE_COLLECTION_NAME"));
+    StepTime(1s);
+    EXPECT_EQ(heardByStaying, QStringList{"cancelled"});
 }
 
 /// Another feature picks one of the user's collections that has a featured card; leaving without one says so.

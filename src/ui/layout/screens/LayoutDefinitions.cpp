@@ -36,7 +36,6 @@ struct Screen {
     DisplayMode top = DisplayMode::Small;
     ProfileViewModelPtr profile = {};
     bool bottomVisible = true;
-    std::function<void(LayoutContainerData&)> adjustHeader = {};
     QList<TabList> tabs = {};
 
     /// A tab of its own scene, numbered by the tabs before it. An empty title key keeps the row's title.
@@ -48,7 +47,8 @@ struct Screen {
         return *this;
     }
 
-    LayoutTemplateDataPtr Build() const {
+    /// The screen, its header changed first by `adjustHeader` where one is given.
+    LayoutTemplateDataPtr Build(const std::function<void(LayoutContainerData&)>& adjustHeader = {}) const {
         LayoutContainerData container(header.value_or(LayoutDefinitions::SetHeaderTypeForFeatures(tabs)),
                                       true, true, {}, true, std::nullopt);
         if (adjustHeader) {
@@ -230,23 +230,21 @@ LayoutTemplateDataPtr LayoutDefinitions::GetLocalUserCollectionScreen(const Valu
 LayoutTemplateDataPtr LayoutDefinitions::GetHomeScreen() {
     const bool updatedBar = GameConfig::HasUpdatedProfileBarFor(GameConfig::Bundle());
     Screen screen{.top = updatedBar ? DisplayMode::Small : DisplayMode::Full};
-    screen.adjustHeader = [](LayoutContainerData& header) {
+    return screen.Add(Rows().homeData).Build([](LayoutContainerData& header) {
         header.showFrame = false;
         header.showBackButton = false;
         header.showSettingsButton = true;
         header.showTooltip = false;
         header.analyticsEventTracker = "homescreen_settings";
-    };
-    return screen.Add(Rows().homeData).Build();
+    });
 }
 
 LayoutTemplateDataPtr LayoutDefinitions::GetBundleLauncherScreen() {
     Screen screen{.top = DisplayMode::Hidden, .bottomVisible = false};
-    screen.adjustHeader = [](LayoutContainerData& header) {
+    return screen.Add(Rows().bundleLauncherData).Build([](LayoutContainerData& header) {
         header.showFrame = false;
         header.showBackButton = false;
-    };
-    return screen.Add(Rows().bundleLauncherData).Build();
+    });
 }
 
 LayoutTemplateDataPtr LayoutDefinitions::GetArcadeScreen() {
@@ -338,10 +336,8 @@ LayoutTemplateDataPtr LayoutDefinitions::GetTradeScreen(const Value& initializat
                                                         DisplayMode displayMode, const QString& titleKey,
                                                         bool showBackButton) {
     Screen screen{.header = HeaderMode::Default, .top = displayMode};
-    screen.adjustHeader = [showBackButton](LayoutContainerData& header) {
-        header.showBackButton = showBackButton;
-    };
-    return screen.Add(Rows().blindTradeData, initializationData, titleKey).Build();
+    return screen.Add(Rows().blindTradeData, initializationData, titleKey)
+        .Build([showBackButton](LayoutContainerData& header) { header.showBackButton = showBackButton; });
 }
 
 LayoutTemplateDataPtr LayoutDefinitions::GetOtherUserCardListScreen(
@@ -375,8 +371,8 @@ LayoutTemplateDataPtr LayoutDefinitions::GetLocalUserTradeDetailScreen(const Val
 LayoutTemplateDataPtr LayoutDefinitions::GetCollectorTimelinePostsScreen(const QString& profileId,
                                                                          const QString& postId) {
     Screen screen{.header = HeaderMode::Title};
-    screen.adjustHeader = [](LayoutContainerData& header) { header.showTitle = false; };
-    return screen.Add(Rows().collectorTimelinePostsData, Value::Box(std::tuple(profileId, postId))).Build();
+    return screen.Add(Rows().collectorTimelinePostsData, Value::Box(std::tuple(profileId, postId)))
+        .Build([](LayoutContainerData& header) { header.showTitle = false; });
 }
 
 LayoutTemplateDataPtr LayoutDefinitions::GetCollectorTimelinePostsMenuScreen(const Value& data) {
@@ -455,8 +451,7 @@ LayoutTemplateDataPtr LayoutDefinitions::GetCollectiblesSelectionScreen(const QS
         row.SetTitleKey(titleKey);
     }
     Screen screen{.header = titleKey.isEmpty() ? HeaderMode::Default : HeaderMode::Title};
-    screen.adjustHeader = [](LayoutContainerData& header) { header.showBackButton = false; };
-    return screen.Add(row, data).Build();
+    return screen.Add(row, data).Build([](LayoutContainerData& header) { header.showBackButton = false; });
 }
 
 LayoutTemplateDataPtr LayoutDefinitions::GetJoinedContestScreen(JoinedContestScreenTab tab,
@@ -583,12 +578,11 @@ LayoutTemplateDataPtr LayoutDefinitions::GetStandaloneScreen(const Initializatio
                                                              const Value& initializationData,
                                                              bool showTitle) {
     Screen screen{.header = HeaderMode::Standalone, .top = DisplayMode::Hidden};
-    screen.adjustHeader = [&data, showTitle](LayoutContainerData& header) {
+    return screen.Add(data, initializationData).Build([&data, showTitle](LayoutContainerData& header) {
         header.showTitle = showTitle;
         header.actionType = data.layoutActionType;
         header.ActionCallback = data.layoutActionCallback;
-    };
-    return screen.Add(data, initializationData).Build();
+    });
 }
 
 LayoutTemplateDataPtr LayoutDefinitions::GetSettingsStandalone() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/collectibles/CollectibleModel.h"
+#include "engine/events/OwnedCallback.h"
 
 #include <functional>
 
@@ -10,17 +11,16 @@ namespace Vexlin::CollectibleDetail {
 /// are empty, the add-to-list popup offers no curated collections.
 struct CuratedCollectionPorts {
     /// The collection's id and its name, as written.
-    using Added = std::function<void(const QString& collectionId, const QString& collectionName)>;
+    using Added = OwnedCallback<const QString&, const QString&>;
     /// A failure's code number, a title and a message for the user, and a text for the log.
-    using Failed = std::function<void(int code, const QString& title, const QString& description,
-                                      const QString& message)>;
+    using Failed = OwnedCallback<int, const QString&, const QString&, const QString&>;
 
     /// Lets the user pick one of their collections for the card.
     static inline std::function<void(const Collectibles::CollectibleModelPtr& card, Added onAdded)>
         AddToExisting;
     /// Asks a name, and makes a collection of the card, featured.
     static inline std::function<void(const Collectibles::CollectibleModelPtr& card, Added onCreated,
-                                     std::function<void()> onCancel, Failed onError)>
+                                     OwnedCallback<> onCancel, Failed onError)>
         AddToNew;
 };
 

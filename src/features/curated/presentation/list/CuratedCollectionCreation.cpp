@@ -23,15 +23,13 @@ struct Creation {
     QString featuredCollectibleId;
     QStringList collectibleDefinitionIdList;
     CuratedCollectionsController::ErrorDelegate onError;
-    std::function<void()> onCancel;
-    std::function<void(CollectionInfoPtr)> onCreated;
+    OwnedCallback<> onCancel;
+    OwnedCallback<CollectionInfoPtr> onCreated;
 };
 
 void Fail(const Creation& creation, Code code, const QString& title, const QString& description,
           const QString& message) {
-    if (creation.onError) {
-        creation.onError(code, title, description, message);
-    }
+    creation.onError(code, title, description, message);
 }
 
 /// One confirmation of the name popup. The popup may close while the request runs; what is left to do then
@@ -54,15 +52,11 @@ Task<> NameCollection(std::shared_ptr<Creation> creation, Ref<InputFieldPopup> p
             {{"collection_id", collection ? Value(collection->Id()) : Value()},
              {"collection_name", collection ? Value(collection->Name()) : Value()}});
         AnalyticsManager::TrackEvent("curated_collections.collections.created");
-        if (creation->onCreated) {
-            creation->onCreated(collection);
-        }
+        creation->onCreated(collection);
         break;
     }
     case Code::CANCELLED:
-        if (creation->onCancel) {
-            creation->onCancel();
-        }
+        creation->onCancel();
         break;
     case Code::COLLECTIONS_CREATION_LIMITED:
         Fail(*creation, result.Code, I2Loc::Get("CuratedCollections/TITLE_COLLECTIONS_CREATION_LIMITTED"), {},
@@ -99,8 +93,8 @@ void CuratedCollectionsController::CreateCollection(std::optional<int> currentCo
                                                     std::optional<int> maxCount,
                                                     QString featuredCollectibleId,
                                                     QStringList collectibleDefinitionIdList,
-                                                    ErrorDelegate onError, std::function<void()> onCancel,
-                                                    std::function<void(CollectionInfoPtr)> onCreated) {
+                                                    ErrorDelegate onError, OwnedCallback<> onCancel,
+                                                    OwnedCallback<CollectionInfoPtr> onCreated) {
     auto creation = std::make_shared<Creation>(
         Creation{std::move(featuredCollectibleId), std::move(collectibleDefinitionIdList), std::move(onError),
                  std::move(onCancel), std::move(onCreated)});
@@ -131,9 +125,7 @@ void CuratedCollectionsController::CreateCollection(std::optional<int> currentCo
     data.characterLimit =
         ConfigManager::Get<int>(ConfigSection::Config, "CuratedCollectionsNameCharacterLimit",
                                 CuratedCollectionController::DefaultNameCharacterLimit);
-    if (creation->onCancel) {
-        data.cancelCallback = PopupCallback(Lifetime::Forever(), creation->onCancel);
-    }
+    data.cancelCallback = creation->onCancel;
     const Ref<InputFieldPopup> popup = PopupManager::Instance()->InstantiateInputFieldPopup(data);
     if (!popup) {
         return;

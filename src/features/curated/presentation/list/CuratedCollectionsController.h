@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/prefs/PlayerPrefRecord.h"
+#include "engine/events/OwnedCallback.h"
 #include "features/collection/presentation/detail/CollectibleDetailsOpener.h"
 #include "features/curated/presentation/CuratedCollectionErrors.h"
 #include "features/curated/presentation/CuratedCollectionsScreenData.h"
@@ -30,8 +31,7 @@ public:
     using Sorts = CuratedCollectionsService::Sorts;
     using SortFilterPreference = SortFilter::SimpleSortFilterDataPreference<int>;
     /// A failure of the creation: the code, a title and a message for the user, and a text for the log.
-    using ErrorDelegate = std::function<void(CreateCollectionResultCode code, QString title,
-                                             QString description, QString message)>;
+    using ErrorDelegate = OwnedCallback<CreateCollectionResultCode, QString, QString, QString>;
 
     static constexpr auto CacheTag = "CuratedCollectionsController";
     static constexpr auto FeaturedKey = "featured";
@@ -45,8 +45,8 @@ public:
     /// Without counts there is no local limit. At most one callback is called, later.
     static void CreateCollection(std::optional<int> currentCollectionCount, std::optional<int> maxCount,
                                  QString featuredCollectibleId, QStringList collectibleDefinitionIdList,
-                                 ErrorDelegate onError, std::function<void()> onCancel,
-                                 std::function<void(CollectionInfoPtr)> onCreated);
+                                 ErrorDelegate onError, OwnedCallback<> onCancel,
+                                 OwnedCallback<CollectionInfoPtr> onCreated);
     /// Adds the cards to a collection that does not hold them yet; none when nothing was added, the reason
     /// having been shown.
     Task<CollectionDetailedInfoPtr> AddCollectibleToCollection(QStringList collectibleIdList,
