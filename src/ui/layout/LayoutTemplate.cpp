@@ -9,6 +9,8 @@
 #include "engine/time/Clock.h"
 #include "ui/layout/panels/LayoutWindow.h"
 
+#include <QQuickWindow>
+
 #include <algorithm>
 
 namespace Vexlin {
@@ -19,12 +21,16 @@ float SmoothStep(float progress) {
     return s * s * (3 - 2 * s);
 }
 
-/// Whether a screen's backdrop is drawn where it stands: a disabled, hidden or faded one shows what lies
-/// under it. One being destroyed is a canvas no longer, and covers nothing.
+/// Whether a screen's backdrop is drawn where it stands, over the whole window: a disabled, hidden, faded or
+/// smaller one shows what lies under it. One being destroyed is a canvas no longer, and covers nothing.
 bool Covers(const QQuickItem* item) {
     const auto* cover = qobject_cast<const Canvas*>(item);
-    return cover && cover->window() && cover->isVisible() && cover->CanvasEnabled() && !cover->Offscreen() &&
-           cover->opacity() >= 1;
+    if (!cover || !cover->window() || !cover->isVisible() || !cover->CanvasEnabled() || cover->Offscreen() ||
+        cover->opacity() < 1 || Canvas::Around(cover->parentItem())) {
+        return false;
+    }
+    const QRectF window(QPointF(), cover->window()->size());
+    return cover->mapRectToScene(cover->boundingRect()).contains(window);
 }
 
 } // namespace
@@ -62,9 +68,11 @@ void LayoutTemplate::AddBackdropCover(const Ref<Canvas>& cover) {
     for (auto signal : {&Canvas::canvasEnabledChanged, &Canvas::offscreenChanged}) {
         Connect(canvas, signal, this, &LayoutTemplate::UpdateBackdrop);
     }
-    for (auto signal : {&QQuickItem::visibleChanged, &QQuickItem::opacityChanged}) {
+    for (auto signal : {&QQuickItem::visibleChanged, &QQuickItem::opacityChanged, &QQuickItem::xChanged,
+                        &QQuickItem::yChanged, &QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
         Connect(canvas, signal, this, &LayoutTemplate::UpdateBackdrop);
     }
+    Connect(canvas, &QQuickItem::parentChanged, this, &LayoutTemplate::UpdateBackdrop);
     Connect(canvas, &QQuickItem::windowChanged, this, &LayoutTemplate::UpdateBackdrop);
     Connect(canvas, &QObject::destroyed, this, &LayoutTemplate::UpdateBackdrop);
     UpdateBackdrop();

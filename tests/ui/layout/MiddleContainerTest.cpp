@@ -147,6 +147,8 @@ TEST_F(MiddleContainer, TheLayoutsBackdropIsLeftUndrawnOnlyWhileAScreensOwnCover
         {"hidden", [&](bool on) { cover->setVisible(!on); }},
         {"faded", [&](bool on) { cover->setOpacity(on ? 0.5 : 1); }},
         {"drawn elsewhere", [&](bool on) { cover->SetOffscreen(on); }},
+        {"narrower", [&, width = cover->width()](bool on) { cover->setWidth(on ? width / 2 : width); }},
+        {"moved", [&](bool on) { cover->setY(on ? 40 : 0); }},
     };
     for (const auto& [what, uncover] : uncoverings) {
         uncover(true);
