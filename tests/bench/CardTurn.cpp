@@ -20,6 +20,7 @@
 #include "features/collection/presentation/detail/MeshCollectibleDetailView.h"
 #include "platform/http/HttpClient.h"
 #include "tests/bench/FrameProbe.h"
+#include "tests/bench/Painting.h"
 #include "ui/layout/screens/LayoutDefinitions.h"
 #include "ui/navigation/NavigationManager.h"
 #include "ui/navigation/Navigator.h"
@@ -405,7 +406,10 @@ void CardTurn::Turn() {
     FrameProbe::Report("card-height", card.height());
     stage = Stage::Waiting;
     LayerDraws::StartCounting();
-    frames.measured = [] { FrameProbe::ReportText("drawing", DescribeDrawing(LayerDraws::StopCounting())); };
+    frames.measured = [] {
+        FrameProbe::ReportText("drawing", DescribeDrawing(LayerDraws::StopCounting()) + "; " +
+                                              DescribePainting(Engine::Window()));
+    };
     frames.Turn(FrameProbe::TurnSeconds);
 }
 

@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QRegion>
 #include <QRegularExpression>
+#include <QSGNode>
 #include <QStringList>
 #include <private/qquickitem_p.h>
 
@@ -21,10 +22,16 @@ bool HasGradient(const QQuickItem* item) {
     return !gradient.isUndefined() && !gradient.isNull();
 }
 
-/// Whether the item's own content paints anything: a rectangle without a colour or a border, or a picture
-/// that has not loaded, draws no node.
+/// Whether the item's own content paints anything: a rectangle without a colour or a border, a picture that
+/// has not loaded, or an item whose node holds nothing (a camera's view while its picture goes through a
+/// smoothing layer) draws nothing. The nodes are read between frames: the thread that draws changes them only
+/// in a sync, which the main thread waits for.
 bool PaintsItsContent(const QQuickItem* item) {
     if (!item->flags().testFlag(QQuickItem::ItemHasContents) || item->width() <= 0 || item->height() <= 0) {
+        return false;
+    }
+    const QSGNode* const node = QQuickItemPrivate::get(item)->paintNode;
+    if (node != nullptr && node->type() == QSGNode::BasicNodeType && node->childCount() == 0) {
         return false;
     }
     if (item->inherits("QQuickRectangle")) {
@@ -70,11 +77,10 @@ QString KindOf(const QQuickItem* item) {
     return holder.isEmpty() || holder == type ? type : QString("%1 in %2").arg(type, holder);
 }
 
-/// An item that paints, in the order drawn: its kind, its rectangle on the window, and how often it fills it.
+/// An item that paints, in the order drawn: its kind, and its rectangle on the window.
 struct Painting {
     QString kind;
     QRectF shown;
-    int times = 0;
     bool opaque = false;
 };
 
@@ -107,14 +113,13 @@ void Walk(QQuickItem* item, const QRectF& above, double faded, std::vector<Paint
     for (; child != children.cend() && (*child)->z() < 0; ++child) {
         Walk(*child, clip, opacity, drawn);
     }
-    const bool layered =
-        inside->extra.isAllocated() && inside->extra->layer != nullptr && inside->extra->layer->enabled();
-    const int times = (PaintsItsContent(item) ? 1 : 0) + (layered ? 1 : 0);
-    if (times > 0 && !(bounds & clip).isEmpty()) {
+    // An item drawn through a layer fills the layer, and the layer's picture is drawn by an item of its own
+    // beside it, which the walk meets too.
+    if (PaintsItsContent(item) && !(bounds & clip).isEmpty()) {
         // Turned by itself or by an item that holds it, a rectangle no longer covers its bounds on the
         // window.
         const bool square = inside->itemToWindowTransform().type() <= QTransform::TxScale;
-        drawn.push_back({KindOf(item), bounds & clip, times, square && PaintsOpaque(item, opacity)});
+        drawn.push_back({KindOf(item), bounds & clip, square && PaintsOpaque(item, opacity)});
     }
     for (; child != children.cend(); ++child) {
         Walk(*child, clip, opacity, drawn);
@@ -134,12 +139,12 @@ QString DescribePainting(const QQuickWindow* window) {
     double hidden = 0;
     for (auto item = drawn.crbegin(); item != drawn.crend(); ++item) {
         Painted& kind = kinds[item->kind];
-        const double under = Area(covered & item->shown.toAlignedRect()) * item->times;
+        const double under = Area(covered & item->shown.toAlignedRect());
         ++kind.items;
         kind.opaque += item->opaque ? 1 : 0;
-        kind.pixels += Area(item->shown) * item->times;
+        kind.pixels += Area(item->shown);
         kind.hidden += under;
-        pixels += Area(item->shown) * item->times;
+        pixels += Area(item->shown);
         hidden += under;
         if (item->opaque) {
             covered += item->shown.toRect();

@@ -633,10 +633,12 @@ private:
         AddProcessor("Processor time a second turning it, the whole process, against the quad", 2,
                      turnedProcessor, bareProcessor);
         AddFramesDrawn("Frames drawn turning it, against the quad", turnedProcessor, bareProcessor);
-        std::printf("  The app: %s\n  The bare quad: %s\n  A frame of the app draws %s\n",
-                    qUtf8Printable(Pace([&app](const QString& key) { return app.Value(key); })),
-                    qUtf8Printable(Pace([&baseline](const QString& key) { return baseline.Value(key); })),
-                    qUtf8Printable(app.Text("drawing")));
+        std::printf(
+            "  The app: %s\n  The bare quad: %s\n  A frame of the app draws %s\n  A frame of the bare "
+            "quad draws %s\n",
+            qUtf8Printable(Pace([&app](const QString& key) { return app.Value(key); })),
+            qUtf8Printable(Pace([&baseline](const QString& key) { return baseline.Value(key); })),
+            qUtf8Printable(app.Text("drawing")), qUtf8Printable(baseline.Text("drawing")));
         std::fflush(stdout);
     }
 

@@ -7,6 +7,7 @@
 #include <QSGTexture>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -16,6 +17,7 @@ namespace {
 const QString VertexStageFile = ":/engine/rendering/shaders/flat/FlatImage.vert.qsb";
 const QString FragmentStageFile = ":/engine/rendering/shaders/flat/FlatImage.frag.qsb";
 const QString PictureFragmentStageFile = ":/engine/rendering/shaders/flat/FlatPicture.frag.qsb";
+const QString PlainFragmentStageFile = ":/engine/rendering/shaders/flat/FlatPlain.frag.qsb";
 constexpr int MatrixBytes = 16 * sizeof(float);
 
 /// A corner as the shaders take it: a place in the item, a texture coordinate counted from the top left and
@@ -81,21 +83,34 @@ bool WithinPicture(Vector2 uv) {
 
 } // namespace
 
+/// What a node's material draws, each kind with a shader of its own.
+enum class FlatKind {
+    /// Anything on the sprite page: letters, white pictures, pictures and boxes, in one batch.
+    Page,
+    /// A picture drawn from its own texture and cut to a rounded box.
+    Box,
+    /// A picture drawn from its own texture as it is.
+    Picture,
+};
+
 /// The texture of one node. Nodes whose textures are the same compare equal, so that they are drawn together.
 /// One that draws from a picture's own texture, which no other kind shares, takes a shader of its own that
-/// draws only pictures and boxes.
+/// draws only pictures and boxes, or pictures alone where it is not cut to a box.
 class FlatImageNode::Material : public QSGMaterial {
 public:
     Material() { setFlag(Blending); }
 
     QSGMaterialType* type() const override {
-        static QSGMaterialType flat;
-        static QSGMaterialType picture;
-        return OwnTexture() ? &picture : &flat;
+        static std::array<QSGMaterialType, 3> kinds;
+        return &kinds[size_t(Kind())];
     }
 
-    /// Whether it draws from a picture's own texture, which no letter nor white picture shares.
-    bool OwnTexture() const { return !onPage; }
+    FlatKind Kind() const {
+        if (onPage) {
+            return FlatKind::Page;
+        }
+        return cut ? FlatKind::Box : FlatKind::Picture;
+    }
 
     QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
 
@@ -113,14 +128,17 @@ public:
     TexturePtr picture;
     /// Whether it draws from the sprite page, with the boxes, letters and small pictures there.
     bool onPage = true;
+    /// Whether its pixels are cut to a rounded box.
+    bool cut = false;
     QQuickWindow* window = nullptr;
 };
 
 class FlatImageNode::Program : public QSGMaterialShader {
 public:
-    explicit Program(bool pictures) {
+    explicit Program(FlatKind kind) {
         setShaderFileName(VertexStage, VertexStageFile);
-        setShaderFileName(FragmentStage, pictures ? PictureFragmentStageFile : FragmentStageFile);
+        const std::array fragmentStages{FragmentStageFile, PictureFragmentStageFile, PlainFragmentStageFile};
+        setShaderFileName(FragmentStage, fragmentStages[size_t(kind)]);
     }
 
     bool updateUniformData(RenderState& state, QSGMaterial*, QSGMaterial*) override {
@@ -147,7 +165,7 @@ public:
 };
 
 QSGMaterialShader* FlatImageNode::Material::createShader(QSGRendererInterface::RenderMode) const {
-    return new Program(OwnTexture());
+    return new Program(Kind());
 }
 
 FlatImageNode::FlatImageNode() : drawing(new Material) {
@@ -199,6 +217,7 @@ void FlatImageNode::Show(const MeshPtr& newMesh, const TexturePtr& texture, Colo
     drawing->texture = place ? place->page : picture;
     drawing->picture = picture;
     drawing->onPage = place.has_value();
+    drawing->cut = newRounded && newRounded->softness != 0;
     drawing->window = window;
     // The pixels may have changed under the same texture, as a video's do.
     markDirty(DirtyMaterial);
@@ -238,6 +257,7 @@ bool FlatImageNode::ShowQuads(const QList<FlatQuad>& quads, const TexturePtr& pa
     drawing->texture = page;
     drawing->picture = page;
     drawing->onPage = true;
+    drawing->cut = false;
     drawing->window = window;
     markDirty(DirtyMaterial);
     return fits;

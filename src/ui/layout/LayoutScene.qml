@@ -6,10 +6,18 @@ Canvas {
     objectName: "LayoutCanvas"
     sortOrder: -20
 
-    // Behind every panel, so that one that nothing fills is never bare.
-    Backdrop {}
+    // Behind every panel, so that one that nothing fills is never bare. A screen's own backdrop, over the whole
+    // window, leaves it undrawn while it shows.
+    Canvas {
+        id: backdrop
+
+        objectName: "LayoutBackdrop"
+
+        Backdrop {}
+    }
 
     LayoutTemplate {
+        backdropCanvas: backdrop
         templateWindows: [topWindow, middleWindow, bottomWindow]
         windowLayouts: [topLayout, middleLayout, bottomLayout]
         displayModeSizes: [

@@ -1,11 +1,15 @@
 #include "ui/layout/LayoutTemplate.h"
 
 #include "core/config/ConfigManager.h"
+#include "engine/events/Guard.h"
+#include "engine/geometry/Canvas.h"
 #include "engine/geometry/CanvasGroup.h"
 #include "engine/geometry/LayoutElement.h"
 #include "engine/tasks/Tasks.h"
 #include "engine/time/Clock.h"
 #include "ui/layout/panels/LayoutWindow.h"
+
+#include <QQuickWindow>
 
 #include <algorithm>
 
@@ -15,6 +19,18 @@ namespace {
 float SmoothStep(float progress) {
     const float s = std::clamp(progress, 0.0F, 1.0F);
     return s * s * (3 - 2 * s);
+}
+
+/// Whether a screen's backdrop is drawn where it stands, over the whole window: a disabled, hidden, faded or
+/// smaller one shows what lies under it. One being destroyed is a canvas no longer, and covers nothing.
+bool Covers(const QQuickItem* item) {
+    const auto* cover = qobject_cast<const Canvas*>(item);
+    if (!cover || !cover->window() || !cover->isVisible() || !cover->CanvasEnabled() || cover->Offscreen() ||
+        cover->opacity() < 1 || Canvas::Around(cover->parentItem())) {
+        return false;
+    }
+    const QRectF window(QPointF(), cover->window()->size());
+    return cover->mapRectToScene(cover->boundingRect()).contains(window);
 }
 
 } // namespace
@@ -39,6 +55,32 @@ void LayoutTemplate::Awake() {
                 panelResized[panel].Raise(rect);
             }
         });
+    }
+}
+
+void LayoutTemplate::AddBackdropCover(const Ref<Canvas>& cover) {
+    if (!cover) {
+        return;
+    }
+    Canvas* canvas = cover.Get();
+    std::erase_if(backdropCovers, [](const QPointer<QQuickItem>& known) { return !known; });
+    backdropCovers.emplace_back(canvas);
+    for (auto signal : {&Canvas::canvasEnabledChanged, &Canvas::offscreenChanged}) {
+        Connect(canvas, signal, this, &LayoutTemplate::UpdateBackdrop);
+    }
+    for (auto signal : {&QQuickItem::visibleChanged, &QQuickItem::opacityChanged, &QQuickItem::xChanged,
+                        &QQuickItem::yChanged, &QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
+        Connect(canvas, signal, this, &LayoutTemplate::UpdateBackdrop);
+    }
+    Connect(canvas, &QQuickItem::parentChanged, this, &LayoutTemplate::UpdateBackdrop);
+    Connect(canvas, &QQuickItem::windowChanged, this, &LayoutTemplate::UpdateBackdrop);
+    Connect(canvas, &QObject::destroyed, this, &LayoutTemplate::UpdateBackdrop);
+    UpdateBackdrop();
+}
+
+void LayoutTemplate::UpdateBackdrop() {
+    if (backdropCanvas) {
+        backdropCanvas->SetCanvasEnabled(!std::ranges::any_of(backdropCovers, Covers));
     }
 }
 

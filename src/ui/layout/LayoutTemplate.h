@@ -4,10 +4,15 @@
 #include "engine/geometry/RectTransform.h"
 #include "ui/layout/data/LayoutModes.h"
 
+#include <QPointer>
+#include <QQuickItem>
+
 #include <array>
+#include <vector>
 
 namespace Vexlin {
 
+class Canvas;
 class CanvasGroup;
 class LayoutElement;
 class LayoutWindow;
@@ -64,6 +69,10 @@ public:
 
     Ref<RectTransform> WindowRect(PanelType type) const;
 
+    /// A screen's backdrop, opaque over the whole window: while any such shows, the layout's own backdrop,
+    /// wholly under it, is not drawn; it is drawn again the moment none shows.
+    void AddBackdropCover(const Ref<Canvas>& cover);
+
 protected:
     void Awake() override;
 
@@ -73,6 +82,8 @@ private:
     Event<Ref<RectTransform>>* Listeners(PanelType type);
     Ref<LayoutElement> WindowLayout(PanelType type) const;
     std::optional<float> SizeOf(PanelType type, DisplayMode mode) const;
+    /// Draws the layout's backdrop unless a shown cover lies over it.
+    void UpdateBackdrop();
     void AnimateHeight(PanelType type, float targetHeight, const Ref<CanvasGroup>& group, float targetAlpha);
     Routine Resize(Ref<LayoutElement> layout, float targetHeight, Ref<CanvasGroup> group, float targetAlpha);
 
@@ -80,9 +91,13 @@ private:
     AUTHORED_LIST(LayoutElement, windowLayouts);
     AUTHORED_LIST(DisplayModeSize, displayModeSizes);
     AUTHORED_LIST(CanvasGroup, canvasGroups);
+    /// Behind every panel, so that one that nothing fills is never bare.
+    AUTHORED_REF(Canvas, backdropCanvas);
     /// Seconds that every height change takes.
     AUTHORED(float, resizeTime, 0.2F);
 
+    /// Screens' backdrops, each null once destroyed.
+    std::vector<QPointer<QQuickItem>> backdropCovers;
     std::array<Routine, PanelCount> sizeCoroutines;
     std::array<Event<Ref<RectTransform>>, PanelCount> panelResized;
 };

@@ -85,13 +85,15 @@ int main(int argc, char** argv) {
             QTimer::singleShot(FrameProbe::SettleMilliseconds, &probe,
                                [&probe] { probe.Fling(FrameProbe::FlingSeconds); });
         };
-        probe.measured = [&view] {
-            FrameProbe::ReportText("drawing", Vexlin::Bench::DescribePainting(&view));
-        };
     } else if (scene == "turn") {
         probe.firstFrame = [&probe] {
             QTimer::singleShot(FrameProbe::SettleMilliseconds, &probe,
                                [&probe] { probe.Turn(FrameProbe::TurnSeconds); });
+        };
+    }
+    if (scene != "empty") {
+        probe.measured = [&view] {
+            FrameProbe::ReportText("drawing", Vexlin::Bench::DescribePainting(&view));
         };
     }
     view.show();

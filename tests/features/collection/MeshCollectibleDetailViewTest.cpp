@@ -1,5 +1,6 @@
 #include "features/collection/presentation/detail/MeshCollectibleDetailView.h"
 #include "cards/views/MainCollectibleView.h"
+#include "engine/controls/Image.h"
 #include "engine/space/Camera.h"
 #include "engine/space/Transform.h"
 #include "features/collection/presentation/CollectionHelper.h"
@@ -184,6 +185,30 @@ TEST_F(MeshCollectibleDetailViewTest, TheTheaterDarkensAndRaisesTheDepthsOnlyOnc
     EXPECT_NEAR(stage->BackgroundAlpha(), 0, 1e-4F);
     EXPECT_FLOAT_EQ(eye->Depth(), MeshCollectibleDetailView::CAM_DEPTH_SCENE);
     EXPECT_TRUE(Vector3::Approximately(EyePosition(), LocalPosition(CardCamera(1, SceneCameraType::Cdv))));
+}
+
+TEST_F(MeshCollectibleDetailViewTest, TheBackdropIsLeftUndrawnWhileClearWithTheSamePicture) {
+    // The darkening behind the cards, the stage's only picture of its own.
+    QQuickItem* const backdrop =
+        root->FindDescendant("MeshStage")->Item()->findChild<Image*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(backdrop, nullptr);
+    CreateCards();
+    stage->RevealSubView(points[1], {}, {});
+    StepTime(0.8s);
+    EXPECT_EQ(backdrop->opacity(), 0) << "clear, it would fill the stage for nothing";
+    const QImage leftOut = Grab();
+    backdrop->setOpacity(1);
+    StepFrames();
+    EXPECT_EQ(Grab(), leftOut) << "a clear backdrop changes no pixel";
+
+    Theater(true);
+    StepTime(0.15s);
+    EXPECT_EQ(backdrop->opacity(), 1) << "drawn as it darkens";
+    StepTime(0.2s);
+    Theater(false);
+    StepTime(0.35s);
+    EXPECT_NEAR(stage->BackgroundAlpha(), 0, 1e-4F);
+    EXPECT_EQ(backdrop->opacity(), 0) << "left out again once clear";
 }
 
 TEST_F(MeshCollectibleDetailViewTest, ATheaterRequestBeforeItsCardArrivesStillEndsSoTheNextOneRuns) {

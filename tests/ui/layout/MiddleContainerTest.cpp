@@ -14,6 +14,10 @@
 #include "ui/navigation/TransitionNames.h"
 #include "ui/navigation/transitions/TransitionManager.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -123,6 +127,38 @@ TEST_F(MiddleContainer, SelectingATabShowsItsCanvasAndClickingItIsAnnounced) {
         enabled += canvas->Object()->Name() == "Canvas" && canvas->CanvasEnabled() ? 1 : 0;
     }
     EXPECT_EQ(enabled, 2);
+}
+
+TEST_F(MiddleContainer, TheLayoutsBackdropIsLeftUndrawnOnlyWhileAScreensOwnCoversIt) {
+    const Ref<Scene> layout = Await(Scenes::LoadAsync(SceneNames::LayoutTemplate())->Finished());
+    const Ref<Canvas> under = layout->Find("LayoutCanvas/LayoutBackdrop")->GetComponent<Canvas>();
+    EXPECT_TRUE(under->CanvasEnabled());
+
+    // A screen opened over the layout: its backdrop is whole and opaque over the window.
+    const Ref<Scene> screen = Await(Scenes::LoadAsync(SceneNames::MiddleLayoutContainer())->Finished());
+    const Ref<LayoutContainer> container = screen->FindComponent<LayoutContainer>(Inactive::Include);
+    const Ref<Canvas> cover = Canvas::Around(screen->Find("Backdrop")->Item());
+    StepFrames();
+    EXPECT_FALSE(under->CanvasEnabled());
+
+    // Whatever lets the layout's show through draws it again at once, and taking that back leaves it out.
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> uncoverings{
+        {"covered", [&](bool on) { on ? container->HideContainer() : container->ShowContainer(); }},
+        {"hidden", [&](bool on) { cover->setVisible(!on); }},
+        {"faded", [&](bool on) { cover->setOpacity(on ? 0.5 : 1); }},
+        {"drawn elsewhere", [&](bool on) { cover->SetOffscreen(on); }},
+        {"narrower", [&, width = cover->width()](bool on) { cover->setWidth(on ? width / 2 : width); }},
+        {"moved", [&](bool on) { cover->setY(on ? 40 : 0); }},
+    };
+    for (const auto& [what, uncover] : uncoverings) {
+        uncover(true);
+        EXPECT_TRUE(under->CanvasEnabled()) << what;
+        uncover(false);
+        EXPECT_FALSE(under->CanvasEnabled()) << what;
+    }
+
+    Await(Scenes::Unload(screen));
+    EXPECT_TRUE(under->CanvasEnabled());
 }
 
 TEST_F(MiddleContainer, AnEntranceUnderAFullScreenTransitionEndsAtOnceAndTheTabComesSooner) {

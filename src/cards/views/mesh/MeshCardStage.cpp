@@ -10,6 +10,8 @@
 #include "engine/space/Light.h"
 #include "engine/space/Transform.h"
 
+#include <QQuickItem>
+
 #include <algorithm>
 
 namespace Vexlin::Collectibles {
@@ -111,8 +113,14 @@ float MeshCardStage::Alpha(const Ref<Material>& backdrop) {
 }
 
 void MeshCardStage::SetAlpha(const Ref<Material>& backdrop, float alpha) {
-    if (backdrop) {
-        backdrop->SetFloat(ALPHA, alpha);
+    if (!backdrop) {
+        return;
+    }
+    backdrop->SetFloat(ALPHA, alpha);
+    // Clear, the backdrop would still fill every pixel of the stage, for nothing: its picture, which the
+    // material belongs to, is left undrawn until it darkens.
+    if (auto* picture = qobject_cast<QQuickItem*>(backdrop->parent())) {
+        picture->setOpacity(alpha > 0 ? 1 : 0);
     }
 }
 

@@ -55,6 +55,7 @@ struct MeshCardStage {
     static void SetShown(const Ref<Camera>& raycastCamera, const Ref<Camera>& sceneCamera,
                          const Ref<SceneObject>& rig, const Ref<Light>& light, bool shown);
     static float Alpha(const Ref<Material>& backdrop);
+    /// Darkens the backdrop; while it is clear, the picture that its material belongs to is not drawn.
     static void SetAlpha(const Ref<Material>& backdrop, float alpha);
     /// The darkness part way through a fade: `dark` times the eased progress times the progress.
     static float FadedAlpha(float dark, float progress, Ease::Type type);

@@ -66,6 +66,9 @@ void LayoutContainer::Awake() {
         templateManager->MiddleCanvasLoaded.Add(this, &LayoutContainer::AddContent);
     }
     contentWindow->WindowResized.Add(this, &LayoutContainer::OnContentResized);
+    if (const Ref<LayoutTemplate> layout = LayoutTemplate::Instance()) {
+        layout->AddBackdropCover(backdropCanvas);
+    }
     StringTables::Instance()->LanguageChanged.Add(this, &LayoutContainer::OnLanguageChanged);
     if (const Ref<NavigationManager> navigation = NavigationManager::Instance()) {
         navigation->MiddleSceneTitleRenamed.Add(this, &LayoutContainer::OnTitleRenamed);

@@ -112,7 +112,8 @@ private:
     // Only the loading screen and the content window are needed; a template may leave out any other part.
     AUTHORED_REF(LoadingScreen, loadingScreen);
     AUTHORED_REF(Canvas, containerCanvas);
-    /// The screen's backdrop, below its tabs: covered and uncovered with the rest of the container.
+    /// The screen's backdrop, below its tabs: covered and uncovered with the rest of the container. While it
+    /// shows, it covers the layout's own.
     AUTHORED_REF(Canvas, backdropCanvas);
     AUTHORED_REQUIRED(LayoutWindow, contentWindow);
     AUTHORED_LIST(SceneObject, frames);

@@ -2,14 +2,16 @@
 
 layout(location = 0) in vec2 uv;
 layout(location = 1) in vec4 color;
-// For a rounded box: xy the place from its middle, zw how far from it the corners' centres lie.
-layout(location = 2) in vec4 boxPlace;
+// What is the same at every corner of a triangle is taken from one of them, so the rasteriser spends nothing on
+// it a pixel. For a rounded box: the place from its middle, and how far from it the corners' centres lie.
+layout(location = 2) in vec2 fromMiddle;
+layout(location = 6) flat in vec2 corners;
 // The radius, the softness of the edge (0 for a mesh that is not cut here; -1 for a letter drawn from the
 // distances from its outline and -2 for a white picture, each in one channel of the page) and the width of a
 // border inside the outline.
-layout(location = 3) in vec3 boxEdge;
-layout(location = 4) in vec4 uvBounds;
-layout(location = 5) in vec4 borderColor;
+layout(location = 3) flat in vec3 boxEdge;
+layout(location = 4) flat in vec4 uvBounds;
+layout(location = 5) flat in vec4 borderColor;
 
 layout(location = 0) out vec4 fragmentColor;
 
@@ -27,7 +29,7 @@ vec4 PictureOrBox(vec4 texel) {
         return texel * color;
     }
     // How far outside the rounded outline this pixel lies, negative inside.
-    vec2 pastCorners = abs(boxPlace.xy) - boxPlace.zw;
+    vec2 pastCorners = abs(fromMiddle) - corners;
     float outside = length(max(pastCorners, 0.0)) + min(max(pastCorners.x, pastCorners.y), 0.0) - boxEdge.x;
     float coverage = clamp(0.5 - outside / boxEdge.y, 0.0, 1.0);
     // Inside the border the box is the same shape, its corners smaller by the border's width.

@@ -10,10 +10,11 @@ layout(location = 6) in vec4 vertexBorderColor;
 
 layout(location = 0) out vec2 uv;
 layout(location = 1) out vec4 color;
-layout(location = 2) out vec4 boxPlace;
-layout(location = 3) out vec3 boxEdge;
-layout(location = 4) out vec4 uvBounds;
-layout(location = 5) out vec4 borderColor;
+layout(location = 2) out vec2 fromMiddle;
+layout(location = 6) flat out vec2 corners;
+layout(location = 3) flat out vec3 boxEdge;
+layout(location = 4) flat out vec4 uvBounds;
+layout(location = 5) flat out vec4 borderColor;
 
 layout(std140, binding = 0) uniform Placement {
     mat4 qt_Matrix;
@@ -25,7 +26,8 @@ out gl_PerVertex { vec4 gl_Position; };
 void main() {
     uv = vertexUv;
     color = vertexColor * qt_Opacity;
-    boxPlace = vertexBoxPlace;
+    fromMiddle = vertexBoxPlace.xy;
+    corners = vertexBoxPlace.zw;
     boxEdge = vertexBoxEdge;
     uvBounds = vertexUvBounds;
     borderColor = vertexBorderColor * qt_Opacity;
