@@ -229,8 +229,11 @@ QString DescribeDrawing(const std::pair<int, std::vector<LayerDraws::Count>>& co
         if (camera->TargetTexture()) {
             const QSize texture = camera->TargetTexture()->Size();
             where = QString("into a texture of %1x%2").arg(texture.width()).arg(texture.height());
+        } else if (camera->SmoothsOutlines()) {
+            where = QString("onto the screen, its surfaces smoothing their own outlines");
         } else if (Camera::AntiAliasing() > 1) {
-            where = QString("onto the screen, smoothed with %1 samples").arg(Camera::AntiAliasing());
+            where = QString("onto the screen, smoothed through a layer with %1 samples")
+                        .arg(Camera::AntiAliasing());
         }
         if (!camera->TargetTexture() && camera->PointerSurface() != nullptr) {
             where += DescribeSurfaces(*camera);

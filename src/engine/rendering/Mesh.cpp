@@ -14,19 +14,20 @@ Bounds Enclose(const QList<MeshVertex>& vertices) {
 
 } // namespace
 
-Mesh::Mesh(QList<MeshVertex> vertices, QList<quint32> triangles)
-    : vertices(std::move(vertices)), triangles(std::move(triangles)), bounds(Enclose(this->vertices)) {}
+Mesh::Mesh(QList<MeshVertex> vertices, QList<quint32> triangles, MeshOutline outline)
+    : vertices(std::move(vertices)), triangles(std::move(triangles)), bounds(Enclose(this->vertices)),
+      outline(outline) {}
 
-MeshPtr Mesh::Create(QList<MeshVertex> vertices, QList<quint32> triangles) {
-    return std::make_shared<Mesh>(std::move(vertices), std::move(triangles));
+MeshPtr Mesh::Create(QList<MeshVertex> vertices, QList<quint32> triangles, MeshOutline outline) {
+    return std::make_shared<Mesh>(std::move(vertices), std::move(triangles), outline);
 }
 
-MeshPtr Mesh::FromQuads(QList<MeshVertex> vertices) {
+MeshPtr Mesh::FromQuads(QList<MeshVertex> vertices, MeshOutline outline) {
     QList<quint32> triangles;
     for (quint32 first = 0; first + 3 < vertices.size(); first += 4) {
         triangles << first << first + 1 << first + 2 << first << first + 2 << first + 3;
     }
-    return Create(std::move(vertices), std::move(triangles));
+    return Create(std::move(vertices), std::move(triangles), outline);
 }
 
 MeshPtr Mesh::ForItem(const QRectF& area, const QRectF& uv) {

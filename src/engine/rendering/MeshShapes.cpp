@@ -24,9 +24,14 @@ QList<MeshVertex> Sheet(int columns, int rows, const VertexAt& vertexAt) {
     return vertices;
 }
 
+/// A rounded rectangle's corners are at most half round.
+float RadiusWithin(Vector2 size, float cornerRadius) {
+    return Maths::Clamp(cornerRadius, 0, std::min(size.x, size.y) / 2);
+}
+
 /// The rim of a rounded rectangle, clockwise from the left side, with normals that point outwards.
 QList<MeshVertex> Outline(Vector2 size, float cornerRadius) {
-    const float radius = Maths::Clamp(cornerRadius, 0, std::min(size.x, size.y) / 2);
+    const float radius = RadiusWithin(size, cornerRadius);
     const Vector2 inner = size / 2 - Vector2::One() * radius;
     constexpr std::array<Vector2, 4> Quadrants{{{-1, 1}, {1, 1}, {1, -1}, {-1, -1}}};
     QList<MeshVertex> outline;
@@ -41,7 +46,7 @@ QList<MeshVertex> Outline(Vector2 size, float cornerRadius) {
     return outline;
 }
 
-MeshPtr CardFace(Vector3 size, float cornerRadius, Quaternion turn) {
+MeshPtr CardFace(Vector3 size, float cornerRadius, Quaternion turn, bool isBack) {
     QList<MeshVertex> vertices = Outline(size.XY(), cornerRadius);
     const auto rimLength = static_cast<quint32>(vertices.size());
     vertices.append({Vector3::Zero(), Middle});
@@ -53,7 +58,12 @@ MeshPtr CardFace(Vector3 size, float cornerRadius, Quaternion turn) {
     for (quint32 index = 0; index < rimLength; ++index) {
         triangles << rimLength << index << (index + 1) % rimLength;
     }
-    return Mesh::Create(vertices, triangles);
+    return Mesh::Create(vertices, triangles,
+                        {.kind = MeshOutline::Kind::Face,
+                         .size = size.XY(),
+                         .cornerRadius = RadiusWithin(size.XY(), cornerRadius),
+                         .cornerSteps = StepsPerCorner,
+                         .mirrored = isBack});
 }
 
 } // namespace
@@ -89,20 +99,27 @@ MeshPtr Sphere(Vector3 size) {
 }
 
 MeshPtr CardFront(Vector3 size, float cornerRadius) {
-    return CardFace(size, cornerRadius, Quaternion::Identity());
+    return CardFace(size, cornerRadius, Quaternion::Identity(), false);
 }
 
 MeshPtr CardBack(Vector3 size, float cornerRadius) {
-    return CardFace(size, cornerRadius, Quaternion::Euler(0, 180, 0));
+    return CardFace(size, cornerRadius, Quaternion::Euler(0, 180, 0), true);
 }
 
 MeshPtr CardEdge(Vector3 size, float cornerRadius) {
     const QList<MeshVertex> outline = Outline(size.XY(), cornerRadius);
     const auto length = static_cast<int>(outline.size());
-    return Mesh::FromQuads(Sheet(length, 1, [&](Vector2 uv) {
-        const MeshVertex& rim = outline[Maths::RoundToInt(uv.x * length) % length];
-        return MeshVertex{Vector3(rim.position.XY(), (uv.y - Middle.y) * size.z), uv, rim.normal};
-    }));
+    return Mesh::FromQuads(
+        Sheet(length, 1,
+              [&](Vector2 uv) {
+                  const MeshVertex& rim = outline[Maths::RoundToInt(uv.x * length) % length];
+                  return MeshVertex{Vector3(rim.position.XY(), (uv.y - Middle.y) * size.z), uv, rim.normal};
+              }),
+        {.kind = MeshOutline::Kind::Rim,
+         .size = size.XY(),
+         .cornerRadius = RadiusWithin(size.XY(), cornerRadius),
+         .cornerSteps = StepsPerCorner,
+         .depth = size.z});
 }
 
 } // namespace Vexlin::MeshShapes

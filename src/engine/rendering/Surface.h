@@ -34,6 +34,8 @@ struct Surface {
 
     // What only a camera fills in.
     bool hidesBackFaces = false;
+    /// Drawn straight onto the screen by a smoothing camera, the shader smooths the mesh's outline itself.
+    bool smoothsOutline = false;
     QMatrix4x4 toWorld;
     /// Its w is 1 under a camera.
     QVector4D cameraPosition;

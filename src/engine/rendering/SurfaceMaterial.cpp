@@ -16,6 +16,8 @@ using Pipeline = QSGMaterialShader::GraphicsPipelineState;
 const QString VertexStageFile = ":/engine/rendering/shaders/Surface.vert.qsb";
 constexpr int StencilShapeBinding = 2;
 constexpr int ArrayStride = 16;
+/// The shape whose outline `Surface.glsl` smooths.
+const QString OutlineUniform = "outline";
 
 /// The values of `_Cull`.
 enum CulledFaces { NoFaces, FrontFaces, BackFaces };
@@ -57,7 +59,8 @@ public:
     }
 
     bool updateUniformData(RenderState& state, QSGMaterial* material, QSGMaterial*) override {
-        Of(material).WriteUniforms(*state.uniformData(), state.combinedMatrix(), state.opacity());
+        Of(material).WriteUniforms(*state.uniformData(), state.combinedMatrix(), state.opacity(),
+                                   state.viewportRect().size());
         return true;
     }
 
@@ -99,8 +102,8 @@ SurfaceMaterial::SurfaceMaterial(const Surface& surface, QQuickWindow* window)
 bool SurfaceMaterial::IsMadeFrom(const Surface& other) const {
     // Overrides are set anew for each surface in each frame, so only their absence is known to last.
     return other.material == source && other.texture == surface.texture &&
-           other.hidesBackFaces == surface.hidesBackFaces && other.overrides.IsEmpty() &&
-           surface.overrides.IsEmpty();
+           other.hidesBackFaces == surface.hidesBackFaces && other.smoothsOutline == surface.smoothsOutline &&
+           other.overrides.IsEmpty() && surface.overrides.IsEmpty();
 }
 
 void SurfaceMaterial::Follow(const Surface& moved) {
@@ -114,7 +117,8 @@ QSGMaterialShader* SurfaceMaterial::createShader(QSGRendererInterface::RenderMod
     return new Program(shader);
 }
 
-void SurfaceMaterial::WriteUniforms(QByteArray& block, const QMatrix4x4& itemToClipSpace, float opacity) {
+void SurfaceMaterial::WriteUniforms(QByteArray& block, const QMatrix4x4& itemToClipSpace, float opacity,
+                                    QSize pixels) {
     block.fill(0);
     for (auto uniform = shader.Uniforms().keyBegin(); uniform != shader.Uniforms().keyEnd(); ++uniform) {
         Write(block, *uniform, values.GetVectorArray(*uniform));
@@ -130,7 +134,34 @@ void SurfaceMaterial::WriteUniforms(QByteArray& block, const QMatrix4x4& itemToC
     Write(block, "opacity", Scalar(opacity));
     Write(block, "blendMode", Scalar(static_cast<float>(Material::BlendOf(values))));
     Write(block, ShaderProperties::Time, Scalar(static_cast<float>(time)));
+    WriteOutline(block, pixels);
     ApplyStencil(block, toClipSpace);
+}
+
+Material::BlendMode SurfaceMaterial::BlendOf(const Surface& surface) {
+    MaterialPropertyBlock values(MaterialOf(surface));
+    values.Merge(surface.overrides);
+    return Material::BlendOf(values);
+}
+
+bool SurfaceMaterial::SmoothsOwnOutline(const Surface& surface) {
+    const Material::BlendMode blend = BlendOf(surface);
+    return surface.mesh && surface.mesh->Outline().kind != MeshOutline::Kind::None &&
+           MaterialOf(surface).GetShader().Uniforms().contains(OutlineUniform) &&
+           blend != Material::BlendMode::Multiply && blend != Material::BlendMode::Multiply2X;
+}
+
+void SurfaceMaterial::WriteOutline(QByteArray& block, QSize pixels) const {
+    if (!surface.smoothsOutline || !surface.mesh) {
+        return;
+    }
+    const MeshOutline& outline = surface.mesh->Outline();
+    const Vector2 half = outline.size / 2;
+    Write(block, OutlineUniform,
+          {{outline.mirrored ? -half.x : half.x, half.y, outline.cornerRadius, float(outline.kind)}});
+    Write(
+        block, "outlineReach",
+        {{float(outline.cornerSteps), outline.depth, float(pixels.width()) / 2, float(pixels.height()) / 2}});
 }
 
 void SurfaceMaterial::ApplyStencil(QByteArray& block, const QMatrix4x4& toClipSpace) {

@@ -14,6 +14,12 @@ public:
     /// Whether `other` would be drawn with these values, wherever it stands: it has the material, the
     /// texture and the culling that this was made from, and neither has overrides.
     bool IsMadeFrom(const Surface& other) const;
+    /// Whether the surface's shader can smooth the outline of its mesh, so that no layer of many samples is
+    /// needed under it: its mesh knows its shape, and it blends over the picture as it would over a layer
+    /// (a multiplying surface would darken what lies under the camera's picture).
+    static bool SmoothsOwnOutline(const Surface& surface);
+    /// How the surface blends over the picture, with its overrides.
+    static Material::BlendMode BlendOf(const Surface& surface);
     /// Takes over where the surface stands, its lights and its tint, which the shader is given at every draw.
     void Follow(const Surface& moved);
 
@@ -28,7 +34,9 @@ public:
 private:
     class Program;
 
-    void WriteUniforms(QByteArray& block, const QMatrix4x4& itemToClipSpace, float opacity);
+    void WriteUniforms(QByteArray& block, const QMatrix4x4& itemToClipSpace, float opacity, QSize pixels);
+    /// The shape for the shader to smooth, on a picture of `pixels`.
+    void WriteOutline(QByteArray& block, QSize pixels) const;
     void ApplyStencil(QByteArray& block, const QMatrix4x4& toClipSpace);
     void Write(QByteArray& block, const QString& name, const QList<QVector4D>& elements) const;
     void Write(QByteArray& block, const QString& name, const QMatrix4x4& matrix) const;

@@ -2,6 +2,7 @@
 
 #include "engine/geometry/ScreenSpace.h"
 #include "engine/objects/Engine.h"
+#include "engine/rendering/SurfaceMaterial.h"
 #include "engine/space/Light.h"
 #include "engine/space/Transform.h"
 #include "engine/time/FrameLoop.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace Vexlin {
 namespace {
@@ -69,11 +71,44 @@ QRectF Covered(const std::vector<Surface>& surfaces, const QRectF& whole) {
     return left > right ? QRectF() : QRectF(QPointF(left, top), QPointF(right, bottom)).intersected(whole);
 }
 
+/// Whether a surface covers, as it fades along its outline, one drawn before it on the same mesh: each pixel
+/// of the rim would then show a share of the one under it, which a layer of many samples does not.
+bool CoversAnotherOnItsMesh(std::span<const Surface> drawnBefore, const Surface& surface) {
+    const Material::BlendMode blend = SurfaceMaterial::BlendOf(surface);
+    return (blend == Material::BlendMode::Transparency || blend == Material::BlendMode::Opaque) &&
+           std::ranges::any_of(drawnBefore, [&surface](const Surface& under) {
+               return under.mesh == surface.mesh && under.toItem == surface.toItem;
+           });
+}
+
+/// Whether every surface of the shot smooths its own outline. A backdrop fills the whole picture, and so
+/// draws no edge inside it.
+bool OutlinesItself(const CameraShot& shot) {
+    const std::vector<Surface> surfaces = shot.Surfaces();
+    const auto backdrops = std::ptrdiff_t(shot.underlay || shot.background.a > 0) + (shot.sky ? 1 : 0);
+    for (auto surface = surfaces.begin() + std::min<std::ptrdiff_t>(backdrops, std::ssize(surfaces));
+         surface != surfaces.end(); ++surface) {
+        if (!SurfaceMaterial::SmoothsOwnOutline(*surface) ||
+            CoversAnotherOnItsMesh({surfaces.begin(), surface}, *surface)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 Camera::Camera(QObject* parent)
-    : Component(parent), view(std::make_unique<SurfaceItem>(
-                             [this] { return smoothing ? std::vector<Surface>() : shot.Surfaces(); })),
+    : Component(parent), view(std::make_unique<SurfaceItem>([this] {
+          if (smoothing) {
+              return std::vector<Surface>();
+          }
+          std::vector<Surface> surfaces = shot.Surfaces();
+          for (Surface& surface : surfaces) {
+              surface.smoothsOutline = outlining && SurfaceMaterial::SmoothsOwnOutline(surface);
+          }
+          return surfaces;
+      })),
       smoothed(std::make_unique<SurfaceItem>([this] { return SmoothedSurfaces(); })) {
     view->setClip(true);
     smoothed->setParentItem(view.get());
@@ -106,17 +141,45 @@ void Camera::Render() {
         return;
     }
     CameraShot latest = TakeShot();
-    if (latest != shot) {
+    const bool isNew = latest != shot;
+    if (isNew) {
         shot = std::move(latest);
-        if (smoothing) {
-            PlaceSmoothed(shot.Surfaces());
-        }
-        view->update();
     }
+    // A material's blend mode or shader may change while the shot stays as it was.
+    const bool wasSmoothing = smoothing;
+    const bool wasOutlining = outlining;
+    outlinedShot = SmoothsOnScreen() && OutlinesItself(shot);
+    ChooseSmoothing();
+    if (!isNew && wasSmoothing == smoothing && wasOutlining == outlining) {
+        return;
+    }
+    if (smoothing && wasSmoothing) {
+        PlaceSmoothed(shot.Surfaces());
+    }
+    view->update();
 }
 
 bool Camera::SmoothsOnScreen() const {
     return view->isVisible() && antiAliasing > 1;
+}
+
+void Camera::ChooseSmoothing() {
+    // Only a surface that is drawn into the layer needs its many samples; an outline that smooths itself
+    // needs none, and the layer costs a fill and a resolve of every pixel that it covers.
+    const bool outlines = SmoothsOnScreen() && outlinedShot;
+    if (std::exchange(outlining, outlines) != outlines) {
+        view->update();
+    }
+    const bool smooths = SmoothsOnScreen() && !outlining;
+    if (std::exchange(smoothing, smooths) != smooths) {
+        view->update();
+        if (smooths) {
+            PlaceSmoothed(shot.Surfaces());
+        } else {
+            smoothed->setVisible(false);
+            ApplyAntiAliasing(*smoothed, 0);
+        }
+    }
 }
 
 void Camera::PlaceSmoothed(const std::vector<Surface>& surfaces) {
@@ -287,16 +350,7 @@ void Camera::PlaceView() {
     view->setVisible(isOnScreen && IsActiveAndEnabled());
     view->setSize({PictureSize().x, PictureSize().y});
     view->setZ((viewport ? BetweenOrders : SortOrder() - BetweenOrders) + Depth() * DepthToZ);
-    const bool smooths = SmoothsOnScreen();
-    if (std::exchange(smoothing, smooths) != smooths) {
-        view->update();
-        if (smooths) {
-            PlaceSmoothed(shot.Surfaces());
-        } else {
-            smoothed->setVisible(false);
-            ApplyAntiAliasing(*smoothed, 0);
-        }
-    }
+    ChooseSmoothing();
 }
 
 void Camera::ConfigureTarget() {

@@ -48,9 +48,12 @@ public:
     explicit Camera(QObject* parent = nullptr);
 
     /// The samples a pixel with which all cameras smooth their edges. Below 2 they draw straight to the
-    /// screen.
+    /// screen unsmoothed. A camera whose surfaces all smooth their own outlines draws straight to the screen
+    /// at any level; the others draw through a layer with this many samples.
     static void SetAntiAliasing(int samples);
     static int AntiAliasing();
+    /// Whether the picture is smoothed on the screen by its surfaces alone, each along its mesh's outline.
+    bool SmoothsOutlines() const { return outlining; }
 
     Ref<SceneObject> Viewport() const { return viewport; }
     void SetViewport(const Ref<SceneObject>& object) { viewport = object; }
@@ -106,8 +109,10 @@ private:
     void ConfigureTarget();
     CameraShot TakeShot() const;
     QList<SurfaceLight> LightsOn(int layer) const;
-    /// Whether the picture is smoothed on its way to the screen, through a layer of its own.
+    /// Whether the picture is smoothed on its way to the screen.
     bool SmoothsOnScreen() const;
+    /// Smooths the picture through a layer of its own, or not, as the level and the shot's surfaces ask.
+    void ChooseSmoothing();
     /// Places the smoothed picture over the part of the view that the surfaces cover.
     void PlaceSmoothed(const std::vector<Surface>& surfaces);
     /// What the smoothed picture draws: the shot's surfaces, moved to its place.
@@ -121,7 +126,12 @@ private:
     /// cover, so that the smoothing layer fills no pixel that nothing is drawn on: a turning card covers
     /// about a third of the screen, and each pixel of the layer is filled and resolved for every sample.
     std::unique_ptr<SurfaceItem> smoothed;
+    /// Through the smoothing layer.
     bool smoothing = false;
+    /// Straight onto the screen, each surface smoothing its own outline.
+    bool outlining = false;
+    /// Whether every surface of the shot can smooth its own outline.
+    bool outlinedShot = false;
 };
 
 } // namespace Vexlin

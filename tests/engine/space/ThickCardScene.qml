@@ -66,6 +66,7 @@ Canvas {
     }
 
     SpaceObject {
+        objectName: "Sparks"
         localPosition: Qt.vector3d(0, 2.2, 0)
 
         ParticleSystem {

@@ -231,6 +231,63 @@ TEST_P(ThickCardTest, ACardTurnedToAndFroMakesItsLayerAgainOnlyNowAndThen) {
     EXPECT_THAT(ColorOf(RightEdge), LooksLike("lime"));
 }
 
+/// The sum over the pictures' pixels of the greatest difference of a channel.
+double Difference(const QImage& one, const QImage& other) {
+    double sum = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QColor a = one.pixelColor(x, y);
+            const QColor b = other.pixelColor(x, y);
+            const int difference = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                                             std::abs(a.blue() - b.blue())});
+            sum += difference;
+        }
+    }
+    return sum;
+}
+
+// A card of faces and a rim smooths its own outline, straight onto the screen, and comes close to what a
+// layer with many samples shows. A surface that would multiply what lies under the picture keeps the layer,
+// and so does one that covers another on the same mesh: the rim's pixels would show a share of the one under.
+TEST_P(ThickCardTest, ACardAloneSmoothsItsOwnOutlineWithoutALayer) {
+    if (GetParam() < 2) {
+        GTEST_SKIP() << "Unsmoothed, nothing smooths its outline.";
+    }
+    const Ref<Camera> eye = Named<Camera>("Eye");
+    EXPECT_FALSE(eye->SmoothsOutlines()) << "Sparks have no outline of their own.";
+    Named("Sparks")->SetActive(false);
+    // Unlit, the foil multiplies by white, and adds and covers nothing.
+    const Ref<Material> foil = Named<MeshRenderer>("Front")->GetMaterial(1);
+    foil->SetBlend(Material::BlendMode::Multiply);
+    for (const float angle : {40.0F, 100.0F}) {
+        Turn(angle);
+        EXPECT_FALSE(eye->SmoothsOutlines()) << angle;
+        EXPECT_EQ(LayeredItems().size(), 1) << angle;
+        const QImage layered = Screenshot(QString("thick-card-layered-%1").arg(angle));
+
+        foil->SetBlend(Material::BlendMode::Transparency);
+        StepFrames();
+        EXPECT_FALSE(eye->SmoothsOutlines()) << angle;
+        foil->SetBlend(Material::BlendMode::Add);
+        StepFrames();
+        EXPECT_TRUE(eye->SmoothsOutlines()) << angle;
+        EXPECT_TRUE(LayeredItems().isEmpty()) << angle;
+        const QImage outlined = Screenshot(QString("thick-card-outlined-%1").arg(angle));
+        EXPECT_THAT(ColorAt(outlined, OnScreen(Centre)), LooksLike(angle < 90 ? "red" : "blue")) << angle;
+        EXPECT_THAT(ColorAt(outlined, At(20, 20)), LooksLike("#101828")) << angle;
+
+        Camera::SetAntiAliasing(0);
+        StepFrames();
+        const QImage unsmoothed = Screenshot(QString("thick-card-unsmoothed-%1").arg(angle));
+        Camera::SetAntiAliasing(GetParam());
+        foil->SetBlend(Material::BlendMode::Multiply);
+        StepFrames();
+
+        // Along the edges, where the face and the rim meet too: about 0.45 of it, at both angles.
+        EXPECT_LT(Difference(outlined, layered), 0.6 * Difference(unsmoothed, layered)) << angle;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, ThickCardTest, testing::Values(0, 4));
 
 } // namespace

@@ -11,6 +11,7 @@ SpaceObject {
     property int blend: Material.Add
     property var extraSetters: []
     property vector3d cardSize: Qt.vector3d(2.3, 3.2, 1)
+    property real cardCorner: 0.12
 
     MeshCollectibleVfx {
         rendererGroupAssignments: VfxRendererGroupAssignment { assignment: VfxGroups.LocalRenderers; assigned: [sheet] }
@@ -43,7 +44,10 @@ SpaceObject {
     MeshObject {
         id: sheet
         objectName: "EffectSheet"
-        size: effect.cardSize
+        // The card's face, flat: its shape smooths its own outline.
+        shape: MeshFilter.CardFront
+        size: Qt.vector3d(effect.cardSize.x, effect.cardSize.y, 0)
+        cornerRadius: effect.cardCorner
         // Just in front of the face, so that it is drawn over it.
         localPosition: Qt.vector3d(0, 0, -0.04)
     }
