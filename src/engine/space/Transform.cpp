@@ -6,6 +6,47 @@
 
 namespace Vexlin {
 
+Transform::Transform(QObject* parent) : Component(parent) {
+    PlacesMoved();
+}
+
+Transform::~Transform() {
+    PlacesMoved();
+}
+
+void Transform::componentComplete() {
+    // QML may hand the transform to its item only after making it.
+    PlacesMoved();
+    Component::componentComplete();
+}
+
+void Transform::PlacesMoved() {
+    ++placesMoved;
+}
+
+void Transform::SetLocalPosition(Vector3 position) {
+    if (localPosition != position) {
+        localPosition = position;
+        PlacesMoved();
+        emit localPositionChanged();
+    }
+}
+
+void Transform::SetLocalScale(Vector3 scale) {
+    if (localScale != scale) {
+        localScale = scale;
+        PlacesMoved();
+        emit localScaleChanged();
+    }
+}
+
+void Transform::SetLayer(int layer) {
+    if (ownLayer != layer) {
+        ownLayer = layer;
+        PlacesMoved();
+    }
+}
+
 Ref<Transform> Transform::Of(const Ref<QObject>& object) {
     const Ref<SceneObject> owner = SceneObject::Of(object);
     return owner ? owner->GetOrAddComponent<Transform>() : nullptr;
@@ -26,35 +67,76 @@ QMatrix4x4 Transform::LocalToWorldFrom(const Transform* transform, std::optional
     if (!transform) {
         return {};
     }
+    const WorldPlacing& placing = transform->World();
     if (!layer) {
-        layer = transform->ownLayer;
+        layer = placing.layer;
     }
-    QMatrix4x4 matrix = LocalToWorldFrom(transform->Parent(), layer);
-    matrix.translate(transform->LocalPosition().ToQt());
-    matrix.rotate(transform->localRotation.ToQt());
-    matrix.scale(transform->LocalScale().ToQt());
-    return matrix;
+    return placing.localToWorld;
 }
 
 int Transform::LayerOf(const QQuickItem* item) {
-    for (const Transform* transform = AtOrAbove(item); transform; transform = transform->Parent()) {
-        if (transform->ownLayer) {
-            return *transform->ownLayer;
+    const Transform* transform = AtOrAbove(item);
+    return transform ? transform->World().layer.value_or(RenderLayer::Default) : RenderLayer::Default;
+}
+
+const Transform::WorldPlacing& Transform::World() const {
+    // The places of everything in space are asked many times a frame (rays, the cameras' shots, which side
+    // faces the viewer) and change a few times at most.
+    if (HoldsFor(world)) {
+        return world;
+    }
+    world.placesMoved = placesMoved;
+    world.itemsAbove.clear();
+    for (const QQuickItem* item = Item()->parentItem(); item; item = item->parentItem()) {
+        world.itemsAbove.push_back(item);
+    }
+    world.localToWorld = {};
+    world.layer = ownLayer;
+    if (const Transform* parent = Parent()) {
+        const WorldPlacing& above = parent->World();
+        world.localToWorld = above.localToWorld;
+        if (!world.layer) {
+            world.layer = above.layer;
         }
     }
-    return RenderLayer::Default;
+    world.localToWorld.translate(localPosition.ToQt());
+    world.localToWorld.rotate(localRotation.ToQt());
+    world.localToWorld.scale(localScale.ToQt());
+    return world;
+}
+
+bool Transform::HoldsFor(const WorldPlacing& placing) const {
+    if (placing.placesMoved != placesMoved) {
+        return false;
+    }
+    // An item moved anywhere above changes which transforms are above, and none of them has to change for it.
+    const QQuickItem* item = Item()->parentItem();
+    for (const QQuickItem* above : placing.itemsAbove) {
+        if (item != above) {
+            return false;
+        }
+        item = item->parentItem();
+    }
+    return item == nullptr;
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
-    localRotation = rotation.Normalized();
+    TurnTo(rotation.Normalized());
     authoredAngles.reset();
     emit rotationChanged();
 }
 
 void Transform::SetLocalEulerAngles(Vector3 angles) {
-    localRotation = Quaternion::Euler(angles);
+    TurnTo(Quaternion::Euler(angles));
     authoredAngles = angles;
     emit rotationChanged();
+}
+
+void Transform::TurnTo(Quaternion rotation) {
+    if (localRotation != rotation) {
+        localRotation = rotation;
+        PlacesMoved();
+    }
 }
 
 void Transform::ResetLocal() {

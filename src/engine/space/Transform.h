@@ -6,6 +6,8 @@
 
 #include <QMatrix4x4>
 
+#include <vector>
+
 namespace Vexlin {
 
 /// An object's place in space: x right, y up, z away from the viewer. It is relative to the nearest object
@@ -16,12 +18,18 @@ class Transform : public Component {
     Q_PROPERTY(
         Vexlin::Vector3 localEulerAngles READ AuthoredAngles WRITE SetLocalEulerAngles NOTIFY rotationChanged)
     Q_PROPERTY(int layer READ Layer WRITE SetLayer)
+    Q_PROPERTY(
+        Vexlin::Vector3 localPosition READ LocalPosition WRITE SetLocalPosition NOTIFY localPositionChanged)
+    Q_PROPERTY(Vexlin::Vector3 localScale READ LocalScale WRITE SetLocalScale NOTIFY localScaleChanged)
 
 public:
-    OBSERVABLE(Vexlin::Vector3, localPosition, LocalPosition);
-    OBSERVABLE(Vexlin::Vector3, localScale, LocalScale, Vector3::One());
+    explicit Transform(QObject* parent = nullptr);
+    ~Transform() override;
 
-    using Component::Component;
+    const Vector3& LocalPosition() const { return localPosition; }
+    void SetLocalPosition(Vector3 position);
+    const Vector3& LocalScale() const { return localScale; }
+    void SetLocalScale(Vector3 scale);
 
     /// The transform of an object, given as itself, its item or a component. One is added if it has none.
     static Ref<Transform> Of(const Ref<QObject>& object);
@@ -73,12 +81,31 @@ public:
 
     /// See `RenderLayer`. An object that was given none is on its parent's layer.
     int Layer() const { return LayerOf(Item()); }
-    void SetLayer(int layer) { ownLayer = layer; }
+    void SetLayer(int layer);
 
 signals:
+    void localPositionChanged();
+    void localScaleChanged();
     void rotationChanged();
 
+protected:
+    void componentComplete() override;
+
 private:
+    /// The placing in the world as last worked out, and the first own layer at or above the transform. It
+    /// holds while no transform anywhere has changed, come or gone since (`placesMoved` counts those) and the
+    /// items above are the same ones in the same order.
+    struct WorldPlacing {
+        quint64 placesMoved = 0;
+        std::vector<const QQuickItem*> itemsAbove;
+        QMatrix4x4 localToWorld;
+        std::optional<int> layer;
+    };
+    const WorldPlacing& World() const;
+    bool HoldsFor(const WorldPlacing& placing) const;
+    static void PlacesMoved();
+    void TurnTo(Quaternion rotation);
+
     static const Transform* AtOrAbove(const QQuickItem* item);
     /// The transform's placing in the world; `layer` takes the first own layer met on the way up, if it has
     /// none yet.
@@ -87,10 +114,14 @@ private:
     Quaternion ParentRotation() const;
     Vector3 AuthoredAngles() const { return authoredAngles.value_or(LocalEulerAngles()); }
 
+    Vector3 localPosition;
+    Vector3 localScale = Vector3::One();
     Quaternion localRotation;
     /// QML reads back what it wrote, so that it can animate through any angle.
     std::optional<Vector3> authoredAngles;
     std::optional<int> ownLayer;
+    mutable WorldPlacing world;
+    static inline quint64 placesMoved = 1;
 };
 
 } // namespace Vexlin

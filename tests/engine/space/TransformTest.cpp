@@ -3,6 +3,8 @@
 #include "engine/space/PhysicsRaycaster.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <functional>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -46,6 +48,62 @@ TEST_F(TransformTest, PlacesAddUpThroughPlainItemsAndSurviveAMove) {
     EXPECT_THAT(child->LocalPosition(), IsAt(16, 2, 0));
     EXPECT_THAT(child->Forward(), IsAt(1, 0, 0));
     EXPECT_THAT(child->LocalScale(), IsAt(2, 2, 2));
+}
+
+TEST_F(TransformTest, APlacingAskedOnceFollowsEveryChangeThatMovesIt) {
+    // Each change comes after the child's place has been asked, so a place kept from before it shows.
+    const Ref<SceneObject> root = Instantiate(R"(Item {
+        SpaceObject { objectName: "Top"; localPosition: Qt.vector3d(10, 0, 0)
+            Item { objectName: "Plain"
+                SpaceObject { objectName: "Middle"
+                    Item { objectName: "Bare"
+                        SpaceObject { objectName: "Child"; localPosition: Qt.vector3d(1, 0, 0) }
+                    }
+                }
+            }
+        }
+        SpaceObject { objectName: "Other"; localPosition: Qt.vector3d(0, 100, 0); renderLayer: RenderLayer.Foreground }
+    })");
+    const Ref<Transform> top = Transform::Of(root->FindDescendant("Top"));
+    const Ref<Transform> middle = Transform::Of(root->FindDescendant("Middle"));
+    const Ref<Transform> child = Transform::Of(root->FindDescendant("Child"));
+    const Ref<SceneObject> bare = root->FindDescendant("Bare");
+    const Ref<SceneObject> other = root->FindDescendant("Other");
+    const Quaternion halfTurn = Quaternion::Euler(0, 180, 0);
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Vector3 point;
+        int layer;
+    } changes[] = {
+        {"its own position", [&] { child->SetLocalPosition({2, 0, 0}); }, {13, 0, 0}, RenderLayer::Default},
+        {"its own turn", [&] { child->SetLocalEulerAngles({0, 180, 0}); }, {11, 0, 0}, RenderLayer::Default},
+        {"an ancestor's scale", [&] { middle->SetLocalScale({3, 3, 3}); }, {13, 0, 0}, RenderLayer::Default},
+        {"an ancestor's turn", [&] { middle->SetLocalRotation(halfTurn); }, {7, 0, 0}, RenderLayer::Default},
+        {"the top's position", [&] { top->SetLocalPosition({20, 0, 0}); }, {17, 0, 0}, RenderLayer::Default},
+        {"an ancestor's layer",
+         [&] { top->SetLayer(RenderLayer::IgnoreRaycast); },
+         {17, 0, 0},
+         RenderLayer::IgnoreRaycast},
+        {"a plain item above moved",
+         [&] { root->FindDescendant("Plain")->Item()->setParentItem(other->Item()); },
+         {-3, 100, 0},
+         RenderLayer::Foreground},
+        {"a transform given to an item above",
+         [&] { Transform::Of(bare)->SetLocalPosition({0, 0, 5}); },
+         {-3, 100, -15},
+         RenderLayer::Foreground},
+        {"a new parent", [&] { child->Object()->SetParent(other); }, {1, 100, 0}, RenderLayer::Foreground},
+    };
+    for (const auto& change : changes) {
+        (void)child->TransformPoint({1, 0, 0});
+        (void)child->Layer();
+        change.make();
+        EXPECT_THAT(child->TransformPoint({1, 0, 0}), IsAt(change.point.x, change.point.y, change.point.z))
+            << change.change;
+        EXPECT_EQ(child->Layer(), change.layer) << change.change;
+        EXPECT_EQ(Transform::PlacingOf(child->Item()).layer, change.layer) << change.change;
+    }
 }
 
 TEST_F(TransformTest, RaysReportPointNormalAndTexturePlaceNearestFirst) {
