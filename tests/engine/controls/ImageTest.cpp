@@ -175,6 +175,59 @@ TEST_F(ImageTest, AFlatBoxWithoutItsSoftEdgeDrawsEveryPixelAsQtQuicksRectangleDo
 
 // A change made once the item has been drawn shows as the same item made with it does: each one that alters
 // the outline has it made again, and each one that alters the colour draws it again.
+TEST_F(ImageTest, APictureMixedOverTheColourBeneathItDrawsAsOneBlendedOverIt) {
+    // A soft light, as a backdrop's glow is, drawn opaque over the backdrop's colour on the left and blended
+    // over it on the right; and the same faded over something else, where the mixed one blends again.
+    QImage light(128, 128, QImage::Format_ARGB32_Premultiplied);
+    light.fill(Qt::transparent);
+    QPainter painter(&light);
+    QRadialGradient falloff(64, 64, 64);
+    falloff.setColorAt(0, QColor(255, 255, 255, 255));
+    falloff.setColorAt(1, QColor(255, 255, 255, 0));
+    painter.fillRect(light.rect(), falloff);
+    painter.end();
+    const TexturePtr picture = Texture::FromImage(light);
+    for (const QString opacity : {"1", "0.5"}) {
+        Destroy(root);
+        Show(R"(
+            Item {
+                Rectangle { width: 1000; height: 500; color: "#30a050" }
+                Item {
+                    width: 1000; height: 500; opacity: )" +
+             opacity + R"(
+                    Rectangle { id: mixedBackdrop; x: 40; y: 40; width: 400; height: 400; color: "#0c1020"
+                        RawImage { objectName: "mixed"; width: 400; height: 360; uvRect: Qt.rect(0.2, 0, 0.6, 0.5)
+                                   color: "#9aff8040"; colorBeneath: mixedBackdrop.color } }
+                    Rectangle { x: 540; y: 40; width: 400; height: 400; color: "#0c1020"
+                        RawImage { objectName: "blended"; width: 400; height: 360; uvRect: Qt.rect(0.2, 0, 0.6, 0.5)
+                                   color: "#9aff8040" } }
+                }
+            })");
+        Named<RawImage>("mixed")->SetTexture(picture);
+        Named<RawImage>("blended")->SetTexture(picture);
+        const QImage shown = Grab();
+        int worst = 0;
+        QString where;
+        for (int y = 0; y < 480; y += 3) {
+            for (int x = 0; x < 480; x += 3) {
+                const QColor mixed = Testing::ColorAt(shown, QPointF(x, y));
+                const QColor blended = Testing::ColorAt(shown, QPointF(x + 500, y));
+                const int difference = std::max({std::abs(mixed.red() - blended.red()),
+                                                 std::abs(mixed.green() - blended.green()),
+                                                 std::abs(mixed.blue() - blended.blue())});
+                if (difference > worst) {
+                    worst = difference;
+                    where = QString("%1, %2: %3 against %4").arg(x).arg(y).arg(mixed.name(), blended.name());
+                }
+            }
+        }
+        // The same arithmetic, rounded once in place of twice.
+        EXPECT_LE(worst, 1) << "opacity " << opacity.toStdString() << " at " << where.toStdString();
+        // The light shows at all.
+        EXPECT_NE(Testing::ColorAt(shown, QPointF(240, 41)).name(), QColor("#0c1020").name());
+    }
+}
+
 TEST_F(ImageTest, AChangeToAShownPictureOrBoxDrawsAsOneMadeWithIt) {
     struct Change {
         QString type;
