@@ -129,8 +129,9 @@ endfunction()
 function(_vexlin_add_resources target generated resources)
     set(entries "")
     set(inputs "")
-    set(shader_includes ${resources})
-    list(FILTER shader_includes INCLUDE REGEX "\\.glsl$")
+    # A shader may include another module's: the card effects and the tests' shaders include the engine's.
+    file(GLOB_RECURSE shader_includes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.glsl
+        ${PROJECT_SOURCE_DIR}/tests/*.glsl)
     foreach(file IN LISTS resources)
         file(RELATIVE_PATH alias ${PROJECT_SOURCE_DIR} ${file})
         string(REGEX REPLACE "^src/" "" alias ${alias})

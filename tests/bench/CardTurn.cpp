@@ -393,8 +393,9 @@ void CardTurn::InTheater() {
 }
 
 void CardTurn::Turn() {
-    // Inspect mode's guide points at its mode button once its first step has been pressed.
-    if (DismissGuideTip()) {
+    // Inspect mode's guide may show its first step while the theater settles, and points at its mode button
+    // once that step has been pressed: neither is left over the card that is measured.
+    if (DismissGuide() || DismissGuideTip()) {
         Next(Stage::OpeningTheater);
         return;
     }

@@ -23,15 +23,19 @@ bool HasGradient(const QQuickItem* item) {
 }
 
 /// Whether the item's own content paints anything: a rectangle without a colour or a border, a picture that
-/// has not loaded, or an item whose node holds nothing (a camera's view while its picture goes through a
-/// smoothing layer) draws nothing. The nodes are read between frames: the thread that draws changes them only
-/// in a sync, which the main thread waits for.
+/// has not loaded, an item without a node (a box or a picture of no colour, an empty text) or one whose node
+/// holds nothing (a camera's view while its picture goes through a smoothing layer) draws nothing. A picture
+/// drawn on a picture layer has no node of its own, but is drawn in its place all the same. The nodes are
+/// read between frames: the thread that draws changes them only in a sync, which the main thread waits for.
 bool PaintsItsContent(const QQuickItem* item) {
     if (!item->flags().testFlag(QQuickItem::ItemHasContents) || item->width() <= 0 || item->height() <= 0) {
         return false;
     }
     const QSGNode* const node = QQuickItemPrivate::get(item)->paintNode;
-    if (node != nullptr && node->type() == QSGNode::BasicNodeType && node->childCount() == 0) {
+    if (node == nullptr) {
+        return item->property("drawsOnPictureLayer").toBool();
+    }
+    if (node->type() == QSGNode::BasicNodeType && node->childCount() == 0) {
         return false;
     }
     if (item->inherits("QQuickRectangle")) {

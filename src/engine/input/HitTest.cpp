@@ -432,7 +432,14 @@ public:
             }
         }
         if (reach == Reach::Front) {
+            // Raycasters often share a surface, a camera's view, whose way up is climbed once.
+            std::vector<const QQuickItem*> surfaces;
             for (const auto& [surface, raycaster] : raycasters) {
+                if (std::ranges::find(surfaces, surface) == surfaces.end()) {
+                    surfaces.push_back(surface);
+                }
+            }
+            for (const QQuickItem* surface : surfaces) {
                 for (const QQuickItem* item = surface; item; item = item->parentItem()) {
                     towardsRaycasters.push_back(item);
                 }

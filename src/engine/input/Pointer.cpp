@@ -98,6 +98,9 @@ void Pointer::Locate(Vector2 screenPoint) {
 
 void Pointer::Hover(Ref<SceneObject> object) {
     event.pointerEnter = object;
+    if (HoversAlready(object)) {
+        return;
+    }
     QList<Ref<SceneObject>> now;
     for (; object; object = object->Parent()) {
         now.emplace_back(object);
@@ -113,6 +116,18 @@ void Pointer::Hover(Ref<SceneObject> object) {
             Send(entered, &IPointerEnterHandler::OnPointerEnter, event);
         }
     }
+}
+
+/// Whether the object and all around it are those hovered already, outwards in the same order: a pointer
+/// moving over one thing, as most moves do, then enters and leaves nothing.
+bool Pointer::HoversAlready(Ref<SceneObject> object) const {
+    qsizetype held = 0;
+    for (; object; object = object->Parent(), ++held) {
+        if (held == hovered.size() || hovered[held] != object) {
+            return false;
+        }
+    }
+    return held == hovered.size();
 }
 
 bool Pointer::ShouldBeginDrag() const {

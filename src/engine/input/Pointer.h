@@ -34,6 +34,7 @@ public:
 private:
     void Locate(Vector2 screenPoint);
     void Hover(Ref<SceneObject> object);
+    bool HoversAlready(Ref<SceneObject> object) const;
     bool ShouldBeginDrag() const;
     void BeginDrag();
     void Finish(TouchPhase phase);

@@ -138,10 +138,14 @@ void SurfaceMaterial::WriteUniforms(QByteArray& block, const QMatrix4x4& itemToC
     ApplyStencil(block, toClipSpace);
 }
 
-bool SurfaceMaterial::SmoothsOwnOutline(const Surface& surface) {
+Material::BlendMode SurfaceMaterial::BlendOf(const Surface& surface) {
     MaterialPropertyBlock values(MaterialOf(surface));
     values.Merge(surface.overrides);
-    const Material::BlendMode blend = Material::BlendOf(values);
+    return Material::BlendOf(values);
+}
+
+bool SurfaceMaterial::SmoothsOwnOutline(const Surface& surface) {
+    const Material::BlendMode blend = BlendOf(surface);
     return surface.mesh && surface.mesh->Outline().kind != MeshOutline::Kind::None &&
            MaterialOf(surface).GetShader().Uniforms().contains(OutlineUniform) &&
            blend != Material::BlendMode::Multiply && blend != Material::BlendMode::Multiply2X;

@@ -18,6 +18,8 @@ public:
     /// needed under it: its mesh knows its shape, and it blends over the picture as it would over a layer
     /// (a multiplying surface would darken what lies under the camera's picture).
     static bool SmoothsOwnOutline(const Surface& surface);
+    /// How the surface blends over the picture, with its overrides.
+    static Material::BlendMode BlendOf(const Surface& surface);
     /// Takes over where the surface stands, its lights and its tint, which the shader is given at every draw.
     void Follow(const Surface& moved);
 

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace Vexlin {
 namespace {
@@ -70,13 +71,29 @@ QRectF Covered(const std::vector<Surface>& surfaces, const QRectF& whole) {
     return left > right ? QRectF() : QRectF(QPointF(left, top), QPointF(right, bottom)).intersected(whole);
 }
 
+/// Whether a surface covers, as it fades along its outline, one drawn before it on the same mesh: each pixel
+/// of the rim would then show a share of the one under it, which a layer of many samples does not.
+bool CoversAnotherOnItsMesh(std::span<const Surface> drawnBefore, const Surface& surface) {
+    const Material::BlendMode blend = SurfaceMaterial::BlendOf(surface);
+    return (blend == Material::BlendMode::Transparency || blend == Material::BlendMode::Opaque) &&
+           std::ranges::any_of(drawnBefore, [&surface](const Surface& under) {
+               return under.mesh == surface.mesh && under.toItem == surface.toItem;
+           });
+}
+
 /// Whether every surface of the shot smooths its own outline. A backdrop fills the whole picture, and so
 /// draws no edge inside it.
 bool OutlinesItself(const CameraShot& shot) {
     const std::vector<Surface> surfaces = shot.Surfaces();
     const auto backdrops = std::ptrdiff_t(shot.underlay || shot.background.a > 0) + (shot.sky ? 1 : 0);
-    return std::all_of(surfaces.begin() + std::min<std::ptrdiff_t>(backdrops, std::ssize(surfaces)),
-                       surfaces.end(), &SurfaceMaterial::SmoothsOwnOutline);
+    for (auto surface = surfaces.begin() + std::min<std::ptrdiff_t>(backdrops, std::ssize(surfaces));
+         surface != surfaces.end(); ++surface) {
+        if (!SurfaceMaterial::SmoothsOwnOutline(*surface) ||
+            CoversAnotherOnItsMesh({surfaces.begin(), surface}, *surface)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace

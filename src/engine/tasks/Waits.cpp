@@ -120,13 +120,16 @@ void Detail::ResumeDueWaits() {
 }
 
 std::optional<Seconds> Detail::NextDelayEnd() {
+    // Asked after every frame, of every wait: a delay is judged by its end first, held beside it, and only
+    // one that would end sooner than those seen is looked up to see whether it is over already.
     std::optional<double> first;
     for (const Wait& wait : waits) {
-        if (!wait.delay || wait.state->HasFired()) {
+        if (!wait.delay) {
             continue;
         }
-        if (const std::optional<double> left = RealSecondsLeft(*wait.delay)) {
-            first = std::min(first.value_or(*left), *left);
+        const std::optional<double> left = RealSecondsLeft(*wait.delay);
+        if (left && (!first || *left < *first) && !wait.state->HasFired()) {
+            first = *left;
         }
     }
     return first ? std::optional(Seconds(std::max(*first, 0.0))) : std::nullopt;

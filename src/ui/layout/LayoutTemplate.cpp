@@ -9,8 +9,6 @@
 #include "engine/time/Clock.h"
 #include "ui/layout/panels/LayoutWindow.h"
 
-#include <QQuickWindow>
-
 #include <algorithm>
 
 namespace Vexlin {
@@ -21,16 +19,18 @@ float SmoothStep(float progress) {
     return s * s * (3 - 2 * s);
 }
 
-/// Whether a screen's backdrop is drawn where it stands, over the whole window: a disabled, hidden, faded or
-/// smaller one shows what lies under it. One being destroyed is a canvas no longer, and covers nothing.
-bool Covers(const QQuickItem* item) {
+/// Whether a screen's backdrop is drawn where it stands, over the whole of `under`: a disabled, hidden, faded
+/// or smaller one shows what lies under it. One being destroyed is a canvas no longer, and covers nothing.
+bool Covers(const QQuickItem* item, const QQuickItem* under) {
     const auto* cover = qobject_cast<const Canvas*>(item);
     if (!cover || !cover->window() || !cover->isVisible() || !cover->CanvasEnabled() || cover->Offscreen() ||
         cover->opacity() < 1 || Canvas::Around(cover->parentItem())) {
         return false;
     }
-    const QRectF window(QPointF(), cover->window()->size());
-    return cover->mapRectToScene(cover->boundingRect()).contains(window);
+    // Both are mapped through the stage's scale alike, where a cover as large as the window would miss the
+    // window's own rectangle by a rounding error.
+    return cover->mapRectToScene(cover->boundingRect())
+        .contains(under->mapRectToScene(under->boundingRect()));
 }
 
 } // namespace
@@ -45,6 +45,12 @@ DisplayMode LayoutTemplate::NewNavigationTopSectionHiddenOverride() {
 
 void LayoutTemplate::Awake() {
     MonoBehaviourSingleton::Awake();
+    if (backdropCanvas) {
+        for (auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                            &QQuickItem::heightChanged}) {
+            Connect(backdropCanvas.Get(), signal, this, &LayoutTemplate::UpdateBackdrop);
+        }
+    }
     for (int panel = 0; panel < PanelCount; ++panel) {
         const Ref<LayoutWindow> window = templateWindows[panel];
         if (!window) {
@@ -69,7 +75,8 @@ void LayoutTemplate::AddBackdropCover(const Ref<Canvas>& cover) {
         Connect(canvas, signal, this, &LayoutTemplate::UpdateBackdrop);
     }
     for (auto signal : {&QQuickItem::visibleChanged, &QQuickItem::opacityChanged, &QQuickItem::xChanged,
-                        &QQuickItem::yChanged, &QQuickItem::widthChanged, &QQuickItem::heightChanged}) {
+                        &QQuickItem::yChanged, &QQuickItem::widthChanged, &QQuickItem::heightChanged,
+                        &QQuickItem::scaleChanged, &QQuickItem::rotationChanged}) {
         Connect(canvas, signal, this, &LayoutTemplate::UpdateBackdrop);
     }
     Connect(canvas, &QQuickItem::parentChanged, this, &LayoutTemplate::UpdateBackdrop);
@@ -79,8 +86,10 @@ void LayoutTemplate::AddBackdropCover(const Ref<Canvas>& cover) {
 }
 
 void LayoutTemplate::UpdateBackdrop() {
-    if (backdropCanvas) {
-        backdropCanvas->SetCanvasEnabled(!std::ranges::any_of(backdropCovers, Covers));
+    if (const Canvas* under = backdropCanvas.Get()) {
+        const bool covered = std::ranges::any_of(
+            backdropCovers, [under](const QPointer<QQuickItem>& cover) { return Covers(cover, under); });
+        backdropCanvas->SetCanvasEnabled(!covered);
     }
 }
 

@@ -69,8 +69,8 @@ public:
 
     Ref<RectTransform> WindowRect(PanelType type) const;
 
-    /// A screen's backdrop, opaque over the whole window: while any such shows, the layout's own backdrop,
-    /// wholly under it, is not drawn; it is drawn again the moment none shows.
+    /// A screen's backdrop, opaque: while any such shows over the whole of the layout's own backdrop, that is
+    /// not drawn; it is drawn again the moment none does.
     void AddBackdropCover(const Ref<Canvas>& cover);
 
 protected:

@@ -8,9 +8,11 @@
 #include "cards/views/mesh/CardMeshDisplayView.h"
 #include "cards/views/mesh/CollectibleRenderTextureController.h"
 #include "cards/views/mesh/LayeredCardMeshCollectibleView.h"
+#include "cards/views/mesh/MeshCardStage.h"
 #include "core/caching/VideoCache.h"
 #include "core/motion/GyroscopeManager.h"
 #include "core/prefs/AppSettings.h"
+#include "engine/controls/Image.h"
 #include "engine/events/ScopeGuard.h"
 #include "engine/geometry/ScreenSpace.h"
 #include "engine/objects/Scenes.h"
@@ -435,6 +437,13 @@ TEST_F(MeshCollectibleViewTest, TheInspectTheaterRaisesACardFromItsModelAndGives
     EXPECT_EQ(heard, QStringList({"opened"}));
     EXPECT_TRUE(inspect->IsOpen());
     Screenshot("cards/inspect-theater");
+    QQuickItem* backdrop = nullptr;
+    for (const Ref<SceneObject>& sceneRoot : Scenes::Find("InspectMode")->Roots()) {
+        const Ref<SceneObject> stage = sceneRoot->FindDescendant("InspectTheater");
+        backdrop = stage ? stage->Item()->findChild<Image*>(QString(), Qt::FindDirectChildrenOnly) : backdrop;
+    }
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(backdrop->opacity(), 1) << "the darkening is drawn";
 
     Ref<SceneObject> exit;
     for (const Ref<SceneObject>& sceneRoot : Scenes::Find("InspectMode")->Roots()) {
@@ -451,6 +460,28 @@ TEST_F(MeshCollectibleViewTest, TheInspectTheaterRaisesACardFromItsModelAndGives
     EXPECT_FALSE(theater->Collectible());
     EXPECT_FALSE(theater->Object()->IsActive());
     EXPECT_NEAR(theater->BackgroundAlpha(), 0, 1e-4F);
+    EXPECT_EQ(backdrop->opacity(), 0) << "clear, it is left undrawn for the next card";
+}
+
+TEST_F(MeshCollectibleViewTest, AClearBackdropLeavesOutThePictureThatDrawsItAndNothingElse) {
+    const Ref<SceneObject> holder = Instantiate(R"(SceneObject {
+        anchors.fill: parent
+        property Material shared: Material { shader: "TheaterBackdrop"; property real _Alpha: 0 }
+        Image { anchors.fill: parent; material: parent.shared }
+        Image { objectName: "Own"; anchors.fill: parent; material: Material { shader: "TheaterBackdrop"; property real _Alpha: 0 } }
+    })",
+                                                root);
+    auto* own = holder->FindDescendant("Own")->Item();
+    const Ref<Material> ownMaterial = qobject_cast<Image*>(own)->GetMaterial();
+    MeshCardStage::SetAlpha(ownMaterial, 0);
+    EXPECT_EQ(own->opacity(), 0);
+    MeshCardStage::SetAlpha(ownMaterial, 0.2F);
+    EXPECT_EQ(own->opacity(), 1);
+    EXPECT_FLOAT_EQ(MeshCardStage::Alpha(ownMaterial), 0.2F);
+
+    // Held by the stage, the material's owner is no picture of it: the stage and its cards stay drawn.
+    MeshCardStage::SetAlpha(holder->Item()->property("shared").value<Material*>(), 0);
+    EXPECT_EQ(holder->Item()->opacity(), 1);
 }
 
 TEST_F(MeshCollectibleViewTest, AModelInspectedWhileAnotherIsOpenReplacesItAndNothingOpensWithoutAModel) {

@@ -234,10 +234,13 @@ TEST_F(ImageTest, AChangeToAShownPictureOrBoxDrawsAsOneMadeWithIt) {
         QString property;
         QString value;
         QString others;
+        /// What the later one starts from where it differs from the default.
+        QString from = "visible: true";
     };
     const std::vector<Change> changes{
         {"Image", "fit", "RawImage.Contain"},
         {"Image", "radius", "100"},
+        {"Image", "radius", "0", "z: 0", "radius: 100"},
         {"Image", "uvRect", "Qt.rect(0.5, 0, 0.5, 0.4)"},
         {"Image", "sliceBorder", "30"},
         {"Image", "fillAmount", "0.25"},
@@ -260,14 +263,16 @@ TEST_F(ImageTest, AChangeToAShownPictureOrBoxDrawsAsOneMadeWithIt) {
         Show(QString(R"(
             Item {
                 Rectangle { width: 1000; height: 500; color: "#204080" }
-                %1 { objectName: "later"; x: 40; y: 40; width: 400; height: 400; %4 }
+                %1 { objectName: "later"; x: 40; y: 40; width: 400; height: 400; %4; %5 }
                 %1 { objectName: "madeSo"; x: 540; y: 40; width: 400; height: 400; %4; %2: %3 }
             })")
                  .arg(change.type, change.property, change.value,
-                      change.others.isEmpty() ? QString("z: 0") : change.others));
+                      change.others.isEmpty() ? QString("z: 0") : change.others, change.from));
         if (change.type == "Image") {
-            Named<Image>("later")->SetTexture(Flag());
-            Named<Image>("madeSo")->SetTexture(Flag());
+            // One texture, so that the two are drawn together while they look alike, and apart once not.
+            const TexturePtr flag = Flag();
+            Named<Image>("later")->SetTexture(flag);
+            Named<Image>("madeSo")->SetTexture(flag);
         }
         const QImage unchanged = Grab();
         QQmlProperty(Named("later")->Item(), change.property)

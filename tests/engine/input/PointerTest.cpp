@@ -9,6 +9,8 @@
 
 #include <private/qqmlglobal_p.h>
 
+#include <span>
+
 namespace Vexlin::Testing {
 namespace {
 
@@ -27,6 +29,17 @@ public:
     void OnPointerDown(PointerEventData&) override { log << "down"; }
     void OnPointerUp(PointerEventData&) override { log << "up"; }
     void OnPointerClick(PointerEventData&) override { log << "click"; }
+
+    QStringList& log;
+};
+
+/// Notes the pointer coming onto its object and leaving it.
+class HoverRecorder : public Component, public IPointerEnterHandler, public IPointerExitHandler {
+public:
+    explicit HoverRecorder(QStringList& log) : log(log) {}
+
+    void OnPointerEnter(PointerEventData&) override { log << "enter " + Name(); }
+    void OnPointerExit(PointerEventData&) override { log << "exit " + Name(); }
 
     QStringList& log;
 };
@@ -118,6 +131,29 @@ TEST_F(PointerTest, AHandlerHearsItsObjectFromTheTapAfterItComesUntilItIsTurnedO
     StepFrames();
     hands.Tap(At(100, 100));
     EXPECT_EQ(Heard(), "enter, down, up, click, exit");
+}
+
+TEST_F(PointerTest, AHeldPointerEntersAndLeavesOnlyWhatItCrosses) {
+    Show(R"(Rectangle { objectName: "panel"; width: 400; height: 400
+        Rectangle { objectName: "badge"; width: 100; height: 100 } })");
+    Named("panel")->AddComponent<HoverRecorder>(log);
+    Named("badge")->AddComponent<HoverRecorder>(log);
+    const std::vector<std::pair<Vector2, QString>> moves{
+        {At(50, 50), "enter badge, enter panel"},
+        {At(60, 60), ""},
+        {At(300, 300), "exit badge"},
+        {At(310, 300), ""},
+        {At(50, 50), "enter badge"},
+        {At(600, 600), "exit badge, exit panel"},
+    };
+    hands.Press(moves.front().first);
+    EXPECT_EQ(Heard(), moves.front().second);
+    for (const auto& [to, heard] : std::span(moves).subspan(1)) {
+        hands.MoveTo(to);
+        EXPECT_EQ(Heard(), heard) << "at " << to.x << ", " << to.y;
+    }
+    hands.Release();
+    EXPECT_EQ(Heard(), "");
 }
 
 TEST_F(PointerTest, ADragCanBeHandedOver) {

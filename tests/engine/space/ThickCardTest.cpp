@@ -247,7 +247,8 @@ double Difference(const QImage& one, const QImage& other) {
 }
 
 // A card of faces and a rim smooths its own outline, straight onto the screen, and comes close to what a
-// layer with many samples shows; a surface that would multiply what lies under the picture keeps the layer.
+// layer with many samples shows. A surface that would multiply what lies under the picture keeps the layer,
+// and so does one that covers another on the same mesh: the rim's pixels would show a share of the one under.
 TEST_P(ThickCardTest, ACardAloneSmoothsItsOwnOutlineWithoutALayer) {
     if (GetParam() < 2) {
         GTEST_SKIP() << "Unsmoothed, nothing smooths its outline.";
@@ -255,7 +256,7 @@ TEST_P(ThickCardTest, ACardAloneSmoothsItsOwnOutlineWithoutALayer) {
     const Ref<Camera> eye = Named<Camera>("Eye");
     EXPECT_FALSE(eye->SmoothsOutlines()) << "Sparks have no outline of their own.";
     Named("Sparks")->SetActive(false);
-    // Unlit, the foil multiplies by white.
+    // Unlit, the foil multiplies by white, and adds and covers nothing.
     const Ref<Material> foil = Named<MeshRenderer>("Front")->GetMaterial(1);
     foil->SetBlend(Material::BlendMode::Multiply);
     for (const float angle : {40.0F, 100.0F}) {
@@ -265,6 +266,9 @@ TEST_P(ThickCardTest, ACardAloneSmoothsItsOwnOutlineWithoutALayer) {
         const QImage layered = Screenshot(QString("thick-card-layered-%1").arg(angle));
 
         foil->SetBlend(Material::BlendMode::Transparency);
+        StepFrames();
+        EXPECT_FALSE(eye->SmoothsOutlines()) << angle;
+        foil->SetBlend(Material::BlendMode::Add);
         StepFrames();
         EXPECT_TRUE(eye->SmoothsOutlines()) << angle;
         EXPECT_TRUE(LayeredItems().isEmpty()) << angle;

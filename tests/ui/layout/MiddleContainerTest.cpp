@@ -2,6 +2,8 @@
 
 #include "core/config/SceneNames.h"
 #include "engine/geometry/Canvas.h"
+#include "engine/objects/Engine.h"
+#include "engine/objects/PhoneWindow.h"
 #include "engine/objects/Scenes.h"
 #include "tests/support/app/TestSettings.h"
 #include "tests/support/engine/EngineTest.h"
@@ -149,6 +151,8 @@ TEST_F(MiddleContainer, TheLayoutsBackdropIsLeftUndrawnOnlyWhileAScreensOwnCover
         {"drawn elsewhere", [&](bool on) { cover->SetOffscreen(on); }},
         {"narrower", [&, width = cover->width()](bool on) { cover->setWidth(on ? width / 2 : width); }},
         {"moved", [&](bool on) { cover->setY(on ? 40 : 0); }},
+        {"shrunk", [&](bool on) { cover->setScale(on ? 0.5 : 1); }},
+        {"outgrown", [&, height = under->height()](bool on) { under->setHeight(on ? height * 2 : height); }},
     };
     for (const auto& [what, uncover] : uncoverings) {
         uncover(true);
@@ -157,7 +161,20 @@ TEST_F(MiddleContainer, TheLayoutsBackdropIsLeftUndrawnOnlyWhileAScreensOwnCover
         EXPECT_FALSE(under->CanvasEnabled()) << what;
     }
 
+    // Whatever the window's shape: one the stage fills but for a rounding error, one wide enough for bars at
+    // the sides, which neither backdrop reaches.
+    for (const QSize size : {QSize(303, 576), QSize(900, 974)}) {
+        Engine::Window()->SetSize(size);
+        EXPECT_FALSE(under->CanvasEnabled()) << size.width() << "x" << size.height();
+    }
+    Engine::Window()->SetSize(PhoneWindow::DefaultSize);
+
+    // The screen left as the next one opens over it.
+    const Ref<Scene> next = Await(Scenes::LoadAsync(SceneNames::MiddleLayoutContainer())->Finished());
+    StepFrames();
     Await(Scenes::Unload(screen));
+    EXPECT_FALSE(under->CanvasEnabled());
+    Await(Scenes::Unload(next));
     EXPECT_TRUE(under->CanvasEnabled());
 }
 

@@ -4,13 +4,12 @@
 #include "cards/views/MainCollectibleView.h"
 #include "cards/views/mesh/CollectibleRenderTextureController.h"
 #include "engine/animation/Animator.h"
+#include "engine/controls/Graphic.h"
 #include "engine/objects/SceneObject.h"
 #include "engine/rendering/Material.h"
 #include "engine/space/Camera.h"
 #include "engine/space/Light.h"
 #include "engine/space/Transform.h"
-
-#include <QQuickItem>
 
 #include <algorithm>
 
@@ -117,9 +116,11 @@ void MeshCardStage::SetAlpha(const Ref<Material>& backdrop, float alpha) {
         return;
     }
     backdrop->SetFloat(ALPHA, alpha);
-    // Clear, the backdrop would still fill every pixel of the stage, for nothing: its picture, which the
-    // material belongs to, is left undrawn until it darkens.
-    if (auto* picture = qobject_cast<QQuickItem*>(backdrop->parent())) {
+    // Clear, the backdrop would still fill every pixel of the stage, for nothing: the picture that draws it,
+    // which the material belongs to, is left undrawn until it darkens. A material that belongs to anything
+    // else, a holder of the stage's cards say, leaves its owner drawn.
+    auto* picture = qobject_cast<Graphic*>(backdrop->parent());
+    if (picture && picture->GetMaterial().Get() == backdrop.Get()) {
         picture->setOpacity(alpha > 0 ? 1 : 0);
     }
 }

@@ -44,8 +44,24 @@ vec4 Sample(sampler2D picture, vec2 place) {
     return vec4(premultiplied.rgb / max(premultiplied.a, 0.0001), premultiplied.a);
 }
 
+// The texture coordinates, brought back inside the outline where the mesh has been widened beyond it (see
+// Surface.vert), so that a pixel on the rim shows what lies just inside it.
+vec2 WithinOutline() {
+    int kind = int(outline.w);
+    if (kind == 1) {
+        vec2 halfSize = abs(outline.xy);
+        vec2 place = (uv - 0.5) * 2.0 * halfSize;
+        vec2 inner = clamp(place, outline.z - halfSize, halfSize - outline.z);
+        vec2 beyond = place - inner;
+        float reach = length(beyond);
+        place = reach > outline.z ? inner + beyond * (outline.z / reach) : place;
+        return clamp(place / (2.0 * halfSize) + 0.5, 0.0, 1.0);
+    }
+    return kind == 2 ? vec2(uv.x, clamp(uv.y, 0.0, 1.0)) : uv;
+}
+
 vec4 MainTexture() {
-    return Sample(_MainTex, uv * _MainTex_ST.xy + _MainTex_ST.zw);
+    return Sample(_MainTex, WithinOutline() * _MainTex_ST.xy + _MainTex_ST.zw);
 }
 
 // The main texture, tinted by the material and by the image or particle that shows it.

@@ -3,8 +3,8 @@
 
 #include "Flat.glsl"
 
-// A picture drawn from a texture of its own and not cut to a rounded box, as a card's face or a backdrop's glow
-// is: the texel times the colour, and nothing of the other kinds' work for the software rasteriser to compute.
+// A picture drawn from a texture of its own and not cut to a rounded box, as a backdrop's glow is: the texel
+// times the colour, and nothing of the other kinds' work for the software rasteriser to compute.
 // Read with the rates that the rasteriser finds itself, which cost it less than rates given outright.
 void main() {
     fragmentColor = texture(picture, uv) * color;
