@@ -135,22 +135,43 @@ TEST_F(PointerTest, AHandlerHearsItsObjectFromTheTapAfterItComesUntilItIsTurnedO
 
 TEST_F(PointerTest, AHeldPointerEntersAndLeavesOnlyWhatItCrosses) {
     Show(R"(Rectangle { objectName: "panel"; width: 400; height: 400
-        Rectangle { objectName: "badge"; width: 100; height: 100 } })");
-    Named("panel")->AddComponent<HoverRecorder>(log);
-    Named("badge")->AddComponent<HoverRecorder>(log);
-    const std::vector<std::pair<Vector2, QString>> moves{
+            Rectangle { objectName: "badge"; width: 100; height: 100 } }
+        Rectangle { objectName: "shelf"; x: 500; width: 400; height: 400 })");
+    for (const char* name : {"panel", "badge", "shelf"}) {
+        Named(name)->AddComponent<HoverRecorder>(log);
+    }
+    // The badge may change its place in the tree under the finger, and stay where it is seen.
+    const auto moveBadgeTo = [this](const char* holder) {
+        return [this, holder] {
+            QQuickItem* const badge = Named("badge")->Item();
+            const QPointF seenAt = badge->mapToScene({});
+            badge->setParentItem(Named(holder)->Item());
+            badge->setPosition(badge->parentItem()->mapFromScene(seenAt));
+        };
+    };
+    struct Move {
+        Vector2 to;
+        QString heard;
+        std::function<void()> before = [] {};
+    };
+    const std::vector<Move> moves{
         {At(50, 50), "enter badge, enter panel"},
         {At(60, 60), ""},
         {At(300, 300), "exit badge"},
         {At(310, 300), ""},
         {At(50, 50), "enter badge"},
+        {At(55, 55), "exit panel, enter shelf", moveBadgeTo("shelf")},
+        {At(600, 50), "exit badge"},
+        {At(50, 50), "enter badge"},
+        {At(60, 50), "exit shelf, enter panel", moveBadgeTo("panel")},
         {At(600, 600), "exit badge, exit panel"},
     };
-    hands.Press(moves.front().first);
-    EXPECT_EQ(Heard(), moves.front().second);
-    for (const auto& [to, heard] : std::span(moves).subspan(1)) {
-        hands.MoveTo(to);
-        EXPECT_EQ(Heard(), heard) << "at " << to.x << ", " << to.y;
+    hands.Press(moves.front().to);
+    EXPECT_EQ(Heard(), moves.front().heard);
+    for (const Move& move : std::span(moves).subspan(1)) {
+        move.before();
+        hands.MoveTo(move.to);
+        EXPECT_EQ(Heard(), move.heard) << "at " << move.to.x << ", " << move.to.y;
     }
     hands.Release();
     EXPECT_EQ(Heard(), "");
@@ -453,16 +474,20 @@ TEST_F(PointerTest, ARaycasterLeadsThePointerOntoAnOffscreenCanvasUnlessItIsCove
 }
 
 TEST_F(PointerTest, TheFrontIsWhatTheWholeWalkFindsFirst) {
+    // A second card, with a raycaster of its own on another surface, lies behind the list's rows.
     Show(R"(Canvas { objectName: "face"; offscreen: true; width: 800; height: 800; GraphicRaycaster {}
                      Item { objectName: "faceButton"; x: 600; y: 600; width: 100; height: 100 } }
             Item { objectName: "card"; x: 100; y: 1000; width: 400; height: 400 }
+            Item { objectName: "backCard"; y: 100; width: 400; height: 400 }
             Item { objectName: "list"; width: 700; height: 900
                    Rectangle { objectName: "row"; y: 100; width: 700; height: 200 }
                    Item { x: 300; rotation: 90; Button { objectName: "turned"; width: 200; height: 100 } }
                    Item { y: 500; width: 300; height: 100; clip: true
                           Button { objectName: "clipped"; y: 50; width: 300; height: 200 } } }
             Button { objectName: "over"; x: 200; y: 1200; width: 100; height: 100; z: 1 })");
-    Named("card")->AddComponent<FaceRaycaster>(Named<GraphicRaycaster>("face"));
+    for (const char* card : {"card", "backCard"}) {
+        Named(card)->AddComponent<FaceRaycaster>(Named<GraphicRaycaster>("face"));
+    }
     Named("faceButton")->AddComponent<TapRecorder>(log);
     const std::vector<Vector2> points{At(10, 10),    At(10, 150),   At(250, 50),   At(150, 550),
                                       At(150, 650),  At(425, 1325), At(250, 1250), At(150, 1050),

@@ -702,6 +702,13 @@ TEST_F(Tasks, TheFirstDelayToEndIsKnownInRealTime) {
     Clock::SetTimeScale(1);
     StepTime(2s);
     EXPECT_EQ(Detail::NextDelayEnd(), std::nullopt);
+
+    // A delay cancelled after the frame's polls is still listed until the next, and wakes nothing.
+    const CancellationSource source;
+    const Task<> cancelled = Delay(1s, source.Token());
+    const Task<> later = Delay(5s);
+    source.Cancel();
+    EXPECT_NEAR(Detail::NextDelayEnd()->count(), 5, 1e-6);
 }
 
 TEST_F(Tasks, AWorkerJobDeliversInTheNextFrame) {
