@@ -199,7 +199,8 @@ TEST_F(ImageTest, APictureMixedOverTheColourBeneathItDrawsAsOneBlendedOverIt) {
     painter.fillRect(light.rect(), falloff);
     painter.end();
     const TexturePtr picture = Texture::FromImage(light);
-    for (const QString opacity : {"1", "0.5"}) {
+    // Just over the limit where Qt Quick draws a node opaque, which rounds to the limit in the shader.
+    for (const QString opacity : {"1", "0.5", "0.99900003"}) {
         Destroy(root);
         Show(R"(
             Item {
@@ -244,6 +245,9 @@ TEST_F(ImageTest, AChangeToAShownPictureOrBoxDrawsAsOneMadeWithIt) {
         {"Image", "sliceBorder", "30"},
         {"Image", "fillAmount", "0.25"},
         {"Image", "fillMethod", "Image.FromBottom", "fillAmount: 0.25"},
+        {"Image", "colorBeneath", "'#c03020'", "color: '#80ffffff'"},
+        {"Image", "colorBeneath", "'transparent'", "color: '#80ffffff'", "colorBeneath: '#c03020'"},
+        {"Image", "radius", "100", "color: '#80ffffff'; colorBeneath: '#c03020'"},
         {"FlatBox", "color", "'#c0ffd040'"},
         {"FlatBox", "radius", "60"},
         {"FlatBox", "softEdge", "false"},
