@@ -50,10 +50,17 @@ bool PaintsItsContent(const QQuickItem* item) {
 }
 
 /// Whether the item paints every pixel of its rectangle opaque: a square-cornered rectangle of an opaque
-/// colour, and border if it has one, with nothing above it fading it.
+/// colour, and border if it has one, or a square-cornered picture in the plain look mixed over an opaque
+/// colour beneath it, with nothing above it fading it.
 bool PaintsOpaque(const QQuickItem* item, double opacity) {
-    if (opacity < 1 || !item->inherits("QQuickRectangle") || item->property("radius").toReal() > 0 ||
-        HasGradient(item)) {
+    if (opacity < 1 || item->property("radius").toReal() > 0) {
+        return false;
+    }
+    if (item->property("colorBeneath").value<QColor>().alpha() == 255) {
+        return !item->property("material").value<QObject*>() &&
+               !item->property("drawsOnPictureLayer").toBool();
+    }
+    if (!item->inherits("QQuickRectangle") || HasGradient(item)) {
         return false;
     }
     const QObject* border = item->property("border").value<QObject*>();

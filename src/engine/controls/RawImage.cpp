@@ -106,6 +106,7 @@ QSGNode* RawImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             delete old;
             node = new FlatImageNode;
         }
+        node->SetColorBeneath(ColorBeneath());
         node->Show(mesh, texture, DrawnColor(), window(), rounded);
         return node;
     }

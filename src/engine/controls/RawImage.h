@@ -39,6 +39,10 @@ public:
     OBSERVABLE_REFRESHING(Vexlin::Rect, uvRect, UvRect, Reshape, Rect(0, 0, 1, 1));
     /// Drawn by the `PictureLayer` of a holder, when one has a layer and it is drawn in the plain look.
     OBSERVABLE_REFRESHING(bool, drawsOnPictureLayer, DrawsOnPictureLayer, update, false);
+    /// An opaque colour known to lie under the whole picture, such as its backdrop's: the picture is mixed
+    /// over it in its shader and drawn opaque, which costs less than blending and hides what it covers. Only
+    /// for a picture in the plain look, not rounded; transparent, as it is unless set, blends it as usual.
+    OBSERVABLE_REFRESHING(QColor, colorBeneath, ColorBeneath, update, Qt::transparent);
 
     const TexturePtr& GetTexture() const { return texture; }
     void SetTexture(const TexturePtr& value);

@@ -18,13 +18,14 @@ const QString VertexStageFile = ":/engine/rendering/shaders/flat/FlatImage.vert.
 const QString FragmentStageFile = ":/engine/rendering/shaders/flat/FlatImage.frag.qsb";
 const QString PictureFragmentStageFile = ":/engine/rendering/shaders/flat/FlatPicture.frag.qsb";
 const QString PlainFragmentStageFile = ":/engine/rendering/shaders/flat/FlatPlain.frag.qsb";
+const QString OverFragmentStageFile = ":/engine/rendering/shaders/flat/FlatOver.frag.qsb";
 constexpr int MatrixBytes = 16 * sizeof(float);
 
 /// A corner as the shaders take it: a place in the item, a texture coordinate counted from the top left and
 /// a premultiplied colour; then, for a rounded box, the place from the box's middle, how far from it the
 /// corners' centres lie, the radius, the softness of the edge and the width of a border, the texture
 /// coordinates that the soft edge keeps within, and the border's premultiplied colour. Without rounding the
-/// softness is 0.
+/// softness is 0, and a picture drawn over a known colour carries that colour where the border's goes.
 struct FlatVertex {
     float x;
     float y;
@@ -91,17 +92,20 @@ enum class FlatKind {
     Box,
     /// A picture drawn from its own texture as it is.
     Picture,
+    /// A picture drawn from its own texture over the opaque colour beneath it, itself opaque.
+    Over,
 };
 
 /// The texture of one node. Nodes whose textures are the same compare equal, so that they are drawn together.
 /// One that draws from a picture's own texture, which no other kind shares, takes a shader of its own that
-/// draws only pictures and boxes, or pictures alone where it is not cut to a box.
+/// draws only pictures and boxes, or pictures alone where it is not cut to a box, opaque where it lies over a
+/// known colour.
 class FlatImageNode::Material : public QSGMaterial {
 public:
     Material() { setFlag(Blending); }
 
     QSGMaterialType* type() const override {
-        static std::array<QSGMaterialType, 3> kinds;
+        static std::array<QSGMaterialType, 4> kinds;
         return &kinds[size_t(Kind())];
     }
 
@@ -109,7 +113,10 @@ public:
         if (onPage) {
             return FlatKind::Page;
         }
-        return cut ? FlatKind::Box : FlatKind::Picture;
+        if (cut) {
+            return FlatKind::Box;
+        }
+        return over ? FlatKind::Over : FlatKind::Picture;
     }
 
     QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
@@ -130,6 +137,8 @@ public:
     bool onPage = true;
     /// Whether its pixels are cut to a rounded box.
     bool cut = false;
+    /// Whether it is mixed over the opaque colour beneath it in place of being blended.
+    bool over = false;
     QQuickWindow* window = nullptr;
 };
 
@@ -137,7 +146,8 @@ class FlatImageNode::Program : public QSGMaterialShader {
 public:
     explicit Program(FlatKind kind) {
         setShaderFileName(VertexStage, VertexStageFile);
-        const std::array fragmentStages{FragmentStageFile, PictureFragmentStageFile, PlainFragmentStageFile};
+        const std::array fragmentStages{FragmentStageFile, PictureFragmentStageFile, PlainFragmentStageFile,
+                                        OverFragmentStageFile};
         setShaderFileName(FragmentStage, fragmentStages[size_t(kind)]);
     }
 
@@ -205,6 +215,12 @@ void FlatImageNode::Show(const MeshPtr& newMesh, const TexturePtr& texture, Colo
         // A rounded box keeps its edge within the bounds where a white picture's channel is chosen.
         place.reset();
     }
+    const bool cut = newRounded && newRounded->softness != 0;
+    const bool over = beneath.a >= 1 && !cut;
+    if (over) {
+        // The page's shader blends; a picture drawn opaque takes one of its own.
+        place.reset();
+    }
     const Rect newArea = place ? place->area : Rect(0, 0, 1, 1);
     const int newChannel = place ? place->channel : -1;
     if (newArea != area || newChannel != channel) {
@@ -213,11 +229,14 @@ void FlatImageNode::Show(const MeshPtr& newMesh, const TexturePtr& texture, Colo
         // The vertices are made again for the new place.
         mesh = nullptr;
     }
-    ShowVertices(newMesh, newTint, newRounded);
+    ShowVertices(newMesh, newTint, newRounded, over ? beneath : Color::Clear());
     drawing->texture = place ? place->page : picture;
     drawing->picture = picture;
     drawing->onPage = place.has_value();
-    drawing->cut = newRounded && newRounded->softness != 0;
+    drawing->cut = cut;
+    drawing->over = over;
+    // Qt Quick draws an opaque node front to back with the others, before anything blended.
+    drawing->setFlag(QSGMaterial::Blending, !over);
     drawing->window = window;
     // The pixels may have changed under the same texture, as a video's do.
     markDirty(DirtyMaterial);
@@ -258,19 +277,26 @@ bool FlatImageNode::ShowQuads(const QList<FlatQuad>& quads, const TexturePtr& pa
     drawing->picture = page;
     drawing->onPage = true;
     drawing->cut = false;
+    drawing->over = false;
+    drawing->setFlag(QSGMaterial::Blending);
     drawing->window = window;
     markDirty(DirtyMaterial);
     return fits;
 }
 
+void FlatImageNode::SetColorBeneath(Color newBeneath) {
+    beneath = newBeneath.a >= 1 ? newBeneath : Color::Clear();
+}
+
 void FlatImageNode::ShowVertices(const MeshPtr& newMesh, Color newTint,
-                                 const std::optional<RoundedBox>& newRounded) {
-    if (newMesh == mesh && newTint == tint && newRounded == rounded) {
+                                 const std::optional<RoundedBox>& newRounded, Color newUnder) {
+    if (newMesh == mesh && newTint == tint && newRounded == rounded && newUnder == under) {
         return;
     }
     mesh = newMesh;
     tint = newTint;
     rounded = newRounded;
+    under = newUnder;
     // From the picture's texture coordinates, counted from the bottom left, to those of what is drawn from,
     // counted from the top left.
     const auto u = [this](float along) { return area.x + along * area.width; };
@@ -286,6 +312,12 @@ void FlatImageNode::ShowVertices(const MeshPtr& newMesh, Color newTint,
                        color.x() * alpha, color.y() * alpha, color.z() * alpha, alpha};
             if (channel >= 0) {
                 MarkChannel(*vertex, WhiteMark, channel);
+            }
+            if (under.a > 0) {
+                vertex->borderRed = under.r;
+                vertex->borderGreen = under.g;
+                vertex->borderBlue = under.b;
+                vertex->borderAlpha = 1;
             }
             if (rounded) {
                 const QPointF middle = rounded->outline.center();

@@ -62,6 +62,10 @@ public:
     /// Shows `mesh` with `texture`, or in its colours alone without one, cut to `rounded` where it is given.
     void Show(const MeshPtr& mesh, const TexturePtr& texture, Color tint, QQuickWindow* window,
               const std::optional<RoundedBox>& rounded = std::nullopt);
+    /// Has a picture that is not cut to a rounded box mixed over `beneath` in its shader, an opaque colour
+    /// that lies under all of it, so that it is drawn opaque: nothing blended, and what it covers is not
+    /// drawn. A colour that is not opaque has it blended again. Takes effect at the next `Show`.
+    void SetColorBeneath(Color beneath);
 
     /// Shows rectangles of the sprite page, in their order, which draw in one batch with the page's other
     /// pictures and boxes. False, showing nothing, when there are too many for one node.
@@ -71,7 +75,8 @@ private:
     class Material;
     class Program;
 
-    void ShowVertices(const MeshPtr& newMesh, Color newTint, const std::optional<RoundedBox>& newRounded);
+    void ShowVertices(const MeshPtr& newMesh, Color newTint, const std::optional<RoundedBox>& newRounded,
+                      Color newUnder);
 
     Material* drawing;
     MeshPtr mesh;
@@ -81,6 +86,10 @@ private:
     int channel = -1;
     Color tint;
     std::optional<RoundedBox> rounded;
+    /// Opaque, or transparent while what lies beneath is not known.
+    Color beneath;
+    /// The colour beneath that the vertices carry: `beneath` where the picture is drawn opaque, else none.
+    Color under;
 };
 
 } // namespace Vexlin

@@ -81,6 +81,25 @@ bool CoversAnotherOnItsMesh(std::span<const Surface> drawnBefore, const Surface&
            });
 }
 
+/// Whether a face turns towards the camera: the camera lies on the side of its plane that its normal points
+/// to.
+bool FacesTheCamera(const Surface& face) {
+    const MeshVertex& corner = face.mesh->Vertices().first();
+    const QVector3D camera = face.toWorld.inverted().map(face.cameraPosition.toVector3D());
+    return QVector3D::dotProduct(corner.normal.ToQt(), camera - corner.position.ToQt()) > 0;
+}
+
+/// Whether a rim is drawn after a face of its card that turns towards the camera. The rim reaches on under
+/// the faces that it meets in view, so such a face must be drawn over it; a card beside the middle of the
+/// picture, seen just past its edge, sorts its face, by depth, before its rim.
+bool DrawnOverAFaceInView(std::span<const Surface> drawnBefore, const Surface& rim) {
+    return rim.mesh->Outline().kind == MeshOutline::Kind::Rim &&
+           std::ranges::any_of(drawnBefore, [&rim](const Surface& face) {
+               return face.mesh && face.mesh->Outline().kind == MeshOutline::Kind::Face &&
+                      face.toWorld == rim.toWorld && FacesTheCamera(face);
+           });
+}
+
 /// Whether every surface of the shot smooths its own outline. A backdrop fills the whole picture, and so
 /// draws no edge inside it.
 bool OutlinesItself(const CameraShot& shot) {
@@ -89,7 +108,19 @@ bool OutlinesItself(const CameraShot& shot) {
     for (auto surface = surfaces.begin() + std::min<std::ptrdiff_t>(backdrops, std::ssize(surfaces));
          surface != surfaces.end(); ++surface) {
         if (!SurfaceMaterial::SmoothsOwnOutline(*surface) ||
-            CoversAnotherOnItsMesh({surfaces.begin(), surface}, *surface)) {
+            CoversAnotherOnItsMesh({surfaces.begin(), surface}, *surface) ||
+            DrawnOverAFaceInView({surfaces.begin(), surface}, *surface)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Whether the item and all that hold it are drawn unfaded. A layer fades the camera's picture as one;
+/// drawn straight, each faded surface would show those under it, as the rim under a face's edge.
+bool IsUnfaded(const QQuickItem* item) {
+    for (; item != nullptr; item = item->parentItem()) {
+        if (item->opacity() < 1) {
             return false;
         }
     }
@@ -145,10 +176,11 @@ void Camera::Render() {
     if (isNew) {
         shot = std::move(latest);
     }
-    // A material's blend mode or shader may change while the shot stays as it was.
+    // A material's blend mode or shader, or the opacity of what holds the view, may change while the shot
+    // stays as it was.
     const bool wasSmoothing = smoothing;
     const bool wasOutlining = outlining;
-    outlinedShot = SmoothsOnScreen() && OutlinesItself(shot);
+    outlinedShot = SmoothsOnScreen() && IsUnfaded(view.get()) && OutlinesItself(shot);
     ChooseSmoothing();
     if (!isNew && wasSmoothing == smoothing && wasOutlining == outlining) {
         return;

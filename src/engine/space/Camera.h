@@ -48,8 +48,8 @@ public:
     explicit Camera(QObject* parent = nullptr);
 
     /// The samples a pixel with which all cameras smooth their edges. Below 2 they draw straight to the
-    /// screen unsmoothed. A camera whose surfaces all smooth their own outlines draws straight to the screen
-    /// at any level; the others draw through a layer with this many samples.
+    /// screen unsmoothed. From 2 on, a camera whose surfaces all smooth their own outlines, unfaded, draws
+    /// straight to the screen; the others draw through a layer with this many samples.
     static void SetAntiAliasing(int samples);
     static int AntiAliasing();
     /// Whether the picture is smoothed on the screen by its surfaces alone, each along its mesh's outline.

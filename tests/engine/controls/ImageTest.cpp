@@ -25,6 +25,36 @@ protected:
         painter.end();
         return Texture::FromImage(image);
     }
+
+    /// How a picture's pixels in `area`, every third one, differ from those `offset` to their right: the
+    /// worst difference in a channel and where, and how many of the points differ by more than `tolerance`.
+    struct Comparison {
+        int worst = 0;
+        int apart = 0;
+        int points = 0;
+        QString where;
+    };
+    static Comparison CompareWithTheRight(const QImage& picture, const QRect& area, int offset,
+                                          int tolerance) {
+        Comparison comparison;
+        for (int y = area.top(); y <= area.bottom(); y += 3) {
+            for (int x = area.left(); x <= area.right(); x += 3) {
+                const QColor left = Testing::ColorAt(picture, QPointF(x, y));
+                const QColor right = Testing::ColorAt(picture, QPointF(x + offset, y));
+                const int difference =
+                    std::max({std::abs(left.red() - right.red()), std::abs(left.green() - right.green()),
+                              std::abs(left.blue() - right.blue())});
+                ++comparison.points;
+                comparison.apart += difference > tolerance ? 1 : 0;
+                if (difference > comparison.worst) {
+                    comparison.worst = difference;
+                    comparison.where =
+                        QString("%1, %2: %3 against %4").arg(x).arg(y).arg(left.name(), right.name());
+                }
+            }
+        }
+        return comparison;
+    }
 };
 
 TEST_F(ImageTest, DrawsItsSpriteFittedFilledSlicedAndTinted) {
@@ -119,29 +149,11 @@ TEST_F(ImageTest, AFlatBoxDrawsWhatQtQuicksRectangleDraws) {
             FlatBox { x: 40; y: 380; width: 400; height: 64; radius: 32; color: "#e0202020" }
             Rectangle { x: 540; y: 380; width: 400; height: 64; radius: 32; color: "#e0202020" }
         })");
-    const QImage picture = Grab();
-    int worst = 0;
-    int apart = 0;
-    int points = 0;
-    QString where;
-    for (int y = 30; y < 460; y += 3) {
-        for (int x = 30; x < 450; x += 3) {
-            const QColor flat = Testing::ColorAt(picture, QPointF(x, y));
-            const QColor qt = Testing::ColorAt(picture, QPointF(x + 500, y));
-            const int difference =
-                std::max({std::abs(flat.red() - qt.red()), std::abs(flat.green() - qt.green()),
-                          std::abs(flat.blue() - qt.blue())});
-            ++points;
-            apart += difference > 3 ? 1 : 0;
-            if (difference > worst) {
-                worst = difference;
-                where = QString("%1, %2: %3 against %4").arg(x).arg(y).arg(flat.name(), qt.name());
-            }
-        }
-    }
+    const Comparison comparison = CompareWithTheRight(Grab(), QRect(30, 30, 420, 430), 500, 3);
     // The two soften their edges over about a pixel each, in slightly different ways; elsewhere they agree.
-    EXPECT_LE(worst, 24) << where.toStdString();
-    EXPECT_LT(apart, points / 50) << apart << " of " << points << " points differ";
+    EXPECT_LE(comparison.worst, 24) << comparison.where.toStdString();
+    EXPECT_LT(comparison.apart, comparison.points / 50)
+        << comparison.apart << " of " << comparison.points << " points differ";
 }
 
 TEST_F(ImageTest, AFlatBoxWithoutItsSoftEdgeDrawsEveryPixelAsQtQuicksRectangleDoes) {
@@ -175,6 +187,47 @@ TEST_F(ImageTest, AFlatBoxWithoutItsSoftEdgeDrawsEveryPixelAsQtQuicksRectangleDo
 
 // A change made once the item has been drawn shows as the same item made with it does: each one that alters
 // the outline has it made again, and each one that alters the colour draws it again.
+TEST_F(ImageTest, APictureMixedOverTheColourBeneathItDrawsAsOneBlendedOverIt) {
+    // A soft light, as a backdrop's glow is, drawn opaque over the backdrop's colour on the left and blended
+    // over it on the right; and the same faded over something else, where the mixed one blends again.
+    QImage light(128, 128, QImage::Format_ARGB32_Premultiplied);
+    light.fill(Qt::transparent);
+    QPainter painter(&light);
+    QRadialGradient falloff(64, 64, 64);
+    falloff.setColorAt(0, QColor(255, 255, 255, 255));
+    falloff.setColorAt(1, QColor(255, 255, 255, 0));
+    painter.fillRect(light.rect(), falloff);
+    painter.end();
+    const TexturePtr picture = Texture::FromImage(light);
+    // Just over the limit where Qt Quick draws a node opaque, which rounds to the limit in the shader.
+    for (const QString opacity : {"1", "0.5", "0.99900003"}) {
+        Destroy(root);
+        Show(R"(
+            Item {
+                Rectangle { width: 1000; height: 500; color: "#30a050" }
+                Item {
+                    width: 1000; height: 500; opacity: )" +
+             opacity + R"(
+                    Rectangle { id: mixedBackdrop; x: 40; y: 40; width: 400; height: 400; color: "#0c1020"
+                        RawImage { objectName: "mixed"; width: 400; height: 360; uvRect: Qt.rect(0.2, 0, 0.6, 0.5)
+                                   color: "#9aff8040"; colorBeneath: mixedBackdrop.color } }
+                    Rectangle { x: 540; y: 40; width: 400; height: 400; color: "#0c1020"
+                        RawImage { objectName: "blended"; width: 400; height: 360; uvRect: Qt.rect(0.2, 0, 0.6, 0.5)
+                                   color: "#9aff8040" } }
+                }
+            })");
+        Named<RawImage>("mixed")->SetTexture(picture);
+        Named<RawImage>("blended")->SetTexture(picture);
+        const QImage shown = Grab();
+        const Comparison comparison = CompareWithTheRight(shown, QRect(0, 0, 480, 480), 500, 1);
+        // The same arithmetic, rounded once in place of twice.
+        EXPECT_LE(comparison.worst, 1)
+            << "opacity " << opacity.toStdString() << " at " << comparison.where.toStdString();
+        // The light shows at all.
+        EXPECT_NE(Testing::ColorAt(shown, QPointF(240, 41)).name(), QColor("#0c1020").name());
+    }
+}
+
 TEST_F(ImageTest, AChangeToAShownPictureOrBoxDrawsAsOneMadeWithIt) {
     struct Change {
         QString type;
@@ -192,6 +245,9 @@ TEST_F(ImageTest, AChangeToAShownPictureOrBoxDrawsAsOneMadeWithIt) {
         {"Image", "sliceBorder", "30"},
         {"Image", "fillAmount", "0.25"},
         {"Image", "fillMethod", "Image.FromBottom", "fillAmount: 0.25"},
+        {"Image", "colorBeneath", "'#c03020'", "color: '#80ffffff'"},
+        {"Image", "colorBeneath", "'transparent'", "color: '#80ffffff'", "colorBeneath: '#c03020'"},
+        {"Image", "radius", "100", "color: '#80ffffff'; colorBeneath: '#c03020'"},
         {"FlatBox", "color", "'#c0ffd040'"},
         {"FlatBox", "radius", "60"},
         {"FlatBox", "softEdge", "false"},

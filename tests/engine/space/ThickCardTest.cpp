@@ -288,6 +288,36 @@ TEST_P(ThickCardTest, ACardAloneSmoothsItsOwnOutlineWithoutALayer) {
     }
 }
 
+// Drawn straight, each surface of a faded picture would show those under it, as the rim under the face's
+// edge; and a card beside the middle, seen just past its edge, sorts its face before its rim, which would
+// then reach over the face. Both keep the layer while they last.
+TEST_P(ThickCardTest, AFadedPictureOrAFaceDrawnBeforeItsRimKeepsTheLayer) {
+    if (GetParam() < 2) {
+        GTEST_SKIP() << "Unsmoothed, nothing smooths its outline.";
+    }
+    const Ref<Camera> eye = Named<Camera>("Eye");
+    Named("Sparks")->SetActive(false);
+    Named<MeshRenderer>("Front")->GetMaterial(1)->SetBlend(Material::BlendMode::Add);
+    QQuickItem* table = eye->Viewport()->Item();
+    StepFrames();
+    EXPECT_TRUE(eye->SmoothsOutlines());
+
+    table->setOpacity(0.5);
+    StepFrames();
+    EXPECT_FALSE(eye->SmoothsOutlines());
+    EXPECT_EQ(LayeredItems().size(), 1);
+    table->setOpacity(1);
+    StepFrames();
+    EXPECT_TRUE(eye->SmoothsOutlines());
+
+    card->SetLocalPosition({1, 0, 0});
+    for (const auto& [angle, outlines] : {std::pair(60.0F, true), {94.0F, false}, {-94.0F, true}}) {
+        Turn(angle);
+        EXPECT_EQ(eye->SmoothsOutlines(), outlines) << angle;
+        EXPECT_EQ(LayeredItems().size(), outlines ? 0 : 1) << angle;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, ThickCardTest, testing::Values(0, 4));
 
 } // namespace

@@ -18,6 +18,8 @@ Rectangle {
         // The lower half of the glow, without its far left and right.
         uvRect: Qt.rect(0.22, 0, 0.56, 0.5)
         color: Theme.alpha(backdrop.glowColor, backdrop.glowStrength)
+        // Mixed over the backdrop in one opaque pass, so that nothing under it is drawn or blended.
+        colorBeneath: backdrop.color
         raycastTarget: false
     }
 }
