@@ -199,8 +199,9 @@ TEST_F(ImageTest, APictureMixedOverTheColourBeneathItDrawsAsOneBlendedOverIt) {
     painter.fillRect(light.rect(), falloff);
     painter.end();
     const TexturePtr picture = Texture::FromImage(light);
-    // Just over the limit where Qt Quick draws a node opaque, which rounds to the limit in the shader.
-    for (const QString opacity : {"1", "0.5", "0.99900003"}) {
+    // About the limit where Qt Quick draws a node opaque: just over it, which rounds to the limit in the
+    // shader, and at it, where the node is blended.
+    for (const QString opacity : {"1", "0.9995", "0.99900003", "0.999", "0.5"}) {
         Destroy(root);
         Show(R"(
             Item {
