@@ -95,6 +95,31 @@ ImageMesh ImageMesh::RoundedQuad(const QRectF& area, const Rect& uv, float fullR
     return mesh;
 }
 
+ImageMesh ImageMesh::RoundedEdge(const QRectF& area, const Rect& uv, float fullRadius, float softness,
+                                 float depth) {
+    ImageMesh mesh = RoundedQuad(area, uv, fullRadius, softness);
+    if (!mesh.rounded) {
+        return mesh;
+    }
+    // Past the corners' centres a pixel's distance from the outline is its distance from the nearest side.
+    const qreal inset = std::max(mesh.rounded->radius, depth + softness / 2);
+    const QRectF middle = area.adjusted(inset, inset, -inset, -inset);
+    if (middle.isEmpty()) {
+        return mesh;
+    }
+    const qreal half = softness / 2;
+    const QRectF edge = area.adjusted(-half, -half, half, half);
+    mesh.pieces.clear();
+    for (const QRectF& band : {QRectF(edge.topLeft(), QPointF(edge.right(), middle.top())),
+                               QRectF(QPointF(edge.left(), middle.bottom()), edge.bottomRight()),
+                               QRectF(QPointF(edge.left(), middle.top()), middle.bottomLeft()),
+                               QRectF(middle.topRight(), QPointF(edge.right(), middle.bottom()))}) {
+        mesh.AddQuad(band, Rect::FromMinMax(UvAt(Vector2(band.bottomLeft()), area, uv),
+                                            UvAt(Vector2(band.topRight()), area, uv)));
+    }
+    return mesh;
+}
+
 ImageMesh ImageMesh::Sliced(const QRectF& area, const Rect& uv, QMarginsF border, const QMarginsF& uvBorder) {
     border *= std::min({1.0, area.width() / std::max(border.left() + border.right(), 1.0),
                         area.height() / std::max(border.top() + border.bottom(), 1.0)});
