@@ -109,13 +109,20 @@ ImageMesh ImageMesh::RoundedEdge(const QRectF& area, const Rect& uv, float fullR
     }
     const qreal half = softness / 2;
     const QRectF edge = area.adjusted(-half, -half, half, half);
+    // A ring of four pieces, each from a side of the quad to the same side of the middle. Neighbours share
+    // whole sides, so a box turned on the screen leaves no pixel of its edge drawn twice or not at all.
+    const std::array<QPointF, 4> outer{edge.topLeft(), edge.topRight(), edge.bottomRight(),
+                                       edge.bottomLeft()};
+    const std::array<QPointF, 4> inner{middle.topLeft(), middle.topRight(), middle.bottomRight(),
+                                       middle.bottomLeft()};
+    const auto corner = [&](QPointF place) {
+        return Corner{.place = Vector2(place), .uv = UvAt(Vector2(place), area, uv)};
+    };
     mesh.pieces.clear();
-    for (const QRectF& band : {QRectF(edge.topLeft(), QPointF(edge.right(), middle.top())),
-                               QRectF(QPointF(edge.left(), middle.bottom()), edge.bottomRight()),
-                               QRectF(QPointF(edge.left(), middle.top()), middle.bottomLeft()),
-                               QRectF(middle.topRight(), QPointF(edge.right(), middle.bottom()))}) {
-        mesh.AddQuad(band, Rect::FromMinMax(UvAt(Vector2(band.bottomLeft()), area, uv),
-                                            UvAt(Vector2(band.topRight()), area, uv)));
+    for (std::size_t side = 0; side < outer.size(); ++side) {
+        const std::size_t next = (side + 1) % outer.size();
+        mesh.pieces.push_back(
+            {corner(outer[side]), corner(outer[next]), corner(inner[next]), corner(inner[side])});
     }
     return mesh;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace Vexlin::Testing {
 namespace {
@@ -72,6 +73,29 @@ bool Covers(const Mesh& mesh, Vector2 point) {
     return false;
 }
 
+/// A corner of the mesh that lies within a side of a triangle, short of its ends: there the neighbours' sides
+/// do not meet end to end, and a rasteriser that rounds each corner on its own can leave a crack or draw a
+/// pixel twice. None where the pieces meet side to side.
+std::optional<Vector2> CornerWithinASide(const Mesh& mesh) {
+    const QList<quint32>& triangles = mesh.Triangles();
+    for (qsizetype index = 0; index < triangles.size(); ++index) {
+        const qsizetype first = index - index % 3;
+        const Vector2 from = mesh.Vertices()[triangles[index]].position.XY();
+        const Vector2 to = mesh.Vertices()[triangles[first + (index - first + 1) % 3]].position.XY();
+        const Vector2 along = to - from;
+        const float length = along.Magnitude();
+        for (const MeshVertex& corner : mesh.Vertices()) {
+            const Vector2 point = corner.position.XY() - from;
+            const float across = (along.x * point.y - along.y * point.x) / length;
+            const float ahead = (along.x * point.x + along.y * point.y) / length;
+            if (std::abs(across) < 1e-3F && ahead > 1e-3F && ahead < length - 1e-3F) {
+                return corner.position.XY();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 TEST(ImageMeshTest, AClearBoxsEdgeLeavesOutOnlyTheMiddleThatTheShaderDrawsNothingIn) {
     // Radii and lines from a hairline to one wider than the corners; the last is a pill, all edge.
     struct Case {
@@ -104,6 +128,9 @@ TEST(ImageMeshTest, AClearBoxsEdgeLeavesOutOnlyTheMiddleThatTheShaderDrawsNothin
             }
         }
         EXPECT_EQ(leftOut > 0, box.middleLeftOut) << "radius " << box.radius << ", line " << box.depth;
+        const std::optional<Vector2> within = CornerWithinASide(*mesh);
+        EXPECT_FALSE(within) << "radius " << box.radius << ", line " << box.depth << ": a corner at "
+                             << within->x << ", " << within->y;
     }
 }
 
