@@ -6,6 +6,7 @@
 #include "engine/time/Clock.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/engine/FakeGyroscope.h"
+#include "tests/support/engine/Pixels.h"
 
 #include <QPainter>
 
@@ -30,20 +31,6 @@ SceneObject {
         SpaceObject { objectName: "Behind"; localPosition: Qt.vector3d(0, 0, 0.015); %1 { objectName: "Effect" } }
     }
 })";
-
-/// The largest difference of one channel between two pictures of one size.
-int LargestDifference(const QImage& first, const QImage& second) {
-    int largest = 0;
-    for (int y = 0; y < first.height(); ++y) {
-        for (int x = 0; x < first.width(); ++x) {
-            const QColor a = first.pixelColor(x, y);
-            const QColor b = second.pixelColor(x, y);
-            largest = std::max({largest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                                std::abs(a.blue() - b.blue())});
-        }
-    }
-    return largest;
-}
 
 /// A face picture with something in every part, so that a light drawn at the wrong place, or a picture read
 /// from the wrong texture, shows.
