@@ -5,7 +5,9 @@
 #include "core/marketing/SwrveManager.h"
 #include "core/prefs/AppSettings.h"
 #include "engine/events/EngineLog.h"
+#include "engine/events/OwnedCallback.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/tasks/Workers.h"
 #include "engine/text/Format.h"
 #include "engine/time/Clock.h"
 #include "platform/storage/DataFolder.h"
@@ -107,13 +109,6 @@ void LRUDiskCache::Add(const QString& key, const QByteArray& data) {
     Write(Begin(key, data));
 }
 
-std::optional<LRUDiskCache::Writing> LRUDiskCache::BeginAdding(const QString& key, const QByteArray& data) {
-    if (keysBeingWritten.contains(key) || data.size() > maxSize || purge.IsRunning() || !HasRoomFor(data)) {
-        return std::nullopt;
-    }
-    return Begin(key, data);
-}
-
 bool LRUDiskCache::HasRoomFor(const QByteArray& data) const {
     return availableDiskSpace - data.size() >= DefaultUnwritableSpace && totalSize <= maxSize;
 }
@@ -138,9 +133,14 @@ void LRUDiskCache::Writing::operator()() const {
     outcome->written = !QFile::exists(path) && WriteFile(path, data);
 }
 
-Task<> LRUDiskCache::Write(Writing writing) {
-    co_await RunOnWorker([writing] { writing(); });
-    EndAdding(writing);
+// Nothing waits for a file's writing, so its end is taken in as the next frame starts: a picture's file,
+// written as the picture arrives, would otherwise wake the main thread between two frames once more.
+void LRUDiskCache::Write(const Writing& writing) {
+    const OwnedCallback<> ended(this, [this, writing] { EndAdding(writing); });
+    StartOnWorker([writing, ended] {
+        writing();
+        PostToNextFrame(ended);
+    });
 }
 
 void LRUDiskCache::EndAdding(const Writing& writing) {

@@ -28,33 +28,6 @@ public:
     /// found out on the worker that writes the file, or, when there is no room, before a purge is started.
     void Add(const QString& key, const QByteArray& data);
 
-    /// A file that Add would write now, for a caller who runs the writing inside a worker's job of its own.
-    class Writing {
-    public:
-        /// On the worker: writes the file unless the folder has one of that name.
-        void operator()() const;
-
-    private:
-        friend class LRUDiskCache;
-        struct Outcome {
-            QString name;
-            bool written = false;
-        };
-
-        QString key;
-        QString folder;
-        QByteArray data;
-        /// The file's name where the cache knew it already; the worker works it out otherwise.
-        QString name;
-        std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
-    };
-
-    /// What Add would write at once, counted as being written until `EndAdding`; none where Add would wait
-    /// for a write under way or for a purge, or would write nothing.
-    std::optional<Writing> BeginAdding(const QString& key, const QByteArray& data);
-    /// On the main thread, once the writing has run or will never run.
-    void EndAdding(const Writing& writing);
-
     /// Empty when the file cannot be read.
     Task<QByteArray> Read(const QString& key) const;
 
@@ -77,10 +50,32 @@ public:
     static qint64 MediumCacheModeSize();
 
 private:
+    /// A file that Add writes, counted as being written until its writing has ended.
+    class Writing {
+    public:
+        /// On the worker: writes the file unless the folder has one of that name.
+        void operator()() const;
+
+    private:
+        friend class LRUDiskCache;
+        struct Outcome {
+            QString name;
+            bool written = false;
+        };
+
+        QString key;
+        QString folder;
+        QByteArray data;
+        /// The file's name where the cache knew it already; the worker works it out otherwise.
+        QString name;
+        std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
+    };
+
     void OnSwrveInitialized();
     bool HasRoomFor(const QByteArray& data) const;
     Writing Begin(const QString& key, const QByteArray& data);
-    Task<> Write(Writing writing);
+    void Write(const Writing& writing);
+    void EndAdding(const Writing& writing);
     void ClearSpace();
     Task<> Purge(qint64 desiredSize, CancellationToken token);
     void StopCurrentPurge();

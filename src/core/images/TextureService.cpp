@@ -5,6 +5,7 @@
 #include "core/images/MemoryCacheManager.h"
 #include "engine/events/EngineLog.h"
 #include "engine/tasks/Tasks.h"
+#include "engine/tasks/Workers.h"
 #include "engine/text/Format.h"
 #include "platform/http/HttpClient.h"
 
@@ -44,16 +45,13 @@ Caching::LRUDiskCache& DiskCache() {
     return DiskCacheManager::Instance()->TextureDiskCache();
 }
 
-/// `toDiskAlready`: the worker that decoded the picture has given the disk its copy.
-void SaveToCaches(const QString& url, const QByteArray& bytes, bool toDiskAlready) {
+void SaveToCaches(const QString& url, const QByteArray& bytes) {
     if (!MemoryCacheManager::Instance()->SaveToCache(url, bytes)) {
         EngineLog::Warning(
             Format("TextureService.DownloadFromServer() Failed to SaveToCache! url={0} imageName={1}", url,
                    url.section('/', -1)));
     }
-    if (!toDiskAlready) {
-        DiskCache().Add(url, bytes);
-    }
+    DiskCache().Add(url, bytes);
 }
 
 } // namespace
@@ -269,31 +267,40 @@ Task<TexturePtr> TextureService::ReadFromDisk(QString url) {
 
 Task<TextureResult> TextureService::DownloadFromServer(QString url, CancellationToken token, bool cacheResult,
                                                        bool saveHash) {
+    // The network thread starts the picture's decoding on a worker as the answer arrives, and the main thread
+    // wakes once, for the answer and its picture together, rather than once to start the decoding and again
+    // as it ends. A picture given up meanwhile is decoded for nobody, and no texture is made of it.
+    struct Decoding {
+        std::shared_ptr<Texture::Decoded> decoded;
+        std::exception_ptr error;
+    };
+    const auto decoding = std::make_shared<Decoding>();
+    const auto decode = [decoding](const HttpResponse& answer, std::function<void()> handOver) {
+        if (!answer.IsSuccess()) {
+            handOver();
+            return;
+        }
+        StartOnWorker([decoding, body = answer.Body, handOver = std::move(handOver)] {
+            try {
+                decoding->decoded = Texture::DecodeOnThisWorker(body);
+            } catch (...) {
+                decoding->error = std::current_exception();
+            }
+            handOver();
+        });
+    };
     // A picture's download waits for the end of the frame that asks for it, when the others that the frame
     // asks for go with it: a row of cards asks for its pictures one card at a time.
     // One given up keeps its connection for the next picture.
     const HttpResponse response = co_await HttpClient::Send(
-        {.Url = url, .MayWaitForFrameEnd = true, .ReadsToTheEndWhenGivenUp = true}, token);
+        {.Url = url, .MayWaitForFrameEnd = true, .ReadsToTheEndWhenGivenUp = true, .BeforeHandOver = decode},
+        token);
     TexturePtr texture;
-    std::optional<Caching::LRUDiskCache::Writing> file;
     if (response.IsSuccess()) {
-        // The worker that decodes the picture writes its file too, once it has decoded: each picture that
-        // arrives wakes one worker, not one to decode it and then another to write it.
-        file = cacheResult ? DiskCache().BeginAdding(url, response.Body) : std::nullopt;
-        try {
-            // Decoded in its two halves here, without a coroutine of the decoding's own between the worker
-            // and this fetch: each picture that arrives would resume through it.
-            texture = Texture::FromDecoded(co_await Texture::DecodeOnWorker(
-                response.Body, file ? std::function<void()>(*file) : std::function<void()>()));
-        } catch (...) {
-            if (file) {
-                DiskCache().EndAdding(*file);
-            }
-            throw;
+        if (decoding->error) {
+            std::rethrow_exception(decoding->error);
         }
-        if (file) {
-            DiskCache().EndAdding(*file);
-        }
+        texture = decoding->decoded ? Texture::FromDecoded(decoding->decoded) : nullptr;
     }
     // Read only where the hash is kept: a card's pictures keep none, and most of those that a flung grid asks
     // for end cancelled, with no answer to read it from.
@@ -303,7 +310,7 @@ Task<TextureResult> TextureService::DownloadFromServer(QString url, Cancellation
         }
     }
     if (texture && cacheResult) {
-        SaveToCaches(url, response.Body, file.has_value());
+        SaveToCaches(url, response.Body);
     }
 
     if (token.IsCancelled()) {

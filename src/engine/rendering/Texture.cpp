@@ -170,20 +170,18 @@ TexturePtr Texture::Decode(const QByteArray& bytes) {
     return texture;
 }
 
-Task<TexturePtr> Texture::DecodeAsync(QByteArray bytes, std::function<void()> thenOnWorker) {
-    co_return FromDecoded(co_await DecodeOnWorker(std::move(bytes), std::move(thenOnWorker)));
+Task<TexturePtr> Texture::DecodeAsync(QByteArray bytes) {
+    co_return FromDecoded(co_await DecodeOnWorker(std::move(bytes)));
 }
 
-Task<std::shared_ptr<Texture::Decoded>> Texture::DecodeOnWorker(QByteArray bytes,
-                                                                std::function<void()> thenOnWorker) {
-    return RunOnWorker([bytes = std::move(bytes), then = std::move(thenOnWorker)] {
-        QImage picture = DecodeImage(bytes);
-        std::vector<QImage> smaller = SmallerLevels(picture);
-        if (!picture.isNull() && then) {
-            then();
-        }
-        return std::shared_ptr<Decoded>(new Decoded{std::move(picture), std::move(smaller)}, EndUntaken);
-    });
+Task<std::shared_ptr<Texture::Decoded>> Texture::DecodeOnWorker(QByteArray bytes) {
+    return RunOnWorker([bytes = std::move(bytes)] { return DecodeOnThisWorker(bytes); });
+}
+
+std::shared_ptr<Texture::Decoded> Texture::DecodeOnThisWorker(const QByteArray& bytes) {
+    QImage picture = DecodeImage(bytes);
+    std::vector<QImage> smaller = SmallerLevels(picture);
+    return {new Decoded{std::move(picture), std::move(smaller)}, EndUntaken};
 }
 
 TexturePtr Texture::FromDecoded(const std::shared_ptr<Decoded>& decoded) {

@@ -36,11 +36,8 @@ public:
     static TexturePtr FromImage(const QImage& image);
     /// The picture in a PNG, JPEG or WebP file's bytes, or null when they hold none.
     static TexturePtr Decode(const QByteArray& bytes);
-    /// The same, decoded on a worker thread, which also makes the smaller copies that mipmaps draw from. Once
-    /// the bytes have given a picture, the worker runs `thenOnWorker`, work of the caller's on the same bytes
-    /// that would otherwise wake a worker of its own; like any worker's job, it touches no task, event or
-    /// scene object.
-    static Task<TexturePtr> DecodeAsync(QByteArray bytes, std::function<void()> thenOnWorker = {});
+    /// The same, decoded on a worker thread, which also makes the smaller copies that mipmaps draw from.
+    static Task<TexturePtr> DecodeAsync(QByteArray bytes);
     /// What the worker of `DecodeAsync` makes: the picture, null where the bytes held none, and its smaller
     /// copies.
     struct Decoded {
@@ -54,9 +51,11 @@ public:
     /// its pixels end, on a worker: the task, which ends on the main thread, is never the last to let them
     /// go. Those that no texture takes, as when the coroutine that waited for them stopped, end on a worker
     /// too.
-    static Task<std::shared_ptr<Decoded>> DecodeOnWorker(QByteArray bytes,
-                                                         std::function<void()> thenOnWorker = {});
+    static Task<std::shared_ptr<Decoded>> DecodeOnWorker(QByteArray bytes);
     static TexturePtr FromDecoded(const std::shared_ptr<Decoded>& decoded);
+    /// The worker's part itself, for a job that is already on a worker; as the result of `DecodeOnWorker`,
+    /// what no texture takes ends on a worker.
+    static std::shared_ptr<Decoded> DecodeOnThisWorker(const QByteArray& bytes);
     /// A picture that ships with the app, shared by all who ask. A broken one is logged and gives the
     /// placeholder; an empty address gives null.
     static TexturePtr Load(const QUrl& resource);

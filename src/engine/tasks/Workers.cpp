@@ -10,7 +10,9 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -21,10 +23,15 @@ namespace {
 WorkerPriority workerPriority = WorkerPriority::Normal;
 std::mutex postedMutex;
 std::vector<std::function<void()>> posted;
+/// Handed over for the next frame's start: taken with what is posted, but never the reason to take it.
+std::vector<std::function<void()>> forNextFrame;
 
 std::vector<std::function<void()>> TakePosted() {
     const std::scoped_lock lock(postedMutex);
-    return std::exchange(posted, {});
+    std::vector<std::function<void()>> taken = std::exchange(posted, {});
+    std::ranges::move(forNextFrame, std::back_inserter(taken));
+    forNextFrame.clear();
+    return taken;
 }
 
 class Job : public QRunnable {
@@ -112,6 +119,19 @@ void PostToMainThread(std::function<void()> action) {
     }
     FrameLoop::Wake();
     FrameLoop::TakeHandedOverWork();
+}
+
+void PostToNextFrame(std::function<void()> action) {
+    {
+        const std::scoped_lock lock(postedMutex);
+        forNextFrame.push_back(std::move(action));
+    }
+}
+
+void StartOnWorker(std::function<void()> job) {
+    // Held until the job has run, so that a stepped clock waits for what the job hands over.
+    Pool().start(
+        [job = std::move(job), pending = std::make_shared<PendingWork>("worker job")] { Guarded(job); });
 }
 
 void Detail::StartJob(std::shared_ptr<TaskState> state, std::function<void()> job) {

@@ -8,6 +8,16 @@ namespace Vexlin {
 /// frame (always so on a stepped clock). Any thread may call this.
 void PostToMainThread(std::function<void()> action);
 
+/// Runs `action` on the main thread as the next frame starts, which an idle loop's pace brings soon enough,
+/// without waking the thread between two frames or leaving that pace: for the bookkeeping of work that
+/// nothing waits for, such as a file's writing. Any thread may call this.
+void PostToNextFrame(std::function<void()> action);
+
+/// Runs `job` on a worker thread and hands nothing back: for work started off the main thread that hands its
+/// own result over, such as a download's decoding. Any thread may call this; like any worker's job, it
+/// touches no task, event or scene object.
+void StartOnWorker(std::function<void()> job);
+
 /// How eagerly workers load, compared with the main thread.
 enum class WorkerPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
 

@@ -298,6 +298,15 @@ HttpResponse Read(QNetworkReply& reply, const QString& url) {
     return response;
 }
 
+bool IsAmong(int status, const auto& statuses) {
+    return std::ranges::find(statuses, status) != statuses.end();
+}
+
+bool IsRedirect(const HttpResponse& response) {
+    return (IsAmong(response.Status, RedirectsToGet) || IsAmong(response.Status, RedirectsAsItIs)) &&
+           !response.Header("Location").isEmpty();
+}
+
 /// What the main thread waits on for one transfer: only the main thread holds it, so that its task ends
 /// there.
 struct Waiter {
@@ -357,14 +366,25 @@ void Begin(const std::shared_ptr<Transfer>& transfer) {
             return;
         }
         transfer->response = Read(*reply, transfer->url);
-        PostToMainThread([waiter = transfer->waiter] {
-            if (const std::shared_ptr<Waiter> told = waiter.lock()) {
-                told->answered = true;
-                told->woken.TrySetResult();
+        const auto handOver = [transfer] {
+            // Given up while the caller's work ran, it wakes nobody.
+            if (transfer->abandoned) {
+                return;
             }
-        });
-        // After the answer is on its way, so that a stepped clock that waits for the work finds it.
-        transfer->work.Finish();
+            PostToMainThread([waiter = transfer->waiter] {
+                if (const std::shared_ptr<Waiter> told = waiter.lock()) {
+                    told->answered = true;
+                    told->woken.TrySetResult();
+                }
+            });
+            // After the answer is on its way, so that a stepped clock that waits for the work finds it.
+            transfer->work.Finish();
+        };
+        if (transfer->source.BeforeHandOver && !IsRedirect(*transfer->response)) {
+            transfer->source.BeforeHandOver(*transfer->response, handOver);
+        } else {
+            handOver();
+        }
     });
     if (transfer->toldOfProgress) {
         Connect(reply, &QNetworkReply::downloadProgress, reply, [transfer](qint64 received, qint64 total) {
@@ -471,15 +491,6 @@ std::shared_ptr<Transfer> Hand(HttpRequest request, const QString& host,
     const bool mayWait = transfer->source.MayWaitForFrameEnd;
     OnNetworkThread([transfer] { Begin(transfer); }, mayWait);
     return transfer;
-}
-
-bool IsAmong(int status, const auto& statuses) {
-    return std::ranges::find(statuses, status) != statuses.end();
-}
-
-bool IsRedirect(const HttpResponse& response) {
-    return (IsAmong(response.Status, RedirectsToGet) || IsAmong(response.Status, RedirectsAsItIs)) &&
-           !response.Header("Location").isEmpty();
 }
 
 /// Points the request at where the answer sends it. False if that would expose what it carries.

@@ -10,6 +10,8 @@
 
 namespace Vexlin {
 
+struct HttpResponse;
+
 /// Header values by name, in the order in which they are sent.
 using HttpHeaders = StringMap<QString>;
 
@@ -32,6 +34,13 @@ struct HttpRequest {
     /// small and comes soon, so that its connection serves the next request rather than being hung up. For
     /// the many small downloads that a fling starts and gives up, such as the pictures of its cards.
     bool ReadsToTheEndWhenGivenUp = false;
+
+    /// Called off the main thread with the answer, once it has come and is not a redirect, together with what
+    /// hands it to the main thread, which the caller calls once, from any thread, when its own work on the
+    /// answer is done: the main thread then wakes once for the answer and that work, such as a picture's
+    /// decoding. Given up meanwhile, the answer reaches nobody, as any other's does. It runs on the network
+    /// thread, and so only starts the work elsewhere.
+    std::function<void(const HttpResponse& response, std::function<void()> handOver)> BeforeHandOver;
 
     /// Told as the answer arrives. `total` is negative while the size is unknown.
     std::function<void(qint64 received, qint64 total)> OnProgress;

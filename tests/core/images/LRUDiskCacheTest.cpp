@@ -104,11 +104,7 @@ TEST_F(ImageDiskCache, NamesEachFileByTheDigestOfItsKeyHoweverOftenItIsAskedAbou
     const QString asked = "https://a.test/card-7_lg.jpg";
     ASSERT_FALSE(cache.IsFileInCache(asked));
     cache.Add(asked, "asked");
-    const std::optional<Caching::LRUDiskCache::Writing> written =
-        cache.BeginAdding("https://a.test/é", "new");
-    ASSERT_TRUE(written);
-    Await(RunOnWorker([writing = *written] { writing(); }));
-    cache.EndAdding(*written);
+    cache.Add("https://a.test/é", "new");
     StepFrames(2);
     EXPECT_TRUE(QFile::exists(digested(asked)));
     EXPECT_TRUE(QFile::exists(digested("https://a.test/é")));
@@ -220,29 +216,6 @@ TEST_F(ImageDiskCache, AddsWithoutLookingAtTheDiskFromTheThreadThatAddsAndKeepsA
     EXPECT_EQ(Await(cache.Read("new")), "new");
     EXPECT_TRUE(cache.IsFileInCache("new"));
     EXPECT_EQ(cache.TotalSize(), 3);
-}
-
-TEST_F(ImageDiskCache, AFileWrittenInsideAnotherJobIsCountedAsAddsAreAndOneNeverWrittenIsForgotten) {
-    Caching::LRUDiskCache cache("Images", CacheMode::Medium);
-    std::optional<Caching::LRUDiskCache::Writing> written = cache.BeginAdding("written", "abc");
-    ASSERT_TRUE(written);
-    EXPECT_FALSE(cache.BeginAdding("written", "again"));
-    cache.Add("written", "again");
-    EXPECT_EQ(cache.TotalSize(), 3);
-    Await(RunOnWorker([writing = *written] { writing(); }));
-    cache.EndAdding(*written);
-    EXPECT_TRUE(cache.IsFileInCache("written"));
-    EXPECT_EQ(Await(cache.Read("written")), "abc");
-
-    const std::optional<Caching::LRUDiskCache::Writing> dropped = cache.BeginAdding("dropped", "de");
-    ASSERT_TRUE(dropped);
-    cache.EndAdding(*dropped);
-    EXPECT_FALSE(cache.IsFileInCache("dropped"));
-    EXPECT_EQ(cache.TotalSize(), 3);
-    cache.Add("dropped", "de");
-    StepFrames(2);
-    EXPECT_TRUE(cache.IsFileInCache("dropped"));
-    EXPECT_EQ(cache.TotalSize(), 5);
 }
 
 TEST_F(ImageDiskCache, AnAddOfAKeyThatHasAFileStartsNoPurgeWhenTheCacheIsOverItsLimit) {

@@ -137,6 +137,34 @@ TEST_F(TextureServiceTest, InAFrameTheDownloadThatOneCallerLeavesGoesForTheOneWh
     EXPECT_EQ(Methods(), "GET");
 }
 
+// The picture is decoded before its answer reaches the main thread, so the frame that takes the answer ends
+// the fetch; one given up before then makes no texture and keeps nothing, and the next fetch downloads it
+// anew.
+TEST_F(TextureServiceTest, TheFrameThatTakesTheAnswerHasThePictureAndOneGivenUpBeforeKeepsNothing) {
+    Caching::LRUDiskCache& disk = DiskCacheManager::Instance()->TextureDiskCache();
+    const CancellationSource givenUp;
+    sandbox.HoldNext(Images);
+    const auto cancelled = Fetch(givenUp.Token());
+    StepUntilHeld();
+    sandbox.ReleaseAnswers();
+    givenUp.Cancel();
+    EXPECT_EQ(Await(cancelled).Error, "Cancelled");
+    StepFrames(2);
+    EXPECT_EQ(L1().CurrentCount(), 0);
+    EXPECT_FALSE(disk.IsFileInCache(url));
+
+    sandbox.HoldNext(Images);
+    const auto fetch = Fetch();
+    StepUntilHeld();
+    sandbox.ReleaseAnswers();
+    StepFrames(1);
+    ASSERT_FALSE(fetch.IsRunning());
+    EXPECT_TRUE(fetch.Result().Texture);
+    StepFrames(1);
+    EXPECT_TRUE(disk.IsFileInCache(url));
+    EXPECT_EQ(Methods(), "GET GET");
+}
+
 TEST_F(TextureServiceTest, ThoseWhoJoinedAFailedFetchTryAgain) {
     sandbox.FailNext(Images);
     const auto first = Fetch();

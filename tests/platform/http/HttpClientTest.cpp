@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <future>
+#include <mutex>
 #include <sys/stat.h>
 #include <thread>
 
@@ -119,6 +120,45 @@ TEST_F(HttpClientTest, TheLastAnswerOfARedirectedRequestTellsItsProgressAndTenRe
     EXPECT_EQ(endless.Error, "Redirect refused");
     EXPECT_EQ(endless.Url, "http://one.test/again");
     EXPECT_EQ(heads.size(), 11);
+}
+
+// The caller's work on the answer, such as a picture's decoding, runs before the main thread is told of it;
+// given up meanwhile, the answer reaches nobody.
+TEST_F(HttpClientTest, TheWorkBeforeTheHandOverHoldsTheAnswerUntilItIsDone) {
+    answers = {"200 OK\r\nContent-Length: 2\r\n\r\nhi", "200 OK\r\nContent-Length: 2\r\n\r\nho"};
+    std::mutex heldMutex;
+    QByteArrayList bodies;
+    std::vector<std::function<void()>> handOvers;
+    const auto held = [&] {
+        const std::scoped_lock lock(heldMutex);
+        return handOvers.size();
+    };
+    const auto hold = [&](const HttpResponse& answer, std::function<void()> handOver) {
+        const std::scoped_lock lock(heldMutex);
+        bodies.append(answer.Body);
+        handOvers.push_back(std::move(handOver));
+    };
+    const QString label = HttpClient::WorkLabel + QString("GET http://one.test/next");
+
+    const auto answered = HttpClient::Send({.Url = "http://one.test/next", .BeforeHandOver = hold});
+    ASSERT_TRUE(ServeUntil([&] { return held() == 1; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(answered.IsRunning());
+    EXPECT_TRUE(PendingWork::Outstanding().contains(label));
+    std::thread(handOvers[0]).join();
+    EXPECT_EQ(Await(answered).Body, "hi");
+    EXPECT_EQ(bodies, QByteArrayList{"hi"});
+
+    const CancellationSource giveUp;
+    const auto givenUp =
+        HttpClient::Send({.Url = "http://one.test/next", .BeforeHandOver = hold}, giveUp.Token());
+    ASSERT_TRUE(ServeUntil([&] { return held() == 2; }));
+    giveUp.Cancel();
+    EXPECT_EQ(Await(givenUp).Error, "Request aborted");
+    std::thread(handOvers[1]).join();
+    StepFrames(2);
+    EXPECT_FALSE(PendingWork::Outstanding().contains(label));
+    EXPECT_EQ(bodies, (QByteArrayList{"hi", "ho"}));
 }
 
 TEST_F(HttpClientTest, WhatIsNotAWholeWebAnswerIsANetworkError) {
