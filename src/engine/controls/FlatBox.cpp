@@ -56,14 +56,24 @@ QSGNode* FlatBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         return nullptr;
     }
     const bool sharp = !SoftEdge() && Radius() <= 0 && Border()->Width() <= 0;
+    // A clear box is its border alone: its middle, which would draw nothing, costs the rasteriser nothing.
+    const bool edgeOnly = fill.a <= 0;
+    if (mesh && meshEdgeOnly != edgeOnly) {
+        mesh = nullptr;
+    }
     if (!mesh) {
         // Without a radius or a softness the quad is plain, as a rectangle's.
         const float softness = sharp ? 0 : EdgeSoftness;
-        const ImageMesh outline = ImageMesh::RoundedQuad(boundingRect(), Rect(0, 0, 1, 1),
-                                                         std::max(float(Radius()), softness), softness);
+        const float radius = std::max(float(Radius()), softness);
+        const float border = std::max(0.0F, float(Border()->Width()));
+        const QRectF area = boundingRect();
+        const Rect uv(0, 0, 1, 1);
+        const ImageMesh outline = edgeOnly ? ImageMesh::RoundedEdge(area, uv, radius, softness, border)
+                                           : ImageMesh::RoundedQuad(area, uv, radius, softness);
         mesh = outline.Build();
+        meshEdgeOnly = edgeOnly;
         shape = outline.Rounded().value_or(RoundedBox{});
-        shape.border = std::max(0.0F, float(Border()->Width()));
+        shape.border = border;
     }
     shape.borderColor = line;
     auto* node = dynamic_cast<FlatImageNode*>(old);

@@ -65,6 +65,8 @@ private:
 
     FlatBoxBorder* border;
     MeshPtr mesh;
+    /// Whether `mesh` leaves out the middle of a clear box.
+    bool meshEdgeOnly = false;
     RoundedBox shape;
 };
 

@@ -95,6 +95,38 @@ ImageMesh ImageMesh::RoundedQuad(const QRectF& area, const Rect& uv, float fullR
     return mesh;
 }
 
+ImageMesh ImageMesh::RoundedEdge(const QRectF& area, const Rect& uv, float fullRadius, float softness,
+                                 float depth) {
+    ImageMesh mesh = RoundedQuad(area, uv, fullRadius, softness);
+    if (!mesh.rounded) {
+        return mesh;
+    }
+    // Past the corners' centres a pixel's distance from the outline is its distance from the nearest side.
+    const qreal inset = std::max(mesh.rounded->radius, depth + softness / 2);
+    const QRectF middle = area.adjusted(inset, inset, -inset, -inset);
+    if (middle.isEmpty()) {
+        return mesh;
+    }
+    const qreal half = softness / 2;
+    const QRectF edge = area.adjusted(-half, -half, half, half);
+    // A ring of four pieces, each from a side of the quad to the same side of the middle. Neighbours share
+    // whole sides, so a box turned on the screen leaves no pixel of its edge drawn twice or not at all.
+    const std::array<QPointF, 4> outer{edge.topLeft(), edge.topRight(), edge.bottomRight(),
+                                       edge.bottomLeft()};
+    const std::array<QPointF, 4> inner{middle.topLeft(), middle.topRight(), middle.bottomRight(),
+                                       middle.bottomLeft()};
+    const auto corner = [&](QPointF place) {
+        return Corner{.place = Vector2(place), .uv = UvAt(Vector2(place), area, uv)};
+    };
+    mesh.pieces.clear();
+    for (std::size_t side = 0; side < outer.size(); ++side) {
+        const std::size_t next = (side + 1) % outer.size();
+        mesh.pieces.push_back(
+            {corner(outer[side]), corner(outer[next]), corner(inner[next]), corner(inner[side])});
+    }
+    return mesh;
+}
+
 ImageMesh ImageMesh::Sliced(const QRectF& area, const Rect& uv, QMarginsF border, const QMarginsF& uvBorder) {
     border *= std::min({1.0, area.width() / std::max(border.left() + border.right(), 1.0),
                         area.height() / std::max(border.top() + border.bottom(), 1.0)});

@@ -22,6 +22,12 @@ public:
     /// The same box as one quad over `area` and its soft edge, for a shader that rounds it to `Rounded()`.
     static ImageMesh RoundedQuad(const QRectF& area, const Rect& uv, float radius, float softness);
 
+    /// The edge of that quad alone, for a box that draws nothing inside a line `depth` units wide: the middle
+    /// that lies past the corners' curves and the line's soft edge is left out, where the shader would draw
+    /// nothing. The whole quad where no such middle is left.
+    static ImageMesh RoundedEdge(const QRectF& area, const Rect& uv, float radius, float softness,
+                                 float depth);
+
     /// The same in nine slices, whose border is `border` units thick and shows `uvBorder` of the picture.
     static ImageMesh Sliced(const QRectF& area, const Rect& uv, QMarginsF border, const QMarginsF& uvBorder);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace Vexlin::Testing {
 namespace {
@@ -49,6 +50,87 @@ TEST(ImageMeshTest, RoundedCornersKeepCloseToTheCurveWithNoMoreStepsThanTheyNeed
         // A smaller corner is drawn with fewer triangles, each of which costs its set-up when drawn.
         EXPECT_GT(mesh->Triangles().size(), trianglesBefore) << "radius " << radius;
         trianglesBefore = mesh->Triangles().size();
+    }
+}
+
+/// Whether a point lies in one of the mesh's triangles.
+bool Covers(const Mesh& mesh, Vector2 point) {
+    const QList<quint32>& triangles = mesh.Triangles();
+    for (qsizetype index = 0; index + 2 < triangles.size(); index += 3) {
+        const Vector2 a = mesh.Vertices()[triangles[index]].position.XY();
+        const Vector2 b = mesh.Vertices()[triangles[index + 1]].position.XY();
+        const Vector2 c = mesh.Vertices()[triangles[index + 2]].position.XY();
+        const auto side = [point](Vector2 from, Vector2 to) {
+            return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
+        };
+        const float ab = side(a, b);
+        const float bc = side(b, c);
+        const float ca = side(c, a);
+        if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A corner of the mesh that lies within a side of a triangle, short of its ends: there the neighbours' sides
+/// do not meet end to end, and a rasteriser that rounds each corner on its own can leave a crack or draw a
+/// pixel twice. None where the pieces meet side to side.
+std::optional<Vector2> CornerWithinASide(const Mesh& mesh) {
+    const QList<quint32>& triangles = mesh.Triangles();
+    for (qsizetype index = 0; index < triangles.size(); ++index) {
+        const qsizetype first = index - index % 3;
+        const Vector2 from = mesh.Vertices()[triangles[index]].position.XY();
+        const Vector2 to = mesh.Vertices()[triangles[first + (index - first + 1) % 3]].position.XY();
+        const Vector2 along = to - from;
+        const float length = along.Magnitude();
+        for (const MeshVertex& corner : mesh.Vertices()) {
+            const Vector2 point = corner.position.XY() - from;
+            const float across = (along.x * point.y - along.y * point.x) / length;
+            const float ahead = (along.x * point.x + along.y * point.y) / length;
+            if (std::abs(across) < 1e-3F && ahead > 1e-3F && ahead < length - 1e-3F) {
+                return corner.position.XY();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(ImageMeshTest, AClearBoxsEdgeLeavesOutOnlyTheMiddleThatTheShaderDrawsNothingIn) {
+    // Radii and lines from a hairline to one wider than the corners; the last is a pill, all edge.
+    struct Case {
+        float radius;
+        float depth;
+        bool middleLeftOut;
+    };
+    for (const Case& box : {Case{3, 3, true}, Case{44, 3, true}, Case{16, 60, true}, Case{Softness, 5, true},
+                            Case{150, 3, false}}) {
+        const ImageMesh edge =
+            ImageMesh::RoundedEdge(Area, Rect(0, 0, 1, 1), box.radius, Softness, box.depth);
+        const ImageMesh whole = ImageMesh::RoundedQuad(Area, Rect(0, 0, 1, 1), box.radius, Softness);
+        ASSERT_EQ(edge.Rounded(), whole.Rounded()) << "radius " << box.radius;
+        const MeshPtr mesh = edge.Build();
+        ASSERT_TRUE(mesh);
+        const float radius = whole.Rounded()->radius;
+        int leftOut = 0;
+        // Every point of the whole quad, its soft edge included.
+        for (float y = -Softness / 2; y <= float(Area.height()) + Softness / 2; y += 0.75F) {
+            for (float x = -Softness / 2; x <= float(Area.width()) + Softness / 2; x += 0.75F) {
+                if (Covers(*mesh, {x, y})) {
+                    continue;
+                }
+                ++leftOut;
+                // What the shader draws there: nothing of the line, nor of a soft edge; only the clear
+                // inside.
+                const float outside = OutsideSolid({x, y}, radius) - Softness / 2;
+                ASSERT_LE(outside + box.depth, -Softness / 2)
+                    << "radius " << box.radius << ", line " << box.depth << " at " << x << ", " << y;
+            }
+        }
+        EXPECT_EQ(leftOut > 0, box.middleLeftOut) << "radius " << box.radius << ", line " << box.depth;
+        const std::optional<Vector2> within = CornerWithinASide(*mesh);
+        EXPECT_FALSE(within) << "radius " << box.radius << ", line " << box.depth << ": a corner at "
+                             << within->x << ", " << within->y;
     }
 }
 

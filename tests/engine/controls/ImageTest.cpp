@@ -138,7 +138,8 @@ TEST_F(ImageTest, ThePlainLookDrawsWhatTheUnlitShaderDraws) {
 }
 
 TEST_F(ImageTest, AFlatBoxDrawsWhatQtQuicksRectangleDraws) {
-    // Its fill, border, rounded corners and soft edges, over a backdrop that shows what they let through.
+    // Its fill, border, rounded corners and soft edges, over a backdrop that shows what they let through; and
+    // a clear box, its border alone.
     Show(R"(
         Item {
             Rectangle { width: 1000; height: 700; color: "#204080" }
@@ -148,8 +149,12 @@ TEST_F(ImageTest, AFlatBoxDrawsWhatQtQuicksRectangleDraws) {
                         border { width: 12; color: "#a0ffffff" } }
             FlatBox { x: 40; y: 380; width: 400; height: 64; radius: 32; color: "#e0202020" }
             Rectangle { x: 540; y: 380; width: 400; height: 64; radius: 32; color: "#e0202020" }
+            FlatBox { x: 40; y: 480; width: 400; height: 180; radius: 44; color: "transparent"
+                      border { width: 12; color: "#a0ffffff" } }
+            Rectangle { x: 540; y: 480; width: 400; height: 180; radius: 44; color: "transparent"
+                        border { width: 12; color: "#a0ffffff" } }
         })");
-    const Comparison comparison = CompareWithTheRight(Grab(), QRect(30, 30, 420, 430), 500, 3);
+    const Comparison comparison = CompareWithTheRight(Grab(), QRect(30, 30, 420, 640), 500, 3);
     // The two soften their edges over about a pixel each, in slightly different ways; elsewhere they agree.
     EXPECT_LE(comparison.worst, 24) << comparison.where.toStdString();
     EXPECT_LT(comparison.apart, comparison.points / 50)
@@ -254,6 +259,10 @@ TEST_F(ImageTest, AChangeToAShownPictureOrBoxDrawsAsOneMadeWithIt) {
         {"FlatBox", "softEdge", "false"},
         {"FlatBox", "border.width", "12", "border.color: '#a0ff0000'"},
         {"FlatBox", "border.color", "'#a0ff0000'", "border.width: 12"},
+        // A clear box draws its border alone: filled, its middle too, and cleared, no longer.
+        {"FlatBox", "color", "'#c0ffd040'", "border.width: 12; border.color: '#a0ff0000'",
+         "color: 'transparent'"},
+        {"FlatBox", "color", "'transparent'", "border.width: 12; border.color: '#a0ff0000'"},
     };
     // The two soften their edges alike but for a rounding here and there.
     constexpr int Tolerance = 40;
