@@ -132,17 +132,25 @@ function(_vexlin_add_resources target generated resources)
     # A shader may include another module's: the card effects and the tests' shaders include the engine's.
     file(GLOB_RECURSE shader_includes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.glsl
         ${PROJECT_SOURCE_DIR}/tests/*.glsl)
-    # A surface shader (one that includes Surface.glsl, itself or through another .glsl) is baked once more for
-    # each shape of outline, tested against no stencil (see Surface.glsl).
+    # A surface shader (one that includes Surface.glsl, itself or through other .glsl files) is baked once more
+    # for each shape of outline, tested against no stencil (see Surface.glsl).
     set(surface_includes "Surface\\.glsl")
-    foreach(include IN LISTS shader_includes)
-        file(READ ${include} text)
-        if(text MATCHES "#include \"([^\"]*/)?Surface\\.glsl\"")
+    set(grown TRUE)
+    while(grown)
+        set(grown FALSE)
+        list(JOIN surface_includes "|" surface_include)
+        foreach(include IN LISTS shader_includes)
             get_filename_component(name ${include} NAME)
             string(REPLACE "." "\\." name ${name})
-            list(APPEND surface_includes ${name})
-        endif()
-    endforeach()
+            if(NOT name IN_LIST surface_includes)
+                file(READ ${include} text)
+                if(text MATCHES "#include \"([^\"]*/)?(${surface_include})\"")
+                    list(APPEND surface_includes ${name})
+                    set(grown TRUE)
+                endif()
+            endif()
+        endforeach()
+    endwhile()
     list(JOIN surface_includes "|" surface_include)
     foreach(file IN LISTS resources)
         file(RELATIVE_PATH alias ${PROJECT_SOURCE_DIR} ${file})
