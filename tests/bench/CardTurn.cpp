@@ -162,13 +162,22 @@ QString DescribeSurfaces(const Camera& camera) {
         if (!camera.Sees(renderer->Item())) {
             continue;
         }
-        for (int slot = 0; slot < renderer->MaterialCount(); ++slot) {
-            const Ref<Material> material = renderer->SharedMaterial(slot);
-            const QString name = renderer->Item()->objectName();
-            (renderer->IsLeftOut() ? leftOut : drawn)
-                .append(QString("%1 %2")
-                            .arg(name.isEmpty() ? QString("a mesh") : name)
-                            .arg(material ? material->ShaderName() : QString("Unlit")));
+        const QString name =
+            renderer->Item()->objectName().isEmpty() ? QString("a mesh") : renderer->Item()->objectName();
+        if (renderer->IsLeftOut()) {
+            for (int slot = 0; slot < renderer->MaterialCount(); ++slot) {
+                const Ref<Material> material = renderer->SharedMaterial(slot);
+                leftOut.append(
+                    QString("%1 %2").arg(name, material ? material->ShaderName() : QString("Unlit")));
+            }
+            continue;
+        }
+        // A sheet whose light a face draws in its own pass has no surface of its own: the face names its
+        // shader.
+        for (const Surface& surface : renderer->Surfaces(QMatrix4x4())) {
+            drawn.append(QString("%1 %2").arg(name, surface.shader     ? surface.shader->Name()
+                                                    : surface.material ? surface.material->ShaderName()
+                                                                       : QString("Unlit")));
         }
     }
     return QString(", drawing %1 (left out: %2)")

@@ -36,6 +36,10 @@ public:
     QList<QVector4D> GetVectorArray(const QString& name) const;
 
     bool Contains(const QString& name) const;
+    /// The same values, whatever their order.
+    bool operator==(const MaterialPropertyBlock& other) const {
+        return numbers == other.numbers && textures == other.textures;
+    }
     bool IsEmpty() const { return numbers.isEmpty() && textures.isEmpty(); }
     void Clear();
     /// Takes over every value that `other` holds, and keeps the rest.

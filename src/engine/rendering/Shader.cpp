@@ -25,6 +25,11 @@ QHash<QString, QString> ListShaderFiles() {
     return files;
 }
 
+const QHash<QString, QString>& ShaderFiles() {
+    static const QHash<QString, QString> files = ListShaderFiles();
+    return files;
+}
+
 QShader ReadShader(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QShader::fromSerialized(file.readAll()) : QShader();
@@ -66,7 +71,7 @@ Shader::Shader(QString name, const QString& file)
 Shader::~Shader() = default;
 
 const Shader& Shader::Find(const QString& name) {
-    static const QHash<QString, QString> files = ListShaderFiles();
+    const QHash<QString, QString>& files = ShaderFiles();
     static std::map<QString, std::unique_ptr<Shader>> shaders;
     std::unique_ptr<Shader>& shader = shaders[name];
     if (!shader) {
@@ -76,6 +81,10 @@ const Shader& Shader::Find(const QString& name) {
         shader.reset(new Shader(name, files.value(name, files.value(ErrorShaderName))));
     }
     return *shader;
+}
+
+bool Shader::Exists(const QString& name) {
+    return ShaderFiles().contains(name);
 }
 
 const Shader& Shader::Default() {

@@ -25,6 +25,7 @@ public:
 
     /// An unknown name is logged once, and gives a shader that draws magenta.
     static const Shader& Find(const QString& name);
+    static bool Exists(const QString& name);
     /// The main texture times the material's colour.
     static const Shader& Default();
 

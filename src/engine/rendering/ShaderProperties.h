@@ -9,6 +9,8 @@ inline const QString MainColor = QStringLiteral("_Color");
 inline const QString MainTexture = QStringLiteral("_MainTex");
 /// The main texture's tiling in x and y, and its offset in z and w.
 inline const QString MainTextureTransform = QStringLiteral("_MainTex_ST");
+/// The colour of a face's own picture, in a shader that draws a sheet's light in the face's pass.
+inline const QString FaceColor = QStringLiteral("_FaceColor");
 /// The scaled time in seconds, for a shader that declares it.
 inline const QString Time = QStringLiteral("_Time");
 

@@ -5,6 +5,8 @@
 
 #include <QMatrix4x4>
 
+#include <optional>
+
 namespace Vexlin {
 
 /// A light as a shader gets it.
@@ -24,6 +26,10 @@ struct Surface {
     MeshPtr mesh;
     /// Without one, the main texture is drawn as it is.
     const Material* material = nullptr;
+    /// Stands in for the material's shader.
+    const Shader* shader = nullptr;
+    /// Stands in for the material's queue.
+    std::optional<int> renderQueue;
     MaterialPropertyBlock overrides;
     /// Stands in for the material's main texture.
     TexturePtr texture;

@@ -30,6 +30,10 @@ const Material& MaterialOf(const Surface& surface) {
     return surface.material ? *surface.material : plain;
 }
 
+const Shader& ShaderOf(const Surface& surface) {
+    return surface.shader ? *surface.shader : MaterialOf(surface).GetShader();
+}
+
 QList<QVector4D> Scalar(float value) {
     return {{value, 0, 0, 0}};
 }
@@ -84,7 +88,7 @@ private:
 };
 
 SurfaceMaterial::SurfaceMaterial(const Surface& surface, QQuickWindow* window)
-    : shader(MaterialOf(surface).GetShader()), window(window), surface(surface), source(surface.material),
+    : shader(ShaderOf(surface)), window(window), surface(surface), source(surface.material),
       values(MaterialOf(surface)), time(Clock::Time()) {
     setFlag(Blending | RequiresFullMatrix | NoBatching);
     this->surface.material = nullptr;
@@ -100,10 +104,10 @@ SurfaceMaterial::SurfaceMaterial(const Surface& surface, QQuickWindow* window)
 }
 
 bool SurfaceMaterial::IsMadeFrom(const Surface& other) const {
-    // Overrides are set anew for each surface in each frame, so only their absence is known to last.
-    return other.material == source && other.texture == surface.texture &&
+    // Overrides are set anew for each surface in each frame: the values must be the same.
+    return other.material == source && &ShaderOf(other) == &shader && other.texture == surface.texture &&
            other.hidesBackFaces == surface.hidesBackFaces && other.smoothsOutline == surface.smoothsOutline &&
-           other.overrides.IsEmpty() && surface.overrides.IsEmpty();
+           other.overrides == surface.overrides;
 }
 
 void SurfaceMaterial::Follow(const Surface& moved) {
@@ -147,8 +151,8 @@ Material::BlendMode SurfaceMaterial::BlendOf(const Surface& surface) {
 bool SurfaceMaterial::SmoothsOwnOutline(const Surface& surface) {
     const Material::BlendMode blend = BlendOf(surface);
     return surface.mesh && surface.mesh->Outline().kind != MeshOutline::Kind::None &&
-           MaterialOf(surface).GetShader().Uniforms().contains(OutlineUniform) &&
-           blend != Material::BlendMode::Multiply && blend != Material::BlendMode::Multiply2X;
+           ShaderOf(surface).Uniforms().contains(OutlineUniform) && blend != Material::BlendMode::Multiply &&
+           blend != Material::BlendMode::Multiply2X;
 }
 
 void SurfaceMaterial::WriteOutline(QByteArray& block, QSize pixels) const {

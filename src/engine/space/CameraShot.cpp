@@ -68,8 +68,8 @@ std::vector<Surface> CameraShot::Surfaces() const {
             surface.toItem = worldToItem * surface.toWorld;
             surface.cameraPosition = cameraToWorld.column(3);
             surface.lights = subject.lights;
-            const int queue =
-                surface.material ? surface.material->RenderQueue() : Material::DefaultRenderQueue;
+            const int queue = surface.renderQueue.value_or(surface.material ? surface.material->RenderQueue()
+                                                                            : Material::DefaultRenderQueue);
             queued.push_back({queue, -(nearest + farthest), std::move(surface)});
         }
     }

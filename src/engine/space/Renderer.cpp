@@ -1,5 +1,7 @@
 #include "engine/space/Renderer.h"
 
+#include "engine/rendering/ShaderProperties.h"
+
 #include <QQuickItem>
 
 #include <utility>
@@ -51,13 +53,88 @@ void Renderer::SetLeftOut(bool value) {
     }
 }
 
+void Renderer::SetLightOn(Renderer* face, const Shader* shader) {
+    if (litFace) {
+        litFace->sheetsOver.removeAll(Ref<Renderer>(this));
+        litFace->MarkChanged();
+    }
+    litFace = face;
+    faceShader = face ? shader : nullptr;
+    if (face && shader) {
+        face->sheetsOver.removeIf([](const Ref<Renderer>& sheet) { return !sheet; });
+        face->sheetsOver.append(this);
+        face->MarkChanged();
+    }
+    MarkChanged();
+}
+
+QList<QVector4D> Renderer::ValueAsDrawn(int slot, const QString& name) const {
+    for (const int blockSlot : {slot, EverySlot}) {
+        if (const auto block = blocks.constFind(blockSlot); block != blocks.cend() && block->Contains(name)) {
+            return block->GetVectorArray(name);
+        }
+    }
+    const Ref<Material> material = SharedMaterial(slot);
+    return material ? material->GetVectorArray(name) : QList<QVector4D>();
+}
+
+bool Renderer::CanLightItsFace() const {
+    if (!litFace || !faceShader || leftOut || !IsActiveAndEnabled() || MaterialCount() != 1 ||
+        !SharedMaterial(0) || litFace->leftOut || !litFace->IsActiveAndEnabled()) {
+        return false;
+    }
+    // Added light alone is a plain sum over the face; the other blends are not, nor is one that scales the
+    // light by an alpha that the shader leaves at zero.
+    const QList<QVector4D> one{{1, 0, 0, 0}};
+    return ValueAsDrawn(0, ShaderProperties::SourceBlend) == one &&
+           ValueAsDrawn(0, ShaderProperties::DestinationBlend) == one;
+}
+
+const Renderer* Renderer::LightDrawnHere() const {
+    for (const Ref<Renderer>& sheet : sheetsOver) {
+        if (sheet && sheet->litFace.Get() == this && sheet->CanLightItsFace()) {
+            return sheet.Get();
+        }
+    }
+    return nullptr;
+}
+
+Surface Renderer::WithLightOf(const Renderer& sheet, Surface surface) const {
+    const Ref<Material> own = SharedMaterial(0);
+    surface.material = sheet.SharedMaterial(0).Get();
+    surface.shader = sheet.faceShader;
+    surface.renderQueue = own->RenderQueue();
+    surface.texture = own->MainTexture();
+    surface.overrides = sheet.blocks.value(EverySlot);
+    if (sheet.blocks.contains(0)) {
+        surface.overrides.Merge(sheet.blocks.value(0));
+    }
+    // What draws the face's own picture is the face's, set or not (an empty value reads as unset); the rest
+    // of the values are the light's.
+    for (const QString& name :
+         {ShaderProperties::MainTextureTransform, ShaderProperties::SourceBlend,
+          ShaderProperties::DestinationBlend, ShaderProperties::Cull, ShaderProperties::ColorMask,
+          ShaderProperties::StencilReference, ShaderProperties::StencilComparison,
+          ShaderProperties::StencilOperation, ShaderProperties::AlphaClip}) {
+        surface.overrides.SetVectorArray(name, ValueAsDrawn(0, name));
+    }
+    surface.overrides.SetVectorArray(ShaderProperties::FaceColor,
+                                     ValueAsDrawn(0, ShaderProperties::MainColor));
+    return surface;
+}
+
 std::vector<Surface> Renderer::Surfaces(const QMatrix4x4& cameraToWorld) const {
     std::vector<Surface> surfaces;
-    if (leftOut) {
+    if (leftOut || (litFace && litFace->LightDrawnHere() == this)) {
         return surfaces;
     }
     Surface surface = Geometry(cameraToWorld);
+    const Renderer* sheet = surface.mesh ? LightDrawnHere() : nullptr;
     for (int slot = 0; surface.mesh && slot < MaterialCount(); ++slot) {
+        if (slot == 0 && sheet) {
+            surfaces.push_back(WithLightOf(*sheet, surface));
+            continue;
+        }
         surface.material = SharedMaterial(slot).Get();
         surface.overrides = blocks.value(EverySlot);
         surface.overrides.Merge(blocks.value(slot));

@@ -37,6 +37,16 @@ public:
     void SetLeftOut(bool value);
     bool IsLeftOut() const { return leftOut; }
 
+    /// Has `face` draw this renderer's light in its own pass, for a sheet that lies over the face on the same
+    /// outline and only adds light: while both are active, enabled and not left out, and this one's material
+    /// adds (blend factors one and one), the face draws its first slot with this one's material and values,
+    /// through `faceShader` (which draws the face's picture with the light on top), and with its own picture,
+    /// colour, blend, culling, stencil and queue; this one then draws nothing. Otherwise each draws as usual.
+    /// A null face ends it. A face that several sheets light draws the first that can be drawn so.
+    void SetLightOn(Renderer* face, const Shader* faceShader);
+    /// The sheet whose light this renderer draws in its own pass for now, or null.
+    const Renderer* LightDrawnHere() const;
+
     /// What to draw for a camera that stands as given.
     std::vector<Surface> Surfaces(const QMatrix4x4& cameraToWorld) const;
     /// Grows whenever the picture changes, other than by moving or through a material's values.
@@ -55,9 +65,18 @@ protected:
 private:
     static constexpr int EverySlot = -1;
 
+    /// A value of a slot as it is drawn: from the slot's block, else from every slot's, else the material's.
+    QList<QVector4D> ValueAsDrawn(int slot, const QString& name) const;
+    bool CanLightItsFace() const;
+    /// The first slot's surface drawn with `sheet`'s light on top.
+    Surface WithLightOf(const Renderer& sheet, Surface surface) const;
+
     QHash<int, MaterialPropertyBlock> blocks;
     quint64 revision = 0;
     bool leftOut = false;
+    Ref<Renderer> litFace;
+    const Shader* faceShader = nullptr;
+    QList<Ref<Renderer>> sheetsOver;
     EnabledList<Renderer>::Entry entry{this};
 };
 

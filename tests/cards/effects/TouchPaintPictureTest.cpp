@@ -6,6 +6,7 @@
 #include "engine/space/Renderer.h"
 #include "engine/space/Transform.h"
 #include "tests/support/engine/EngineTest.h"
+#include "tests/support/engine/Pixels.h"
 
 #include <cmath>
 
@@ -33,21 +34,6 @@ SceneObject {
         %1 { objectName: "Paint" }
     }
 })";
-
-/// The largest difference of one channel between two pictures of one size.
-int LargestDifference(const QImage& first, const QImage& second) {
-    int largest = 0;
-    for (int y = 0; y < first.height(); y += 2) {
-        for (int x = 0; x < first.width(); x += 2) {
-            const QColor a = first.pixelColor(x, y);
-            const QColor b = second.pixelColor(x, y);
-            const int difference = std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                                             std::abs(a.blue() - b.blue())});
-            largest = std::max(largest, difference);
-        }
-    }
-    return largest;
-}
 
 class TouchPaintPictureTest : public EngineTest {
 protected:

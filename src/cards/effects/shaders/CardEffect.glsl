@@ -6,15 +6,25 @@
 // _FADEBLEND_ keywords says how the effect lies over the card: _NONE its alpha alone, _ADD added light, _MULTIPLY
 // and _2XMULTIPLY a tint that darkens (or, twice over, also brightens) the card. The blend-mode setter switches
 // them together with the blend factors.
+//
+// With ON_THE_FACE defined, the effect is drawn in the pass of the card face under it in place of a sheet of
+// its own (see Renderer::SetLightOn): _MainTex and _FaceColor are the face's picture and colour, and the light
+// that the sheet would add is added on top.
 
 #ifndef EFFECT_PROPERTIES
 #define EFFECT_PROPERTIES
 #endif
 
+#ifdef ON_THE_FACE
+#define FACE_PROPERTIES vec4 _FaceColor;
+#else
+#define FACE_PROPERTIES
+#endif
+
 #define PROPERTIES \
     float _Intensity; vec4 _NormalOffset; float _Time; \
     float _FADEBLEND_NONE; float _FADEBLEND_ADD; float _FADEBLEND_MULTIPLY; float _FADEBLEND_2XMULTIPLY; \
-    EFFECT_PROPERTIES
+    FACE_PROPERTIES EFFECT_PROPERTIES
 #include "../../../engine/rendering/shaders/Surface.glsl"
 layout(binding = 3) uniform sampler2D _Mask;
 
@@ -39,17 +49,31 @@ float InsideCorners(vec2 place) {
     return 1.0 - smoothstep(radius - 0.004, radius, length(scaled - inner));
 }
 
-vec4 Shade() {
+// What the effect's sheet draws: the light, tinted by the material's colour (the definition's tint).
+vec4 OnSheet(vec4 tint) {
     // The tilt is written as a turn about x and about z.
     vec4 light = Effect(uv, _NormalOffset.xz);
     float strength = clamp(light.a * MaskAt(uv) * _Intensity, 0.0, 1.0) * InsideCorners(uv);
-    // The material's colour is the definition's tint.
-    vec4 surface = MainColor();
-    vec3 color = light.rgb * surface.rgb;
+    vec3 color = light.rgb * tint.rgb;
     if (_FADEBLEND_MULTIPLY > 0.5 || _FADEBLEND_2XMULTIPLY > 0.5 || _FADEBLEND_NONE > 0.5) {
         // The colour and its coverage as they are; blending makes the uncovered rest neutral.
-        return vec4(color, surface.a * strength);
+        return vec4(color, tint.a * strength);
     }
     // Added light is the default: what is drawn over the card only brightens it.
-    return vec4(color * strength, surface.a * strength);
+    return vec4(color * strength, tint.a * strength);
 }
+
+#ifdef ON_THE_FACE
+vec4 Shade() {
+    // The face as it draws alone; the sheet has no picture of its own, so its tint is the colour alone.
+    vec4 face = MainTexture() * _FaceColor * vertexColor;
+    vec4 sheet = OnSheet(_Color * vertexColor);
+    // What the sheet adds over the face, before the face's own alpha scales the colour when it is blended.
+    vec3 added = sheet.rgb * clamp(sheet.a, 0.0, 1.0);
+    return vec4(face.rgb + added / max(face.a, 1.0 / 255.0), face.a);
+}
+#else
+vec4 Shade() {
+    return OnSheet(MainColor());
+}
+#endif

@@ -2,6 +2,7 @@
 
 #include "cards/effects/steps/StepData.h"
 #include "cards/effects/vfx/ParticleVfxBinding.h"
+#include "cards/effects/vfx/VfxView.h"
 #include "core/assets/TextureManager.h"
 #include "core/logging/VELog.h"
 #include "engine/controls/Graphic.h"
@@ -66,6 +67,41 @@ Task<TaskOutcome> VfxAttributeAssignMaterial::EvaluateAttributeAsync(Collectible
         }
     }
     co_return TaskOutcome::Success();
+}
+
+Task<TaskOutcome> VfxAttributeLightOnFace::EvaluateAttributeAsync(CollectibleVfxDataPtr groupData) {
+    if (!groupData) {
+        co_return TaskOutcome::Failure(TypeName() + ": No Group Data Found");
+    }
+    const QList<Ref<Renderer>> faces =
+        groupData->View() ? groupData->View()->Faces() : QList<Ref<Renderer>>();
+    if (faces.isEmpty() || !faces.first()) {
+        co_return TaskOutcome::Success();
+    }
+    // An effect whose shader has no face variant keeps its sheets.
+    if (!Shader::Exists(faceShader)) {
+        co_return TaskOutcome::Success();
+    }
+    const Shader& shader = Shader::Find(faceShader);
+    // Each sheet lies over the face of its own place: a view lends one face for each.
+    qsizetype index = 0;
+    for (const Ref<Renderer>& sheet : Members(groupData->RendererLookup(), selectedRenderGroups)) {
+        const Ref<Renderer> face = faces.value(std::min(index++, faces.size() - 1));
+        if (sheet && face) {
+            sheet->SetLightOn(face.Get(), &shader);
+            lending.append(sheet);
+        }
+    }
+    co_return TaskOutcome::Success();
+}
+
+void VfxAttributeLightOnFace::Reset() {
+    for (const Ref<Renderer>& sheet : std::exchange(lending, {})) {
+        if (sheet) {
+            sheet->SetLightOn(nullptr, nullptr);
+        }
+    }
+    CollectibleVfxAttribute::Reset();
 }
 
 QString VfxAttributeAssignMaterialFromKeyMap::GetString(const CollectibleVfxDataPtr& groupData) const {

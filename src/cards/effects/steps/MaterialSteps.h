@@ -37,6 +37,31 @@ private:
     AUTHORED(QList<int>, selectedParticleGroups);
 };
 
+/// Has the card faces that the effect's view lends (`VfxView.faces`) draw the light of the effect's sheets in
+/// their own pass: one surface filled in place of two. While a sheet's material adds light, the face draws it
+/// through `faceShader` on top of its own picture and the sheet draws nothing; in another blend, or while the
+/// sheet or the face is switched off, each draws as before. Resetting the step gives each face back its own
+/// drawing. A view that lends no face leaves the sheets as they are.
+class VfxAttributeLightOnFace : public CollectibleVfxAttribute {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using CollectibleVfxAttribute::CollectibleVfxAttribute;
+
+    void Reset() override;
+
+protected:
+    Task<TaskOutcome> EvaluateAttributeAsync(CollectibleVfxDataPtr groupData) override;
+
+private:
+    AUTHORED(QList<int>, selectedRenderGroups);
+    /// The variant of the sheet's shader that draws the face's picture with the light on top.
+    AUTHORED(QString, faceShader);
+
+    QList<Ref<Renderer>> lending;
+};
+
 /// Gives graphics, particles and renderers the material that a card's text picks from an authored table.
 class VfxAttributeAssignMaterialFromKeyMap : public CollectibleVfxAttribute {
     Q_OBJECT

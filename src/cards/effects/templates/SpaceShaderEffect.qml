@@ -2,7 +2,9 @@ import QtQuick
 import Vexlin
 
 // A card effect that one shader draws on a sheet just in front of a 3D card's face. The card's effect data
-// tint and mask it, and its tilt follows the phone; `extraSetters` add the effect's own values.
+// tint and mask it, and its tilt follows the phone; `extraSetters` add the effect's own values. While it adds
+// light over a face that its place lends, the face draws the light in its own pass through the shader's
+// face variant, and the sheet draws nothing.
 SpaceObject {
     id: effect
 
@@ -10,13 +12,14 @@ SpaceObject {
     property bool masked: true
     property int blend: Material.Add
     property var extraSetters: []
+    property string faceShaderName: shaderName + "OnFace"
     property vector3d cardSize: Qt.vector3d(2.3, 3.2, 1)
     property real cardCorner: 0.12
 
     MeshCollectibleVfx {
         rendererGroupAssignments: VfxRendererGroupAssignment { assignment: VfxGroups.LocalRenderers; assigned: [sheet] }
         materialAssignments: VfxMaterialGroupAssignment { assignment: VfxGroups.PrimaryMaterial; assigned: look }
-        attributesSequence: [useLook, shading]
+        attributesSequence: [useLook, shading, onFace]
     }
     Material {
         id: look
@@ -36,6 +39,11 @@ SpaceObject {
         id: shading
         selectedMaterials: [VfxGroups.PrimaryMaterial]
         setters: (effect.masked ? [tint, tilt, mask] : [tint, tilt]).concat(effect.extraSetters)
+    }
+    VfxAttributeLightOnFace {
+        id: onFace
+        selectedRenderGroups: [VfxGroups.LocalRenderers]
+        faceShader: effect.faceShaderName
     }
     ShaderColorSetter { id: tint; shaderProperty: "_Color"; colorOption: ShaderColorSetter.DataColor }
     ShaderGyroSetter { id: tilt }

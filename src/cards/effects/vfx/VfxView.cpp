@@ -52,6 +52,10 @@ Ref<CollectibleRenderTextureController> VfxView::RenderTextureController() const
     return renderTextureController;
 }
 
+const QList<Ref<Renderer>>& VfxView::Faces() const {
+    return faces.Items();
+}
+
 Task<TaskOutcome> VfxView::Initialize(Ref<CollectibleVfx> vfx, CancellationToken /*token*/) {
     const CollectibleVfx* key = vfx.Get();
     QList<Ref<Renderer>>& assignedRenderers = targetRenderersLookup[key];

@@ -39,6 +39,9 @@ public:
     const Lookup<Graphic>& TargetGraphicsLookup() const { return targetGraphicsLookup; }
     const Lookup<ParticleVfxBinding>& TargetParticleLookup() const { return targetParticleLookup; }
     const Lookup<SceneObject>& TargetObjectLookup() const { return targetObjectLookup; }
+    /// The card faces under the place, which an effect that only adds light may draw it on in their own pass
+    /// (`VfxAttributeLightOnFace`). They are lent as they are: never copied, switched or hidden.
+    const QList<Ref<Renderer>>& Faces() const;
 
 private:
     void AssignRenderers(QList<Ref<Renderer>>& assigned);
@@ -48,6 +51,7 @@ private:
     AUTHORED(QString, pairingKey);
     AUTHORED(bool, useInstancedTransfers, true);
     AUTHORED_LIST(Renderer, renderers);
+    AUTHORED_LIST(Renderer, faces);
     AUTHORED_LIST(Graphic, graphics);
     AUTHORED_LIST(ParticleVfxBinding, particlesSetters);
     AUTHORED_LIST(SceneObject, objects);

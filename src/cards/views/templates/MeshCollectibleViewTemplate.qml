@@ -144,7 +144,8 @@ SpaceObject {
                     SpaceObject { id: frontAnchor; objectName: "FrontAnchor" }
                     SpaceObject {
                         objectName: "FrontEffects"
-                        VfxView { id: frontEffects; pairingKey: "mesh"; renderTextureController: frontController }
+                        // An effect that adds light draws it in the front face's own pass.
+                        VfxView { id: frontEffects; pairingKey: "mesh"; renderTextureController: frontController; faces: [frontMesh] }
                     }
                     SpaceObject { id: backAnchor; objectName: "BackAnchor" }
 
