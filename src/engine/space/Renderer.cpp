@@ -61,6 +61,7 @@ void Renderer::SetLightOn(Renderer* face, const Shader* shader) {
     litFace = face;
     faceShader = face ? shader : nullptr;
     if (face && shader) {
+        face->sheetsOver.removeIf([](const Ref<Renderer>& sheet) { return !sheet; });
         face->sheetsOver.append(this);
         face->MarkChanged();
     }
