@@ -1,3 +1,4 @@
+#include "engine/objects/ResourceFiles.h"
 #include "engine/rendering/MeshShapes.h"
 #include "engine/rendering/ShaderProperties.h"
 #include "engine/rendering/StencilMarks.h"
@@ -6,6 +7,7 @@
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/engine/Pixels.h"
 
+#include <QFileInfo>
 #include <private/qshader_p.h>
 
 namespace Vexlin::Testing {
@@ -151,6 +153,27 @@ TEST_F(MaterialTest, EachSurfaceIsDrawnByTheShaderBakedForWhatItNeedsAlone) {
             << int(variant);
         EXPECT_TRUE(Shader::Default().FragmentStage(variant).isValid()) << int(variant);
     }
+}
+
+// Which shaders are baked for each outline alone is read from their files as the build is configured: an edit
+// that makes a shader draw surfaces configures it again, so an incremental build has those stages too.
+TEST_F(MaterialTest, EveryShaderThatDrawsSurfacesIsBakedForEachOutlineAlone) {
+    int surfaceShaders = 0;
+    for (const QString& path : ResourceFiles::WithSuffix(u".frag.qsb")) {
+        if (path.contains(u"/flat/")) {
+            continue;
+        }
+        const Shader& shader = Shader::Find(QFileInfo(path).baseName());
+        if (!shader.Uniforms().contains("outline")) {
+            continue;
+        }
+        ++surfaceShaders;
+        for (const auto variant : {Shader::Variant::NoOutline, Shader::Variant::Face, Shader::Variant::Rim}) {
+            EXPECT_NE(&shader.FragmentStage(variant), &shader.FragmentStage())
+                << path.toStdString() << ' ' << int(variant);
+        }
+    }
+    EXPECT_GT(surfaceShaders, 1);
 }
 
 TEST_F(MaterialTest, ASurfaceIsDrawnAsItNowIsWhetherItMovedOrItsValuesChanged) {
