@@ -1,4 +1,3 @@
-#include "engine/objects/ResourceFiles.h"
 #include "engine/rendering/MeshShapes.h"
 #include "engine/rendering/ShaderProperties.h"
 #include "engine/rendering/StencilMarks.h"
@@ -6,8 +5,8 @@
 #include "engine/rendering/SurfaceMaterial.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/engine/Pixels.h"
+#include "tests/support/engine/SurfaceShaders.h"
 
-#include <QFileInfo>
 #include <private/qshader_p.h>
 
 namespace Vexlin::Testing {
@@ -158,22 +157,9 @@ TEST_F(MaterialTest, EachSurfaceIsDrawnByTheShaderBakedForWhatItNeedsAlone) {
 // Which shaders are baked for each outline alone is read from their files as the build is configured: an edit
 // that makes a shader draw surfaces configures it again, so an incremental build has those stages too.
 TEST_F(MaterialTest, EveryShaderThatDrawsSurfacesIsBakedForEachOutlineAlone) {
-    int surfaceShaders = 0;
-    for (const QString& path : ResourceFiles::WithSuffix(u".frag.qsb")) {
-        if (path.contains(u"/flat/")) {
-            continue;
-        }
-        const Shader& shader = Shader::Find(QFileInfo(path).baseName());
-        if (!shader.Uniforms().contains("outline")) {
-            continue;
-        }
-        ++surfaceShaders;
-        for (const auto variant : {Shader::Variant::NoOutline, Shader::Variant::Face, Shader::Variant::Rim}) {
-            EXPECT_NE(&shader.FragmentStage(variant), &shader.FragmentStage())
-                << path.toStdString() << ' ' << int(variant);
-        }
-    }
-    EXPECT_GT(surfaceShaders, 1);
+    const SurfaceShaders found = FindSurfaceShaders(u":/engine/");
+    EXPECT_GE(found.count, 2);
+    EXPECT_THAT(found.unbaked, testing::IsEmpty());
 }
 
 TEST_F(MaterialTest, ASurfaceIsDrawnAsItNowIsWhetherItMovedOrItsValuesChanged) {
