@@ -117,7 +117,7 @@ TEST_F(FaceLightPictureTest, TheFaceDrawsTheLightOfEachAddingEffectAsItsSheetWou
 }
 
 // However the face itself is drawn, the picture is the face under its sheet: a faded or tinted face, an
-// opaque one whose picture is part clear, and one whose blend or shader is no plain picture under added
+// opaque one whose colour is half clear, and one whose blend or shader is no plain picture under added
 // light, which the sheet lights again.
 TEST_F(FaceLightPictureTest, TheFaceUnderTheLightKeepsItsOwnLook) {
     struct Look {
