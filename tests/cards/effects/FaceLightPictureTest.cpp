@@ -126,6 +126,46 @@ TEST_F(FaceLightPictureTest, TheFaceDrawsTheLightOfEachAddingEffectAsItsSheetWou
     }
 }
 
+// However the face itself is drawn, the picture is the face under its sheet: a faded or tinted face, an
+// opaque one whose colour is half clear, and one whose blend or shader is no plain picture under added
+// light, which the sheet lights again.
+TEST_F(FaceLightPictureTest, TheFaceUnderTheLightKeepsItsOwnLook) {
+    struct Look {
+        const char* name;
+        Color color;
+        Material::BlendMode blend;
+        QString shader;
+        QStringList drawn;
+    };
+    const QStringList onFace{"RefractorSheenOnFace"};
+    const QStringList apart{"Unlit", "RefractorSheen"};
+    for (const Look& look :
+         {Look{"faded", Color(1, 1, 1, 0.5F), Material::BlendMode::Transparency, "Unlit", onFace},
+          Look{"tinted", Color(1, 0.6F, 0.3F), Material::BlendMode::Transparency, "Unlit", onFace},
+          Look{"opaque", Color(1, 1, 1, 0.5F), Material::BlendMode::Opaque, "Unlit", onFace},
+          Look{"added", Color(1, 1, 1, 0.5F), Material::BlendMode::Add, "Unlit", onFace},
+          Look{"multiplied", Color(1, 1, 1), Material::BlendMode::Multiply, "Unlit", apart},
+          Look{"lit", Color(1, 1, 1), Material::BlendMode::Transparency, "Lit",
+               QStringList{"Lit", "RefractorSheen"}}}) {
+        SCOPED_TRACE(look.name);
+        ASSERT_EQ(Start("RefractorSheenMeshVfxTemplate"), TaskOutcome::Success());
+        const Ref<Material> material = face->GetMaterial();
+        material->SetShaderName(look.shader);
+        material->SetMainColor(look.color);
+        material->SetBlend(look.blend);
+        StepFrames();
+        EXPECT_EQ(Drawn(), look.drawn);
+        const QImage drawn = Screenshot(QString("effects/face-light-look-%1").arg(look.name));
+        sheet->SetLightOn(nullptr, nullptr);
+        StepFrames();
+        EXPECT_LE(LargestDifference(drawn, Grab()), 2);
+        vfx->Cleanup();
+        Destroy(root);
+        Clock::SetTimeScale(1);
+        StepFrames();
+    }
+}
+
 // The face gives the light back, and draws its own picture alone, whenever the sheet would not add it.
 TEST_F(FaceLightPictureTest, TheFaceGivesTheLightBackAsTheEffectIsSwitchedOffChangesBlendOrEnds) {
     ASSERT_EQ(Start("RefractorSheenMeshVfxTemplate"), TaskOutcome::Success());

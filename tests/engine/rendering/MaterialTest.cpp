@@ -185,6 +185,10 @@ TEST_F(MaterialTest, ASurfaceIsDrawnAsItNowIsWhetherItMovedOrItsValuesChanged) {
     surface.overrides.SetColor(ShaderProperties::MainColor, Color(0, 0, 1));
     EXPECT_THAT(colors(), testing::ElementsAre(LooksLike("#404040"), LooksLike("#404040"),
                                                LooksLike("#000080"), LooksLike("#000080")));
+    // An override changed in place is drawn as it now is, though the surface still has one.
+    surface.overrides.SetColor(ShaderProperties::MainColor, Color(0, 1, 0));
+    EXPECT_THAT(colors(), testing::ElementsAre(LooksLike("#404040"), LooksLike("#404040"),
+                                               LooksLike("#008000"), LooksLike("#008000")));
     surface.texture = HalfRed();
     surface.overrides.Clear();
     surface.tint = Color::White();
