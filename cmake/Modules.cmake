@@ -132,10 +132,52 @@ function(_vexlin_add_resources target generated resources)
     # A shader may include another module's: the card effects and the tests' shaders include the engine's.
     file(GLOB_RECURSE shader_includes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.glsl
         ${PROJECT_SOURCE_DIR}/tests/*.glsl)
+    # A surface shader (one that includes Surface.glsl, itself or through other .glsl files) is baked once more
+    # for each shape of outline, tested against no stencil (see Surface.glsl).
+    # Which shaders those are is read from the files as the build is configured, so an edit to any of them
+    # configures it again: an incremental build bakes what a fresh one does.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${shader_includes})
+    set(surface_includes "Surface\\.glsl")
+    set(grown TRUE)
+    while(grown)
+        set(grown FALSE)
+        list(JOIN surface_includes "|" surface_include)
+        foreach(include IN LISTS shader_includes)
+            get_filename_component(name ${include} NAME)
+            string(REPLACE "." "\\." name ${name})
+            if(NOT name IN_LIST surface_includes)
+                file(READ ${include} text)
+                if(text MATCHES "#include \"([^\"]*/)?(${surface_include})\"")
+                    list(APPEND surface_includes ${name})
+                    set(grown TRUE)
+                endif()
+            endif()
+        endforeach()
+    endwhile()
+    list(JOIN surface_includes "|" surface_include)
     foreach(file IN LISTS resources)
         file(RELATIVE_PATH alias ${PROJECT_SOURCE_DIR} ${file})
         string(REGEX REPLACE "^src/" "" alias ${alias})
         if(file MATCHES "\\.(frag|vert)$")
+            set(variants "")
+            if(file MATCHES "\\.frag$")
+                set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+                file(READ ${file} text)
+                if(text MATCHES "#include \"([^\"]*/)?(${surface_include})\"")
+                    set(variants plain face rim)
+                endif()
+            endif()
+            set(outline 0)
+            foreach(variant IN LISTS variants)
+                set(baked ${alias}.${variant}.qsb)
+                add_custom_command(OUTPUT ${generated}/${baked}
+                    COMMAND Qt6::qsb --batchable --glsl "300 es,150" -DSURFACE_OUTLINE=${outline}
+                        -o ${generated}/${baked} ${file}
+                    DEPENDS ${file} ${shader_includes} COMMENT "Baking ${baked}" VERBATIM)
+                string(APPEND entries "  <file alias=\"${baked}\">${generated}/${baked}</file>\n")
+                list(APPEND inputs ${generated}/${baked})
+                math(EXPR outline "${outline} + 1")
+            endforeach()
             string(APPEND alias .qsb)
             add_custom_command(OUTPUT ${generated}/${alias}
                 COMMAND Qt6::qsb --batchable --glsl "300 es,150" -o ${generated}/${alias} ${file}

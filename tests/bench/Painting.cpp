@@ -3,11 +3,15 @@
 #include <QColor>
 #include <QHash>
 #include <QJSValue>
+#include <QPolygonF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegion>
 #include <QRegularExpression>
+#include <QSGGeometryNode>
+#include <QSGMaterial>
 #include <QSGNode>
+#include <QSGOpacityNode>
 #include <QStringList>
 #include <private/qquickitem_p.h>
 
@@ -49,24 +53,69 @@ bool PaintsItsContent(const QQuickItem* item) {
     return true;
 }
 
-/// Whether the item paints every pixel of its rectangle opaque: a square-cornered rectangle of an opaque
-/// colour, and border if it has one, or a square-cornered picture in the plain look mixed over an opaque
-/// colour beneath it, with nothing above it fading it.
-bool PaintsOpaque(const QQuickItem* item, double opacity) {
-    if (opacity < 1 || item->property("radius").toReal() > 0) {
-        return false;
+/// The bytes of one value of a geometry attribute's type.
+int BytesOf(int type) {
+    switch (type) {
+    case QSGGeometry::ByteType:
+    case QSGGeometry::UnsignedByteType:
+        return 1;
+    case QSGGeometry::ShortType:
+    case QSGGeometry::UnsignedShortType:
+        return 2;
+    case QSGGeometry::DoubleType:
+        return 8;
+    default:
+        return 4;
     }
-    if (item->property("colorBeneath").value<QColor>().alpha() == 255) {
-        return !item->property("material").value<QObject*>() &&
-               !item->property("drawsOnPictureLayer").toBool();
+}
+
+/// Adds to `corners` the vertices of what the node and those under it draw in Qt Quick's opaque pass: each
+/// geometry whose material does not blend, in the item's coordinates. What lies under a transform or a fade
+/// of its own is left out.
+void AddOpaqueGeometry(const QSGNode* node, QPolygonF& corners) {
+    if (node->type() == QSGNode::TransformNodeType ||
+        (node->type() == QSGNode::OpacityNodeType &&
+         static_cast<const QSGOpacityNode*>(node)->opacity() < 1)) {
+        return;
     }
-    if (!item->inherits("QQuickRectangle") || HasGradient(item)) {
-        return false;
+    if (node->type() == QSGNode::GeometryNodeType) {
+        const auto* drawing = static_cast<const QSGGeometryNode*>(node);
+        const QSGGeometry* geometry = drawing->geometry();
+        const QSGMaterial* material = drawing->activeMaterial();
+        if (geometry != nullptr && material != nullptr &&
+            !material->flags().testFlag(QSGMaterial::Blending)) {
+            int offset = 0;
+            for (int index = 0; index < geometry->attributeCount(); ++index) {
+                const QSGGeometry::Attribute& attribute = geometry->attributes()[index];
+                if (attribute.isVertexCoordinate && attribute.type == QSGGeometry::FloatType &&
+                    attribute.tupleSize >= 2) {
+                    const auto* vertices = static_cast<const char*>(geometry->vertexData());
+                    for (int vertex = 0; vertex < geometry->vertexCount(); ++vertex) {
+                        const auto* place = reinterpret_cast<const float*>(
+                            vertices + std::ptrdiff_t(vertex) * geometry->sizeOfVertex() + offset);
+                        corners.append(QPointF(place[0], place[1]));
+                    }
+                    break;
+                }
+                offset += attribute.tupleSize * BytesOf(attribute.type);
+            }
+        }
     }
-    const QObject* border = item->property("border").value<QObject*>();
-    const bool bordered = border != nullptr && border->property("width").toReal() > 0;
-    return item->property("color").value<QColor>().alpha() == 255 &&
-           (!bordered || border->property("color").value<QColor>().alpha() == 255);
+    for (const QSGNode* child = node->firstChild(); child != nullptr; child = child->nextSibling()) {
+        AddOpaqueGeometry(child, corners);
+    }
+}
+
+/// The part of the item's rectangle that it paints opaque: what it draws in Qt Quick's opaque pass, a
+/// square-cornered item with nothing above it fading it. The nodes are read between frames, as above.
+QRectF OpaqueArea(const QQuickItem* item, double opacity) {
+    const QSGNode* const node = QQuickItemPrivate::get(item)->paintNode;
+    if (opacity < 1 || item->property("radius").toReal() > 0 || node == nullptr) {
+        return {};
+    }
+    QPolygonF corners;
+    AddOpaqueGeometry(node, corners);
+    return corners.boundingRect() & item->boundingRect();
 }
 
 struct Painted {
@@ -88,11 +137,12 @@ QString KindOf(const QQuickItem* item) {
     return holder.isEmpty() || holder == type ? type : QString("%1 in %2").arg(type, holder);
 }
 
-/// An item that paints, in the order drawn: its kind, and its rectangle on the window.
+/// An item that paints, in the order drawn: its kind, its rectangle on the window, and the part of it that
+/// it paints opaque.
 struct Painting {
     QString kind;
     QRectF shown;
-    bool opaque = false;
+    QRectF hides;
 };
 
 double Area(const QRectF& rect) {
@@ -130,7 +180,8 @@ void Walk(QQuickItem* item, const QRectF& above, double faded, std::vector<Paint
         // Turned by itself or by an item that holds it, a rectangle no longer covers its bounds on the
         // window.
         const bool square = inside->itemToWindowTransform().type() <= QTransform::TxScale;
-        drawn.push_back({KindOf(item), bounds & clip, square && PaintsOpaque(item, opacity)});
+        const QRectF hides = square ? item->mapRectToScene(OpaqueArea(item, opacity)) & clip : QRectF();
+        drawn.push_back({KindOf(item), bounds & clip, hides});
     }
     for (; child != children.cend(); ++child) {
         Walk(*child, clip, opacity, drawn);
@@ -152,13 +203,13 @@ QString DescribePainting(const QQuickWindow* window) {
         Painted& kind = kinds[item->kind];
         const double under = Area(covered & item->shown.toAlignedRect());
         ++kind.items;
-        kind.opaque += item->opaque ? 1 : 0;
+        kind.opaque += item->hides.isEmpty() ? 0 : 1;
         kind.pixels += Area(item->shown);
         kind.hidden += under;
         pixels += Area(item->shown);
         hidden += under;
-        if (item->opaque) {
-            covered += item->shown.toRect();
+        if (!item->hides.isEmpty()) {
+            covered += item->hides.toRect();
         }
     }
     const double windowPixels = Area(whole);

@@ -57,7 +57,9 @@ QSGNode* FlatBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     const bool sharp = !SoftEdge() && Radius() <= 0 && Border()->Width() <= 0;
     // A clear box is its border alone: its middle, which would draw nothing, costs the rasteriser nothing.
-    const bool edgeOnly = fill.a <= 0;
+    // An opaque one draws its middle opaque, with every other such middle, and blends only its edge.
+    const bool opaque = fill.a >= 1;
+    const bool edgeOnly = fill.a <= 0 || opaque;
     if (mesh && meshEdgeOnly != edgeOnly) {
         mesh = nullptr;
     }
@@ -71,6 +73,7 @@ QSGNode* FlatBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         const ImageMesh outline = edgeOnly ? ImageMesh::RoundedEdge(area, uv, radius, softness, border)
                                            : ImageMesh::RoundedQuad(area, uv, radius, softness);
         mesh = outline.Build();
+        middle = outline.BuildMiddle();
         meshEdgeOnly = edgeOnly;
         shape = outline.Rounded().value_or(RoundedBox{});
         shape.border = border;
@@ -82,6 +85,7 @@ QSGNode* FlatBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node = new FlatImageNode;
     }
     node->Show(mesh, nullptr, fill, window(), sharp ? std::nullopt : std::optional(shape));
+    node->ShowMiddle(opaque ? middle : nullptr, nullptr, fill, fill, window());
     return node;
 }
 

@@ -65,7 +65,9 @@ private:
 
     FlatBoxBorder* border;
     MeshPtr mesh;
-    /// Whether `mesh` leaves out the middle of a clear box.
+    /// The middle that a box of an opaque colour draws opaque, and whether `mesh` leaves out the middle, as
+    /// it does for a clear box or an opaque one.
+    MeshPtr middle;
     bool meshEdgeOnly = false;
     RoundedBox shape;
 };

@@ -124,6 +124,8 @@ ImageMesh ImageMesh::RoundedEdge(const QRectF& area, const Rect& uv, float fullR
         mesh.pieces.push_back(
             {corner(outer[side]), corner(outer[next]), corner(inner[next]), corner(inner[side])});
     }
+    // The middle's corners are the ring's inner ones, so the two meet side to side too.
+    mesh.middle.push_back({corner(inner[3]), corner(inner[0]), corner(inner[1]), corner(inner[2])});
     return mesh;
 }
 
@@ -149,8 +151,10 @@ ImageMesh ImageMesh::Sliced(const QRectF& area, const Rect& uv, QMarginsF border
 }
 
 void ImageMesh::Keep(Vector2 point, Vector2 normal) {
-    for (Piece& piece : pieces) {
-        piece = Cut(piece, point, normal);
+    for (std::vector<Piece>* part : {&pieces, &middle}) {
+        for (Piece& piece : *part) {
+            piece = Cut(piece, point, normal);
+        }
     }
 }
 
@@ -164,12 +168,21 @@ void ImageMesh::KeepSector(Vector2 centre, float startDegrees, float sweepDegree
     Keep(centre, Heading(startDegrees + QuarterTurn));
     Keep(centre, Heading(startDegrees + std::min(sweepDegrees, HalfTurn) - QuarterTurn));
     std::ranges::move(rest.pieces, std::back_inserter(pieces));
+    std::ranges::move(rest.middle, std::back_inserter(middle));
 }
 
 MeshPtr ImageMesh::Build() const {
+    return Build(pieces);
+}
+
+MeshPtr ImageMesh::BuildMiddle() const {
+    return Build(middle);
+}
+
+MeshPtr ImageMesh::Build(const std::vector<Piece>& parts) {
     QList<MeshVertex> vertices;
     QList<quint32> triangles;
-    for (const Piece& piece : pieces) {
+    for (const Piece& piece : parts) {
         const auto first = static_cast<quint32>(vertices.size());
         for (const Corner& corner : piece) {
             vertices.append(

@@ -22,9 +22,10 @@ public:
     /// The same box as one quad over `area` and its soft edge, for a shader that rounds it to `Rounded()`.
     static ImageMesh RoundedQuad(const QRectF& area, const Rect& uv, float radius, float softness);
 
-    /// The edge of that quad alone, for a box that draws nothing inside a line `depth` units wide: the middle
-    /// that lies past the corners' curves and the line's soft edge is left out, where the shader would draw
-    /// nothing. The whole quad where no such middle is left.
+    /// The edge of that quad alone, for a box with a line `depth` units wide inside its outline: the middle
+    /// that lies past the corners' curves and the line's soft edge, where the shader draws the inside as it
+    /// is, at full coverage, is left to `BuildMiddle`. That is nothing for a clear box, and for one of an
+    /// opaque colour what can be drawn opaque. The whole quad, and no middle, where no such middle is left.
     static ImageMesh RoundedEdge(const QRectF& area, const Rect& uv, float radius, float softness,
                                  float depth);
 
@@ -38,6 +39,8 @@ public:
     void KeepSector(Vector2 centre, float startDegrees, float sweepDegrees);
 
     MeshPtr Build() const;
+    /// The middle that `RoundedEdge` leaves out, as a plain quad; none for any other outline.
+    MeshPtr BuildMiddle() const;
 
     /// The box that a shader must cut the mesh to, if any.
     const std::optional<RoundedBox>& Rounded() const { return rounded; }
@@ -53,9 +56,11 @@ private:
     /// One quad over `area`, for shapes too small to round.
     static ImageMesh Plain(const QRectF& area, const Rect& uv);
     static Piece Cut(const Piece& piece, Vector2 point, Vector2 normal);
+    static MeshPtr Build(const std::vector<Piece>& parts);
     void AddQuad(const QRectF& area, const Rect& uv);
 
     std::vector<Piece> pieces;
+    std::vector<Piece> middle;
     std::optional<RoundedBox> rounded;
 };
 

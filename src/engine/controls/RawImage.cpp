@@ -57,12 +57,21 @@ void RawImage::SetNativeSize() {
 }
 
 ImageMesh RawImage::Outline(const QRectF& area, const Rect& uv) const {
-    return RoundsInShader() ? ImageMesh::RoundedQuad(area, uv, Radius(), EdgeSoftness)
-                            : ImageMesh::Box(area, uv, Radius(), EdgeSoftness);
+    if (!RoundsInShader()) {
+        return ImageMesh::Box(area, uv, Radius(), EdgeSoftness);
+    }
+    return DrawsMiddleOpaque() ? ImageMesh::RoundedEdge(area, uv, Radius(), EdgeSoftness, 0)
+                               : ImageMesh::RoundedQuad(area, uv, Radius(), EdgeSoftness);
 }
 
 bool RawImage::RoundsInShader() const {
     return !GetMaterial() && FlatImageNode::CanShow(texture);
+}
+
+bool RawImage::DrawsMiddleOpaque() const {
+    // A picture layer draws the whole picture in one node of its own.
+    return RoundsInShader() && !DrawsOnPictureLayer() &&
+           (ColorBeneath().alpha() == 255 || (!texture && DrawnColor().a >= 1));
 }
 
 void RawImage::Reshape() {
@@ -78,8 +87,9 @@ void RawImage::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 QSGNode* RawImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    if (mesh && meshRoundsInShader != RoundsInShader()) {
+    if (mesh && (meshRoundsInShader != RoundsInShader() || meshDrawsMiddleOpaque != DrawsMiddleOpaque())) {
         // A material came or went: its surface draws the corners as triangles, the plain look's shader not.
+        // Or the middle became opaque, or no longer is, as the colour fades.
         mesh = nullptr;
     }
     if (!mesh && !size().isEmpty()) {
@@ -108,6 +118,9 @@ QSGNode* RawImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         }
         node->SetColorBeneath(ColorBeneath());
         node->Show(mesh, texture, DrawnColor(), window(), rounded);
+        const bool overColor = ColorBeneath().alpha() == 255;
+        node->ShowMiddle(middle, texture, DrawnColor(), overColor ? Color(ColorBeneath()) : DrawnColor(),
+                         window());
         return node;
     }
     auto* surface = dynamic_cast<SurfaceNode*>(old);
@@ -136,8 +149,10 @@ void RawImage::BuildMesh() {
     }
     const ImageMesh outline = Outline(area, uv);
     mesh = outline.Build();
+    middle = outline.BuildMiddle();
     rounded = outline.Rounded();
     meshRoundsInShader = RoundsInShader();
+    meshDrawsMiddleOpaque = DrawsMiddleOpaque();
 }
 
 } // namespace Vexlin

@@ -40,8 +40,9 @@ public:
     /// Drawn by the `PictureLayer` of a holder, when one has a layer and it is drawn in the plain look.
     OBSERVABLE_REFRESHING(bool, drawsOnPictureLayer, DrawsOnPictureLayer, update, false);
     /// An opaque colour known to lie under the whole picture, such as its backdrop's: the picture is mixed
-    /// over it in its shader and drawn opaque, which costs less than blending and hides what it covers. Only
-    /// for a picture in the plain look, not rounded; transparent, as it is unless set, blends it as usual.
+    /// over it in its shader and drawn opaque, which costs less than blending and hides what it covers; a
+    /// rounded one only in its middle, past its corners. Only for a picture in the plain look; transparent,
+    /// as it is unless set, blends it as usual.
     OBSERVABLE_REFRESHING(QColor, colorBeneath, ColorBeneath, update, Qt::transparent);
 
     const TexturePtr& GetTexture() const { return texture; }
@@ -71,6 +72,9 @@ private:
     Vector2 NativeSize() const;
     /// Whether the picture goes to Qt Quick's batches, whose shader rounds the corners of its quad.
     bool RoundsInShader() const;
+    /// Whether the middle of its rounded box, where nothing is cut, is drawn opaque apart from its edge: a
+    /// box of an opaque colour, or a picture over one.
+    bool DrawsMiddleOpaque() const;
     void BuildMesh();
 
     TexturePtr texture;
@@ -80,6 +84,9 @@ private:
     /// What the shader cuts `mesh` to, and whether `mesh` was made for that shader.
     std::optional<RoundedBox> rounded;
     bool meshRoundsInShader = false;
+    /// The middle that is drawn opaque, and whether `mesh` leaves one out.
+    MeshPtr middle;
+    bool meshDrawsMiddleOpaque = false;
     /// The layer that draws it, while one does.
     QPointer<PictureLayer> drawnOn;
 };

@@ -284,6 +284,21 @@ bool FlatImageNode::ShowQuads(const QList<FlatQuad>& quads, const TexturePtr& pa
     return fits;
 }
 
+void FlatImageNode::ShowMiddle(const MeshPtr& middle, const TexturePtr& texture, Color tint, Color beneath,
+                               QQuickWindow* window) {
+    auto* node = static_cast<FlatImageNode*>(firstChild());
+    if (!middle) {
+        delete node;
+        return;
+    }
+    if (!node) {
+        node = new FlatImageNode;
+        appendChildNode(node);
+    }
+    node->SetColorBeneath(beneath);
+    node->Show(middle, texture, tint, window);
+}
+
 void FlatImageNode::SetColorBeneath(Color newBeneath) {
     beneath = newBeneath.a >= 1 ? newBeneath : Color::Clear();
 }

@@ -67,6 +67,12 @@ public:
     /// drawn. A colour that is not opaque has it blended again. Takes effect at the next `Show`.
     void SetColorBeneath(Color beneath);
 
+    /// Has a child node draw `middle`, a part of the picture with nothing cut from it, mixed over `beneath`
+    /// and opaque, as `SetColorBeneath` has it; the middles of one colour's boxes share a texture, so Qt
+    /// Quick draws them all in one batch. None without a middle.
+    void ShowMiddle(const MeshPtr& middle, const TexturePtr& texture, Color tint, Color beneath,
+                    QQuickWindow* window);
+
     /// Shows rectangles of the sprite page, in their order, which draw in one batch with the page's other
     /// pictures and boxes. False, showing nothing, when there are too many for one node.
     bool ShowQuads(const QList<FlatQuad>& quads, const TexturePtr& page, QQuickWindow* window);

@@ -35,6 +35,13 @@ QShader ReadShader(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QShader::fromSerialized(file.readAll()) : QShader();
 }
 
+/// Where the build puts a shader's stage for a variant, beside the one that does everything.
+QString VariantFile(const QString& file, Shader::Variant variant) {
+    static const std::array<QString, Shader::VariantCount> suffixes{"", ".plain", ".face", ".rim"};
+    QString path = file;
+    return path.insert(path.size() - QStringLiteral(".qsb").size(), suffixes[std::size_t(variant)]);
+}
+
 /// Zero for the types that no material can set.
 int ComponentCount(QShaderDescription::VariableType type) {
     switch (type) {
@@ -53,9 +60,16 @@ int ComponentCount(QShaderDescription::VariableType type) {
 
 } // namespace
 
-Shader::Shader(QString name, const QString& file)
-    : name(std::move(name)), fragmentStage(std::make_unique<QShader>(ReadShader(file))) {
-    const QShaderDescription description = fragmentStage->description();
+Shader::Shader(QString name, const QString& file) : name(std::move(name)) {
+    // All are read at once: the thread that draws asks for them.
+    for (int variant = 0; variant < VariantCount; ++variant) {
+        const QString path = VariantFile(file, Variant(variant));
+        if (variant == 0 || QFile::exists(path)) {
+            variants[variant].fragmentStage = std::make_unique<QShader>(ReadShader(path));
+        }
+    }
+    // Every variant declares the same block of uniforms.
+    const QShaderDescription description = FragmentStage().description();
     for (const auto& block : description.uniformBlocks()) {
         for (const auto& member : block.members) {
             uniforms.insert(QString::fromUtf8(member.name), {.offset = member.offset,
@@ -69,6 +83,19 @@ Shader::Shader(QString name, const QString& file)
 }
 
 Shader::~Shader() = default;
+
+const Shader::Baked& Shader::BakedFor(Variant variant) const {
+    const Baked& baked = variants[std::size_t(variant)];
+    return baked.fragmentStage ? baked : variants[0];
+}
+
+const QShader& Shader::FragmentStage(Variant variant) const {
+    return *BakedFor(variant).fragmentStage;
+}
+
+QSGMaterialType* Shader::SceneGraphType(Variant variant) const {
+    return &BakedFor(variant).sceneGraphType;
+}
 
 const Shader& Shader::Find(const QString& name) {
     const QHash<QString, QString>& files = ShaderFiles();

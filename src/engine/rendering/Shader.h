@@ -4,6 +4,7 @@
 #include <QSGMaterialType>
 #include <QString>
 
+#include <array>
 #include <memory>
 
 class QShader;
@@ -21,6 +22,12 @@ public:
         int arrayLength = 1;
     };
 
+    /// What the shader is baked for. The software rasteriser runs every branch of a shader for every pixel,
+    /// so each is also baked for one shape of outline alone, tested against no stencil; `Any` does
+    /// everything.
+    enum class Variant { Any, NoOutline, Face, Rim };
+    static constexpr int VariantCount = 4;
+
     ~Shader();
 
     /// An unknown name is logged once, and gives a shader that draws magenta.
@@ -37,17 +44,26 @@ public:
     const QHash<QString, Uniform>& Uniforms() const { return uniforms; }
     /// The names of the textures by their binding points.
     const QHash<int, QString>& Samplers() const { return samplers; }
-    const QShader& FragmentStage() const { return *fragmentStage; }
-    QSGMaterialType* SceneGraphType() const { return &sceneGraphType; }
+    /// A shader that is not baked for the variant (one without `Surface.glsl`) gives the stage that does
+    /// everything.
+    const QShader& FragmentStage(Variant variant = Variant::Any) const;
+    QSGMaterialType* SceneGraphType(Variant variant = Variant::Any) const;
 
 private:
     Shader(QString name, const QString& file);
 
+    /// The stage baked for a variant, if it is.
+    struct Baked {
+        std::unique_ptr<QShader> fragmentStage;
+        mutable QSGMaterialType sceneGraphType;
+    };
+
+    const Baked& BakedFor(Variant variant) const;
+
     QString name;
-    std::unique_ptr<QShader> fragmentStage;
+    std::array<Baked, VariantCount> variants;
     QHash<QString, Uniform> uniforms;
     QHash<int, QString> samplers;
-    mutable QSGMaterialType sceneGraphType;
 };
 
 } // namespace Vexlin

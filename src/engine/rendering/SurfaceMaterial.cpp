@@ -44,6 +44,29 @@ QList<QVector4D> LightValues(const QList<SurfaceLight>& lights, QVector4D Surfac
     return result;
 }
 
+/// The shape whose outline the shader smooths on the surface, if it does.
+MeshOutline::Kind DrawnOutline(const Surface& surface) {
+    return surface.smoothsOutline && surface.mesh ? surface.mesh->Outline().kind : MeshOutline::Kind::None;
+}
+
+/// The least that the shader must be baked for to draw the surface: the outline that it smooths there, and
+/// no stencil's test unless the material compares with a mark.
+Shader::Variant VariantFor(const Surface& surface, const MaterialPropertyBlock& values) {
+    const int comparison = values.GetInt(ShaderProperties::StencilComparison);
+    if (comparison == StencilMarks::Equal || comparison == StencilMarks::NotEqual) {
+        return Shader::Variant::Any;
+    }
+    switch (DrawnOutline(surface)) {
+    case MeshOutline::Kind::Face:
+        return Shader::Variant::Face;
+    case MeshOutline::Kind::Rim:
+        return Shader::Variant::Rim;
+    case MeshOutline::Kind::None:
+        break;
+    }
+    return Shader::Variant::NoOutline;
+}
+
 StencilTest TestFor(int comparison, bool isMarked) {
     if (comparison == StencilMarks::Equal) {
         return isMarked ? Inside : Never;
@@ -56,9 +79,9 @@ StencilTest TestFor(int comparison, bool isMarked) {
 /// One for each shader; the renderer hands it the material of the node that is being drawn.
 class SurfaceMaterial::Program : public QSGMaterialShader {
 public:
-    explicit Program(const Shader& shader) {
+    Program(const Shader& shader, Shader::Variant variant) {
         setShaderFileName(VertexStage, VertexStageFile);
-        setShader(FragmentStage, shader.FragmentStage());
+        setShader(FragmentStage, shader.FragmentStage(variant));
         setFlag(UpdatesGraphicsPipelineState);
     }
 
@@ -101,12 +124,13 @@ SurfaceMaterial::SurfaceMaterial(const Surface& surface, QQuickWindow* window)
         madeTextures.insert(binding, texture ? texture : Texture::White());
     }
     textures = madeTextures;
+    variant = VariantFor(surface, values);
 }
 
 bool SurfaceMaterial::IsMadeFrom(const Surface& other) const {
     // Overrides are set anew for each surface in each frame: the values must be the same.
     return other.material == source && &ShaderOf(other) == &shader && other.texture == surface.texture &&
-           other.hidesBackFaces == surface.hidesBackFaces && other.smoothsOutline == surface.smoothsOutline &&
+           other.hidesBackFaces == surface.hidesBackFaces && DrawnOutline(other) == DrawnOutline(surface) &&
            other.overrides == surface.overrides;
 }
 
@@ -118,7 +142,7 @@ void SurfaceMaterial::Follow(const Surface& moved) {
 }
 
 QSGMaterialShader* SurfaceMaterial::createShader(QSGRendererInterface::RenderMode) const {
-    return new Program(shader);
+    return new Program(shader, variant);
 }
 
 void SurfaceMaterial::WriteUniforms(QByteArray& block, const QMatrix4x4& itemToClipSpace, float opacity,

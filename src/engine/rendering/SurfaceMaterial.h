@@ -12,7 +12,7 @@ public:
     SurfaceMaterial(const Surface& surface, QQuickWindow* window);
 
     /// Whether `other` would be drawn with these values, wherever it stands: it has the material, the
-    /// texture and the culling that this was made from, and neither has overrides.
+    /// texture, the culling and the smoothed outline that this was made from, and neither has overrides.
     bool IsMadeFrom(const Surface& other) const;
     /// Whether the surface's shader can smooth the outline of its mesh, so that no layer of many samples is
     /// needed under it: its mesh knows its shape, and it blends over the picture as it would over a layer
@@ -28,7 +28,10 @@ public:
     /// The textures that the shader reads, by binding point.
     const QHash<int, TexturePtr>& Textures() const { return textures; }
 
-    QSGMaterialType* type() const override { return shader.SceneGraphType(); }
+    /// What the shader is baked for here.
+    Shader::Variant GetVariant() const { return variant; }
+
+    QSGMaterialType* type() const override { return shader.SceneGraphType(variant); }
     QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
 
 private:
@@ -52,6 +55,7 @@ private:
     /// Before a draw adds the stencil's shape.
     QHash<int, TexturePtr> madeTextures;
     QHash<int, TexturePtr> textures;
+    Shader::Variant variant = Shader::Variant::Any;
 };
 
 } // namespace Vexlin

@@ -87,7 +87,22 @@ bool Renderer::CanLightItsFace() const {
     // light by an alpha that the shader leaves at zero.
     const QList<QVector4D> one{{1, 0, 0, 0}};
     return ValueAsDrawn(0, ShaderProperties::SourceBlend) == one &&
-           ValueAsDrawn(0, ShaderProperties::DestinationBlend) == one;
+           ValueAsDrawn(0, ShaderProperties::DestinationBlend) == one && litFace->CanTakeLight();
+}
+
+bool Renderer::CanTakeLight() const {
+    if (MaterialCount() < 1 || !SharedMaterial(0)) {
+        return false;
+    }
+    // The face variant draws the face as the plain shader does, and a multiplying face would scale the light
+    // by what lies behind it.
+    MaterialPropertyBlock blend;
+    for (const QString& name : {ShaderProperties::SourceBlend, ShaderProperties::DestinationBlend}) {
+        blend.SetVectorArray(name, ValueAsDrawn(0, name));
+    }
+    const Material::BlendMode mode = Material::BlendOf(blend);
+    return &SharedMaterial(0)->GetShader() == &Shader::Default() && mode != Material::BlendMode::Multiply &&
+           mode != Material::BlendMode::Multiply2X;
 }
 
 const Renderer* Renderer::LightDrawnHere() const {

@@ -39,10 +39,11 @@ public:
 
     /// Has `face` draw this renderer's light in its own pass, for a sheet that lies over the face on the same
     /// outline and only adds light: while both are active, enabled and not left out, and this one's material
-    /// adds (blend factors one and one), the face draws its first slot with this one's material and values,
-    /// through `faceShader` (which draws the face's picture with the light on top), and with its own picture,
-    /// colour, blend, culling, stencil and queue; this one then draws nothing. Otherwise each draws as usual.
-    /// A null face ends it. A face that several sheets light draws the first that can be drawn so.
+    /// adds (blend factors one and one), and the face's first slot draws its picture with the plain shader in
+    /// a blend that does not multiply, the face draws that slot with this one's material and values, through
+    /// `faceShader` (which draws the face's picture with the light on top), and with its own picture, colour,
+    /// blend, culling, stencil and queue; this one then draws nothing. Otherwise each draws as usual. A null
+    /// face ends it. A face that several sheets light draws the first that can be drawn so.
     void SetLightOn(Renderer* face, const Shader* faceShader);
     /// The sheet whose light this renderer draws in its own pass for now, or null.
     const Renderer* LightDrawnHere() const;
@@ -68,6 +69,9 @@ private:
     /// A value of a slot as it is drawn: from the slot's block, else from every slot's, else the material's.
     QList<QVector4D> ValueAsDrawn(int slot, const QString& name) const;
     bool CanLightItsFace() const;
+    /// Whether this renderer, as a face, draws its first slot so that a sheet's added light can be drawn in
+    /// it.
+    bool CanTakeLight() const;
     /// The first slot's surface drawn with `sheet`'s light on top.
     Surface WithLightOf(const Renderer& sheet, Surface surface) const;
 

@@ -7,6 +7,7 @@
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/engine/FakeGyroscope.h"
 #include "tests/support/engine/Pixels.h"
+#include "tests/support/engine/SurfaceShaders.h"
 
 #include <QPainter>
 
@@ -95,6 +96,15 @@ protected:
 };
 
 // Each effect that adds light draws it in the face's own pass, and the picture is the face under its sheet.
+// Each effect, drawn on its sheet or through the face, includes the surface's helpers through its own files,
+// and is baked for each outline alone as a shader that includes them itself is.
+TEST_F(FaceLightPictureTest, EachEffectIsBakedForEachOutlineAloneThroughTheFilesItIncludes) {
+    const SurfaceShaders found = FindSurfaceShaders(u":/cards/effects/");
+    EXPECT_GE(found.count, 2);
+    EXPECT_EQ(found.count, found.files);
+    EXPECT_THAT(found.unbaked, testing::IsEmpty());
+}
+
 TEST_F(FaceLightPictureTest, TheFaceDrawsTheLightOfEachAddingEffectAsItsSheetWould) {
     for (const auto& [effect, shader] : {std::pair{"HoloFoilMeshVfxTemplate", "HoloFoil"},
                                          std::pair{"GoldSweepMeshVfxTemplate", "GoldSweep"},
@@ -109,6 +119,46 @@ TEST_F(FaceLightPictureTest, TheFaceDrawsTheLightOfEachAddingEffectAsItsSheetWou
         EXPECT_EQ(Drawn(), (QStringList{"Unlit", shader}));
         const QImage underItsSheet = Screenshot(QString("effects/face-light-%1-sheet").arg(shader));
         EXPECT_LE(LargestDifference(inOnePass, underItsSheet), 2);
+        vfx->Cleanup();
+        Destroy(root);
+        Clock::SetTimeScale(1);
+        StepFrames();
+    }
+}
+
+// However the face itself is drawn, the picture is the face under its sheet: a faded or tinted face, an
+// opaque one whose colour is half clear, and one whose blend or shader is no plain picture under added
+// light, which the sheet lights again.
+TEST_F(FaceLightPictureTest, TheFaceUnderTheLightKeepsItsOwnLook) {
+    struct Look {
+        const char* name;
+        Color color;
+        Material::BlendMode blend;
+        QString shader;
+        QStringList drawn;
+    };
+    const QStringList onFace{"RefractorSheenOnFace"};
+    const QStringList apart{"Unlit", "RefractorSheen"};
+    for (const Look& look :
+         {Look{"faded", Color(1, 1, 1, 0.5F), Material::BlendMode::Transparency, "Unlit", onFace},
+          Look{"tinted", Color(1, 0.6F, 0.3F), Material::BlendMode::Transparency, "Unlit", onFace},
+          Look{"opaque", Color(1, 1, 1, 0.5F), Material::BlendMode::Opaque, "Unlit", onFace},
+          Look{"added", Color(1, 1, 1, 0.5F), Material::BlendMode::Add, "Unlit", onFace},
+          Look{"multiplied", Color(1, 1, 1), Material::BlendMode::Multiply, "Unlit", apart},
+          Look{"lit", Color(1, 1, 1), Material::BlendMode::Transparency, "Lit",
+               QStringList{"Lit", "RefractorSheen"}}}) {
+        SCOPED_TRACE(look.name);
+        ASSERT_EQ(Start("RefractorSheenMeshVfxTemplate"), TaskOutcome::Success());
+        const Ref<Material> material = face->GetMaterial();
+        material->SetShaderName(look.shader);
+        material->SetMainColor(look.color);
+        material->SetBlend(look.blend);
+        StepFrames();
+        EXPECT_EQ(Drawn(), look.drawn);
+        const QImage drawn = Screenshot(QString("effects/face-light-look-%1").arg(look.name));
+        sheet->SetLightOn(nullptr, nullptr);
+        StepFrames();
+        EXPECT_LE(LargestDifference(drawn, Grab()), 2);
         vfx->Cleanup();
         Destroy(root);
         Clock::SetTimeScale(1);

@@ -96,7 +96,7 @@ std::optional<Vector2> CornerWithinASide(const Mesh& mesh) {
     return std::nullopt;
 }
 
-TEST(ImageMeshTest, AClearBoxsEdgeLeavesOutOnlyTheMiddleThatTheShaderDrawsNothingIn) {
+TEST(ImageMeshTest, ABoxsEdgeLeavesToItsMiddleOnlyWhereTheShaderDrawsTheInsideAlone) {
     // Radii and lines from a hairline to one wider than the corners; the last is a pill, all edge.
     struct Case {
         float radius;
@@ -111,17 +111,22 @@ TEST(ImageMeshTest, AClearBoxsEdgeLeavesOutOnlyTheMiddleThatTheShaderDrawsNothin
         ASSERT_EQ(edge.Rounded(), whole.Rounded()) << "radius " << box.radius;
         const MeshPtr mesh = edge.Build();
         ASSERT_TRUE(mesh);
+        const MeshPtr middle = edge.BuildMiddle();
+        ASSERT_EQ(middle != nullptr, box.middleLeftOut) << "radius " << box.radius;
         const float radius = whole.Rounded()->radius;
         int leftOut = 0;
         // Every point of the whole quad, its soft edge included.
         for (float y = -Softness / 2; y <= float(Area.height()) + Softness / 2; y += 0.75F) {
             for (float x = -Softness / 2; x <= float(Area.width()) + Softness / 2; x += 0.75F) {
-                if (Covers(*mesh, {x, y})) {
+                if (Covers(*mesh, {x, y}) && !(middle && Covers(*middle, {x, y}))) {
                     continue;
                 }
                 ++leftOut;
-                // What the shader draws there: nothing of the line, nor of a soft edge; only the clear
-                // inside.
+                // The middle, drawn apart, fills what the edge leaves.
+                ASSERT_TRUE(middle && Covers(*middle, {x, y}))
+                    << "radius " << box.radius << " at " << x << ", " << y;
+                // What the shader draws there: nothing of the line, nor of a soft edge; only the inside, at
+                // full coverage (nothing for a clear box).
                 const float outside = OutsideSolid({x, y}, radius) - Softness / 2;
                 ASSERT_LE(outside + box.depth, -Softness / 2)
                     << "radius " << box.radius << ", line " << box.depth << " at " << x << ", " << y;

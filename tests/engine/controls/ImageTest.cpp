@@ -8,7 +8,9 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QQmlProperty>
+#include <QSGGeometryNode>
 #include <QTemporaryDir>
+#include <private/qquickitem_p.h>
 
 namespace Vexlin::Testing {
 namespace {
@@ -24,6 +26,19 @@ protected:
         painter.fillRect(0, 0, 20, 100, Qt::green);
         painter.end();
         return Texture::FromImage(image);
+    }
+
+    /// 128 by 128: a soft white light that falls from whole at `centre` to nothing `radius` away.
+    static TexturePtr Light(QPointF centre, qreal radius) {
+        QImage light(128, 128, QImage::Format_ARGB32_Premultiplied);
+        light.fill(Qt::transparent);
+        QPainter painter(&light);
+        QRadialGradient falloff(centre, radius);
+        falloff.setColorAt(0, QColor(255, 255, 255, 255));
+        falloff.setColorAt(1, QColor(255, 255, 255, 0));
+        painter.fillRect(light.rect(), falloff);
+        painter.end();
+        return Texture::FromImage(light);
     }
 
     /// How a picture's pixels in `area`, every third one, differ from those `offset` to their right: the
@@ -195,15 +210,7 @@ TEST_F(ImageTest, AFlatBoxWithoutItsSoftEdgeDrawsEveryPixelAsQtQuicksRectangleDo
 TEST_F(ImageTest, APictureMixedOverTheColourBeneathItDrawsAsOneBlendedOverIt) {
     // A soft light, as a backdrop's glow is, drawn opaque over the backdrop's colour on the left and blended
     // over it on the right; and the same faded over something else, where the mixed one blends again.
-    QImage light(128, 128, QImage::Format_ARGB32_Premultiplied);
-    light.fill(Qt::transparent);
-    QPainter painter(&light);
-    QRadialGradient falloff(64, 64, 64);
-    falloff.setColorAt(0, QColor(255, 255, 255, 255));
-    falloff.setColorAt(1, QColor(255, 255, 255, 0));
-    painter.fillRect(light.rect(), falloff);
-    painter.end();
-    const TexturePtr picture = Texture::FromImage(light);
+    const TexturePtr picture = Light({64, 64}, 64);
     // About the limit where Qt Quick draws a node opaque: just over it, which rounds to the limit in the
     // shader, and at it, where the node is blended.
     for (const QString opacity : {"1", "0.9995", "0.99900003", "0.999", "0.5"}) {
@@ -231,6 +238,54 @@ TEST_F(ImageTest, APictureMixedOverTheColourBeneathItDrawsAsOneBlendedOverIt) {
             << "opacity " << opacity.toStdString() << " at " << comparison.where.toStdString();
         // The light shows at all.
         EXPECT_NE(Testing::ColorAt(shown, QPointF(240, 41)).name(), QColor("#0c1020").name());
+    }
+}
+
+TEST_F(ImageTest, ARoundedBoxOfAnOpaqueColourDrawsItsMiddleOpaqueAndTheSameAsWhole) {
+    // On the left, a panel's plate of an opaque colour with its light edge, a picture mixed over the plate's
+    // colour, and a bordered box of an opaque colour; on the right the same drawn whole and blended: the
+    // pictures as a picture layer's (with no layer around them, drawn as themselves), the box a shade short
+    // of opaque. Each also faded, turned and scaled.
+    const TexturePtr picture = Light({32, 64}, 96);
+    const auto side = [](int x, const QString& whole, const QString& boxColor, const QString& holder) {
+        return QString(R"(
+            Item { x: %1; y: 40; width: 420; height: 420; %4
+                Image { id: plate%1; objectName: "plate%1"; width: 400; height: 240; radius: 44
+                        color: "#1c2230"; drawsOnPictureLayer: %2
+                    FlatBox { anchors.fill: parent; radius: 44; color: "transparent"
+                              border { width: 3; color: "#40ffffff" } }
+                    RawImage { objectName: "light%1"; anchors.fill: parent; radius: 44; color: "#9aff8040"
+                               colorBeneath: plate%1.color; drawsOnPictureLayer: %2 } }
+                FlatBox { objectName: "box%1"; y: 270; width: 400; height: 140; radius: 30; color: "%3"
+                          border { width: 8; color: "#a0ffffff" } }
+            })")
+            .arg(x)
+            .arg(whole, boxColor, holder);
+    };
+    for (const QString holder : {"", "opacity: 0.5", "rotation: 12", "scale: 0.7"}) {
+        Destroy(root);
+        Show("Item { Rectangle { width: 1000; height: 500; color: '#30a050' }" +
+             side(40, "false", "#3a4050", holder) + side(540, "true", "#fe3a4050", holder) + "}");
+        Named<RawImage>("light40")->SetTexture(picture);
+        Named<RawImage>("light540")->SetTexture(picture);
+        const QImage shown = Grab();
+        const Comparison comparison = CompareWithTheRight(shown, QRect(0, 0, 480, 480), 500, 1);
+        // The same arithmetic, the mixed picture's rounded once in place of twice.
+        EXPECT_LE(comparison.worst, 2) << holder.toStdString() << " at " << comparison.where.toStdString();
+        EXPECT_LT(comparison.apart, comparison.points / 200) << holder.toStdString();
+        // The left ones' middles are drawn apart, by an opaque material (which Qt Quick blends when faded);
+        // the right ones' are not.
+        for (const QString name : {"plate", "light", "box"}) {
+            const auto middle = [this, name](int x) {
+                const QSGNode* node =
+                    QQuickItemPrivate::get(Named(name + QString::number(x))->Item())->paintNode;
+                return node ? static_cast<const QSGGeometryNode*>(node->firstChild()) : nullptr;
+            };
+            ASSERT_TRUE(middle(40)) << name.toStdString();
+            EXPECT_FALSE(middle(40)->material()->flags().testFlag(QSGMaterial::Blending))
+                << name.toStdString();
+            EXPECT_FALSE(middle(540)) << name.toStdString();
+        }
     }
 }
 
@@ -263,6 +318,17 @@ TEST_F(ImageTest, AChangeToAShownPictureOrBoxDrawsAsOneMadeWithIt) {
         {"FlatBox", "color", "'#c0ffd040'", "border.width: 12; border.color: '#a0ff0000'",
          "color: 'transparent'"},
         {"FlatBox", "color", "'transparent'", "border.width: 12; border.color: '#a0ff0000'"},
+        // An opaque box draws its middle apart: made opaque, faded a little and cleared.
+        {"FlatBox", "color", "'#ffd040'", "border.width: 12; border.color: '#a0ff0000'",
+         "color: '#c0ffd040'"},
+        {"FlatBox", "color", "'#c0ffd040'", "border.width: 12; border.color: '#a0ff0000'",
+         "color: '#ffd040'"},
+        {"FlatBox", "color", "'transparent'", "border.width: 12; border.color: '#a0ff0000'",
+         "color: '#ffd040'"},
+        {"RawImage", "color", "'#ffd040'", "radius: 60", "color: '#c0ffd040'"},
+        {"RawImage", "color", "'#c0ffd040'", "radius: 60", "color: '#ffd040'"},
+        {"Image", "colorBeneath", "'transparent'", "radius: 100; color: '#80ffffff'",
+         "colorBeneath: '#c03020'"},
     };
     // The two soften their edges alike but for a rounding here and there.
     constexpr int Tolerance = 40;

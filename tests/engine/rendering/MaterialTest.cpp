@@ -1,8 +1,13 @@
+#include "engine/rendering/MeshShapes.h"
 #include "engine/rendering/ShaderProperties.h"
 #include "engine/rendering/StencilMarks.h"
 #include "engine/rendering/SurfaceItem.h"
+#include "engine/rendering/SurfaceMaterial.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/engine/Pixels.h"
+#include "tests/support/engine/SurfaceShaders.h"
+
+#include <private/qshader_p.h>
 
 namespace Vexlin::Testing {
 namespace {
@@ -113,6 +118,50 @@ TEST_F(MaterialTest, AStencilKeepsLaterSurfacesInsideOrOutsideTheMarkedShape) {
     EXPECT_THAT(colors(), testing::ElementsAre(LooksLike("#404040"), LooksLike("blue"), LooksLike("blue")));
 }
 
+// The software rasteriser runs every branch of a shader for every pixel: a surface is drawn by the shader
+// baked for the outline that it smooths alone, unless its material compares with a stencil's mark.
+TEST_F(MaterialTest, EachSurfaceIsDrawnByTheShaderBakedForWhatItNeedsAlone) {
+    using Variant = Shader::Variant;
+    struct Case {
+        MeshPtr mesh;
+        bool smoothsOutline;
+        bool masked;
+        Variant variant;
+    };
+    const MeshPtr face = MeshShapes::CardFront({2, 3, 0.1F}, 0.2F);
+    const MeshPtr rim = MeshShapes::CardEdge({2, 3, 0.1F}, 0.2F);
+    const MeshPtr quad = Mesh::ForItem(Square);
+    const Ref<Material> plain = Author("");
+    const Ref<Material> masked = Author("property int _Stencil: 1; property int _StencilComp: 6");
+    const std::vector<Case> cases{
+        {face, true, false, Variant::Face},       {rim, true, false, Variant::Rim},
+        {face, false, false, Variant::NoOutline}, {quad, true, false, Variant::NoOutline},
+        {face, true, true, Variant::Any},         {quad, false, true, Variant::Any},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const Case& test = cases[index];
+        const Surface surface{.mesh = test.mesh,
+                              .material = (test.masked ? masked : plain).Get(),
+                              .smoothsOutline = test.smoothsOutline};
+        const SurfaceMaterial drawing(surface, nullptr);
+        EXPECT_EQ(drawing.GetVariant(), test.variant) << index;
+        EXPECT_EQ(drawing.type(), Shader::Default().SceneGraphType(test.variant)) << index;
+    }
+    for (const Variant variant : {Variant::NoOutline, Variant::Face, Variant::Rim}) {
+        EXPECT_NE(&Shader::Default().FragmentStage(variant), &Shader::Default().FragmentStage())
+            << int(variant);
+        EXPECT_TRUE(Shader::Default().FragmentStage(variant).isValid()) << int(variant);
+    }
+}
+
+// Which shaders are baked for each outline alone is read from their files as the build is configured: an edit
+// that makes a shader draw surfaces configures it again, so an incremental build has those stages too.
+TEST_F(MaterialTest, EveryShaderThatDrawsSurfacesIsBakedForEachOutlineAlone) {
+    const SurfaceShaders found = FindSurfaceShaders(u":/engine/");
+    EXPECT_GE(found.count, 2);
+    EXPECT_THAT(found.unbaked, testing::IsEmpty());
+}
+
 TEST_F(MaterialTest, ASurfaceIsDrawnAsItNowIsWhetherItMovedOrItsValuesChanged) {
     const Ref<Material> material = Author(R"(color: "#c08000")");
     Surface surface{.mesh = Mesh::ForItem({0, 0, 400, 400}), .material = material.Get()};
@@ -136,6 +185,10 @@ TEST_F(MaterialTest, ASurfaceIsDrawnAsItNowIsWhetherItMovedOrItsValuesChanged) {
     surface.overrides.SetColor(ShaderProperties::MainColor, Color(0, 0, 1));
     EXPECT_THAT(colors(), testing::ElementsAre(LooksLike("#404040"), LooksLike("#404040"),
                                                LooksLike("#000080"), LooksLike("#000080")));
+    // An override changed in place is drawn as it now is, though the surface still has one.
+    surface.overrides.SetColor(ShaderProperties::MainColor, Color(0, 1, 0));
+    EXPECT_THAT(colors(), testing::ElementsAre(LooksLike("#404040"), LooksLike("#404040"),
+                                               LooksLike("#008000"), LooksLike("#008000")));
     surface.texture = HalfRed();
     surface.overrides.Clear();
     surface.tint = Color::White();

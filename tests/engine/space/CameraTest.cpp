@@ -283,5 +283,50 @@ TEST_F(CameraTest, LeavesOutWhatLiesWhollyBeyondAnEdgeOfThePicture) {
     }
 }
 
+// A face that two sheets lend their light to draws the first that can be drawn so, and the other sheet draws
+// itself; whichever goes first, the face or a sheet, the others draw as if it had never lent.
+TEST_F(CameraTest, AFaceDrawsTheLightOfOneSheetAtATimeAndOutlivesThem) {
+    Build(R"(
+        MeshObject { objectName: "Face"; materials: Material {} }
+        MeshObject { objectName: "First"; materials: Material { blend: Material.Add } }
+        MeshObject { objectName: "Second"; materials: Material { blend: Material.Add } }
+    )");
+    const Ref<MeshRenderer> face = Find<MeshRenderer>("Face");
+    const Ref<MeshRenderer> first = Find<MeshRenderer>("First");
+    const Ref<MeshRenderer> second = Find<MeshRenderer>("Second");
+    const Shader& lit = Shader::Find("Lit");
+    first->SetLightOn(face.Get(), &lit);
+    second->SetLightOn(face.Get(), &lit);
+    const auto drawn = [](const Ref<MeshRenderer>& renderer) {
+        QStringList shaders;
+        for (const Surface& surface : renderer->Surfaces(QMatrix4x4())) {
+            shaders.append(surface.shader ? surface.shader->Name() + " of " + surface.material->objectName()
+                                          : surface.material->ShaderName());
+        }
+        return shaders;
+    };
+    first->SharedMaterial()->setObjectName("first");
+    second->SharedMaterial()->setObjectName("second");
+    EXPECT_EQ(face->LightDrawnHere(), first.Get());
+    EXPECT_EQ(drawn(face), QStringList{"Lit of first"});
+    EXPECT_EQ(drawn(first), QStringList{});
+    EXPECT_EQ(drawn(second), QStringList{"Unlit"});
+
+    first->SetEnabled(false);
+    EXPECT_EQ(drawn(face), QStringList{"Lit of second"});
+    EXPECT_EQ(drawn(second), QStringList{});
+    Destroy(second->Item());
+    StepFrames();
+    EXPECT_EQ(drawn(face), QStringList{"Unlit"});
+
+    first->SetEnabled(true);
+    EXPECT_EQ(drawn(face), QStringList{"Lit of first"});
+    Destroy(face->Item());
+    StepFrames();
+    EXPECT_EQ(drawn(first), QStringList{"Unlit"});
+    first->SetLightOn(nullptr, nullptr);
+    EXPECT_EQ(drawn(first), QStringList{"Unlit"});
+}
+
 } // namespace
 } // namespace Vexlin::Testing

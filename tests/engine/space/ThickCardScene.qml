@@ -60,6 +60,7 @@ Canvas {
             MeshCollider {}
         }
         MeshObject {
+            objectName: "Edge"
             shape: MeshFilter.CardEdge; size: cardSize; cornerRadius: cardCorner
             materials: Material { shader: "Lit"; color: "lime"; property vector3d _Ambient: Qt.vector3d(1, 1, 1) }
         }

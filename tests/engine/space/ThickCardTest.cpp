@@ -3,6 +3,8 @@
 #include "engine/input/GraphicRaycaster.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/Raycaster.h"
+#include "engine/rendering/ShaderProperties.h"
+#include "engine/rendering/StencilMarks.h"
 #include "engine/rendering/SurfaceItem.h"
 #include "engine/space/Camera.h"
 #include "engine/space/MeshRenderer.h"
@@ -315,6 +317,37 @@ TEST_P(ThickCardTest, AFadedPictureOrAFaceDrawnBeforeItsRimKeepsTheLayer) {
         Turn(angle);
         EXPECT_EQ(eye->SmoothsOutlines(), outlines) << angle;
         EXPECT_EQ(LayeredItems().size(), outlines ? 0 : 1) << angle;
+    }
+}
+
+// Each surface that smooths its outline is drawn by the shader baked for that shape alone, which draws what
+// the shader for every shape and stencil draws: a material that compares with a stencil takes that one.
+TEST_P(ThickCardTest, TheShaderBakedForAnOutlineAloneDrawsTheSamePicture) {
+    if (GetParam() < 2) {
+        GTEST_SKIP() << "Unsmoothed, nothing smooths its outline.";
+    }
+    Named("Sparks")->SetActive(false);
+    Named<MeshRenderer>("Front")->GetMaterial(1)->SetBlend(Material::BlendMode::Add);
+    std::vector<Ref<Material>> materials;
+    for (const char* name : {"Front", "Back", "Edge"}) {
+        const Ref<MeshRenderer> renderer = Named<MeshRenderer>(name);
+        for (int slot = 0; slot < renderer->MaterialCount(); ++slot) {
+            materials.push_back(renderer->GetMaterial(slot));
+        }
+    }
+    for (const float angle : {40.0F, 100.0F}) {
+        for (const Ref<Material>& material : materials) {
+            material->SetInt(ShaderProperties::StencilComparison, 0);
+        }
+        Turn(angle);
+        ASSERT_TRUE(Named<Camera>("Eye")->SmoothsOutlines()) << angle;
+        const QImage baked = Grab();
+        // Compared with no mark, the stencil's test always passes.
+        for (const Ref<Material>& material : materials) {
+            material->SetInt(ShaderProperties::StencilComparison, StencilMarks::NotEqual);
+        }
+        StepFrames();
+        EXPECT_EQ(Difference(baked, Grab()), 0) << angle;
     }
 }
 

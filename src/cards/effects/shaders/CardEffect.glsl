@@ -68,9 +68,11 @@ vec4 Shade() {
     // The face as it draws alone; the sheet has no picture of its own, so its tint is the colour alone.
     vec4 face = MainTexture() * _FaceColor * vertexColor;
     vec4 sheet = OnSheet(_Color * vertexColor);
-    // What the sheet adds over the face, before the face's own alpha scales the colour when it is blended.
+    // What the sheet adds over the face, divided by the share of the colour that blending keeps of the face:
+    // its alpha, or all of it for an opaque face.
     vec3 added = sheet.rgb * clamp(sheet.a, 0.0, 1.0);
-    return vec4(face.rgb + added / max(face.a, 1.0 / 255.0), face.a);
+    float kept = int(blendMode) == 4 ? 1.0 : clamp(face.a, 1.0 / 255.0, 1.0);
+    return vec4(face.rgb + added / kept, face.a);
 }
 #else
 vec4 Shade() {

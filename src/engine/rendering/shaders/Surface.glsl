@@ -6,6 +6,15 @@
 #define PROPERTIES
 #endif
 
+// The software rasteriser runs every branch for every pixel, whatever decides it, so each shader is also baked
+// for each shape of outline alone (SURFACE_OUTLINE: 0 none, 1 a face, 2 a rim around one), with no stencil's
+// test, for the surfaces that need no more (`Shader::Variant`).
+#ifdef SURFACE_OUTLINE
+#define OUTLINE_KIND SURFACE_OUTLINE
+#else
+#define OUTLINE_KIND int(outline.w)
+#endif
+
 const int MaxLights = 4;
 
 layout(location = 0) in vec2 uv;
@@ -47,7 +56,7 @@ vec4 Sample(sampler2D picture, vec2 place) {
 // The texture coordinates, brought back inside the outline where the mesh has been widened beyond it (see
 // Surface.vert), so that a pixel on the rim shows what lies just inside it.
 vec2 WithinOutline() {
-    int kind = int(outline.w);
+    int kind = OUTLINE_KIND;
     if (kind == 1) {
         vec2 halfSize = abs(outline.xy);
         vec2 place = (uv - 0.5) * 2.0 * halfSize;
@@ -96,15 +105,18 @@ void GatherLight(float shininess, out vec3 diffuse, out vec3 specular) {
     }
 }
 
-// The tests are: always, inside the shape, outside it, never.
+// The tests are: always, inside the shape, outside it, never. A shader baked with no stencil's test is only
+// ever given the first or the last.
 bool PassesStencil() {
     int test = int(stencilTest);
-    if (test == 0 || test == 3) {
-        return test == 0;
+#ifndef SURFACE_OUTLINE
+    if (test == 1 || test == 2) {
+        vec2 place = stencilPosition.xy / stencilPosition.z;
+        bool isInside = Sample(stencilShape, place).a > 0.5 && place == clamp(place, 0.0, 1.0);
+        return isInside == (test == 1);
     }
-    vec2 place = stencilPosition.xy / stencilPosition.z;
-    bool isInside = Sample(stencilShape, place).a > 0.5 && place == clamp(place, 0.0, 1.0);
-    return isInside == (test == 1);
+#endif
+    return test == 0;
 }
 
 // The modes are those of Material::BlendMode: transparency, add, multiply, multiply twice, opaque.
@@ -153,7 +165,7 @@ vec2 RimStepNormal(float step) {
 // the rim reaches on under it, and the face is drawn later. The rim fades where a face beyond it turns away,
 // and where it turns away itself, between two of its flat steps: there it fades over its last pixel inwards.
 float OutlineCoverage() {
-    int kind = int(outline.w);
+    int kind = OUTLINE_KIND;
     if (kind == 1) {
         vec2 halfSize = abs(outline.xy);
         vec2 place = (uv - 0.5) * 2.0 * halfSize;

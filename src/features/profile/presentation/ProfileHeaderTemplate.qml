@@ -30,7 +30,15 @@ Panel {
 
     // Behind the rows, in the edition's accent: a light behind the avatar for the user, one from the far side,
     // where their buttons are, for anyone else; and on the own profile page, an edge in the accent.
-    Image { id: backdrop; parent: header.background; anchors.fill: parent; radius: header.radius; color: Theme.accent }
+    Image {
+        id: backdrop
+
+        parent: header.background
+        anchors.fill: parent
+        radius: header.radius
+        color: Theme.accent
+        colorBeneath: header.background.color
+    }
     FlatBox {
         id: outline
 
