@@ -329,6 +329,10 @@ TEST_F(ImageTest, AChangeToAShownPictureOrBoxDrawsAsOneMadeWithIt) {
         {"RawImage", "color", "'#c0ffd040'", "radius: 60", "color: '#ffd040'"},
         {"Image", "colorBeneath", "'transparent'", "radius: 100; color: '#80ffffff'",
          "colorBeneath: '#c03020'"},
+        // The colour beneath a rounded picture, or an opaque box's own, changes to another opaque one: the
+        // middle drawn apart is mixed over the new colour.
+        {"Image", "colorBeneath", "'#30c060'", "radius: 100; color: '#80ffffff'", "colorBeneath: '#c03020'"},
+        {"FlatBox", "color", "'#40d0ff'", "border.width: 12; border.color: '#a0ff0000'", "color: '#ffd040'"},
     };
     // The two soften their edges alike but for a rounding here and there.
     constexpr int Tolerance = 40;
