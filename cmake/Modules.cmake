@@ -134,6 +134,9 @@ function(_vexlin_add_resources target generated resources)
         ${PROJECT_SOURCE_DIR}/tests/*.glsl)
     # A surface shader (one that includes Surface.glsl, itself or through other .glsl files) is baked once more
     # for each shape of outline, tested against no stencil (see Surface.glsl).
+    # Which shaders those are is read from the files as the build is configured, so an edit to any of them
+    # configures it again: an incremental build bakes what a fresh one does.
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${shader_includes})
     set(surface_includes "Surface\\.glsl")
     set(grown TRUE)
     while(grown)
@@ -158,6 +161,7 @@ function(_vexlin_add_resources target generated resources)
         if(file MATCHES "\\.(frag|vert)$")
             set(variants "")
             if(file MATCHES "\\.frag$")
+                set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
                 file(READ ${file} text)
                 if(text MATCHES "#include \"([^\"]*/)?(${surface_include})\"")
                     set(variants plain face rim)

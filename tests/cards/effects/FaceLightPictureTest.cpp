@@ -7,6 +7,7 @@
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/engine/FakeGyroscope.h"
 #include "tests/support/engine/Pixels.h"
+#include "tests/support/engine/SurfaceShaders.h"
 
 #include <QPainter>
 
@@ -95,6 +96,15 @@ protected:
 };
 
 // Each effect that adds light draws it in the face's own pass, and the picture is the face under its sheet.
+// Each effect, drawn on its sheet or through the face, includes the surface's helpers through its own files,
+// and is baked for each outline alone as a shader that includes them itself is.
+TEST_F(FaceLightPictureTest, EachEffectIsBakedForEachOutlineAloneThroughTheFilesItIncludes) {
+    const SurfaceShaders found = FindSurfaceShaders(u":/cards/effects/");
+    EXPECT_GE(found.count, 2);
+    EXPECT_EQ(found.count, found.files);
+    EXPECT_THAT(found.unbaked, testing::IsEmpty());
+}
+
 TEST_F(FaceLightPictureTest, TheFaceDrawsTheLightOfEachAddingEffectAsItsSheetWould) {
     for (const auto& [effect, shader] : {std::pair{"HoloFoilMeshVfxTemplate", "HoloFoil"},
                                          std::pair{"GoldSweepMeshVfxTemplate", "GoldSweep"},

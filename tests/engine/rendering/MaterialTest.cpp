@@ -5,6 +5,7 @@
 #include "engine/rendering/SurfaceMaterial.h"
 #include "tests/support/engine/EngineTest.h"
 #include "tests/support/engine/Pixels.h"
+#include "tests/support/engine/SurfaceShaders.h"
 
 #include <private/qshader_p.h>
 
@@ -151,6 +152,14 @@ TEST_F(MaterialTest, EachSurfaceIsDrawnByTheShaderBakedForWhatItNeedsAlone) {
             << int(variant);
         EXPECT_TRUE(Shader::Default().FragmentStage(variant).isValid()) << int(variant);
     }
+}
+
+// Which shaders are baked for each outline alone is read from their files as the build is configured: an edit
+// that makes a shader draw surfaces configures it again, so an incremental build has those stages too.
+TEST_F(MaterialTest, EveryShaderThatDrawsSurfacesIsBakedForEachOutlineAlone) {
+    const SurfaceShaders found = FindSurfaceShaders(u":/engine/");
+    EXPECT_GE(found.count, 2);
+    EXPECT_THAT(found.unbaked, testing::IsEmpty());
 }
 
 TEST_F(MaterialTest, ASurfaceIsDrawnAsItNowIsWhetherItMovedOrItsValuesChanged) {
