@@ -68,8 +68,8 @@ public:
     void SetColorBeneath(Color beneath);
 
     /// Has a child node draw `middle`, a part of the picture with nothing cut from it, mixed over `beneath`
-    /// and opaque, as `SetColorBeneath` has it; the middles of one colour's boxes share a texture, so Qt
-    /// Quick draws them all in one batch. None without a middle.
+    /// and opaque, as `SetColorBeneath` has it. The middles of boxes of any colour share the white picture,
+    /// so Qt Quick draws those of one clip and batch root in one batch. None without a middle.
     void ShowMiddle(const MeshPtr& middle, const TexturePtr& texture, Color tint, Color beneath,
                     QQuickWindow* window);
 

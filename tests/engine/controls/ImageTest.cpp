@@ -245,7 +245,7 @@ TEST_F(ImageTest, ARoundedBoxOfAnOpaqueColourDrawsItsMiddleOpaqueAndTheSameAsWho
     // On the left, a panel's plate of an opaque colour with its light edge, a picture mixed over the plate's
     // colour, and a bordered box of an opaque colour; on the right the same drawn whole and blended: the
     // pictures as a picture layer's (with no layer around them, drawn as themselves), the box a shade short
-    // of opaque. Each also faded, turned and scaled.
+    // of opaque. Each also faded, turned, scaled, drawn in a layer and clipped turned.
     const TexturePtr picture = Light({32, 64}, 96);
     const auto side = [](int x, const QString& whole, const QString& boxColor, const QString& holder) {
         return QString(R"(
@@ -262,7 +262,8 @@ TEST_F(ImageTest, ARoundedBoxOfAnOpaqueColourDrawsItsMiddleOpaqueAndTheSameAsWho
             .arg(x)
             .arg(whole, boxColor, holder);
     };
-    for (const QString holder : {"", "opacity: 0.5", "rotation: 12", "scale: 0.7"}) {
+    for (const QString holder : {"", "opacity: 0.5", "rotation: 12", "scale: 0.7", "layer.enabled: true",
+                                 "rotation: 12; clip: true"}) {
         Destroy(root);
         Show("Item { Rectangle { width: 1000; height: 500; color: '#30a050' }" +
              side(40, "false", "#3a4050", holder) + side(540, "true", "#fe3a4050", holder) + "}");
@@ -329,6 +330,10 @@ TEST_F(ImageTest, AChangeToAShownPictureOrBoxDrawsAsOneMadeWithIt) {
         {"RawImage", "color", "'#c0ffd040'", "radius: 60", "color: '#ffd040'"},
         {"Image", "colorBeneath", "'transparent'", "radius: 100; color: '#80ffffff'",
          "colorBeneath: '#c03020'"},
+        // The colour beneath a rounded picture, or an opaque box's own, changes to another opaque one: the
+        // middle drawn apart is mixed over the new colour.
+        {"Image", "colorBeneath", "'#30c060'", "radius: 100; color: '#80ffffff'", "colorBeneath: '#c03020'"},
+        {"FlatBox", "color", "'#40d0ff'", "border.width: 12; border.color: '#a0ff0000'", "color: '#ffd040'"},
     };
     // The two soften their edges alike but for a rounding here and there.
     constexpr int Tolerance = 40;
