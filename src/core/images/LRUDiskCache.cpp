@@ -17,6 +17,8 @@
 #include <QSaveFile>
 #include <QStorageInfo>
 
+#include <utility>
+
 namespace Vexlin::Caching {
 namespace {
 
@@ -95,7 +97,7 @@ void LRUDiskCache::ChangeMode(CacheMode mode) {
 }
 
 void LRUDiskCache::Add(const QString& key, const QByteArray& data) {
-    if (keysBeingWritten.contains(key) || data.size() > maxSize || purge.IsRunning()) {
+    if (emptying > 0 || keysBeingWritten.contains(key) || data.size() > maxSize || purge.IsRunning()) {
         return;
     }
     if (!HasRoomFor(data)) {
@@ -154,6 +156,19 @@ void LRUDiskCache::EndAdding(const Writing& writing) {
         AdjustTotalSize(-writing.data.size());
     }
     keysBeingWritten.remove(writing.key);
+    if (keysBeingWritten.isEmpty() && writesEnded) {
+        std::exchange(writesEnded, std::nullopt)->TrySetResult();
+    }
+}
+
+Task<> LRUDiskCache::WritesEnded() {
+    if (keysBeingWritten.isEmpty()) {
+        return Task<>::Completed();
+    }
+    if (!writesEnded) {
+        writesEnded.emplace();
+    }
+    return writesEnded->GetTask();
 }
 
 Task<QByteArray> LRUDiskCache::Read(const QString& key) const {
@@ -179,10 +194,15 @@ Task<bool> LRUDiskCache::Remove(QString key) {
     co_return true;
 }
 
+// A file written as the folder goes would outlive it, or be counted once it has gone: the writes under way
+// end first.
 Task<> LRUDiskCache::Empty() {
     StopCurrentPurge();
+    ++emptying;
+    co_await WritesEnded();
     co_await DiskCacheManager::DeleteDirectory(directoryPath);
     Measure();
+    --emptying;
 }
 
 bool LRUDiskCache::IsFileInCache(const QString& key) const {

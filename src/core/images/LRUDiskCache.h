@@ -3,6 +3,7 @@
 #include "core/prefs/AppSettingsPlayerPref.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Task.h"
+#include "engine/tasks/TaskCompletionSource.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -34,7 +35,7 @@ public:
     /// Ends once the file is gone, and tells whether there was one.
     Task<bool> Remove(QString key);
 
-    /// Deletes everything.
+    /// Deletes everything, the files still being written among them, and adds nothing until it has.
     Task<> Empty();
 
     /// From what the cache knows of its folder, without asking the disk: a look-up comes with every picture
@@ -81,6 +82,8 @@ private:
     void StopCurrentPurge();
     Task<> DeleteFile(QFileInfo file);
     void AdjustTotalSize(qint64 bytes);
+    /// Ends once no file is being written.
+    Task<> WritesEnded();
     void Measure();
     static QString FileName(const QString& key);
     /// The name of the key's file, worked out only if it is not among the names kept.
@@ -92,6 +95,10 @@ private:
     qint64 totalSize = 0;
     qint64 availableDiskSpace = 0;
     QSet<QString> keysBeingWritten;
+    /// Set as the last file being written ends, for an emptying that waits for it.
+    std::optional<TaskCompletionSource<>> writesEnded;
+    /// How many emptyings are under way.
+    int emptying = 0;
     /// The names of the files in the folder: those found when it was measured, then each one written or
     /// deleted. A file that goes behind the cache's back reads as empty, and is forgotten once it is removed.
     QSet<QString> fileNames;

@@ -78,6 +78,23 @@ TEST_F(ImageDiskCache, KeepsEveryKeyApartAndInsideItsFolder) {
     EXPECT_FALSE(cache.IsFileInCache(keys[0]));
 }
 
+// A file still being written as the cache is emptied goes with the others, and none is added meanwhile: the
+// folder and what the cache knows of it agree once it is empty.
+TEST_F(ImageDiskCache, EmptyingTakesTheFilesStillBeingWritten) {
+    Caching::LRUDiskCache cache("Images", CacheMode::Medium);
+    for (int round = 0; round < 20; ++round) {
+        cache.Add("written", QByteArray(64 * 1024, 'x'));
+        const Task<> emptied = cache.Empty();
+        cache.Add("added meanwhile", "x");
+        Await(emptied);
+        StepFrames(2);
+        ASSERT_TRUE(QDir(DataFolder::File("Images")).entryList(QDir::Files).isEmpty()) << round;
+        ASSERT_FALSE(cache.IsFileInCache("written")) << round;
+        ASSERT_FALSE(cache.IsFileInCache("added meanwhile")) << round;
+        ASSERT_EQ(cache.TotalSize(), 0) << round;
+    }
+}
+
 // Files are named by the SHA-256 of their keys, as earlier runs named them, however many keys the cache has
 // been asked about and however often: it keeps the names of those asked about lately.
 TEST_F(ImageDiskCache, NamesEachFileByTheDigestOfItsKeyHoweverOftenItIsAskedAbout) {
