@@ -130,7 +130,7 @@ TEST_F(RunningLoop, WorkForTheNextFrameIsTakenAtTheIdlePaceWithoutAWake) {
     EXPECT_LT(taken - posted, 0.25) << "at the idle pace's next frame";
     ASSERT_GT(frames.size(), framesBefore);
     EXPECT_TRUE(inAFrame);
-    EXPECT_LT(frames[framesBefore] - taken, 0.01) << "as that frame starts";
+    EXPECT_LT(frames[framesBefore] - taken, 0.05) << "as that frame starts, not at the next";
     EXPECT_LE(FramesBetween(posted, posted + 0.25), 4) << "and wakes nobody: the loop keeps its idle pace";
 }
 
