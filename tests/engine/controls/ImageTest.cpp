@@ -41,6 +41,20 @@ protected:
         return Texture::FromImage(light);
     }
 
+    /// 256 by 256, downloaded with its mipmaps, each level in a colour of its own: red, green, blue, yellow
+    /// and on. A pixel read from two levels shows both.
+    static TexturePtr ColouredLevels() {
+        const std::array<QColor, 9> colours{Qt::red,     Qt::green, Qt::blue,    Qt::yellow,   Qt::cyan,
+                                            Qt::magenta, Qt::white, Qt::darkRed, Qt::darkGreen};
+        auto decoded = std::make_shared<Texture::Decoded>();
+        for (int level = 0, side = 256; side >= 1; ++level, side /= 2) {
+            QImage image(side, side, QImage::Format_RGB32);
+            image.fill(colours[level]);
+            (level == 0 ? decoded->picture : decoded->smallerLevels.emplace_back()) = image;
+        }
+        return Texture::FromDecoded(decoded);
+    }
+
     /// How a picture's pixels in `area`, every third one, differ from those `offset` to their right: the
     /// worst difference in a channel and where, and how many of the points differ by more than `tolerance`.
     struct Comparison {
@@ -558,18 +572,7 @@ TEST_F(ImageTest, PicturesDrawnSmallAtAnyPlaceReadTheMipmapsOfTheirSizeAsQtsOwnI
 }
 
 TEST_F(ImageTest, ARoundedPictureDrawnBetweenTwoOfItsLevelsReadsTheFinerOneAlone) {
-    // Each level of the picture's mipmaps in a colour of its own: a pixel read from two levels shows both.
-    const std::array<QColor, 9> colours{Qt::red,     Qt::green, Qt::blue,    Qt::yellow,   Qt::cyan,
-                                        Qt::magenta, Qt::white, Qt::darkRed, Qt::darkGreen};
-    const auto levels = [&colours] {
-        auto decoded = std::make_shared<Texture::Decoded>();
-        for (int level = 0, side = 256; side >= 1; ++level, side /= 2) {
-            QImage image(side, side, QImage::Format_RGB32);
-            image.fill(colours[level]);
-            (level == 0 ? decoded->picture : decoded->smallerLevels.emplace_back()) = image;
-        }
-        return Texture::FromDecoded(decoded);
-    };
+    const auto levels = &ColouredLevels;
     // On the screen larger than the picture, and a little over, half way and most of the way down from the
     // size of one level to the next: the blend of two would mix them in the last three.
     const QPointF pixel =
@@ -588,6 +591,48 @@ TEST_F(ImageTest, ARoundedPictureDrawnBetweenTwoOfItsLevelsReadsTheFinerOneAlone
         const QImage picture = Grab();
         EXPECT_THAT(Testing::ColorAt(picture, QPointF(side / 2, side / 2)), LooksLike(row.colour))
             << row.shownPixels << " pixels";
+    }
+}
+
+TEST_F(ImageTest, APictureDrawnRoundedAndPlainAtOnceBlendsItsLevelsWherePlain) {
+    // The rounded drawing reads one level of the texture; the plain one beside it, of the same texture, must
+    // blend two as one of a texture of its own does, whichever is drawn first, in the same frame or after.
+    const QPointF pixel =
+        Engine::Stage()->mapToScene(QPointF(1, 0)) - Engine::Stage()->mapToScene(QPointF(0, 0));
+    const double side = 90 / pixel.x();
+    const QString rounded = QString("Image { objectName: 'rounded'; x: 0; width: %1; height: %1; radius: %2 }")
+                                .arg(side)
+                                .arg(side / 8);
+    const QString plain = QString("Image { objectName: 'plain'; x: %1; width: %2; height: %2 }\n"
+                                  "Image { objectName: 'alone'; x: %3; width: %2; height: %2 }")
+                              .arg(side * 1.5)
+                              .arg(side)
+                              .arg(side * 3);
+    for (const bool roundedFirst : {true, false}) {
+        for (const bool plainLater : {false, true}) {
+            const QString what = QString(roundedFirst ? "rounded first" : "plain first") +
+                                 (plainLater ? ", plain a frame later" : ", in one frame");
+            Destroy(root);
+            Show(roundedFirst ? rounded + "\n" + plain : plain + "\n" + rounded);
+            const TexturePtr shared = ColouredLevels();
+            Named<Image>("rounded")->SetTexture(shared);
+            Named<Image>("alone")->SetTexture(ColouredLevels());
+            if (plainLater) {
+                Named<Image>("plain")->setVisible(false);
+                Grab();
+                Named<Image>("plain")->setVisible(true);
+            }
+            Named<Image>("plain")->SetTexture(shared);
+            for (int frame = 0; frame < 2; ++frame) {
+                const QImage picture = Grab();
+                const QColor alone = Testing::ColorAt(picture, QPointF(side * 3.5, side / 2));
+                EXPECT_THAT(Testing::ColorAt(picture, QPointF(side / 2, side / 2)), LooksLike("#00ff00"))
+                    << qPrintable(what) << ", frame " << frame;
+                EXPECT_THAT(Testing::ColorAt(picture, QPointF(side * 2, side / 2)), LooksLike(alone.name()))
+                    << qPrintable(what) << ", frame " << frame;
+                EXPECT_TRUE(alone.green() > 40 && alone.blue() > 40) << "which is " << qPrintable(alone.name());
+            }
+        }
     }
 }
 
