@@ -571,6 +571,72 @@ TEST_F(ImageTest, PicturesDrawnSmallAtAnyPlaceReadTheMipmapsOfTheirSizeAsQtsOwnI
     }
 }
 
+TEST_F(ImageTest, APictureOnThePageDrawnSmallReadsTheFinerOfTheTwoLevelsItsSizeLiesBetween) {
+    // Checks of 2, 8 and 32 pixels, one in each channel, on the shared page; each shown where its size lies
+    // closer to the coarser of two levels, so that the nearest one would be plainly blurrier than the finer.
+    QImage checks(128, 128, QImage::Format_RGB32);
+    for (int y = 0; y < checks.height(); ++y) {
+        for (int x = 0; x < checks.width(); ++x) {
+            const auto check = [&](int size) { return ((x / size + y / size) % 2) * 255; };
+            checks.setPixel(x, y, qRgb(check(2), check(8), check(32)));
+        }
+    }
+    const TexturePtr shared = Texture::FromImage(checks);
+    ASSERT_TRUE(SpriteSheet::Share(shared));
+    const QTemporaryDir folder;
+    const qreal pixel =
+        (Engine::Stage()->mapToScene(QPointF(1, 0)) - Engine::Stage()->mapToScene(QPointF(0, 0))).x();
+    const std::array levelsDown{0.7, 1.7, 2.6};
+    QString items;
+    for (size_t index = 0; index < levelsDown.size(); ++index) {
+        const double side = checks.width() / std::exp2(levelsDown[index]) / pixel;
+        const int level = int(std::floor(levelsDown[index]));
+        QImage halved = checks;
+        for (int step = 0; step < level; ++step) {
+            halved = halved.scaled(halved.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        const QString levelFile = folder.filePath(QString("checks-%1.png").arg(level));
+        ASSERT_TRUE(halved.save(levelFile));
+        items += QString("Image { objectName: 'paged%1'; x: %2; y: 10; width: %3; height: %3 }\n"
+                         "Quick.Image { x: %2; y: 210; width: %3; height: %3; source: '%4' }\n")
+                     .arg(index)
+                     .arg(10 + 150 * index)
+                     .arg(side)
+                     .arg(QUrl::fromLocalFile(levelFile).toString());
+    }
+    root = Instantiate("import QtQuick as Quick\nCanvas {\n" + items + "}");
+    StepFrames();
+    for (size_t index = 0; index < levelsDown.size(); ++index) {
+        Named<Image>(QString("paged%1").arg(index))->SetTexture(shared);
+    }
+    StepFrames();
+    const QImage screen = Grab();
+    const int below = int(std::round(200 * pixel));
+    for (size_t index = 0; index < levelsDown.size(); ++index) {
+        const double side = checks.width() / std::exp2(levelsDown[index]) / pixel;
+        const QRect inside = QRectF(Engine::Stage()->mapToScene(QPointF(10 + 150 * index, 10)),
+                                    Engine::Stage()->mapToScene(QPointF(10 + 150 * index + side, 10 + side)))
+                                 .toAlignedRect()
+                                 .adjusted(2, 2, -2, -2);
+        int worst = 0;
+        QString where;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor flat(screen.pixel(x, y));
+                const QColor qt(screen.pixel(x, y + below));
+                const int difference =
+                    std::max({std::abs(flat.red() - qt.red()), std::abs(flat.green() - qt.green()),
+                              std::abs(flat.blue() - qt.blue())});
+                if (difference > worst) {
+                    worst = difference;
+                    where = QString("%1, %2: %3 against %4").arg(x).arg(y).arg(flat.name(), qt.name());
+                }
+            }
+        }
+        EXPECT_LE(worst, 4) << levelsDown[index] << " levels down, at " << where.toStdString();
+    }
+}
+
 TEST_F(ImageTest, ARoundedPictureDrawnBetweenTwoOfItsLevelsReadsTheFinerOneAlone) {
     const auto levels = &ColouredLevels;
     // On the screen larger than the picture, and a little over, half way and most of the way down from the
