@@ -41,6 +41,41 @@ protected:
         return Texture::FromImage(light);
     }
 
+    /// Checks of 2, 8 and 32 pixels, one in each channel, `side` pixels square: each fades into grey at its
+    /// own size, so a picture read from any level other than the one its size asks for looks plainly
+    /// different.
+    static QImage Checks(int side) {
+        QImage checks(side, side, QImage::Format_RGB32);
+        for (int y = 0; y < checks.height(); ++y) {
+            for (int x = 0; x < checks.width(); ++x) {
+                const auto check = [&](int size) { return ((x / size + y / size) % 2) * 255; };
+                checks.setPixel(x, y, qRgb(check(2), check(8), check(32)));
+            }
+        }
+        return checks;
+    }
+
+    /// The largest difference in a channel between the screen's pixels in `inside` and those `offset` from
+    /// them, and where it lies.
+    static std::pair<int, QString> WorstDifference(const QImage& screen, const QRect& inside, QPoint offset) {
+        int worst = 0;
+        QString where;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor flat(screen.pixel(x, y));
+                const QColor qt(screen.pixel(QPoint(x, y) + offset));
+                const int difference =
+                    std::max({std::abs(flat.red() - qt.red()), std::abs(flat.green() - qt.green()),
+                              std::abs(flat.blue() - qt.blue())});
+                if (difference > worst) {
+                    worst = difference;
+                    where = QString("%1, %2: %3 against %4").arg(x).arg(y).arg(flat.name(), qt.name());
+                }
+            }
+        }
+        return {worst, where};
+    }
+
     /// 256 by 256, downloaded with its mipmaps, each level in a colour of its own: red, green, blue, yellow
     /// and on. A pixel read from two levels shows both.
     static TexturePtr ColouredLevels() {
@@ -476,15 +511,7 @@ TEST_F(ImageTest, ADownloadedPictureDrawnSmallIsAsSmoothAsOneMadeHere) {
 }
 
 TEST_F(ImageTest, PicturesDrawnSmallAtAnyPlaceReadTheMipmapsOfTheirSizeAsQtsOwnImageDoes) {
-    // Checks of 2, 8 and 32 pixels, one in each channel: each fades into grey at its own size, so a picture
-    // read from any level other than the one its size asks for looks plainly different.
-    QImage checks(256, 256, QImage::Format_RGB32);
-    for (int y = 0; y < checks.height(); ++y) {
-        for (int x = 0; x < checks.width(); ++x) {
-            const auto check = [&](int size) { return ((x / size + y / size) % 2) * 255; };
-            checks.setPixel(x, y, qRgb(check(2), check(8), check(32)));
-        }
-    }
+    const QImage checks = Checks(256);
     const QTemporaryDir folder;
     const QString file = folder.filePath("checks.png");
     ASSERT_TRUE(checks.save(file));
@@ -551,36 +578,16 @@ TEST_F(ImageTest, PicturesDrawnSmallAtAnyPlaceReadTheMipmapsOfTheirSizeAsQtsOwnI
                                  .adjusted(inset, inset, -inset, -inset)
                                  .toAlignedRect()
                                  .adjusted(1, 1, -1, -1);
-        int worst = 0;
-        QString where;
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            for (int x = inside.left(); x <= inside.right(); ++x) {
-                const QColor flat(screen.pixel(x, y));
-                const QColor qt(screen.pixel(x + int(half.x()), y));
-                const int difference =
-                    std::max({std::abs(flat.red() - qt.red()), std::abs(flat.green() - qt.green()),
-                              std::abs(flat.blue() - qt.blue())});
-                if (difference > worst) {
-                    worst = difference;
-                    where = QString("%1, %2: %3 against %4").arg(x).arg(y).arg(flat.name(), qt.name());
-                }
-            }
-        }
+        const auto [worst, where] = WorstDifference(screen, inside, QPoint(int(half.x()), 0));
         // The two make their smaller levels each in its own way, a level or two apart.
         EXPECT_LE(worst, 4) << "picture " << index << " at " << where.toStdString();
     }
 }
 
 TEST_F(ImageTest, APictureOnThePageDrawnSmallReadsTheFinerOfTheTwoLevelsItsSizeLiesBetween) {
-    // Checks of 2, 8 and 32 pixels, one in each channel, on the shared page; each shown where its size lies
-    // closer to the coarser of two levels, so that the nearest one would be plainly blurrier than the finer.
-    QImage checks(128, 128, QImage::Format_RGB32);
-    for (int y = 0; y < checks.height(); ++y) {
-        for (int x = 0; x < checks.width(); ++x) {
-            const auto check = [&](int size) { return ((x / size + y / size) % 2) * 255; };
-            checks.setPixel(x, y, qRgb(check(2), check(8), check(32)));
-        }
-    }
+    // The checks on the shared page, each shown where its size lies closer to the coarser of two levels, so
+    // that the nearest one would be plainly blurrier than the finer.
+    const QImage checks = Checks(128);
     const TexturePtr shared = Texture::FromImage(checks);
     ASSERT_TRUE(SpriteSheet::Share(shared));
     const QTemporaryDir folder;
@@ -618,21 +625,7 @@ TEST_F(ImageTest, APictureOnThePageDrawnSmallReadsTheFinerOfTheTwoLevelsItsSizeL
                                     Engine::Stage()->mapToScene(QPointF(10 + 150 * index + side, 10 + side)))
                                  .toAlignedRect()
                                  .adjusted(2, 2, -2, -2);
-        int worst = 0;
-        QString where;
-        for (int y = inside.top(); y <= inside.bottom(); ++y) {
-            for (int x = inside.left(); x <= inside.right(); ++x) {
-                const QColor flat(screen.pixel(x, y));
-                const QColor qt(screen.pixel(x, y + below));
-                const int difference =
-                    std::max({std::abs(flat.red() - qt.red()), std::abs(flat.green() - qt.green()),
-                              std::abs(flat.blue() - qt.blue())});
-                if (difference > worst) {
-                    worst = difference;
-                    where = QString("%1, %2: %3 against %4").arg(x).arg(y).arg(flat.name(), qt.name());
-                }
-            }
-        }
+        const auto [worst, where] = WorstDifference(screen, inside, QPoint(0, below));
         EXPECT_LE(worst, 4) << levelsDown[index] << " levels down, at " << where.toStdString();
     }
 }
@@ -666,9 +659,10 @@ TEST_F(ImageTest, APictureDrawnRoundedAndPlainAtOnceBlendsItsLevelsWherePlain) {
     const QPointF pixel =
         Engine::Stage()->mapToScene(QPointF(1, 0)) - Engine::Stage()->mapToScene(QPointF(0, 0));
     const double side = 90 / pixel.x();
-    const QString rounded = QString("Image { objectName: 'rounded'; x: 0; width: %1; height: %1; radius: %2 }")
-                                .arg(side)
-                                .arg(side / 8);
+    const QString rounded =
+        QString("Image { objectName: 'rounded'; x: 0; width: %1; height: %1; radius: %2 }")
+            .arg(side)
+            .arg(side / 8);
     const QString plain = QString("Image { objectName: 'plain'; x: %1; width: %2; height: %2 }\n"
                                   "Image { objectName: 'alone'; x: %3; width: %2; height: %2 }")
                               .arg(side * 1.5)
@@ -696,7 +690,8 @@ TEST_F(ImageTest, APictureDrawnRoundedAndPlainAtOnceBlendsItsLevelsWherePlain) {
                     << qPrintable(what) << ", frame " << frame;
                 EXPECT_THAT(Testing::ColorAt(picture, QPointF(side * 2, side / 2)), LooksLike(alone.name()))
                     << qPrintable(what) << ", frame " << frame;
-                EXPECT_TRUE(alone.green() > 40 && alone.blue() > 40) << "which is " << qPrintable(alone.name());
+                EXPECT_TRUE(alone.green() > 40 && alone.blue() > 40)
+                    << "which is " << qPrintable(alone.name());
             }
         }
     }
