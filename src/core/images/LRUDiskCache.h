@@ -25,8 +25,9 @@ public:
 
     void ChangeMode(CacheMode mode);
 
-    /// Does nothing when the key has a file, during a purge, or when there is no room. Whether it has one is
-    /// found out on the worker that writes the file, or, when there is no room, before a purge is started.
+    /// Does nothing when the key has a file, during a purge or an emptying, or when there is no room. Whether
+    /// it has one is found out on the worker that writes the file, or, when there is no room, before a purge
+    /// is started.
     void Add(const QString& key, const QByteArray& data);
 
     /// Empty when the file cannot be read.

@@ -29,16 +29,27 @@ struct Wait {
     bool needsWaiter = false;
     std::optional<DelayEnd> delay;
     std::int64_t begunInFrame = Clock::FrameCount();
+    /// A delay's, while its token may give it up.
+    Registration givingUp;
 };
 
 std::vector<Wait> waits;
 std::vector<std::shared_ptr<TaskState>> endOfFrameWaits;
 
+/// Delays that their token ended before their time since the waits were last gone through. Nothing else ends
+/// a delay early, so while there are none, a delay still to come goes on without a look at its task: a screen
+/// may hold dozens of delays, and that look, at a task elsewhere in memory, is most of going through them.
+int delaysGivenUp = 0;
+
 Task<> Begin(std::function<bool()> isDue, const CancellationToken& token, bool needsWaiter = false,
              std::optional<DelayEnd> delay = {}) {
     const auto state = std::make_shared<TaskState>();
     state->FinishOn(token, TaskState::Status::Cancelled);
-    waits.push_back({state, std::move(isDue), needsWaiter, delay});
+    Wait& wait = waits.emplace_back(state, std::move(isDue), needsWaiter, delay);
+    if (delay && token.CanBeCancelled()) {
+        // Counted at once for a token already cancelled.
+        wait.givingUp = token.Register([] { ++delaysGivenUp; });
+    }
     return Task<>(state);
 }
 
@@ -54,6 +65,12 @@ std::optional<double> RealSecondsLeft(const DelayEnd& delay) {
         return left;
     }
     return Clock::TimeScale() > 0 ? std::optional(left / Clock::TimeScale()) : std::nullopt;
+}
+
+/// Whether the wait is a delay still to come that no token can have ended since the waits were last gone
+/// through: it goes on, as its poll would say.
+bool IsPlainlyAhead(const Wait& wait, bool anyGivenUp) {
+    return !anyGivenUp && delaysGivenUp == 0 && wait.delay && wait.delay->now() < wait.delay->end;
 }
 
 /// Resumes the waiters if the wait is over, and tells whether it goes on.
@@ -110,8 +127,10 @@ WaitUntil WaitWhile(std::function<bool()> condition, const CancellationToken& to
 void Detail::ResumeDueWaits() {
     static std::vector<Wait> polled;
     polled.swap(waits);
+    // One given up while these are gone through is seen by those after it now, and by all of them next time.
+    const bool anyGivenUp = std::exchange(delaysGivenUp, 0) > 0;
     for (Wait& wait : polled) {
-        if (Poll(wait)) {
+        if (IsPlainlyAhead(wait, anyGivenUp) || Poll(wait)) {
             waits.push_back(std::move(wait));
         }
         wait.state.reset();

@@ -711,6 +711,43 @@ TEST_F(Tasks, TheFirstDelayToEndIsKnownInRealTime) {
     EXPECT_NEAR(Detail::NextDelayEnd()->count(), 5, 1e-6);
 }
 
+Task<> CancelInTheNextFrame(CancellationSource before, CancellationSource after) {
+    co_await NextFrame();
+    before.Cancel();
+    after.Cancel();
+}
+
+// Delays still to come are passed over without a look at their tasks, so a given-up one must still go at the
+// first look after: held on, it would keep its task and its token to its end, an hour from now.
+TEST_F(Tasks, ADelayGivenUpGoesFromTheWaitsAtTheFirstLookAfter) {
+    const CancellationSource before;
+    const CancellationSource after;
+    const CancellationSource atOnce;
+    const std::weak_ptr<Detail::TaskState> earlier = Delay(1h, before.Token()).State();
+    CancelInTheNextFrame(before, after);
+    const std::weak_ptr<Detail::TaskState> later = Delay(1h, after.Token()).State();
+    const std::weak_ptr<Detail::TaskState> untouched = Delay(1h, atOnce.Token()).State();
+    const Task<> ending = Delay(2s);
+
+    StepFrames();
+    EXPECT_FALSE(earlier.expired()) << "looked at before it was given up";
+    EXPECT_TRUE(later.expired()) << "given up by a waiter that resumed before it in the same frame";
+    EXPECT_FALSE(untouched.expired());
+
+    StepFrames();
+    EXPECT_TRUE(earlier.expired());
+    EXPECT_FALSE(untouched.expired());
+
+    atOnce.Cancel();
+    const std::weak_ptr<Detail::TaskState> begunGivenUp = Delay(1h, atOnce.Token()).State();
+    StepFrames();
+    EXPECT_TRUE(untouched.expired()) << "given up between frames";
+    EXPECT_TRUE(begunGivenUp.expired()) << "begun on a cancelled token";
+    EXPECT_TRUE(ending.IsRunning());
+    StepTime(2s);
+    EXPECT_TRUE(ending.IsSucceeded());
+}
+
 TEST_F(Tasks, AWorkerJobDeliversInTheNextFrame) {
     const Task<QThread*> job = RunOnWorker([] {
         QThread::msleep(20);

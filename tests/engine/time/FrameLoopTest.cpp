@@ -106,6 +106,34 @@ TEST_F(RunningLoop, WorkHandedOverIsTakenBetweenFramesWithoutWaitingForTheNext) 
     EXPECT_EQ(seen[1].second, seen[1].first);
 }
 
+// Bookkeeping that nothing waits for, such as a file's writing, handed over from another thread once the loop
+// idles: the idle pace's next frame takes it, as it starts, and the loop keeps that pace. Something that
+// waits for it all the same, such as an emptying of the picture cache, waits no longer than an idle frame.
+TEST_F(RunningLoop, WorkForTheNextFrameIsTakenAtTheIdlePaceWithoutAWake) {
+    std::atomic<double> posted = 0;
+    double taken = 0;
+    bool inAFrame = false;
+    std::size_t framesBefore = 0;
+    std::thread worker([&] {
+        std::this_thread::sleep_for(1s);
+        posted = Now();
+        PostToNextFrame([&] {
+            taken = Now();
+            inAFrame = FrameLoop::RunsFrame();
+            framesBefore = frames.size();
+        });
+    });
+    Run(1800ms);
+    worker.join();
+
+    ASSERT_GT(taken, 0) << "an idle loop takes it";
+    EXPECT_LT(taken - posted, 0.25) << "at the idle pace's next frame";
+    ASSERT_GT(frames.size(), framesBefore);
+    EXPECT_TRUE(inAFrame);
+    EXPECT_LT(frames[framesBefore] - taken, 0.05) << "as that frame starts, not at the next";
+    EXPECT_LE(FramesBetween(posted, posted + 0.25), 4) << "and wakes nobody: the loop keeps its idle pace";
+}
+
 TEST_F(RunningLoop, AFrameAskedForByATimeComesThenAndOnlyOnce) {
     // At ten frames a second, asked for 20 ms on: as the fourth frame ends, and once the seventh has ended,
     // before the loop has scheduled the next. The pace's next frame would come about 100 ms after each one's
