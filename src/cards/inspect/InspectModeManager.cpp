@@ -375,7 +375,15 @@ Ref<Transform> InspectModeManager::RotationRoot(bool horizontal) const {
         return {};
     }
     const Ref<SceneObject> root = horizontal ? card->HorizontalRotationRoot() : card->VerticalRotationRoot();
-    return root ? Transform::Of(root) : Ref<Transform>();
+    if (!root) {
+        return {};
+    }
+    // The same root keeps its transform while that lives and stays its own.
+    KeptRoot& kept = horizontal ? keptHorizontalRoot : keptVerticalRoot;
+    if (kept.root != root || !kept.transform || SceneObject::Of(kept.transform) != root) {
+        kept = {root, Transform::Of(root)};
+    }
+    return kept.transform;
 }
 
 InspectModeManager::TransitionEnds InspectModeManager::FrameTarget(TransitionType type,

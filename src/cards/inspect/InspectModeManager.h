@@ -188,6 +188,15 @@ private:
     Vector2 normalizedPan;
     float normalizedZoom = 0;
     Vector2 swipeMomentum;
+
+    /// A rotation root of the card and its transform, found once: a turn asks for both roots at every frame,
+    /// and finding an object's transform looks through its children.
+    struct KeptRoot {
+        Ref<SceneObject> root;
+        Ref<Transform> transform;
+    };
+    mutable KeptRoot keptHorizontalRoot;
+    mutable KeptRoot keptVerticalRoot;
 };
 
 } // namespace Vexlin::InspectMode

@@ -186,9 +186,11 @@ private:
 /// Qt lists each item of a window that changes in any way, or that comes to the window, with what changed,
 /// until the next frame syncs. The list is read as each walk begins and as each frame syncs, before the sync
 /// empties it: under the threaded loop that is on the thread that draws, while the main thread waits. An item
-/// whose size, content (the text of a `Text` reaches past its size), children or parent changed is worked out
-/// again when next asked, with all above it; one that only moved, turned or was scaled in its parent, only
-/// what lies above it; one that was only shown, hidden, faded, clipped or stacked anew, nothing.
+/// whose size, children or parent changed is worked out again when next asked, with all above it, and so is
+/// one whose content changed its own bounds (the text of a `Text` reaches past its size); one whose content
+/// left its bounds as they were (a camera's view draws a new picture at every frame of a turn) keeps what is
+/// known; one that only moved, turned or was scaled in its parent, only what lies above it; one that was only
+/// shown, hidden, faded, clipped or stacked anew, nothing.
 ///
 /// Every box that a walk meets is kept known, those of the items under the point too: a box left unknown
 /// there would be worked out whole, all that lies under it, at the first look that passes beside it.
@@ -211,6 +213,10 @@ public:
         for (QQuickItem* item = QQuickWindowPrivate::get(window)->dirtyItemList; item;
              item = QQuickItemPrivate::get(item)->nextDirtyItem) {
             const quint32 changed = QQuickItemPrivate::get(item)->dirtyAttributes;
+            if (changed != 0 && (changed & ~(LeavesEveryBox | QQuickItemPrivate::Content)) == 0 &&
+                KeepsOwnBounds(item)) {
+                continue;
+            }
             if (changed == 0 || (changed & ~(LeavesEveryBox | MovesInParent)) != 0) {
                 Forget(item);
             } else if ((changed & MovesInParent) != 0) {
@@ -275,6 +281,8 @@ private:
         QPointer<const QQuickItem> item;
         Box box;
         bool known = false;
+        /// The item's own bounds as the box was worked out.
+        QRectF own;
     };
 
     explicit SubtreeBounds(QQuickWindow* window) : QObject(window), window(window) {
@@ -282,6 +290,14 @@ private:
             connect(window, &QQuickWindow::beforeSynchronizing, this, &SubtreeBounds::TakeChanges,
                     Qt::DirectConnection);
         }
+    }
+
+    /// Whether what is known of an item still holds for its own bounds: only an item with children has a
+    /// record, and the box of one without is worked out with the box that holds it.
+    bool KeepsOwnBounds(const QQuickItem* item) const {
+        const auto record = records.constFind(item);
+        return record != records.cend() && record->item == item && record->known &&
+               record->own == item->boundingRect();
     }
 
     /// Whatever is known of an item and of all above it: what holds an item that changed has changed too.
@@ -317,6 +333,7 @@ private:
             record = records.find(item);
             record->box = box;
             record->known = true;
+            record->own = item->boundingRect();
         }
         return record->box;
     }

@@ -144,7 +144,7 @@ public:
 
 class FlatImageNode::Program : public QSGMaterialShader {
 public:
-    explicit Program(FlatKind kind) {
+    explicit Program(FlatKind kind) : readsOneLevel(kind == FlatKind::Page || kind == FlatKind::Box) {
         setShaderFileName(VertexStage, VertexStageFile);
         const std::array fragmentStages{FragmentStageFile, PictureFragmentStageFile, PlainFragmentStageFile,
                                         OverFragmentStageFile};
@@ -170,8 +170,18 @@ public:
                             QSGMaterial*) override {
         auto* const flat = static_cast<Material*>(material);
         *texture = flat->texture->SceneGraphTexture(flat->window);
+        if (readsOneLevel && (*texture)->mipmapFiltering() != QSGTexture::None) {
+            (*texture)->setMipmapFiltering(QSGTexture::Nearest);
+        }
         (*texture)->commitTextureOperations(state.rhi(), state.resourceUpdateBatch());
     }
+
+private:
+    /// The page and the pictures cut to a rounded box are read from one level of their mipmaps, the finer of
+    /// the two that the size they are drawn at lies between, which their shaders pick (`FinerLevel`). The
+    /// software rasteriser reads a texture whose levels blend dearer for every pixel, even where it reads the
+    /// first level alone, as the page's boxes and letters do.
+    bool readsOneLevel;
 };
 
 QSGMaterialShader* FlatImageNode::Material::createShader(QSGRendererInterface::RenderMode) const {

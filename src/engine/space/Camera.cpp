@@ -9,6 +9,7 @@
 
 #include <private/qquickitem_p.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -401,8 +402,9 @@ CameraShot Camera::TakeShot() const {
                       .background = BackgroundColor(),
                       .underlay = ClearsTarget() ? nullptr : target,
                       .sky = sky};
-    // Most subjects share a layer, and each light's place is worked out from its ancestors.
-    QHash<int, QList<SurfaceLight>> lightsByLayer;
+    // Most subjects share a layer, and each light's place is worked out from its ancestors. A shot has a
+    // layer or two: a short list finds them sooner than a table made and dropped at every frame.
+    std::vector<std::pair<int, QList<SurfaceLight>>> lightsByLayer;
     for (Renderer* renderer : EnabledList<Renderer>::All()) {
         const QQuickItem* item = renderer->Item();
         if (!IsInWorld(item)) {
@@ -412,11 +414,12 @@ CameraShot Camera::TakeShot() const {
         if (!RenderLayer::IsInMask(placing.layer, CullingMask())) {
             continue;
         }
-        auto lights = lightsByLayer.find(placing.layer);
+        auto lights =
+            std::ranges::find(lightsByLayer, placing.layer, &std::pair<int, QList<SurfaceLight>>::first);
         if (lights == lightsByLayer.end()) {
-            lights = lightsByLayer.insert(placing.layer, LightsOn(placing.layer));
+            lights = lightsByLayer.insert(lightsByLayer.end(), {placing.layer, LightsOn(placing.layer)});
         }
-        result.subjects.push_back({renderer, renderer->Revision(), placing.localToWorld, *lights});
+        result.subjects.push_back({renderer, renderer->Revision(), placing.localToWorld, lights->second});
     }
     return result;
 }

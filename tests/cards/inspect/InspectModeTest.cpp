@@ -156,6 +156,24 @@ TEST_F(InspectModeTest, DraggingSpinsAndTiltsNoFurtherThanTheLimit) {
     Screenshot("cards/inspect-tilted");
 }
 
+TEST_F(InspectModeTest, ADragTurnsTheCardInspectedNowAndNotTheOneBefore) {
+    const Vector2 middle = ScreenSpace::Size() / 2;
+    const auto spun = [](const Ref<Transform>& turn) {
+        const float angle = turn->LocalEulerAngles().y;
+        return std::min(angle, 360 - angle);
+    };
+    Open(cardA);
+    StepTime(0.6s);
+    hands.Drag(middle, middle + Vector2(300, 0), 12);
+    EXPECT_GT(spun(Turn()), 20);
+
+    Open(Named<InspectProbeController>("CardB"));
+    StepTime(0.6s);
+    hands.Drag(middle, middle + Vector2(300, 0), 12);
+    EXPECT_GT(spun(Transform::Of(Named("TurnB"))), 20);
+    EXPECT_NEAR(spun(Turn()), 0, 0.01);
+}
+
 TEST_F(InspectModeTest, PinchingZoomsWithinHalfAndOneAndAHalfTheFittingDistance) {
     // As start-up leaves it: inspection lets the second finger in while it is open.
     Input::SetMultiTouchEnabled(false);

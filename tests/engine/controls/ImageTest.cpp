@@ -136,6 +136,10 @@ TEST_F(ImageTest, ThePlainLookDrawsWhatTheUnlitShaderDraws) {
         return false;
     };
     constexpr int Tolerance = 3;
+    // Where two of the flag's colours meet, between two texels, the surface's sampler, which blends the
+    // levels of its mipmaps, and the plain look's, which reads one, weigh the two texels a little apart.
+    constexpr int ToleranceWhereColoursMeet = 12;
+    const auto whereColoursMeet = [](QPointF point) { return point.x() == 40 || point.y() == 200; };
     for (int y = 0; y < 700; y += 10) {
         for (int x = 0; x < 400; x += 10) {
             if (onACorner(QPointF(x, y))) {
@@ -145,7 +149,7 @@ TEST_F(ImageTest, ThePlainLookDrawsWhatTheUnlitShaderDraws) {
             const QColor unlit = Testing::ColorAt(picture, QPointF(x + 500, y));
             ASSERT_LE(std::max({std::abs(plain.red() - unlit.red()), std::abs(plain.green() - unlit.green()),
                                 std::abs(plain.blue() - unlit.blue())}),
-                      Tolerance)
+                      whereColoursMeet(QPointF(x, y)) ? ToleranceWhereColoursMeet : Tolerance)
                 << "at " << x << ", " << y << ": " << plain.name().toStdString() << " against "
                 << unlit.name().toStdString();
         }
@@ -473,11 +477,14 @@ TEST_F(ImageTest, PicturesDrawnSmallAtAnyPlaceReadTheMipmapsOfTheirSizeAsQtsOwnI
     QBuffer bytes;
     checks.save(&bytes, "PNG");
     // Whole, fractional and odd places and sizes, on the screen from a third of the picture's size down to a
-    // fiftieth, stretched too; the last ones rounded, whose insides read as pictures do.
+    // fiftieth, stretched too; the last ones rounded, whose insides read the one level of the mipmaps that
+    // lies at their size or just above it, as Qt's Image draws that level without mipmaps.
     const QList<QRectF> places{{10, 10, 128, 128},       {150.25, 10.5, 85.3, 85.3}, {250.7, 10.1, 48, 64},
                                {310.5, 10.5, 32, 32},    {360.3, 10.8, 20.2, 12.6},  {10.4, 160.6, 200, 37},
                                {230.1, 160.3, 96, 96.5}, {340.6, 160.2, 64, 64}};
     const int rounded = 6;
+    const qreal pixel =
+        (Engine::Stage()->mapToScene(QPointF(1, 0)) - Engine::Stage()->mapToScene(QPointF(0, 0))).x();
     QString items;
     for (int index = 0; index < places.size(); ++index) {
         const QRectF& place = places[index];
@@ -489,12 +496,27 @@ TEST_F(ImageTest, PicturesDrawnSmallAtAnyPlaceReadTheMipmapsOfTheirSizeAsQtsOwnI
         items += QString("Image { objectName: 'flat%1'; %2%3 }\n")
                      .arg(index)
                      .arg(at, index >= rounded ? "; radius: 12" : "");
-        items += QString("Quick.Image { x: %1; y: %2; width: %3; height: %4; mipmap: true; source: '%5' }\n")
+        QString source = QUrl::fromLocalFile(file).toString();
+        bool mipmaps = true;
+        if (index >= rounded) {
+            // The level whose texels are at most two of the screen's pixels, halved as the app halves them.
+            const qreal shown = std::min(place.width(), place.height()) * pixel;
+            const int level = std::max(0, int(std::floor(std::log2(checks.width() / shown))));
+            QImage halved = checks;
+            for (int step = 0; step < level; ++step) {
+                halved = halved.scaled(halved.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            }
+            const QString levelFile = folder.filePath(QString("checks-%1.png").arg(level));
+            ASSERT_TRUE(halved.save(levelFile));
+            source = QUrl::fromLocalFile(levelFile).toString();
+            mipmaps = false;
+        }
+        items += QString("Quick.Image { x: %1; y: %2; width: %3; height: %4; mipmap: %5; source: '%6' }\n")
                      .arg(place.x() + 500)
                      .arg(place.y())
                      .arg(place.width())
                      .arg(place.height())
-                     .arg(QUrl::fromLocalFile(file).toString());
+                     .arg(mipmaps ? "true" : "false", source);
     }
     root = Instantiate("import QtQuick as Quick\nCanvas {\n" + items + "}");
     StepFrames();
@@ -532,6 +554,40 @@ TEST_F(ImageTest, PicturesDrawnSmallAtAnyPlaceReadTheMipmapsOfTheirSizeAsQtsOwnI
         }
         // The two make their smaller levels each in its own way, a level or two apart.
         EXPECT_LE(worst, 4) << "picture " << index << " at " << where.toStdString();
+    }
+}
+
+TEST_F(ImageTest, ARoundedPictureDrawnBetweenTwoOfItsLevelsReadsTheFinerOneAlone) {
+    // Each level of the picture's mipmaps in a colour of its own: a pixel read from two levels shows both.
+    const std::array<QColor, 9> colours{Qt::red,     Qt::green, Qt::blue,    Qt::yellow,   Qt::cyan,
+                                        Qt::magenta, Qt::white, Qt::darkRed, Qt::darkGreen};
+    const auto levels = [&colours] {
+        auto decoded = std::make_shared<Texture::Decoded>();
+        for (int level = 0, side = 256; side >= 1; ++level, side /= 2) {
+            QImage image(side, side, QImage::Format_RGB32);
+            image.fill(colours[level]);
+            (level == 0 ? decoded->picture : decoded->smallerLevels.emplace_back()) = image;
+        }
+        return Texture::FromDecoded(decoded);
+    };
+    // On the screen larger than the picture, and a little over, half way and most of the way down from the
+    // size of one level to the next: the blend of two would mix them in the last three.
+    const QPointF pixel =
+        Engine::Stage()->mapToScene(QPointF(1, 0)) - Engine::Stage()->mapToScene(QPointF(0, 0));
+    struct Row {
+        double shownPixels;
+        const char* colour;
+    };
+    for (const Row& row :
+         {Row{400, "#ff0000"}, Row{230, "#ff0000"}, Row{90, "#00ff00"}, Row{37, "#0000ff"}}) {
+        const double side = row.shownPixels / pixel.x();
+        Show(QString("Image { objectName: 'rounded'; width: %1; height: %1; radius: %2 }")
+                 .arg(side)
+                 .arg(side / 8));
+        Named<Image>("rounded")->SetTexture(levels());
+        const QImage picture = Grab();
+        EXPECT_THAT(Testing::ColorAt(picture, QPointF(side / 2, side / 2)), LooksLike(row.colour))
+            << row.shownPixels << " pixels";
     }
 }
 

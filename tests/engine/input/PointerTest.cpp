@@ -322,6 +322,10 @@ TEST_F(PointerTest, ALookFindsItemsWhereTheyAreNowHoweverTheyOrThoseAboveThemCha
                       Item { width: 1; height: 1 }
                       Button { objectName: 'target'; x: 500; y: 500; width: 200; height: 200 } } }
         Rectangle { objectName: 'cover'; x: 500; y: 500; width: 200; height: 200; visible: false }
+        Item { id: shelf; objectName: 'shelf'
+               function makeWords() { Qt.createQmlObject('import QtQuick; Text { objectName: "words"; x: 500; '
+                                                         + 'y: 560; width: 10; height: 10; font.pixelSize: 60; '
+                                                         + 'text: "W"; Item { width: 1; height: 1 } }', shelf) } }
         Item { objectName: 'elsewhere'; x: 900; y: 1200; width: 10; height: 10; Item { width: 1; height: 1 } })";
     const auto item = [this](const char* name) { return Named(name)->Item(); };
     struct Change {
@@ -393,6 +397,14 @@ TEST_F(PointerTest, ALookFindsItemsWhereTheyAreNowHoweverTheyOrThoseAboveThemCha
          [&] { item("target")->setParentItem(item("elsewhere")); }},
         {"QML makes a button under the point", [&] { QMetaObject::invokeMethod(item("holder"), "make"); },
          "button", "made", [&] { item("target")->setX(800); }},
+        // Only Qt's own text reaches past its size, which changes nothing but its content.
+        {"a text grows longer under the point", [&] { item("words")->setProperty("text", "WWWWWWWWWW"); },
+         "target", "words",
+         [&] {
+             QMetaObject::invokeMethod(item("shelf"), "makeWords");
+             Named("words")->AddComponent<TapRecorder>(log);
+             Grab();
+         }},
     };
     for (const bool drawn : {false, true}) {
         for (const Change& change : changes) {

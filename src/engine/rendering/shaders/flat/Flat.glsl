@@ -22,6 +22,11 @@ layout(std140, binding = 0) uniform Placement {
 
 layout(binding = 1) uniform sampler2D picture;
 
+// The page and the pictures cut to a rounded box are sampled from the nearest level of their mipmaps, which costs
+// the software rasteriser less than two levels blended. Read with their rates taken at this share, the level is
+// the finer of the two that the size drawn lies between, so a picture is as sharp as the blend, or sharper.
+const float FinerLevel = 0.70710678;
+
 // The colour of a plain picture or a box from the picture's texel there, cut to the rounded outline with its
 // border for a box.
 vec4 PictureOrBox(vec4 texel) {

@@ -22,8 +22,8 @@ void main() {
     // from the rates at which their places change across the screen; letters, with none, at full size.
     bool letter = boxEdge.y < 0.0 && boxEdge.y >= -1.5;
     vec2 at = boxEdge.y > 0.0 ? clamp(uv, uvBounds.xy, uvBounds.zw) : uv;
-    vec2 across = letter ? vec2(0.0) : dFdx(at);
-    vec2 down = letter ? vec2(0.0) : dFdy(at);
+    vec2 across = letter ? vec2(0.0) : FinerLevel * dFdx(at);
+    vec2 down = letter ? vec2(0.0) : FinerLevel * dFdy(at);
     vec4 texel = textureGrad(picture, at, across, down);
     if (boxEdge.y < -1.5) {
         // A white picture, in the channel that `uvBounds` picks.

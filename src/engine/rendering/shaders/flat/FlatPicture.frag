@@ -7,5 +7,5 @@
 // page: the software rasteriser, which computes every branch for every pixel, is spared those of the flat shader.
 void main() {
     vec2 at = boxEdge.y > 0.0 ? clamp(uv, uvBounds.xy, uvBounds.zw) : uv;
-    fragmentColor = PictureOrBox(textureGrad(picture, at, dFdx(at), dFdy(at)));
+    fragmentColor = PictureOrBox(textureGrad(picture, at, FinerLevel * dFdx(at), FinerLevel * dFdy(at)));
 }
