@@ -52,6 +52,9 @@ constexpr double StillSeconds = 10;
 constexpr int StillAfterMilliseconds = 3000;
 /// A screen has settled once this many frames in a row have had no transfer under way.
 constexpr int QuietFrames = 5;
+/// How long after a frame's start the fling to and fro begins. A drag's moves come every 8 ms and the frames
+/// every 16.7: begun 5 ms into a frame, each move of a drag falls between 2 ms and 13 ms into its own.
+constexpr std::chrono::milliseconds FlingPhase{5};
 constexpr int WarmUpRounds = 10;
 constexpr int CardPatienceFrames = 600;
 /// From this frame of the fling on, the cells goal lists the batches of the frame that drew the most for each
@@ -316,6 +319,9 @@ public:
         : goal(std::move(goal)), count(count), frames(Engine::Window()), turn(frames),
           content(Engine::Window()) {
         FrameLoop::Ending.Add(this, [this] { OnFrameEnded(); });
+        if (this->goal == "fling-to-and-fro") {
+            FrameLoop::Started.Add(this, [this] { OnFrameStarted(); });
+        }
         NavigationManager::FinishedNavigatingEvent.Add(this, [this] { ++navigationsFinished; });
         if (this->goal == "first-frame") {
             frames.firstFrame = [] { FrameProbe::Finish(); };
@@ -561,11 +567,26 @@ private:
             if (goal == "fling") {
                 DescribeFlingDrawing();
             }
-            frames.Fling(FrameProbe::FlingSeconds, goal == "fling-to-and-fro"
-                                                       ? FrameProbe::FlingPath::ToAndFro
-                                                       : FrameProbe::FlingPath::Onward);
+            if (goal == "fling-to-and-fro") {
+                flingAtFrameStart = true;
+                return;
+            }
+            frames.Fling(FrameProbe::FlingSeconds, FrameProbe::FlingPath::Onward);
         });
         flingDelay.start();
+    }
+
+    /// Starts the fling to and fro a little after a frame has started. Its drags come 600 ms apart, 36
+    /// refreshes of the screen, so every one of them meets the frames as the first does, each of its moves
+    /// well inside a frame rather than by its edge. The grid's speed as it is let go follows how the moves
+    /// fall into the frames, and with it how far it coasts and how many rows of cards it builds: started at
+    /// any moment, one fling built cards as far as the 78th and another as far as the 105th.
+    void OnFrameStarted() {
+        if (std::exchange(flingAtFrameStart, false)) {
+            QTimer::singleShot(FlingPhase, Qt::PreciseTimer, this, [this] {
+                frames.Fling(FrameProbe::FlingSeconds, FrameProbe::FlingPath::ToAndFro);
+            });
+        }
     }
 
     /// Whether the screen that a round's step tapped its way to shows its content and has settled; the other
@@ -881,6 +902,8 @@ private:
     ContentFrame content;
     /// From the collection's first page to the fling, which a guide that shows meanwhile puts off.
     QTimer flingDelay;
+    /// The fling to and fro waits for the next frame's start.
+    bool flingAtFrameStart = false;
     /// For each frame of the fling when counting its draw batches: the batches, the cells shown, and the one
     /// over the other.
     std::vector<double> batchSamples;

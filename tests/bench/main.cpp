@@ -43,9 +43,9 @@ constexpr int FlungCards = 10'000;
 constexpr int LargestCatalogue = 100'000;
 constexpr int SmallestCatalogue = 1'000;
 /// The flings of each of those two, by turns. A third of a fling's frames build a row of cards, and its
-/// median lies among the dearest of the rest, so it moves by a tenth or more from one fling to the next with
-/// the frames that each happens to draw.
-constexpr int CatalogueFlings = 3;
+/// median lies among the dearest of the rest, so it moves with the load of the moment by a tenth or more from
+/// one fling to the next.
+constexpr int CatalogueFlings = 5;
 /// The pairs of flings, the app's and the bare grid's, that the main thread's time a frame is taken from.
 /// Either side's median is a fraction of a millisecond, a sixth to a quarter of it the system's own work to
 /// wake and poll the thread, and it moves with what the machine does meanwhile: the bare grid's from one

@@ -74,7 +74,7 @@ bool IsPlainlyAhead(const Wait& wait, bool anyGivenUp) {
 }
 
 /// Resumes the waiters if the wait is over, and tells whether it goes on.
-bool Poll(const Wait& wait) {
+bool Poll(Wait& wait) {
     if (wait.state->HasFired() || (wait.needsWaiter && !wait.state->HasCallbacks())) {
         return false;
     }
@@ -85,6 +85,8 @@ bool Poll(const Wait& wait) {
     } catch (...) {
         wait.state->Fail(std::current_exception());
     }
+    // Withdrawn first: a waiter that cancels the token of the delay that has just ended gives up nothing.
+    wait.givingUp.Reset();
     wait.state->Succeed();
     return false;
 }
