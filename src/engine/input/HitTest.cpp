@@ -187,10 +187,11 @@ private:
 /// until the next frame syncs. The list is read as each walk begins and as each frame syncs, before the sync
 /// empties it: under the threaded loop that is on the thread that draws, while the main thread waits. An item
 /// whose size, children or parent changed is worked out again when next asked, with all above it, and so is
-/// one whose content changed its own bounds (the text of a `Text` reaches past its size); one whose content
-/// left its bounds as they were (a camera's view draws a new picture at every frame of a turn) keeps what is
-/// known; one that only moved, turned or was scaled in its parent, only what lies above it; one that was only
-/// shown, hidden, faded, clipped or stacked anew, nothing.
+/// one whose content changed, where that changed its own bounds (the text of a `Text` reaches past its size)
+/// or it holds nothing else; one that holds others and whose content left its bounds as they were (a camera's
+/// view draws a new picture at every frame of a turn) keeps what is known; one that only moved, turned or was
+/// scaled in its parent, only what lies above it; one that was only shown, hidden, faded, clipped or stacked
+/// anew, nothing.
 ///
 /// Every box that a walk meets is kept known, those of the items under the point too: a box left unknown
 /// there would be worked out whole, all that lies under it, at the first look that passes beside it.
