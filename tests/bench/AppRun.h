@@ -18,7 +18,8 @@ namespace Vexlin::Bench {
 /// - `fling`: the main thread's time a frame, at the median and the 99th percentile, and the resident
 ///   memory, while the collection's grid is flung.
 /// - `fling-to-and-fro`: what `fling` reports, the grid flung to and fro near its top, so that a short
-///   collection comes to neither of its ends.
+///   collection comes to neither of its ends. The fling begins a set time after a frame's start, so that
+///   every run lets the grid go as fast.
 /// - `cells`: the fling of `fling`, counting the draw batches of each frame against the cells of the grid
 ///   that show: their median ("cell-batches"), and the median batches and cells a frame.
 /// - `turn`: the card detail's 3D card, with an effect, turned in the theater view: its size on the screen,
