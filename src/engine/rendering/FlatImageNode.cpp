@@ -20,6 +20,7 @@ const QString PictureFragmentStageFile = ":/engine/rendering/shaders/flat/FlatPi
 const QString PlainFragmentStageFile = ":/engine/rendering/shaders/flat/FlatPlain.frag.qsb";
 const QString OverFragmentStageFile = ":/engine/rendering/shaders/flat/FlatOver.frag.qsb";
 const QString GlowFragmentStageFile = ":/engine/rendering/shaders/flat/FlatGlow.frag.qsb";
+const QString FillFragmentStageFile = ":/engine/rendering/shaders/flat/FlatFill.frag.qsb";
 constexpr int MatrixBytes = 16 * sizeof(float);
 
 /// A corner as the shaders take it: a place in the item, a texture coordinate counted from the top left and
@@ -98,6 +99,9 @@ enum class FlatKind {
     /// The glow that its shader works out, with nothing read from a texture: blended, or opaque over the
     /// colour beneath it.
     Glow,
+    /// The colour alone over the opaque colour beneath it, itself opaque, as the middle of a box of one
+    /// colour is: the white picture, which it does not read.
+    Fill,
 };
 
 /// The texture of one node. Nodes whose textures are the same compare equal, so that they are drawn together.
@@ -109,7 +113,7 @@ public:
     Material() { setFlag(Blending); }
 
     QSGMaterialType* type() const override {
-        static std::array<QSGMaterialType, 5> kinds;
+        static std::array<QSGMaterialType, 6> kinds;
         return &kinds[size_t(Kind())];
     }
 
@@ -123,7 +127,10 @@ public:
         if (glow) {
             return FlatKind::Glow;
         }
-        return over ? FlatKind::Over : FlatKind::Picture;
+        if (over) {
+            return picture == Texture::White() ? FlatKind::Fill : FlatKind::Over;
+        }
+        return FlatKind::Picture;
     }
 
     QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
@@ -155,8 +162,9 @@ class FlatImageNode::Program : public QSGMaterialShader {
 public:
     explicit Program(FlatKind kind) : readsOneLevel(kind == FlatKind::Page || kind == FlatKind::Box) {
         setShaderFileName(VertexStage, VertexStageFile);
-        const std::array fragmentStages{FragmentStageFile, PictureFragmentStageFile, PlainFragmentStageFile,
-                                        OverFragmentStageFile, GlowFragmentStageFile};
+        const std::array fragmentStages{FragmentStageFile,      PictureFragmentStageFile,
+                                        PlainFragmentStageFile, OverFragmentStageFile,
+                                        GlowFragmentStageFile,  FillFragmentStageFile};
         setShaderFileName(FragmentStage, fragmentStages[size_t(kind)]);
     }
 
