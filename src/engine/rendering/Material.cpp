@@ -55,8 +55,18 @@ Material* Material::Copy(QObject* owner) const {
 }
 
 Material::BlendMode Material::BlendOf(const MaterialPropertyBlock& values) {
-    const int source = values.GetInt(ShaderProperties::SourceBlend, SourceAlpha);
-    const int destination = values.GetInt(ShaderProperties::DestinationBlend, OneMinusSourceAlpha);
+    return BlendOf(values.GetVectorArray(ShaderProperties::SourceBlend),
+                   values.GetVectorArray(ShaderProperties::DestinationBlend));
+}
+
+Material::BlendMode Material::BlendOf(const QList<QVector4D>& sourceValues,
+                                      const QList<QVector4D>& destinationValues) {
+    // As `MaterialPropertyBlock::GetInt` reads a number.
+    const auto read = [](const QList<QVector4D>& values, int fallback) {
+        return qRound(values.value(0, {float(fallback), 0, 0, 0}).x());
+    };
+    const int source = read(sourceValues, SourceAlpha);
+    const int destination = read(destinationValues, OneMinusSourceAlpha);
     const auto known = std::ranges::find_if(KnownBlends, [&](const BlendFactors& factors) {
         return factors.source == source && factors.destination == destination;
     });

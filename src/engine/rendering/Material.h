@@ -37,6 +37,8 @@ public:
     Material* Copy(QObject* owner) const;
     /// The mode nearest to the blend factors among `values`.
     static BlendMode BlendOf(const MaterialPropertyBlock& values);
+    /// The same of the factors' values as a block holds them, an empty one reading as unset.
+    static BlendMode BlendOf(const QList<QVector4D>& source, const QList<QVector4D>& destination);
 
     const Shader& GetShader() const { return *shader; }
     QString ShaderName() const { return shader->Name(); }

@@ -78,6 +78,12 @@ QList<QVector4D> MaterialPropertyBlock::GetVectorArray(const QString& name) cons
     return numbers.value(name);
 }
 
+QList<QVector4D> MaterialPropertyBlock::GetVectorArrayBeneath(const MaterialPropertyBlock& over,
+                                                              const QString& name) const {
+    const auto overriding = over.numbers.constFind(name);
+    return overriding != over.numbers.cend() ? *overriding : numbers.value(name);
+}
+
 bool MaterialPropertyBlock::Contains(const QString& name) const {
     return numbers.contains(name) || textures.contains(name);
 }

@@ -35,6 +35,9 @@ public:
     /// Any number, colour or vector, or array of them. A number is the x of its vector.
     QList<QVector4D> GetVectorArray(const QString& name) const;
 
+    /// What `GetVectorArray` would give once `over` were merged into this block, read without merging.
+    QList<QVector4D> GetVectorArrayBeneath(const MaterialPropertyBlock& over, const QString& name) const;
+
     bool Contains(const QString& name) const;
     /// The same values, whatever their order.
     bool operator==(const MaterialPropertyBlock& other) const {

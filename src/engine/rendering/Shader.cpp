@@ -115,7 +115,9 @@ bool Shader::Exists(const QString& name) {
 }
 
 const Shader& Shader::Default() {
-    return Find(DefaultShaderName);
+    // A shader once made stays for the run.
+    static const Shader& shader = Find(DefaultShaderName);
+    return shader;
 }
 
 bool Shader::HasProperty(const QString& property) const {

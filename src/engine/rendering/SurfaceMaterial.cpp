@@ -167,9 +167,11 @@ void SurfaceMaterial::WriteUniforms(QByteArray& block, const QMatrix4x4& itemToC
 }
 
 Material::BlendMode SurfaceMaterial::BlendOf(const Surface& surface) {
-    MaterialPropertyBlock values(MaterialOf(surface));
-    values.Merge(surface.overrides);
-    return Material::BlendOf(values);
+    // Read beneath the surface's own values: a copy of the material's with them merged in is a copy of all.
+    const Material& material = MaterialOf(surface);
+    return Material::BlendOf(
+        material.GetVectorArrayBeneath(surface.overrides, ShaderProperties::SourceBlend),
+        material.GetVectorArrayBeneath(surface.overrides, ShaderProperties::DestinationBlend));
 }
 
 bool SurfaceMaterial::SmoothsOwnOutline(const Surface& surface) {

@@ -85,7 +85,7 @@ bool Renderer::CanLightItsFace() const {
     }
     // Added light alone is a plain sum over the face; the other blends are not, nor is one that scales the
     // light by an alpha that the shader leaves at zero.
-    const QList<QVector4D> one{{1, 0, 0, 0}};
+    static const QList<QVector4D> one{{1, 0, 0, 0}};
     return ValueAsDrawn(0, ShaderProperties::SourceBlend) == one &&
            ValueAsDrawn(0, ShaderProperties::DestinationBlend) == one && litFace->CanTakeLight();
 }
@@ -96,11 +96,8 @@ bool Renderer::CanTakeLight() const {
     }
     // The face variant draws the face as the plain shader does, and a multiplying face would scale the light
     // by what lies behind it.
-    MaterialPropertyBlock blend;
-    for (const QString& name : {ShaderProperties::SourceBlend, ShaderProperties::DestinationBlend}) {
-        blend.SetVectorArray(name, ValueAsDrawn(0, name));
-    }
-    const Material::BlendMode mode = Material::BlendOf(blend);
+    const Material::BlendMode mode = Material::BlendOf(ValueAsDrawn(0, ShaderProperties::SourceBlend),
+                                                       ValueAsDrawn(0, ShaderProperties::DestinationBlend));
     return &SharedMaterial(0)->GetShader() == &Shader::Default() && mode != Material::BlendMode::Multiply &&
            mode != Material::BlendMode::Multiply2X;
 }

@@ -61,6 +61,41 @@ TEST_F(MaterialTest, BlendFactorsAndFadingReachTheScreen) {
     }
 }
 
+// A surface's own values lie over its material's: each blend factor is read from them where they hold it, an
+// empty one as unset, as their merge into a copy of the material's values would give.
+TEST_F(MaterialTest, ASurfaceBlendsByItsOwnFactorsOverItsMaterials) {
+    using Mode = Material::BlendMode;
+    using Values = std::optional<QList<QVector4D>>;
+    struct Case {
+        Values source;
+        Values destination;
+        Mode mode;
+    };
+    const Ref<Material> added = Author("");
+    added->SetBlend(Mode::Add);
+    const QList<QVector4D> destinationColor{{2, 0, 0, 0}};
+    const QList<QVector4D> zero{{0, 0, 0, 0}};
+    const std::vector<Case> cases{
+        {std::nullopt, std::nullopt, Mode::Add},
+        {destinationColor, zero, Mode::Multiply},
+        {std::nullopt, zero, Mode::Opaque},
+        {std::nullopt, QList<QVector4D>(), Mode::Transparency},
+    };
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        Surface surface{.mesh = Mesh::ForItem(Square), .material = added.Get()};
+        if (cases[index].source) {
+            surface.overrides.SetVectorArray(ShaderProperties::SourceBlend, *cases[index].source);
+        }
+        if (cases[index].destination) {
+            surface.overrides.SetVectorArray(ShaderProperties::DestinationBlend, *cases[index].destination);
+        }
+        MaterialPropertyBlock merged(*added);
+        merged.Merge(surface.overrides);
+        EXPECT_EQ(SurfaceMaterial::BlendOf(surface), cases[index].mode) << index;
+        EXPECT_EQ(Material::BlendOf(merged), cases[index].mode) << index;
+    }
+}
+
 TEST_F(MaterialTest, PropertiesKeywordsAndTimeReachTheShaderAndCopiesGoTheirOwnWay) {
     const Ref<Material> foil =
         Author(R"(shader: "TestFoil"; property color _Sheen: "lime"; property real _Intensity)");
