@@ -4,6 +4,7 @@
 #include "engine/controls/Image.h"
 #include "engine/controls/RawImage.h"
 #include "engine/events/EngineLog.h"
+#include "engine/geometry/ScreenSpace.h"
 #include "engine/objects/Engine.h"
 #include "engine/rendering/Material.h"
 #include "engine/space/Renderer.h"
@@ -122,7 +123,9 @@ QSize TextureFetchPropertyField::ShownAt() const {
     QSizeF largest;
     for (const Ref<TexturePropertyFieldSetter>& setter : textureSetters) {
         const RawImage* const image = setter ? setter->rawImage.Get() : nullptr;
-        if (!image || image->GetMaterial() || qobject_cast<const Image*>(image)) {
+        // Drawn off the screen, into a card's face, it may be shown at any size.
+        if (!image || image->GetMaterial() || qobject_cast<const Image*>(image) ||
+            ScreenSpace::RootOf(image) != Engine::Stage()) {
             return {};
         }
         // Of a part of the texture, the whole is shown that much larger.

@@ -163,6 +163,11 @@ TEST_F(TextureFieldsTest, APictureShownLargerThanItCameIsFetchedAgainAtItsNewSiz
                 TextureFetchPropertyField { textureSetters: [TexturePropertyFieldSetter { rawImage: shaded }] }
                 RawImage { id: shaded; objectName: "Image"; width: 24; height: 24; material: Material { shader: "Unlit" } }
             }
+            SceneObject {
+                objectName: "Face"
+                TextureFetchPropertyField { textureSetters: [TexturePropertyFieldSetter { rawImage: face }] }
+                Canvas { offscreen: true; width: 100; height: 100; RawImage { id: face; width: 24; height: 24 } }
+            }
         })");
     const Ref<TextureFetchPropertyField> plain =
         root->Find("Plain")->GetComponent<TextureFetchPropertyField>();
@@ -170,6 +175,7 @@ TEST_F(TextureFieldsTest, APictureShownLargerThanItCameIsFetchedAgainAtItsNewSiz
         root->Find("Shaded")->GetComponent<TextureFetchPropertyField>();
     ASSERT_FALSE(plain->ShownAt().isEmpty());
     EXPECT_TRUE(shaded->ShownAt().isEmpty());
+    EXPECT_TRUE(root->Find("Face")->GetComponent<TextureFetchPropertyField>()->ShownAt().isEmpty());
 
     EXPECT_EQ(Await(shaded->SetValue(url)), TaskOutcome::Success());
     ASSERT_TRUE(Shown("Shaded/Image"));
