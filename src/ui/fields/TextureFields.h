@@ -81,9 +81,9 @@ public:
     void Cleanup() override;
 
     /// The size in pixels that the setters show the picture at, as the stage is scaled now; empty, for the
-    /// whole picture, where a setter has no size yet, draws off the screen (into a face that may be shown at any
-    /// size) or draws the picture otherwise than as it is (through a material, whose shader may read its texels,
-    /// a sliced image, a renderer).
+    /// whole picture, where a setter has no size yet, draws off the screen (into a face that may be shown at
+    /// any size) or draws the picture otherwise than as it is (through a material, whose shader may read its
+    /// texels, a sliced image, a renderer).
     QSize ShownAt() const;
 
 private:
