@@ -35,7 +35,9 @@ bool L1MemoryCacheImpl::SaveToCache(const QString& url, const TexturePtr& newTex
 
 bool L1MemoryCacheImpl::Replace(const QString& url, TexturePtr kept, const TexturePtr& newTexture) {
     // A picture decoded smaller than its file gives way to a larger one, which serves all whom it served.
-    if (kept->Serves({}) || !newTexture->Serves(kept->Size()) || newTexture->Size() == kept->Size()) {
+    // One that another address's entry holds stays under that address alone.
+    if (kept->Serves({}) || !newTexture->Serves(kept->Size()) || newTexture->Size() == kept->Size() ||
+        Holds(newTexture)) {
         return false;
     }
     if (!cache.TryPut(url, {newTexture}, &TextureRef::IsUnused)) {
