@@ -314,8 +314,10 @@ TEST_F(ComponentsTest, ABackdropsGlowWorkedOutInItsShaderIsThePictureOfTheGlow) 
             QQuickItem* const read = Named("read")->Item()->childItems().value(0);
             ASSERT_TRUE(worked && worked->WorksOutGlow() && read);
             QQmlProperty::write(read, "worksOutGlow", false);
-            // With a picture of white in place of the glow's, as one read from its texture would then show.
+            // With a picture of white in place of the glow's, as one read from its texture would then show,
+            // and told still to work out the glow, which the backdrop would not be for another picture.
             worked->SetTexture(Texture::White());
+            QQmlProperty::write(worked, "worksOutGlow", true);
             StepFrames();
             const QImage picture = Grab();
             int worst = 0;
@@ -340,6 +342,32 @@ TEST_F(ComponentsTest, ABackdropsGlowWorkedOutInItsShaderIsThePictureOfTheGlow) 
             // apart at the backdrop's strength, at most two at full strength.
             EXPECT_LE(worst, glow.isEmpty() ? 1 : 2)
                 << holder.toStdString() << " " << glow.toStdString() << " at " << where.toStdString();
+        }
+    }
+}
+
+TEST_F(ComponentsTest, ABackdropReadsAPictureOfItsGlowOtherThanTheOneItsShaderWorksOut) {
+    // An edition may give a glow of its own, which the shader does not know: on the left a backdrop given
+    // another picture, on the right the same read as any picture.
+    Show(R"(Item {
+        Item { width: 480; height: 900; Backdrop { objectName: "given"; glowColor: "white"; glowStrength: 1 } }
+        Item { x: 500; width: 480; height: 900; Backdrop { objectName: "read"; glowColor: "white"; glowStrength: 1 } }
+    })");
+    auto* const given = qobject_cast<RawImage*>(Named("given")->Item()->childItems().value(0));
+    QQuickItem* const read = Named("read")->Item()->childItems().value(0);
+    ASSERT_TRUE(given && given->WorksOutGlow() && read);
+    const QUrl other("qrc:/ui/design/images/shadow.png");
+    QQmlProperty::write(given, "source", other);
+    QQmlProperty::write(read, "source", other);
+    QQmlProperty::write(read, "worksOutGlow", false);
+    StepFrames();
+
+    EXPECT_FALSE(given->WorksOutGlow());
+    const QImage picture = Grab();
+    for (const float y : {20.f, 200.f, 400.f}) {
+        for (const float x : {40.f, 240.f, 440.f}) {
+            EXPECT_THAT(ColorAt(picture, At(x, y)), LooksLike(ColorAt(picture, At(x + 500, y)).name()))
+                << x << ", " << y;
         }
     }
 }
