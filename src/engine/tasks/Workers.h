@@ -18,6 +18,11 @@ void PostToNextFrame(std::function<void()> action);
 /// touches no task, event or scene object.
 void StartOnWorker(std::function<void()> job);
 
+/// Like `StartOnWorker`, for a job that nothing waits for, such as a file's writing: from the main thread of
+/// a running frame loop, it runs on a worker that is awake anyway, as that worker's own job ends, or on one
+/// woken as the next frame starts, whichever comes first.
+void StartOnWorkerAlongside(std::function<void()> job);
+
 /// How eagerly workers load, compared with the main thread.
 enum class WorkerPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
 
