@@ -175,9 +175,10 @@ void StartOnWorkerAlongside(std::function<void()> job) {
         StartOnWorker(std::move(job));
         return;
     }
-    // Waking a worker costs the thread that wakes it, about as much as the rest of what the main thread does
-    // for a downloaded picture. While pictures come, a worker ends a decoding every frame or two and takes
-    // the job then; the next frame's start wakes one for whatever no worker has taken by then.
+    // Waking a worker costs the thread that wakes it, as much as a fifth of what the main thread does for a
+    // downloaded picture. While pictures come, a worker ends a decoding every frame or two, and the network
+    // thread wakes for the next picture's transfer just after: either takes the job. The next frame's start
+    // wakes a worker for whatever neither has taken by then.
     [[maybe_unused]] static const bool listens = [] {
         FrameLoop::Started.Add(Lifetime::Forever(), [] {
             if (JobsAlongside().waiting.load(std::memory_order_acquire)) {
@@ -191,6 +192,12 @@ void StartOnWorkerAlongside(std::function<void()> job) {
     alongside.jobs.emplace_back(
         [job = std::move(job), pending = std::make_shared<PendingWork>("worker job")] { job(); });
     alongside.waiting = true;
+}
+
+void TakeJobsAlongside() {
+    if (JobsAlongside().waiting.load(std::memory_order_acquire)) {
+        StartOnWorker([] {});
+    }
 }
 
 void Detail::StartJob(std::shared_ptr<TaskState> state, std::function<void()> job) {

@@ -137,8 +137,9 @@ TEST_F(RunningLoop, WorkForTheNextFrameIsTakenAtTheIdlePaceWithoutAWake) {
 }
 
 // A job that nothing waits for, started from the main thread, wakes no worker of its own: it runs as another
-// worker's job ends, or on one woken as the next frame starts, whichever comes first.
-TEST_F(RunningLoop, AJobAlongsideRunsAsAnotherWorkerEndsOrAsTheNextFrameStarts) {
+// worker's job ends, on one that another thread starts as it wakes for its own work, or on one woken as the
+// next frame starts, whichever comes first.
+TEST_F(RunningLoop, AJobAlongsideRunsAsAnotherWorkerEndsOrAnotherThreadWakesOrTheNextFrameStarts) {
     FrameLoop::SetTargetFrameRate(10);
     const ScopeGuard defaultRate([] { FrameLoop::SetTargetFrameRate(0); });
     struct Ran {
@@ -147,6 +148,7 @@ TEST_F(RunningLoop, AJobAlongsideRunsAsAnotherWorkerEndsOrAsTheNextFrameStarts) 
     };
     Ran besideAnother;
     Ran alone;
+    Ran takenByAThread;
     const auto note = [](Ran& ran) {
         return [&ran] {
             ran.onWorker = QThread::currentThread() != QCoreApplication::instance()->thread();
@@ -154,8 +156,11 @@ TEST_F(RunningLoop, AJobAlongsideRunsAsAnotherWorkerEndsOrAsTheNextFrameStarts) 
         };
     };
     bool ranBeforeAnother = false;
+    bool ranBeforeTheThread = false;
     double startedAnother = 0;
     double handedOverAlone = 0;
+    double threadWoke = 0;
+    std::thread awake;
     FrameLoop::Ended.Add(&listener, [&] {
         if (frames.size() == 3) {
             StartOnWorkerAlongside(note(besideAnother));
@@ -166,11 +171,20 @@ TEST_F(RunningLoop, AJobAlongsideRunsAsAnotherWorkerEndsOrAsTheNextFrameStarts) 
         } else if (frames.size() == 6) {
             handedOverAlone = Now();
             StartOnWorkerAlongside(note(alone));
+        } else if (frames.size() == 9) {
+            StartOnWorkerAlongside(note(takenByAThread));
+            std::this_thread::sleep_for(30ms);
+            ranBeforeTheThread = takenByAThread.at > 0;
+            threadWoke = Now();
+            awake = std::thread([] { TakeJobsAlongside(); });
         }
     });
-    Run(1200ms);
+    Run(1500ms);
+    if (awake.joinable()) {
+        awake.join();
+    }
 
-    ASSERT_GE(frames.size(), 9U);
+    ASSERT_GE(frames.size(), 7U);
     EXPECT_FALSE(ranBeforeAnother) << "no worker of its own";
     ASSERT_GT(besideAnother.at, 0);
     EXPECT_TRUE(besideAnother.onWorker);
@@ -180,6 +194,12 @@ TEST_F(RunningLoop, AJobAlongsideRunsAsAnotherWorkerEndsOrAsTheNextFrameStarts) 
     EXPECT_TRUE(alone.onWorker);
     EXPECT_GE(alone.at, frames[6]) << "not before the frame after it was handed over, at " << handedOverAlone;
     EXPECT_LT(alone.at - frames[6], 0.05) << "as that frame starts, not later";
+    ASSERT_GE(frames.size(), 10U);
+    EXPECT_FALSE(ranBeforeTheThread);
+    ASSERT_GT(takenByAThread.at, 0);
+    EXPECT_TRUE(takenByAThread.onWorker);
+    EXPECT_GE(takenByAThread.at, threadWoke);
+    EXPECT_LT(takenByAThread.at, frames[9]) << "as the other thread wakes, not at the next frame";
 }
 
 TEST_F(RunningLoop, AFrameAskedForByATimeComesThenAndOnlyOnce) {
