@@ -48,19 +48,19 @@ int TextureManager::DetermineMaxNumRequests() {
 // rather than wait for it in a coroutine of its own: every card flung past waits through each layer for its
 // picture, and resumes through each of them in turn as the picture comes or as the card lets it go.
 Task<TextureResult> TextureManager::FetchTextureAsync(QString url, CancellationToken token,
-                                                      bool enableCaching, bool checkHash) {
+                                                      bool enableCaching, bool checkHash, QSize shownAt) {
     const bool caching = enableCaching || checkHash;
     // A second use of a picture, such as a card's front and its cover, joins the first one's download or
     // takes the texture it holds: it costs no memory of its own, so it waits for no slot and takes none.
-    if (TextureService::Instance()->SharesFetch(url, caching)) {
+    if (TextureService::Instance()->SharesFetch(url, caching, shownAt)) {
         return token.IsCancelled() ? Task<TextureResult>::Completed(TextureResult::Cancelled())
-                                   : FetchTextureFromServiceAsync(url, token, caching, checkHash);
+                                   : FetchTextureFromServiceAsync(url, token, caching, checkHash, shownAt);
     }
-    return FetchInSlotAsync(url, token, caching, checkHash);
+    return FetchInSlotAsync(url, token, caching, checkHash, shownAt);
 }
 
 Task<TextureResult> TextureManager::FetchInSlotAsync(QString url, CancellationToken token, bool caching,
-                                                     bool checkHash) {
+                                                     bool checkHash, QSize shownAt) {
     if (currentRequestCount >= maxActiveRequests) {
         // Given up in the queue: it ends now, holding no slot and so handing none on. Each card flung past
         // gives up its waiters as it is rebuilt, and ended only in their turn, they would all be woken one
@@ -73,13 +73,13 @@ Task<TextureResult> TextureManager::FetchInSlotAsync(QString url, CancellationTo
     }
     TextureResult result;
     if (!token.IsCancelled()) {
-        const bool startsDownload = !TextureService::Instance()->SharesFetch(url, caching);
+        const bool startsDownload = !TextureService::Instance()->SharesFetch(url, caching, shownAt);
         ++currentRequestCount;
         ScopeGuard freeSlot([this] { --currentRequestCount; });
         // The hand-over, in this coroutine rather than one more.
         try {
             result = HandedOver(co_await TextureService::Instance()->FetchTextureAsync(
-                url, EndingWithThis(token), caching, checkHash));
+                url, EndingWithThis(token), caching, checkHash, shownAt));
         } catch (const std::exception& exception) {
             result = FailedHandOver(url, token, exception);
         }
@@ -112,10 +112,11 @@ void TextureManager::FreeTexture(const QString& url, const TexturePtr& texture, 
 }
 
 Task<TextureResult> TextureManager::FetchTextureFromServiceAsync(QString url, CancellationToken token,
-                                                                 bool enableCaching, bool checkHash) {
+                                                                 bool enableCaching, bool checkHash,
+                                                                 QSize shownAt) {
     try {
         co_return HandedOver(co_await TextureService::Instance()->FetchTextureAsync(
-            url, EndingWithThis(token), enableCaching, checkHash));
+            url, EndingWithThis(token), enableCaching, checkHash, shownAt));
     } catch (const std::exception& exception) {
         co_return FailedHandOver(url, token, exception);
     }

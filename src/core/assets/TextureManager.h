@@ -24,9 +24,12 @@ public:
 
     Task<bool> StartupAsync() override;
 
-    /// The texture is the caller's until it is given to `FreeTexture` with the same address.
+    /// The texture is the caller's until it is given to `FreeTexture` with the same address. With a size
+    /// `shownAt` in pixels, for a picture that is shown that small, it may be decoded smaller than its file
+    /// (`TextureService::FetchTextureAsync`).
     Task<TextureResult> FetchTextureAsync(QString url, CancellationToken token = {},
-                                          bool enableCaching = true, bool checkHash = false);
+                                          bool enableCaching = true, bool checkHash = false,
+                                          QSize shownAt = {});
     /// Cached, and shared with other addresses that have the same content.
     Task<TextureResult> FetchHashedTextureAsync(const QString& url, const CancellationToken& token = {});
     void FreeTexture(const QString& url, const TexturePtr& texture, bool cacheTexture = true);
@@ -34,9 +37,10 @@ public:
 private:
     static int DetermineMaxNumRequests();
     /// Waits for a slot, and hands the fetch over in it.
-    Task<TextureResult> FetchInSlotAsync(QString url, CancellationToken token, bool caching, bool checkHash);
+    Task<TextureResult> FetchInSlotAsync(QString url, CancellationToken token, bool caching, bool checkHash,
+                                         QSize shownAt);
     Task<TextureResult> FetchTextureFromServiceAsync(QString url, CancellationToken token, bool enableCaching,
-                                                     bool checkHash);
+                                                     bool checkHash, QSize shownAt);
     /// The token that the service is given for a fetch: cancelled with the caller's, and as this manager
     /// ends, so that the service holds nothing and downloads nothing for a fetch whose manager has gone.
     CancellationToken EndingWithThis(const CancellationToken& token) const;

@@ -20,7 +20,7 @@ bool L1MemoryCacheImpl::SaveToCache(const QString& url, const TexturePtr& newTex
         return false;
     }
     if (const TextureRef* entry = cache[url]) {
-        return entry->Texture == newTexture;
+        return entry->Texture == newTexture || Replace(url, entry->Texture, newTexture);
     }
     // A texture that was lent out for another address with the same content comes back to its own entry.
     if (Holds(newTexture)) {
@@ -29,6 +29,21 @@ bool L1MemoryCacheImpl::SaveToCache(const QString& url, const TexturePtr& newTex
     if (!cache.TryPut(url, {newTexture}, &TextureRef::IsUnused)) {
         return false;
     }
+    held.insert(newTexture.get());
+    return true;
+}
+
+bool L1MemoryCacheImpl::Replace(const QString& url, TexturePtr kept, const TexturePtr& newTexture) {
+    // A picture decoded smaller than its file gives way to a larger one, which serves all whom it served.
+    // One that another address's entry holds stays under that address alone.
+    if (kept->Serves({}) || !newTexture->Serves(kept->Size()) || newTexture->Size() == kept->Size() ||
+        Holds(newTexture)) {
+        return false;
+    }
+    if (!cache.TryPut(url, {newTexture}, &TextureRef::IsUnused)) {
+        return false;
+    }
+    held.remove(kept.get());
     held.insert(newTexture.get());
     return true;
 }

@@ -22,7 +22,7 @@ public:
     TexturePtr GetFromCache(const QString& url);
 
     /// True as well for a texture that is already here, under whichever address. False when there is no room,
-    /// or the address has another texture.
+    /// or the address has another texture, unless that one is its picture decoded smaller than the new one.
     bool SaveToCache(const QString& url, const TexturePtr& newTexture);
 
     /// Gives the number of entries it had. Textures in use stay with their users.
@@ -45,6 +45,8 @@ private:
     };
 
     bool Holds(const TexturePtr& texture) const;
+    /// Puts `newTexture` in the place of `kept`, the address's texture, where it holds more of the picture.
+    bool Replace(const QString& url, TexturePtr kept, const TexturePtr& newTexture);
 
     Caching::LRUCache<QString, TextureRef> cache;
     /// The textures of the entries, each under one address only: every texture given back is looked for

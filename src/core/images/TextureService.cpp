@@ -60,7 +60,7 @@ void SaveToCaches(const QString& url, const QByteArray& bytes) {
 // than wait for it in a coroutine of their own: every card flung past waits through each of these layers for
 // its picture, and resumes through each of them in turn as the picture comes or as the card lets it go.
 Task<TextureResult> TextureService::FetchTextureAsync(QString url, CancellationToken cancellationToken,
-                                                      bool enableCaching, bool useHash) {
+                                                      bool enableCaching, bool useHash, QSize shownAt) {
     if (url.isEmpty()) {
         return Task<TextureResult>::Completed(TextureResult::Failure("Invalid URL"));
     }
@@ -68,25 +68,35 @@ Task<TextureResult> TextureService::FetchTextureAsync(QString url, CancellationT
         return Task<TextureResult>::Completed(TextureResult::Cancelled());
     }
     if (!enableCaching || !ReusesTextures()) {
-        return InternalFetchTextureAsync(url, cancellationToken, enableCaching, useHash);
+        return InternalFetchTextureAsync(url, cancellationToken, enableCaching, useHash,
+                                         std::make_shared<DecodeSize>(shownAt));
     }
     if (const ActiveTexture active = activeTextures.value(url)) {
-        if (const TexturePtr shared = active->texture.lock()) {
+        if (const TexturePtr shared = active->texture.lock(); shared && shared->Serves(shownAt)) {
             ++active->refCount;
             return Task<TextureResult>::Completed({shared});
         }
     }
-    return JoinSharedFetch(url, cancellationToken, useHash);
+    return JoinSharedFetch(url, cancellationToken, useHash, shownAt);
 }
 
-bool TextureService::SharesFetch(const QString& url, bool enableCaching) const {
+bool TextureService::SharesFetch(const QString& url, bool enableCaching, QSize shownAt) const {
     if (url.isEmpty() || !enableCaching) {
         return false;
     }
     // The setting is read only for an address that has something to share: the first fetch of a picture, as
     // most of a fling's are, has nothing.
     const ActiveTexture active = activeTextures.value(url);
-    return active && (active->fetch.IsRunning() || !active->texture.expired()) && ReusesTextures();
+    return active && (FetchServes(*active, shownAt) || TextureServes(*active, shownAt)) && ReusesTextures();
+}
+
+bool TextureService::TextureServes(const ActiveTextureInfo& active, QSize shownAt) {
+    const TexturePtr texture = active.texture.lock();
+    return texture && texture->Serves(shownAt);
+}
+
+bool TextureService::FetchServes(const ActiveTextureInfo& active, QSize shownAt) {
+    return active.fetch.IsRunning() && active.size->MayCover(shownAt);
 }
 
 Task<> TextureService::SharedFetch(const QString& url) const {
@@ -114,11 +124,21 @@ void TextureService::FreeTexture(const QString& url, const TexturePtr& texture, 
     }
 }
 
-Task<TextureResult> TextureService::JoinSharedFetch(QString url, CancellationToken token, bool useHash) {
+Task<TextureResult> TextureService::JoinSharedFetch(QString url, CancellationToken token, bool useHash,
+                                                    QSize shownAt) {
     ActiveTexture active = activeTextures.value(url);
+    // A fetch still to decode its picture decodes it for the largest size asked of it; one that decodes it
+    // smaller than this caller shows it leaves the caller a fetch of its own.
+    if (active && active->fetch.IsRunning() && !active->size->Grow(shownAt)) {
+        co_return co_await InternalFetchTextureAsync(url, token, true, useHash,
+                                                     std::make_shared<DecodeSize>(shownAt));
+    }
     const bool isFirst = !active || !active->fetch.IsRunning();
     if (isFirst) {
+        // One who shows the picture larger than the texture held takes the address's entry; those who hold
+        // the smaller texture keep it until they give it back.
         active = std::make_shared<ActiveTextureInfo>();
+        active->size = std::make_shared<DecodeSize>(shownAt);
         activeTextures.insert(url, active);
     }
     const Task<TextureResult> fetch = isFirst ? StartSharedFetch(url, *active, useHash) : active->fetch;
@@ -143,11 +163,17 @@ Task<TextureResult> TextureService::JoinSharedFetch(QString url, CancellationTok
         co_return TextureResult::Cancelled();
     }
     const TextureResult result = fetch.Result();
+    if (result.Texture && !result.Texture->Serves(shownAt)) {
+        // Found smaller than this caller shows it, as another address's copy of the same content may be.
+        co_return co_await InternalFetchTextureAsync(url, token, true, useHash,
+                                                     std::make_shared<DecodeSize>(shownAt));
+    }
     if (result.Texture) {
         ++active->refCount;
     } else if (!isFirst && active->endedWithSeveralWaiters) {
         // Those who only joined get an attempt of their own.
-        co_return co_await InternalFetchTextureAsync(url, token, true, useHash);
+        co_return co_await InternalFetchTextureAsync(url, token, true, useHash,
+                                                     std::make_shared<DecodeSize>(shownAt));
     }
     co_return result;
 }
@@ -157,7 +183,8 @@ Task<TextureResult> TextureService::JoinSharedFetch(QString url, CancellationTok
 // task's, so the entry is settled before any waiter resumes; the entry withdraws it if it goes first.
 Task<TextureResult> TextureService::StartSharedFetch(const QString& url, ActiveTextureInfo& active,
                                                      bool useHash) {
-    active.fetch = InternalFetchTextureAsync(url, active.cancellationTokenSource.Token(), true, useHash);
+    active.fetch =
+        InternalFetchTextureAsync(url, active.cancellationTokenSource.Token(), true, useHash, active.size);
     const Task<TextureResult> fetch = active.fetch;
     active.settling = fetch.State()->Add([this, url, &active] {
         const Task<TextureResult> ended = std::exchange(active.fetch, {});
@@ -180,53 +207,56 @@ void TextureService::Forget(const QString& url, const ActiveTextureInfo& active)
 }
 
 Task<TextureResult> TextureService::InternalFetchTextureAsync(QString url, CancellationToken token,
-                                                              bool enableCaching, bool useHash) {
+                                                              bool enableCaching, bool useHash,
+                                                              DecodeSizePtr size) {
     if (token.IsCancelled()) {
         return Task<TextureResult>::Completed(TextureResult::Cancelled());
     }
     if (enableCaching) {
-        if (const TexturePtr cached = MemoryCacheManager::Instance()->FetchDecoded(url)) {
+        if (const TexturePtr cached = MemoryCacheManager::Instance()->FetchDecoded(url);
+            cached && cached->Serves(size->Asked())) {
             return Task<TextureResult>::Completed({cached});
         }
         // A picture kept as it was downloaded is decoded on a worker, as one from the disk or the server is:
         // decoded here, it would hold up the frame that builds the card by a millisecond or more.
         if (QByteArray kept = MemoryCacheManager::Instance()->FetchEncoded(url); !kept.isEmpty()) {
-            return DecodeKeptAsync(url, std::move(kept), token, useHash);
+            return DecodeKeptAsync(url, std::move(kept), token, useHash, std::move(size));
         }
-        return FetchPastMemory(url, token, useHash);
+        return FetchPastMemory(url, token, useHash, size);
     }
-    return DownloadFromServer(url, token, enableCaching, useHash);
+    return DownloadFromServer(url, token, enableCaching, useHash, std::move(size));
 }
 
 Task<TextureResult> TextureService::FetchPastMemory(const QString& url, const CancellationToken& token,
-                                                    bool useHash) {
+                                                    bool useHash, const DecodeSizePtr& size) {
     // Only a picture that another address may share, or that is on the disk, is waited for here; any other
     // goes straight to the server.
     if (useHash || DiskCache().IsFileInCache(url)) {
-        return FetchFromCachesAsync(url, token, useHash);
+        return FetchFromCachesAsync(url, token, useHash, size);
     }
-    return DownloadFromServer(url, token, true, useHash);
+    return DownloadFromServer(url, token, true, useHash, size);
 }
 
 Task<TextureResult> TextureService::DecodeKeptAsync(QString url, QByteArray bytes, CancellationToken token,
-                                                    bool useHash) {
-    const TexturePtr texture = Texture::FromDecoded(co_await Texture::DecodeOnWorker(std::move(bytes)));
+                                                    bool useHash, DecodeSizePtr size) {
+    const TexturePtr texture = Texture::FromDecoded(co_await Texture::DecodeOnWorker(std::move(bytes), size));
     if (token.IsCancelled()) {
         co_return TextureResult::Cancelled();
     }
     if (texture) {
         co_return {texture};
     }
-    co_return co_await FetchPastMemory(url, token, useHash);
+    co_return co_await FetchPastMemory(url, token, useHash, size);
 }
 
-Task<TextureResult> TextureService::FetchFromCachesAsync(QString url, CancellationToken token, bool useHash) {
+Task<TextureResult> TextureService::FetchFromCachesAsync(QString url, CancellationToken token, bool useHash,
+                                                         DecodeSizePtr size) {
     TexturePtr cached;
     if (useHash) {
-        cached = co_await FetchSameContent(url, token);
+        cached = co_await FetchSameContent(url, token, size->Asked());
     }
     if (!cached && !token.IsCancelled()) {
-        cached = co_await ReadFromDisk(url);
+        cached = co_await ReadFromDisk(url, size);
     }
     if (token.IsCancelled()) {
         co_return TextureResult::Cancelled();
@@ -234,10 +264,10 @@ Task<TextureResult> TextureService::FetchFromCachesAsync(QString url, Cancellati
     if (cached) {
         co_return {cached};
     }
-    co_return co_await DownloadFromServer(url, token, true, useHash);
+    co_return co_await DownloadFromServer(url, token, true, useHash, size);
 }
 
-Task<TexturePtr> TextureService::FetchSameContent(QString url, CancellationToken token) {
+Task<TexturePtr> TextureService::FetchSameContent(QString url, CancellationToken token, QSize shownAt) {
     if (!invertedHashMap.contains(url)) {
         co_await FetchHash(url, token);
     }
@@ -245,7 +275,8 @@ Task<TexturePtr> TextureService::FetchSameContent(QString url, CancellationToken
         if (twin == url) {
             continue;
         }
-        if (const TexturePtr texture = MemoryCacheManager::Instance()->FetchTexture(twin)) {
+        if (const TexturePtr texture = MemoryCacheManager::Instance()->FetchTexture(twin);
+            texture && texture->Serves(shownAt)) {
             ++hashedTextureFoundCount;
             co_return texture;
         }
@@ -253,12 +284,12 @@ Task<TexturePtr> TextureService::FetchSameContent(QString url, CancellationToken
     co_return nullptr;
 }
 
-Task<TexturePtr> TextureService::ReadFromDisk(QString url) {
+Task<TexturePtr> TextureService::ReadFromDisk(QString url, DecodeSizePtr size) {
     if (!DiskCache().IsFileInCache(url)) {
         co_return nullptr;
     }
     const QByteArray bytes = co_await DiskCache().Read(url);
-    const TexturePtr texture = Texture::FromDecoded(co_await Texture::DecodeOnWorker(bytes));
+    const TexturePtr texture = Texture::FromDecoded(co_await Texture::DecodeOnWorker(bytes, std::move(size)));
     if (!texture) {
         co_await DiskCache().Remove(url);
     }
@@ -266,7 +297,7 @@ Task<TexturePtr> TextureService::ReadFromDisk(QString url) {
 }
 
 Task<TextureResult> TextureService::DownloadFromServer(QString url, CancellationToken token, bool cacheResult,
-                                                       bool saveHash) {
+                                                       bool saveHash, DecodeSizePtr size) {
     // The network thread starts the picture's decoding on a worker as the answer arrives, and the main thread
     // wakes once, for the answer and its picture together, rather than once to start the decoding and again
     // as it ends. A picture given up meanwhile is decoded for nobody, and no texture is made of it.
@@ -275,14 +306,14 @@ Task<TextureResult> TextureService::DownloadFromServer(QString url, Cancellation
         std::exception_ptr error;
     };
     const auto decoding = std::make_shared<Decoding>();
-    const auto decode = [decoding](const HttpResponse& answer, std::function<void()> handOver) {
+    const auto decode = [decoding, size](const HttpResponse& answer, std::function<void()> handOver) {
         if (!answer.IsSuccess()) {
             handOver();
             return;
         }
-        StartOnWorker([decoding, body = answer.Body, handOver = std::move(handOver)] {
+        StartOnWorker([decoding, size, body = answer.Body, handOver = std::move(handOver)] {
             try {
-                decoding->decoded = Texture::DecodeOnThisWorker(body);
+                decoding->decoded = Texture::DecodeOnThisWorker(body, size);
             } catch (...) {
                 decoding->error = std::current_exception();
             }

@@ -117,6 +117,7 @@ QSGNode* RawImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
             node = new FlatImageNode;
         }
         node->SetColorBeneath(ColorBeneath());
+        node->SetWorksOutGlow(WorksOutGlow());
         node->Show(mesh, texture, DrawnColor(), window(), rounded);
         const bool overColor = ColorBeneath().alpha() == 255;
         node->ShowMiddle(middle, texture, DrawnColor(), overColor ? Color(ColorBeneath()) : DrawnColor(),

@@ -44,6 +44,11 @@ public:
     /// rounded one only in its middle, past its corners. Only for a picture in the plain look; transparent,
     /// as it is unless set, blends it as usual.
     OBSERVABLE_REFRESHING(QColor, colorBeneath, ColorBeneath, update, Qt::transparent);
+    /// Says that the picture is the theme's glow, white and brightest in the middle of its square, falling
+    /// smoothly to nothing at the circle inside its edges, which the plain look's shader then works out at
+    /// each pixel instead of reading it: the software rasteriser spends about half its time reading textures.
+    /// Drawn any other way, the picture is read as usual.
+    OBSERVABLE_REFRESHING(bool, worksOutGlow, WorksOutGlow, update, false);
 
     const TexturePtr& GetTexture() const { return texture; }
     void SetTexture(const TexturePtr& value);

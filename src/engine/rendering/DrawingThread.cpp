@@ -1,5 +1,8 @@
 #include "engine/rendering/DrawingThread.h"
 
+#include "engine/tasks/Workers.h"
+#include "engine/time/FrameLoop.h"
+
 #include <QCoreApplication>
 #include <QMutex>
 #include <QQuickWindow>
@@ -112,6 +115,15 @@ void OnMainThread(QObject* context, std::function<void()> call) {
         return;
     }
     QMetaObject::invokeMethod(context, std::move(call), Qt::QueuedConnection);
+}
+
+void ForNextFrame(std::function<void()> call) {
+    if (OnMain()) {
+        call();
+        return;
+    }
+    PostToNextFrame(std::move(call));
+    FrameLoop::Wake();
 }
 
 void Watch(QQuickWindow* window) {

@@ -48,6 +48,13 @@ void KeepUntilSync(std::shared_ptr<const void> held);
 /// Nothing runs once `context` has gone.
 void OnMainThread(QObject* context, std::function<void()> call);
 
+/// Runs `call` on the main thread for the frame after the one being drawn, for what a drawing asks of the
+/// next (a surface that is animated is drawn again, a layer that paints over itself): now if that is this
+/// thread; from the thread that draws, as the main thread's next frame starts. A change made then is drawn
+/// as that frame ends, as one made between the two frames would be, so the main thread is not woken between
+/// them for it: only a loop that idles is woken, and its next frame comes at the screen's next refresh.
+void ForNextFrame(std::function<void()> call);
+
 /// Has `window` count its frames as they sync, and its drawing thread delete what was disposed of while it
 /// drew: as each frame syncs, and before its graphics device goes. The engine's window is watched.
 void Watch(QQuickWindow* window);

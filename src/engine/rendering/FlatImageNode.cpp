@@ -19,6 +19,8 @@ const QString FragmentStageFile = ":/engine/rendering/shaders/flat/FlatImage.fra
 const QString PictureFragmentStageFile = ":/engine/rendering/shaders/flat/FlatPicture.frag.qsb";
 const QString PlainFragmentStageFile = ":/engine/rendering/shaders/flat/FlatPlain.frag.qsb";
 const QString OverFragmentStageFile = ":/engine/rendering/shaders/flat/FlatOver.frag.qsb";
+const QString GlowFragmentStageFile = ":/engine/rendering/shaders/flat/FlatGlow.frag.qsb";
+const QString FillFragmentStageFile = ":/engine/rendering/shaders/flat/FlatFill.frag.qsb";
 constexpr int MatrixBytes = 16 * sizeof(float);
 
 /// A corner as the shaders take it: a place in the item, a texture coordinate counted from the top left and
@@ -94,6 +96,12 @@ enum class FlatKind {
     Picture,
     /// A picture drawn from its own texture over the opaque colour beneath it, itself opaque.
     Over,
+    /// The glow that its shader works out, with nothing read from a texture: blended, or opaque over the
+    /// colour beneath it.
+    Glow,
+    /// The colour alone over the opaque colour beneath it, itself opaque, as the middle of a box of one
+    /// colour is: the white picture, which it does not read.
+    Fill,
 };
 
 /// The texture of one node. Nodes whose textures are the same compare equal, so that they are drawn together.
@@ -105,7 +113,7 @@ public:
     Material() { setFlag(Blending); }
 
     QSGMaterialType* type() const override {
-        static std::array<QSGMaterialType, 4> kinds;
+        static std::array<QSGMaterialType, 6> kinds;
         return &kinds[size_t(Kind())];
     }
 
@@ -116,7 +124,13 @@ public:
         if (cut) {
             return FlatKind::Box;
         }
-        return over ? FlatKind::Over : FlatKind::Picture;
+        if (glow) {
+            return FlatKind::Glow;
+        }
+        if (over) {
+            return picture == Texture::White() ? FlatKind::Fill : FlatKind::Over;
+        }
+        return FlatKind::Picture;
     }
 
     QSGMaterialShader* createShader(QSGRendererInterface::RenderMode) const override;
@@ -139,6 +153,8 @@ public:
     bool cut = false;
     /// Whether it is mixed over the opaque colour beneath it in place of being blended.
     bool over = false;
+    /// Whether it draws the glow that its shader works out in place of its picture.
+    bool glow = false;
     QQuickWindow* window = nullptr;
 };
 
@@ -146,8 +162,9 @@ class FlatImageNode::Program : public QSGMaterialShader {
 public:
     explicit Program(FlatKind kind) : readsOneLevel(kind == FlatKind::Page || kind == FlatKind::Box) {
         setShaderFileName(VertexStage, VertexStageFile);
-        const std::array fragmentStages{FragmentStageFile, PictureFragmentStageFile, PlainFragmentStageFile,
-                                        OverFragmentStageFile};
+        const std::array fragmentStages{FragmentStageFile,      PictureFragmentStageFile,
+                                        PlainFragmentStageFile, OverFragmentStageFile,
+                                        GlowFragmentStageFile,  FillFragmentStageFile};
         setShaderFileName(FragmentStage, fragmentStages[size_t(kind)]);
     }
 
@@ -227,8 +244,9 @@ void FlatImageNode::Show(const MeshPtr& newMesh, const TexturePtr& texture, Colo
     }
     const bool cut = newRounded && newRounded->softness != 0;
     const bool over = beneath.a >= 1 && !cut;
-    if (over) {
-        // The page's shader blends; a picture drawn opaque takes one of its own.
+    const bool glow = worksOutGlow && !cut;
+    if (over || glow) {
+        // The page's shader blends and reads its picture; these take shaders of their own.
         place.reset();
     }
     const Rect newArea = place ? place->area : Rect(0, 0, 1, 1);
@@ -245,6 +263,7 @@ void FlatImageNode::Show(const MeshPtr& newMesh, const TexturePtr& texture, Colo
     drawing->onPage = place.has_value();
     drawing->cut = cut;
     drawing->over = over;
+    drawing->glow = glow;
     // Qt Quick draws an opaque node front to back with the others, before anything blended.
     drawing->setFlag(QSGMaterial::Blending, !over);
     drawing->window = window;
@@ -288,6 +307,7 @@ bool FlatImageNode::ShowQuads(const QList<FlatQuad>& quads, const TexturePtr& pa
     drawing->onPage = true;
     drawing->cut = false;
     drawing->over = false;
+    drawing->glow = false;
     drawing->setFlag(QSGMaterial::Blending);
     drawing->window = window;
     markDirty(DirtyMaterial);
@@ -311,6 +331,10 @@ void FlatImageNode::ShowMiddle(const MeshPtr& middle, const TexturePtr& texture,
 
 void FlatImageNode::SetColorBeneath(Color newBeneath) {
     beneath = newBeneath.a >= 1 ? newBeneath : Color::Clear();
+}
+
+void FlatImageNode::SetWorksOutGlow(bool glow) {
+    worksOutGlow = glow;
 }
 
 void FlatImageNode::ShowVertices(const MeshPtr& newMesh, Color newTint,

@@ -66,6 +66,10 @@ public:
     /// that lies under all of it, so that it is drawn opaque: nothing blended, and what it covers is not
     /// drawn. A colour that is not opaque has it blended again. Takes effect at the next `Show`.
     void SetColorBeneath(Color beneath);
+    /// Has a picture that is not cut to a rounded box drawn as the glow that its shader works out, white and
+    /// brightest in the middle of the texture's square, falling smoothly to nothing at the circle inside its
+    /// edges, as the theme's glow is: nothing is read from the texture. Takes effect at the next `Show`.
+    void SetWorksOutGlow(bool glow);
 
     /// Has a child node draw `middle`, a part of the picture with nothing cut from it, mixed over `beneath`
     /// and opaque, as `SetColorBeneath` has it. The middles of boxes of any colour share the white picture,
@@ -96,6 +100,7 @@ private:
     Color beneath;
     /// The colour beneath that the vertices carry: `beneath` where the picture is drawn opaque, else none.
     Color under;
+    bool worksOutGlow = false;
 };
 
 } // namespace Vexlin

@@ -4,7 +4,6 @@
 #include "engine/rendering/LayerDraws.h"
 #include "engine/rendering/SharedContext.h"
 
-#include <QCoreApplication>
 #include <QQuickWindow>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
@@ -119,7 +118,7 @@ public:
         }
         if (live && recursive) {
             // The window may be going on the main thread meanwhile, and is looked at only there.
-            DrawingThread::OnMainThread(QCoreApplication::instance(), [window = window] {
+            DrawingThread::ForNextFrame([window = window] {
                 if (window) {
                     window->update();
                 }

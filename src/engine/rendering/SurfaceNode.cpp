@@ -5,7 +5,6 @@
 #include "engine/rendering/StencilMarks.h"
 #include "engine/rendering/SurfaceMaterial.h"
 
-#include <QCoreApplication>
 #include <QQuickItem>
 #include <QSGDynamicTexture>
 
@@ -64,9 +63,8 @@ void SurfaceNode::preprocess() {
     StencilMarks::Clear();
     if (item && drawing->GetShader().IsAnimated()) {
         // Asked of the item's own thread, which the frame after this one syncs from. The item may be going
-        // on that thread meanwhile, so the request goes to the application, which outlives every item, and
-        // the item is looked at only there.
-        DrawingThread::OnMainThread(QCoreApplication::instance(), [item = item] {
+        // on that thread meanwhile, and is looked at only there.
+        DrawingThread::ForNextFrame([item = item] {
             if (item) {
                 item->update();
             }

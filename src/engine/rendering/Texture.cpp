@@ -7,6 +7,8 @@
 #include "engine/tasks/Release.h"
 #include "engine/tasks/Workers.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QQmlFile>
 #include <QQuickWindow>
 #include <private/qrhi_p.h>
@@ -26,6 +28,39 @@ QImage InDrawableFormat(const QImage& image) {
 
 QImage DecodeImage(const QByteArray& bytes) {
     return InDrawableFormat(QImage::fromData(bytes));
+}
+
+/// How often a picture of `size` halves, rounded down as the mipmaps' levels are, and stays at least
+/// `shownAt` both ways. A JPEG's decoder goes to an eighth at most.
+int HalvingsFor(QSize size, QSize shownAt) {
+    constexpr int MostHalvings = 3;
+    int halvings = 0;
+    while (halvings < MostHalvings && size.width() / 2 >= shownAt.width() &&
+           size.height() / 2 >= shownAt.height() && size.width() > 1 && size.height() > 1) {
+        size /= 2;
+        ++halvings;
+    }
+    return halvings;
+}
+
+/// The picture, and whether it was halved for `shownAt`: a JPEG's decoder makes the smaller picture itself,
+/// where any other is decoded whole and then halved.
+std::pair<QImage, bool> DecodeFor(const QByteArray& bytes, QSize shownAt) {
+    if (shownAt.isEmpty()) {
+        return {DecodeImage(bytes), false};
+    }
+    QBuffer file;
+    file.setData(bytes);
+    file.open(QIODevice::ReadOnly);
+    QImageReader reader(&file);
+    const QSize size = reader.size();
+    const int halvings = size.isValid() ? HalvingsFor(size, shownAt) : 0;
+    if (halvings > 0) {
+        reader.setScaledSize(QSize(size.width() >> halvings, size.height() >> halvings));
+    }
+    QImage picture = InDrawableFormat(reader.read());
+    const bool halved = !picture.isNull() && halvings > 0;
+    return {std::move(picture), halved};
 }
 
 /// Each mipmap below a picture, at the sizes that the graphics device gives its levels: half of the one
@@ -49,6 +84,10 @@ void EndUntaken(Texture::Decoded* decoded) {
         ReleaseOnWorker(std::move(*decoded));
     }
     delete decoded;
+}
+
+bool AtLeast(QSize have, QSize wanted) {
+    return have.width() >= wanted.width() && have.height() >= wanted.height();
 }
 
 TexturePtr TextureOrNull(const QImage& image) {
@@ -80,6 +119,38 @@ QSGTexture::WrapMode SceneGraphWrapMode(TextureWrapMode mode) {
 QHash<QString, std::function<TexturePtr(const QUrl&)>> schemeLoaders;
 
 } // namespace
+
+bool DecodeSize::Covers(QSize have, QSize wanted) {
+    return have.isEmpty() || (!wanted.isEmpty() && AtLeast(have, wanted));
+}
+
+bool DecodeSize::Grow(QSize shownAt) {
+    const QMutexLocker locked(&lock);
+    if (Covers(size, shownAt)) {
+        return true;
+    }
+    if (taken) {
+        return false;
+    }
+    size = shownAt.isEmpty() ? QSize() : size.expandedTo(shownAt);
+    return true;
+}
+
+bool DecodeSize::MayCover(QSize shownAt) const {
+    const QMutexLocker locked(&lock);
+    return !taken || Covers(size, shownAt);
+}
+
+QSize DecodeSize::Asked() const {
+    const QMutexLocker locked(&lock);
+    return size;
+}
+
+QSize DecodeSize::Take() {
+    const QMutexLocker locked(&lock);
+    taken = true;
+    return size;
+}
 
 /// The copy on the graphics device. It keeps the shared image, so that mipmaps can be switched at any time.
 class Texture::Upload : public QSGPlainTexture {
@@ -174,14 +245,16 @@ Task<TexturePtr> Texture::DecodeAsync(QByteArray bytes) {
     co_return FromDecoded(co_await DecodeOnWorker(std::move(bytes)));
 }
 
-Task<std::shared_ptr<Texture::Decoded>> Texture::DecodeOnWorker(QByteArray bytes) {
-    return RunOnWorker([bytes = std::move(bytes)] { return DecodeOnThisWorker(bytes); });
+Task<std::shared_ptr<Texture::Decoded>> Texture::DecodeOnWorker(QByteArray bytes, DecodeSizePtr size) {
+    return RunOnWorker(
+        [bytes = std::move(bytes), size = std::move(size)] { return DecodeOnThisWorker(bytes, size); });
 }
 
-std::shared_ptr<Texture::Decoded> Texture::DecodeOnThisWorker(const QByteArray& bytes) {
-    QImage picture = DecodeImage(bytes);
+std::shared_ptr<Texture::Decoded> Texture::DecodeOnThisWorker(const QByteArray& bytes,
+                                                              const DecodeSizePtr& size) {
+    auto [picture, halved] = DecodeFor(bytes, size ? size->Take() : QSize());
     std::vector<QImage> smaller = SmallerLevels(picture);
-    return {new Decoded{std::move(picture), std::move(smaller)}, EndUntaken};
+    return {new Decoded{std::move(picture), std::move(smaller), halved}, EndUntaken};
 }
 
 TexturePtr Texture::FromDecoded(const std::shared_ptr<Decoded>& decoded) {
@@ -191,6 +264,7 @@ TexturePtr Texture::FromDecoded(const std::shared_ptr<Decoded>& decoded) {
         decoded->picture = {};
         texture->smallerLevels = std::exchange(decoded->smallerLevels, {});
         texture->decodedPixels = true;
+        texture->halved = decoded->halved;
     }
     return texture;
 }
@@ -239,6 +313,10 @@ QSize Texture::Size() const {
     return pixels.size();
 }
 
+bool Texture::Serves(QSize shownAt) const {
+    return !halved || (!shownAt.isEmpty() && AtLeast(Size(), shownAt));
+}
+
 qint64 Texture::ByteCost() const {
     return qint64{BytesPerPixel} * Width() * Height();
 }
@@ -264,6 +342,7 @@ void Texture::SetImage(const QImage& image) {
         pixels = std::move(drawable);
         smallerLevels.clear();
         decodedPixels = false;
+        halved = false;
         uploadIsStale = upload != nullptr;
     }
     emit Changed();

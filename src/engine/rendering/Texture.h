@@ -21,6 +21,33 @@ namespace Vexlin {
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
 
+/// The size in pixels that a downloaded picture is decoded for, at least that large both ways; empty for the
+/// whole picture. Those who join a fetch may grow it until the worker that decodes the picture takes it.
+class DecodeSize {
+public:
+    explicit DecodeSize(QSize shownAt = {}) : size(shownAt) {}
+
+    /// Whether `have` holds at least `wanted` of a picture: the whole picture holds every size, and only the
+    /// whole picture holds the whole.
+    static bool Covers(QSize have, QSize wanted);
+
+    /// On the main thread: has the picture decoded large enough for `shownAt` too, and says whether it will
+    /// be; once its worker has begun, the size stays as it was.
+    bool Grow(QSize shownAt);
+    /// Whether the picture will be decoded large enough for `shownAt`, or may still be made so.
+    bool MayCover(QSize shownAt) const;
+    /// The size asked for so far.
+    QSize Asked() const;
+    /// On the worker, as it begins to decode.
+    QSize Take();
+
+private:
+    mutable QMutex lock;
+    QSize size;
+    bool taken = false;
+};
+using DecodeSizePtr = std::shared_ptr<DecodeSize>;
+
 /// What a shader reads outside a texture's edges.
 enum class TextureWrapMode { Repeat, Clamp, Mirror };
 
@@ -43,6 +70,8 @@ public:
     struct Decoded {
         QImage picture;
         std::vector<QImage> smallerLevels;
+        /// The picture is the file's halved, for a size that it was decoded for.
+        bool halved = false;
     };
     /// `DecodeAsync` in its two halves, for a caller that waits in a coroutine of its own and would otherwise
     /// resume through one more: the worker's part, then on the main thread the texture, null for no picture.
@@ -51,11 +80,16 @@ public:
     /// its pixels end, on a worker: the task, which ends on the main thread, is never the last to let them
     /// go. Those that no texture takes, as when the coroutine that waited for them stopped, end on a worker
     /// too.
-    static Task<std::shared_ptr<Decoded>> DecodeOnWorker(QByteArray bytes);
+    ///
+    /// With a size, the picture is the file's halved as often as it stays at least that large both ways, up
+    /// to an eighth (a JPEG is decoded at that size from the start): fewer pixels to decode, halve into
+    /// mipmaps, send to the device and keep, for a picture that is shown that small.
+    static Task<std::shared_ptr<Decoded>> DecodeOnWorker(QByteArray bytes, DecodeSizePtr size = {});
     static TexturePtr FromDecoded(const std::shared_ptr<Decoded>& decoded);
     /// The worker's part itself, for a job that is already on a worker; as the result of `DecodeOnWorker`,
     /// what no texture takes ends on a worker.
-    static std::shared_ptr<Decoded> DecodeOnThisWorker(const QByteArray& bytes);
+    static std::shared_ptr<Decoded> DecodeOnThisWorker(const QByteArray& bytes,
+                                                       const DecodeSizePtr& size = {});
     /// A picture that ships with the app, shared by all who ask. A broken one is logged and gives the
     /// placeholder; an empty address gives null.
     static TexturePtr Load(const QUrl& resource);
@@ -65,6 +99,10 @@ public:
     static TexturePtr Placeholder();
 
     virtual QSize Size() const;
+    /// Whether the pixels hold the whole picture, or else at least `shownAt` of it both ways: a picture
+    /// decoded smaller than its file serves only those who show it no larger, and never one who asks for the
+    /// whole.
+    bool Serves(QSize shownAt) const;
     int Width() const { return Size().width(); }
     int Height() const { return Size().height(); }
     /// The memory that the pixels take, for caches with a budget.
@@ -115,6 +153,8 @@ private:
     std::unique_ptr<QSGTexture> upload;
     /// The pixels were decoded here, and nothing else owns their memory.
     bool decodedPixels = false;
+    /// The pixels are their file's halved.
+    bool halved = false;
     /// The pixels changed since the copy on the device was made or last took them.
     bool uploadIsStale = false;
     /// The frame that last drew from the copy, which keeps it to its end.

@@ -1,8 +1,11 @@
 #include "ui/fields/TextureFields.h"
 
 #include "core/assets/TextureManager.h"
+#include "engine/controls/Image.h"
 #include "engine/controls/RawImage.h"
 #include "engine/events/EngineLog.h"
+#include "engine/geometry/ScreenSpace.h"
+#include "engine/objects/Engine.h"
 #include "engine/rendering/Material.h"
 #include "engine/space/Renderer.h"
 #include "engine/tasks/Tasks.h"
@@ -112,15 +115,83 @@ Task<TaskOutcome> TextureFetchPropertyField::SetValue(Value value) {
         return Download(url, {});
     }
     cancellationTokenSource.emplace();
+    FollowShownSize();
     return Download(url, cancellationTokenSource->Token());
+}
+
+QSize TextureFetchPropertyField::ShownAt() const {
+    QSizeF largest;
+    for (const Ref<TexturePropertyFieldSetter>& setter : textureSetters) {
+        const RawImage* const image = setter ? setter->rawImage.Get() : nullptr;
+        // Drawn off the screen, into a card's face, it may be shown at any size.
+        if (!image || image->GetMaterial() || qobject_cast<const Image*>(image) ||
+            ScreenSpace::RootOf(image) != Engine::Stage()) {
+            return {};
+        }
+        // Of a part of the texture, the whole is shown that much larger.
+        const Vector2 part = image->UvRect().Normalized().Size();
+        if (part.x <= 0 || part.y <= 0) {
+            return {};
+        }
+        largest = largest.expandedTo(QSizeF(image->width() / part.x, image->height() / part.y));
+    }
+    const QQuickItem* const stage = Engine::Stage();
+    const QQuickWindow* const window = Engine::Window();
+    if (largest.isEmpty() || !stage || !window) {
+        return {};
+    }
+    // The stage's scale alone, as the picture is shown at rest: not the scales that animate it, nor a turn.
+    const QSizeF pixels = largest * stage->scale() * window->devicePixelRatio();
+    return {int(std::ceil(pixels.width())), int(std::ceil(pixels.height()))};
+}
+
+void TextureFetchPropertyField::FollowShownSize() {
+    if (std::exchange(followsShownSize, true)) {
+        return;
+    }
+    const auto follow = [this] {
+        if (loadedTexture && !sharpening && cancellationTokenSource && !loadedTexture->Serves(ShownAt())) {
+            Sharpen(url, cancellationTokenSource->Token());
+        }
+    };
+    for (const Ref<TexturePropertyFieldSetter>& setter : textureSetters) {
+        if (RawImage* const image = setter ? setter->rawImage.Get() : nullptr) {
+            connect(image, &QQuickItem::widthChanged, this, follow);
+            connect(image, &QQuickItem::heightChanged, this, follow);
+        }
+    }
+    if (QQuickItem* const stage = Engine::Stage()) {
+        connect(stage, &QQuickItem::scaleChanged, this, follow);
+    }
+}
+
+Task<> TextureFetchPropertyField::Sharpen(QString address, CancellationToken token) {
+    sharpening = true;
+    const ScopeGuard done([this] { sharpening = false; });
+    QSize asked;
+    // Again while it is shown larger still, but never twice at one size.
+    while (loadedTexture && !loadedTexture->Serves(ShownAt()) && asked != ShownAt()) {
+        asked = ShownAt();
+        const TextureResult result =
+            co_await TextureManager::Instance()->FetchTextureAsync(address, token, true, checkHash, asked);
+        if (token.IsCancelled() || !result.Texture) {
+            // Given up, the picture is still owed back; failed, the smaller one stays.
+            if (result.Texture) {
+                TextureManager::Instance()->FreeTexture(address, result.Texture, true);
+            }
+            co_return;
+        }
+        const TexturePtr smaller = std::exchange(loadedTexture, result.Texture);
+        SetTextures(loadedTexture);
+        TextureManager::Instance()->FreeTexture(address, smaller, true);
+    }
 }
 
 Task<TaskOutcome> TextureFetchPropertyField::Download(QString address, CancellationToken token) {
     QString error;
     if (!address.isEmpty()) {
-        const TextureResult result =
-            checkHash ? co_await TextureManager::Instance()->FetchHashedTextureAsync(address, token)
-                      : co_await TextureManager::Instance()->FetchTextureAsync(address, token, true);
+        const TextureResult result = co_await TextureManager::Instance()->FetchTextureAsync(
+            address, token, true, checkHash, ShownAt());
         if (token.IsCancelled()) {
             // A newer value or a clean-up has taken over; the picture is still owed back.
             if (result.Texture) {
@@ -131,6 +202,10 @@ Task<TaskOutcome> TextureFetchPropertyField::Download(QString address, Cancellat
         loadedTexture = result.Texture;
         if (loadedTexture) {
             SetTextures(loadedTexture);
+            // Shown larger while it came.
+            if (!loadedTexture->Serves(ShownAt())) {
+                Sharpen(address, token);
+            }
             co_return TaskOutcome::Success();
         }
         error = result.Error;

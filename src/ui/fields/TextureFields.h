@@ -65,6 +65,10 @@ private:
 
 /// Downloads the picture at the value's address and hands it to its setters, or `defaultTexture` when there
 /// is no address or the download fails. It owns what it downloaded until the next value or `Cleanup`.
+///
+/// Where only plain images show the picture, it is asked for at the size in pixels that the largest of them
+/// shows it at, and may be decoded that much smaller than its file; shown larger later, it is fetched again
+/// at the new size, and the smaller one shows until then.
 class TextureFetchPropertyField : public PropertyField {
     Q_OBJECT
     QML_ELEMENT
@@ -76,9 +80,19 @@ public:
     /// Takes the picture off the setters, cancels the download under way and gives the picture back.
     void Cleanup() override;
 
+    /// The size in pixels that the setters show the picture at, as the stage is scaled now; empty, for the
+    /// whole picture, where a setter has no size yet, draws off the screen (into a face that may be shown at
+    /// any size) or draws the picture otherwise than as it is (through a material, whose shader may read its
+    /// texels, a sliced image, a renderer).
+    QSize ShownAt() const;
+
 private:
     Task<TaskOutcome> Download(QString address, CancellationToken token);
     void SetTextures(const TexturePtr& texture);
+    /// Watches the setters' sizes and the stage's scale, once.
+    void FollowShownSize();
+    /// Fetches the picture again, at the size it is shown at, while the one it has is smaller.
+    Task<> Sharpen(QString address, CancellationToken token);
 
     /// A picture that ships with the app; empty for none.
     AUTHORED(QUrl, defaultTexture);
@@ -88,6 +102,8 @@ private:
     std::optional<CancellationSource> cancellationTokenSource;
     QString url;
     TexturePtr loadedTexture;
+    bool followsShownSize = false;
+    bool sharpening = false;
 };
 
 /// Fetches the picture at the value's address through a texture fetch, which shows it in `rawImage` and owns

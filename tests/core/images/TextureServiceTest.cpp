@@ -213,6 +213,71 @@ TEST_F(TextureServiceTest, ACallerWhoAsksAgainAsTheDownloadEndsFindsItSettled) {
     }
 }
 
+// A picture decoded smaller for those who show it small never goes to one who shows it larger, from the
+// shared entry, a download under way or the memory cache. Asked for within one frame, both share one download
+// decoded for the larger; asked for later, the larger is decoded anew from the bytes that memory keeps, and
+// serves the small from then on.
+TEST_F(TextureServiceTest, APictureDecodedSmallServesNobodyWhoShowsItLarger) {
+    const auto fetchAt = [this](QSize shownAt) {
+        return service.FetchTextureAsync(url, {}, true, false, shownAt);
+    };
+    const auto forgetAll = [this] {
+        MemoryCacheManager::Instance()->Clear(1);
+        Await(DiskCacheManager::Instance()->TextureDiskCache().Empty());
+        StepFrames(2);
+    };
+    const TexturePtr first = Await(Fetch()).Texture;
+    ASSERT_TRUE(first);
+    const QSize whole = first->Size();
+    const QSize small(whole.width() / 4, whole.height() / 4);
+    service.FreeTexture(url, first, false);
+    forgetAll();
+
+    {
+        SCOPED_TRACE("in one frame");
+        const auto smallFirst = fetchAt(small);
+        const auto wholeToo = Fetch();
+        const TexturePtr shared = Await(smallFirst).Texture;
+        ASSERT_TRUE(shared);
+        EXPECT_EQ(Await(wholeToo).Texture, shared);
+        EXPECT_EQ(shared->Size(), whole);
+        service.FreeTexture(url, shared, false);
+        service.FreeTexture(url, shared, false);
+        forgetAll();
+    }
+    {
+        SCOPED_TRACE("one after the other");
+        const TexturePtr smaller = Await(fetchAt(small)).Texture;
+        ASSERT_TRUE(smaller);
+        EXPECT_EQ(smaller->Size(), small);
+        EXPECT_EQ(Await(fetchAt(small)).Texture, smaller);
+        const TexturePtr larger = Await(Fetch()).Texture;
+        ASSERT_TRUE(larger);
+        EXPECT_EQ(larger->Size(), whole);
+        EXPECT_EQ(Await(fetchAt(small)).Texture, larger) << "the larger serves the small now";
+
+        // The memory cache keeps the larger, whichever is given back last.
+        service.FreeTexture(url, larger, true);
+        service.FreeTexture(url, larger, true);
+        service.FreeTexture(url, smaller, true);
+        service.FreeTexture(url, smaller, true);
+        EXPECT_EQ(MemoryCacheManager::Instance()->FetchDecoded(url), larger);
+        EXPECT_EQ(Await(Fetch()).Texture, larger);
+        service.FreeTexture(url, larger, true);
+    }
+    {
+        SCOPED_TRACE("the small one alone in memory");
+        MemoryCacheManager::Instance()->ClearL1(1);
+        const TexturePtr smaller = Await(fetchAt(small)).Texture;
+        service.FreeTexture(url, smaller, true);
+        ASSERT_EQ(MemoryCacheManager::Instance()->FetchDecoded(url), smaller);
+        const TexturePtr larger = Await(Fetch()).Texture;
+        ASSERT_TRUE(larger);
+        EXPECT_EQ(larger->Size(), whole);
+    }
+    EXPECT_EQ(Methods(), "GET GET GET");
+}
+
 TEST_F(TextureServiceTest, NeverKeepsWhatIsNoImage) {
     Caching::LRUDiskCache& disk = DiskCacheManager::Instance()->TextureDiskCache();
     disk.Add(url, "half a file");

@@ -296,9 +296,10 @@ TEST_F(ImageTest, APictureMixedOverTheColourBeneathItDrawsAsOneBlendedOverIt) {
 
 TEST_F(ImageTest, ARoundedBoxOfAnOpaqueColourDrawsItsMiddleOpaqueAndTheSameAsWhole) {
     // On the left, a panel's plate of an opaque colour with its light edge, a picture mixed over the plate's
-    // colour, and a bordered box of an opaque colour; on the right the same drawn whole and blended: the
-    // pictures as a picture layer's (with no layer around them, drawn as themselves), the box a shade short
-    // of opaque. Each also faded, turned, scaled, drawn in a layer and clipped turned.
+    // colour, and a bordered box of an opaque colour with a translucent box mixed over it; on the right the
+    // same drawn whole and blended: the pictures as a picture layer's (with no layer around them, drawn as
+    // themselves), the box a shade short of opaque. Each also faded, turned, scaled, drawn in a layer and
+    // clipped turned.
     const TexturePtr picture = Light({32, 64}, 96);
     const auto side = [](int x, const QString& whole, const QString& boxColor, const QString& holder) {
         return QString(R"(
@@ -309,8 +310,10 @@ TEST_F(ImageTest, ARoundedBoxOfAnOpaqueColourDrawsItsMiddleOpaqueAndTheSameAsWho
                               border { width: 3; color: "#40ffffff" } }
                     RawImage { objectName: "light%1"; anchors.fill: parent; radius: 44; color: "#9aff8040"
                                colorBeneath: plate%1.color; drawsOnPictureLayer: %2 } }
-                FlatBox { objectName: "box%1"; y: 270; width: 400; height: 140; radius: 30; color: "%3"
-                          border { width: 8; color: "#a0ffffff" } }
+                FlatBox { id: box%1; objectName: "box%1"; y: 270; width: 400; height: 140; radius: 30; color: "%3"
+                          border { width: 8; color: "#a0ffffff" }
+                    RawImage { objectName: "tint%1"; x: 100; y: 30; width: 200; height: 80; radius: 20
+                               color: "#80ffffff"; colorBeneath: box%1.color } }
             })")
             .arg(x)
             .arg(whole, boxColor, holder);
@@ -329,7 +332,7 @@ TEST_F(ImageTest, ARoundedBoxOfAnOpaqueColourDrawsItsMiddleOpaqueAndTheSameAsWho
         EXPECT_LT(comparison.apart, comparison.points / 200) << holder.toStdString();
         // The left ones' middles are drawn apart, by an opaque material (which Qt Quick blends when faded);
         // the right ones' are not.
-        for (const QString name : {"plate", "light", "box"}) {
+        for (const QString name : {"plate", "light", "tint", "box"}) {
             const auto middle = [this, name](int x) {
                 const QSGNode* node =
                     QQuickItemPrivate::get(Named(name + QString::number(x))->Item())->paintNode;

@@ -7,10 +7,18 @@
 #include "tests/support/engine/Pixels.h"
 #include "tests/support/engine/SurfaceShaders.h"
 
+#include <QEventLoop>
+#include <QMutex>
+#include <QTimer>
+
 #include <private/qshader_p.h>
 
 namespace Vexlin::Testing {
 namespace {
+
+double SteadySeconds() {
+    return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 class MaterialTest : public EngineTest {
 protected:
@@ -82,6 +90,67 @@ TEST_F(MaterialTest, PropertiesKeywordsAndTimeReachTheShaderAndCopiesGoTheirOwnW
     EXPECT_THAT(ColorAt(Grab(), {800, 500}), LooksLike("lime"));
     EXPECT_TRUE(foil->HasProperty("_SOLID"));
     EXPECT_FALSE(foil->HasProperty("_Unknown"));
+}
+
+// A surface whose shader is animated, alone on a still screen, is drawn again at the screen's pace by the
+// loop on the system's clock, with nothing else asking for frames; hidden or gone, it asks for none. Each
+// look is one wait, since any timer of the test's own wakes the loop, and counts what came in its last half
+// second. Wide bounds, for a loaded machine and a display where other tests' windows come and go: sixty
+// frames a second draw 30 in half a second, and the idle pace runs 5.
+TEST_F(MaterialTest, AnAnimatedSurfaceAloneIsDrawnAtTheScreensPaceUntilHiddenOrGone) {
+    const Ref<Material> foil =
+        Author(R"(shader: "TestFoil"; property color _Sheen: "lime"; property real _Intensity: 1)");
+    QQuickItem& surface = Show(foil, {0, 0, 200, 200});
+    ShowWindow();
+    PhoneWindow* const window = Engine::Window();
+    struct Swaps {
+        QMutex lock;
+        std::vector<double> at;
+    };
+    // The thread that draws may still be in the handler as it is disconnected.
+    const auto swaps = std::make_shared<Swaps>();
+    const QMetaObject::Connection counting = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [swaps] {
+            const QMutexLocker locked(&swaps->lock);
+            swaps->at.push_back(SteadySeconds());
+        },
+        Qt::DirectConnection);
+    std::vector<double> frames;
+    QObject listener;
+    FrameLoop::Started.Add(&listener, [&frames] { frames.push_back(SteadySeconds()); });
+    window->SetDrawsChanges(true);
+    FrameLoop::Start();
+    struct Counted {
+        long swaps = 0;
+        long frames = 0;
+    };
+    const auto look = [&] {
+        QEventLoop loop;
+        QTimer::singleShot(1200ms, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double since = SteadySeconds() - 0.5;
+        const auto later = [since](double at) { return at >= since; };
+        const QMutexLocker locked(&swaps->lock);
+        return Counted{std::ranges::count_if(swaps->at, later), std::ranges::count_if(frames, later)};
+    };
+
+    const Counted shown = look();
+    EXPECT_GE(shown.swaps, 12) << "The surface stopped being drawn, or was drawn at the idle pace.";
+    EXPECT_GE(shown.frames, 12);
+    surface.setVisible(false);
+    const Counted hidden = look();
+    EXPECT_LE(hidden.swaps, 3) << "A hidden surface is drawn still.";
+    surface.setVisible(true);
+    const Counted again = look();
+    EXPECT_GE(again.swaps, 12) << "Shown again, the surface was not drawn again.";
+    Destroy(SceneObject::Of(&surface));
+    const Counted gone = look();
+    EXPECT_LE(gone.swaps, 3) << "A surface that has gone is drawn still.";
+
+    FrameLoop::Stop();
+    QObject::disconnect(counting);
+    window->SetDrawsChanges(false);
 }
 
 TEST_F(MaterialTest, ATiledTextureFollowsItsWrapMode) {

@@ -53,6 +53,66 @@ TEST_F(TextureTest, DecodesOnAWorkerAndReadsPixelsFromTheBottomLeft) {
     EXPECT_THAT(texture->GetPixel(0, 2), LooksLike("red"));
 }
 
+// Halved no smaller than it is shown, rounded down as mipmaps are, and at most to an eighth; only the whole
+// picture serves one who asks for the whole, or for more than was decoded.
+TEST_F(TextureTest, APictureShownSmallIsDecodedHalvedNoSmallerThanItIsShown) {
+    QImage picture(368, 512, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QBuffer jpeg;
+    picture.save(&jpeg, "JPEG");
+    QBuffer png;
+    picture.save(&png, "PNG");
+    struct Case {
+        QSize shownAt;
+        QSize decoded;
+    };
+    for (const QBuffer* file : {&jpeg, &png}) {
+        for (const auto& [shownAt, decoded] : {
+                 Case{{}, {368, 512}},
+                 Case{{136, 189}, {184, 256}},
+                 Case{{184, 257}, {368, 512}},
+                 Case{{185, 10}, {368, 512}},
+                 Case{{40, 60}, {46, 64}},
+                 Case{{1, 1}, {46, 64}},
+                 Case{{400, 600}, {368, 512}},
+             }) {
+            SCOPED_TRACE(QString("%1 shown at %2x%3")
+                             .arg(file == &jpeg ? "JPEG" : "PNG")
+                             .arg(shownAt.width())
+                             .arg(shownAt.height())
+                             .toStdString());
+            const TexturePtr texture = Texture::FromDecoded(
+                Await(Texture::DecodeOnWorker(file->data(), std::make_shared<DecodeSize>(shownAt))));
+            ASSERT_TRUE(texture);
+            EXPECT_EQ(texture->Size(), decoded);
+            const bool whole = decoded == picture.size();
+            EXPECT_TRUE(texture->Serves(shownAt));
+            EXPECT_EQ(texture->Serves({}), whole) << "the whole picture";
+            EXPECT_EQ(texture->Serves(decoded + QSize(1, 0)), whole);
+            EXPECT_EQ(texture->Serves(decoded + QSize(0, 1)), whole);
+            EXPECT_THAT(texture->GetPixel(3, 3), LooksLike("darkcyan"));
+        }
+    }
+}
+
+// Those who join a fetch grow the size that it decodes for until its worker begins; then it stays.
+TEST_F(TextureTest, ADecodeSizeGrowsUntilItsWorkerTakesIt) {
+    DecodeSize size({100, 100});
+    EXPECT_TRUE(size.Grow({50, 150}));
+    EXPECT_EQ(size.Asked(), QSize(100, 150));
+    EXPECT_EQ(size.Take(), QSize(100, 150));
+    EXPECT_TRUE(size.Grow({90, 150}));
+    EXPECT_FALSE(size.MayCover({101, 150}));
+    EXPECT_FALSE(size.Grow({101, 150}));
+    EXPECT_FALSE(size.Grow({}));
+    EXPECT_EQ(size.Asked(), QSize(100, 150));
+
+    DecodeSize whole({100, 100});
+    EXPECT_TRUE(whole.Grow({}));
+    whole.Take();
+    EXPECT_TRUE(whole.Grow({5000, 5000}));
+}
+
 TEST_F(TextureTest, BrokenPicturesGiveNothingOrThePlaceholder) {
     EXPECT_EQ(Await(Texture::DecodeAsync("<html>Not found</html>")), nullptr);
     EXPECT_EQ(Texture::Decode({}), nullptr);

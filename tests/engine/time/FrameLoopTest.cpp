@@ -1,5 +1,6 @@
 #include "engine/time/FrameLoop.h"
 #include "engine/events/ScopeGuard.h"
+#include "engine/rendering/DrawingThread.h"
 #include "engine/tasks/Workers.h"
 #include "engine/time/Clock.h"
 #include "tests/support/engine/EngineTest.h"
@@ -200,6 +201,48 @@ TEST_F(RunningLoop, AJobAlongsideRunsAsAnotherWorkerEndsOrAnotherThreadWakesOrTh
     EXPECT_TRUE(takenByAThread.onWorker);
     EXPECT_GE(takenByAThread.at, threadWoke);
     EXPECT_LT(takenByAThread.at, frames[9]) << "as the other thread wakes, not at the next frame";
+}
+
+// What the drawing asks of the next frame (an animated surface drawn again) comes from the thread that draws,
+// between two frames. While the loop runs, the next frame takes it as it starts, with no wake in between: the
+// change is drawn as that frame ends either way. An idling loop is woken for it, as for any happening.
+TEST_F(RunningLoop, WhatTheDrawingAsksOfTheNextFrameWakesOnlyAnIdlingLoop) {
+    // Until 0.7 s a timer ticks every 40 ms, which keeps the target rate; the loop idles from 1.2 s.
+    QTimer ticker;
+    ticker.setInterval(40ms);
+    ticker.callOnTimeout(&listener, [] {});
+    ticker.start();
+    QTimer::singleShot(700ms, &listener, [&ticker] { ticker.stop(); });
+    struct Ask {
+        std::atomic<double> posted = 0;
+        double taken = 0;
+        bool inAFrame = false;
+    };
+    Ask running;
+    Ask idling;
+    const auto askAfter = [](std::chrono::milliseconds wait, Ask& ask) {
+        return std::thread([wait, &ask] {
+            std::this_thread::sleep_for(wait);
+            ask.posted = Now();
+            DrawingThread::ForNextFrame([&ask] {
+                ask.taken = Now();
+                ask.inAFrame = FrameLoop::RunsFrame();
+            });
+        });
+    };
+    std::thread first = askAfter(400ms, running);
+    std::thread second = askAfter(2000ms, idling);
+    Run(2400ms);
+    first.join();
+    second.join();
+
+    ASSERT_GT(running.taken, 0);
+    EXPECT_TRUE(running.inAFrame) << "taken as the next frame starts, not between two";
+    EXPECT_LT(running.taken - running.posted, 0.05);
+    ASSERT_GT(idling.taken, 0);
+    EXPECT_TRUE(idling.inAFrame);
+    EXPECT_LT(idling.taken - idling.posted, 0.05) << "at the next refresh, not at the idle pace";
+    EXPECT_GE(FramesBetween(idling.posted, idling.posted + 0.1), 3) << "and the target rate comes back";
 }
 
 TEST_F(RunningLoop, AFrameAskedForByATimeComesThenAndOnlyOnce) {

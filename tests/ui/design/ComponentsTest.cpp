@@ -1,5 +1,6 @@
 #include "core/localization/StringTables.h"
 #include "engine/controls/InputField.h"
+#include "engine/controls/RawImage.h"
 #include "tests/support/engine/Pixels.h"
 #include "tests/ui/design/DesignTest.h"
 #include "ui/design/components/ButtonPresenter.h"
@@ -292,6 +293,83 @@ TEST_F(ComponentsTest, AButtonDrawsTheFaceOfItsColourAndATextButtonNone) {
     EXPECT_THAT(ColorAt(picture, Along(Named("Primary"), 0.1)), testing::Not(LooksLike("black")));
     EXPECT_THAT(ColorAt(picture, Along(Named("Danger"), 0.1)), testing::Not(LooksLike("black")));
     EXPECT_THAT(ColorAt(picture, Along(Named("Link"), 0.1)), LooksLike("black"));
+}
+
+TEST_F(ComponentsTest, ABackdropsGlowWorkedOutInItsShaderIsThePictureOfTheGlow) {
+    // On the left, backdrops whose glow their shader works out; on the right the same reading the theme's
+    // picture of it. Each also at full strength in white, which shows its shape unweakened, faded, small
+    // enough to read smaller levels of the picture, and in a layer.
+    for (const QString holder : {"", "opacity: 0.5", "scale: 0.3", "layer.enabled: true"}) {
+        for (const QString glow : {"", "glowColor: 'white'; glowStrength: 1"}) {
+            Destroy(root);
+            const auto side = [&](int x, const QString& name) {
+                return QString(
+                           "Item { x: %1; width: 480; height: 900\n%2\nBackdrop { objectName: '%3'\n%4 } }")
+                    .arg(x)
+                    .arg(holder, name, glow);
+            };
+            Show("Item { Rectangle { width: 1000; height: 900; color: '#30a050' }" + side(0, "worked") +
+                 side(500, "read") + "}");
+            auto* const worked = qobject_cast<RawImage*>(Named("worked")->Item()->childItems().value(0));
+            QQuickItem* const read = Named("read")->Item()->childItems().value(0);
+            ASSERT_TRUE(worked && worked->WorksOutGlow() && read);
+            QQmlProperty::write(read, "worksOutGlow", false);
+            // With a picture of white in place of the glow's, as one read from its texture would then show,
+            // and told still to work out the glow, which the backdrop would not be for another picture.
+            worked->SetTexture(Texture::White());
+            QQmlProperty::write(worked, "worksOutGlow", true);
+            StepFrames();
+            const QImage picture = Grab();
+            int worst = 0;
+            QString where;
+            for (int y = 0; y < 900; y += 3) {
+                for (int x = 0; x < 480; x += 3) {
+                    const QColor workedOut = ColorAt(picture, At(float(x), float(y)));
+                    const QColor fromPicture = ColorAt(picture, At(float(x + 500), float(y)));
+                    const int difference = std::max({std::abs(workedOut.red() - fromPicture.red()),
+                                                     std::abs(workedOut.green() - fromPicture.green()),
+                                                     std::abs(workedOut.blue() - fromPicture.blue())});
+                    if (difference > worst) {
+                        worst = difference;
+                        where = QString("%1, %2: %3 against %4")
+                                    .arg(x)
+                                    .arg(y)
+                                    .arg(workedOut.name(), fromPicture.name());
+                    }
+                }
+            }
+            // The shader follows the picture within a third of a level and reads no texel to round: a level
+            // apart at the backdrop's strength, at most two at full strength.
+            EXPECT_LE(worst, glow.isEmpty() ? 1 : 2)
+                << holder.toStdString() << " " << glow.toStdString() << " at " << where.toStdString();
+        }
+    }
+}
+
+TEST_F(ComponentsTest, ABackdropReadsAPictureOfItsGlowOtherThanTheOneItsShaderWorksOut) {
+    // An edition may give a glow of its own, which the shader does not know: on the left a backdrop given
+    // another picture, on the right the same read as any picture.
+    Show(R"(Item {
+        Item { width: 480; height: 900; Backdrop { objectName: "given"; glowColor: "white"; glowStrength: 1 } }
+        Item { x: 500; width: 480; height: 900; Backdrop { objectName: "read"; glowColor: "white"; glowStrength: 1 } }
+    })");
+    auto* const given = qobject_cast<RawImage*>(Named("given")->Item()->childItems().value(0));
+    QQuickItem* const read = Named("read")->Item()->childItems().value(0);
+    ASSERT_TRUE(given && given->WorksOutGlow() && read);
+    const QUrl other("qrc:/ui/design/images/shadow.png");
+    QQmlProperty::write(given, "source", other);
+    QQmlProperty::write(read, "source", other);
+    QQmlProperty::write(read, "worksOutGlow", false);
+    StepFrames();
+
+    EXPECT_FALSE(given->WorksOutGlow());
+    const QImage picture = Grab();
+    for (const float y : {20.f, 200.f, 400.f}) {
+        for (const float x : {40.f, 240.f, 440.f}) {
+            EXPECT_THAT(ColorAt(picture, At(x, y)), LooksLike(ColorAt(picture, At(x + 500, y)).name()))
+                << x << ", " << y;
+        }
+    }
 }
 
 } // namespace

@@ -143,6 +143,68 @@ TEST_F(TextureFieldsTest, AUseLetGoBeforeThePictureComesShowsNothingAndMayAskAga
     }
 }
 
+// Shown by plain images alone, the picture is asked for at the largest size they show it at, and decoded no
+// smaller than that; shown larger afterwards, it is fetched again at the new size, the smaller showing until
+// the larger comes and given back then. Shown through a material, whose shader may read its texels, it is
+// whole.
+TEST_F(TextureFieldsTest, APictureShownLargerThanItCameIsFetchedAgainAtItsNewSize) {
+    root = Instantiate(R"(
+        SceneObject {
+            SceneObject {
+                objectName: "Plain"
+                TextureFetchPropertyField {
+                    textureSetters: [TexturePropertyFieldSetter { rawImage: small }, TexturePropertyFieldSetter { rawImage: smaller }]
+                }
+                RawImage { id: small; objectName: "Image"; width: 24; height: 24 }
+                RawImage { id: smaller; objectName: "Smaller"; width: 12; height: 12 }
+            }
+            SceneObject {
+                objectName: "Shaded"
+                TextureFetchPropertyField { textureSetters: [TexturePropertyFieldSetter { rawImage: shaded }] }
+                RawImage { id: shaded; objectName: "Image"; width: 24; height: 24; material: Material { shader: "Unlit" } }
+            }
+            SceneObject {
+                objectName: "Face"
+                TextureFetchPropertyField { textureSetters: [TexturePropertyFieldSetter { rawImage: face }] }
+                Canvas { offscreen: true; width: 100; height: 100; RawImage { id: face; width: 24; height: 24 } }
+            }
+        })");
+    const Ref<TextureFetchPropertyField> plain =
+        root->Find("Plain")->GetComponent<TextureFetchPropertyField>();
+    const Ref<TextureFetchPropertyField> shaded =
+        root->Find("Shaded")->GetComponent<TextureFetchPropertyField>();
+    ASSERT_FALSE(plain->ShownAt().isEmpty());
+    EXPECT_TRUE(shaded->ShownAt().isEmpty());
+    EXPECT_TRUE(root->Find("Face")->GetComponent<TextureFetchPropertyField>()->ShownAt().isEmpty());
+
+    EXPECT_EQ(Await(shaded->SetValue(url)), TaskOutcome::Success());
+    ASSERT_TRUE(Shown("Shaded/Image"));
+    const int wholeWidth = Shown("Shaded/Image")->Width();
+    shaded->Cleanup();
+    MemoryCacheManager::Instance()->ClearL1(1);
+
+    EXPECT_EQ(Await(plain->SetValue(url)), TaskOutcome::Success());
+    const TexturePtr small = Shown("Plain/Image");
+    ASSERT_TRUE(small);
+    EXPECT_EQ(Shown("Plain/Smaller"), small);
+    EXPECT_LT(small->Width(), wholeWidth);
+    EXPECT_TRUE(small->Serves(plain->ShownAt()));
+
+    root->Find("Plain/Image")
+        ->GetComponent<RawImage>()
+        ->setSize({small->Width() * 3.0, small->Height() * 3.0});
+    EXPECT_EQ(Shown("Plain/Image"), small) << "until the larger comes";
+    ASSERT_TRUE(StepUntil([&] { return Shown("Plain/Image") != small; }));
+    const TexturePtr larger = Shown("Plain/Image");
+    EXPECT_TRUE(larger->Serves(plain->ShownAt()));
+    EXPECT_GT(larger->Width(), small->Width());
+    EXPECT_EQ(Shown("Plain/Smaller"), larger);
+    EXPECT_EQ(small.use_count(), 2) << "given back, to the memory cache alone";
+    plain->Cleanup();
+    EXPECT_EQ(MemoryCacheManager::Instance()->FetchDecoded(url), larger);
+    EXPECT_EQ(larger.use_count(), 2) << "the memory cache's and this test's";
+}
+
 TEST_F(TextureFieldsTest, TheFetchComponentKindCopiesThePictureToItsOtherTargets) {
     root = Instantiate(QString(R"(
         SceneObject {

@@ -15,6 +15,9 @@ Rectangle {
         width: parent.width
         height: Math.min(parent.height, parent.width * 0.9)
         source: Theme.glowImage
+        // Worked out by its shader rather than read, the same picture for less of the rasteriser's time. The
+        // shader knows only the common glow: an edition's picture of its own is read.
+        worksOutGlow: String(source) === "qrc:/ui/design/images/glow.png"
         // The lower half of the glow, without its far left and right.
         uvRect: Qt.rect(0.22, 0, 0.56, 0.5)
         color: Theme.alpha(backdrop.glowColor, backdrop.glowStrength)
