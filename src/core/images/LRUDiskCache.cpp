@@ -136,10 +136,11 @@ void LRUDiskCache::Writing::operator()() const {
 }
 
 // Nothing waits for a file's writing, so its end is taken in as the next frame starts: a picture's file,
-// written as the picture arrives, would otherwise wake the main thread between two frames once more.
+// written as the picture arrives, would otherwise wake the main thread between two frames once more. For the
+// same reason the writing waits for a worker that is awake anyway, rather than waking one for itself.
 void LRUDiskCache::Write(const Writing& writing) {
     const OwnedCallback<> ended(this, [this, writing] { EndAdding(writing); });
-    StartOnWorker([writing, ended] {
+    StartOnWorkerAlongside([writing, ended] {
         writing();
         PostToNextFrame(ended);
     });

@@ -11,6 +11,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <iterator>
 #include <mutex>
@@ -25,6 +26,36 @@ std::mutex postedMutex;
 std::vector<std::function<void()>> posted;
 /// Handed over for the next frame's start: taken with what is posted, but never the reason to take it.
 std::vector<std::function<void()>> forNextFrame;
+
+/// Jobs that wait for a worker that is awake for other work, or for the next frame's start.
+struct Alongside {
+    std::mutex mutex;
+    std::vector<std::function<void()>> jobs;
+    std::atomic<bool> waiting = false;
+};
+
+/// Never destroyed, like the releaser's: a worker may look at it while the program ends.
+Alongside& JobsAlongside() {
+    static Alongside* const alongside = new Alongside;
+    return *alongside;
+}
+
+/// On a worker, as its own job ends: what waits for an awake worker runs here, without a wake of its own.
+void RunJobsAlongside() {
+    Alongside& alongside = JobsAlongside();
+    if (!alongside.waiting.load(std::memory_order_acquire)) {
+        return;
+    }
+    std::vector<std::function<void()>> jobs;
+    {
+        const std::scoped_lock lock(alongside.mutex);
+        jobs = std::exchange(alongside.jobs, {});
+        alongside.waiting = false;
+    }
+    for (const auto& job : jobs) {
+        Guarded(job);
+    }
+}
 
 std::vector<std::function<void()>> TakePosted() {
     const std::scoped_lock lock(postedMutex);
@@ -54,6 +85,7 @@ public:
                 state->Succeed();
             }
         });
+        RunJobsAlongside();
     }
 
 private:
@@ -130,8 +162,42 @@ void PostToNextFrame(std::function<void()> action) {
 
 void StartOnWorker(std::function<void()> job) {
     // Held until the job has run, so that a stepped clock waits for what the job hands over.
-    Pool().start(
-        [job = std::move(job), pending = std::make_shared<PendingWork>("worker job")] { Guarded(job); });
+    Pool().start([job = std::move(job), pending = std::make_shared<PendingWork>("worker job")] {
+        Guarded(job);
+        RunJobsAlongside();
+    });
+}
+
+void StartOnWorkerAlongside(std::function<void()> job) {
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread() ||
+        !FrameLoop::RunsOnSystemClock()) {
+        StartOnWorker(std::move(job));
+        return;
+    }
+    // Waking a worker costs the thread that wakes it, as much as a fifth of what the main thread does for a
+    // downloaded picture. While pictures come, a worker ends a decoding every frame or two, and the network
+    // thread wakes for the next picture's transfer just after: either takes the job. The next frame's start
+    // wakes a worker for whatever neither has taken by then.
+    [[maybe_unused]] static const bool listens = [] {
+        FrameLoop::Started.Add(Lifetime::Forever(), [] {
+            if (JobsAlongside().waiting.load(std::memory_order_acquire)) {
+                StartOnWorker([] {});
+            }
+        });
+        return true;
+    }();
+    Alongside& alongside = JobsAlongside();
+    const std::scoped_lock lock(alongside.mutex);
+    alongside.jobs.emplace_back(
+        [job = std::move(job), pending = std::make_shared<PendingWork>("worker job")] { job(); });
+    alongside.waiting = true;
+}
+
+void TakeJobsAlongside() {
+    if (JobsAlongside().waiting.load(std::memory_order_acquire)) {
+        StartOnWorker([] {});
+    }
 }
 
 void Detail::StartJob(std::shared_ptr<TaskState> state, std::function<void()> job) {
@@ -203,6 +269,10 @@ void Detail::StopWorkers() {
     // No frame follows the last one: what it handed over, and all handed over since, ends before the workers.
     if (std::exchange(releaserDue, false)) {
         StartReleaser();
+    }
+    // Likewise what waits for an awake worker.
+    if (JobsAlongside().waiting) {
+        StartOnWorker([] {});
     }
     Pool().waitForDone();
     TakePosted();

@@ -18,6 +18,16 @@ void PostToNextFrame(std::function<void()> action);
 /// touches no task, event or scene object.
 void StartOnWorker(std::function<void()> job);
 
+/// Like `StartOnWorker`, for a job that nothing waits for, such as a file's writing: from the main thread of
+/// a running frame loop, it wakes no worker of its own. A worker that ends its own job takes it, or one that
+/// another thread awake anyway starts (`TakeJobsAlongside`), or one woken as the next frame starts, whichever
+/// comes first.
+void StartOnWorkerAlongside(std::function<void()> job);
+
+/// Starts a worker for the jobs that wait alongside, if any: for a thread other than the main one, as it
+/// wakes for its own work, so that the main thread's next frame need not.
+void TakeJobsAlongside();
+
 /// How eagerly workers load, compared with the main thread.
 enum class WorkerPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
 

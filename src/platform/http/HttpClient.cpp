@@ -101,6 +101,9 @@ void TakeHanded() {
     for (const std::function<void()>& each : taken) {
         Guarded(each);
     }
+    // The main thread hands over the next picture's transfer just after the file of the one before, and the
+    // worker that writes that file is started here rather than by a wake of its own.
+    TakeJobsAlongside();
 }
 
 /// What was held back, and then `action`, with one wake-up at most. Main thread alone.

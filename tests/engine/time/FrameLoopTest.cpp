@@ -5,8 +5,10 @@
 #include "engine/time/Clock.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMouseEvent>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -133,6 +135,72 @@ TEST_F(RunningLoop, WorkForTheNextFrameIsTakenAtTheIdlePaceWithoutAWake) {
     EXPECT_TRUE(inAFrame);
     EXPECT_LT(frames[framesBefore] - taken, 0.05) << "as that frame starts, not at the next";
     EXPECT_LE(FramesBetween(posted, posted + 0.25), 4) << "and wakes nobody: the loop keeps its idle pace";
+}
+
+// A job that nothing waits for, started from the main thread, wakes no worker of its own: it runs as another
+// worker's job ends, on one that another thread starts as it wakes for its own work, or on one woken as the
+// next frame starts, whichever comes first.
+TEST_F(RunningLoop, AJobAlongsideRunsAsAnotherWorkerEndsOrAnotherThreadWakesOrTheNextFrameStarts) {
+    FrameLoop::SetTargetFrameRate(10);
+    const ScopeGuard defaultRate([] { FrameLoop::SetTargetFrameRate(0); });
+    struct Ran {
+        std::atomic<double> at = 0;
+        std::atomic<bool> onWorker = false;
+    };
+    Ran besideAnother;
+    Ran alone;
+    Ran takenByAThread;
+    const auto note = [](Ran& ran) {
+        return [&ran] {
+            ran.onWorker = QThread::currentThread() != QCoreApplication::instance()->thread();
+            ran.at = Now();
+        };
+    };
+    bool ranBeforeAnother = false;
+    bool ranBeforeTheThread = false;
+    double startedAnother = 0;
+    double handedOverAlone = 0;
+    double threadWoke = 0;
+    std::thread awake;
+    FrameLoop::Ended.Add(&listener, [&] {
+        if (frames.size() == 3) {
+            StartOnWorkerAlongside(note(besideAnother));
+            std::this_thread::sleep_for(30ms);
+            ranBeforeAnother = besideAnother.at > 0;
+            startedAnother = Now();
+            StartOnWorker([] {});
+        } else if (frames.size() == 6) {
+            handedOverAlone = Now();
+            StartOnWorkerAlongside(note(alone));
+        } else if (frames.size() == 9) {
+            StartOnWorkerAlongside(note(takenByAThread));
+            std::this_thread::sleep_for(30ms);
+            ranBeforeTheThread = takenByAThread.at > 0;
+            threadWoke = Now();
+            awake = std::thread([] { TakeJobsAlongside(); });
+        }
+    });
+    Run(1500ms);
+    if (awake.joinable()) {
+        awake.join();
+    }
+
+    ASSERT_GE(frames.size(), 7U);
+    EXPECT_FALSE(ranBeforeAnother) << "no worker of its own";
+    ASSERT_GT(besideAnother.at, 0);
+    EXPECT_TRUE(besideAnother.onWorker);
+    EXPECT_GE(besideAnother.at, startedAnother);
+    EXPECT_LT(besideAnother.at, frames[3]) << "as the other job ends, not at the next frame";
+    ASSERT_GT(alone.at, 0) << "the next frame wakes a worker for it";
+    EXPECT_TRUE(alone.onWorker);
+    EXPECT_GE(alone.at, frames[6]) << "not before the frame after it was handed over, at " << handedOverAlone;
+    EXPECT_LT(alone.at - frames[6], 0.05) << "as that frame starts, not later";
+    ASSERT_GE(frames.size(), 10U);
+    EXPECT_FALSE(ranBeforeTheThread);
+    ASSERT_GT(takenByAThread.at, 0);
+    EXPECT_TRUE(takenByAThread.onWorker);
+    EXPECT_GE(takenByAThread.at, threadWoke);
+    EXPECT_LT(takenByAThread.at, frames[9]) << "as the other thread wakes, not at the next frame";
 }
 
 // What the drawing asks of the next frame (an animated surface drawn again) comes from the thread that draws,
