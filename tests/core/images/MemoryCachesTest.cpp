@@ -1,6 +1,8 @@
 #include "core/images/L1MemoryCacheImpl.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <QBuffer>
+
 namespace Vexlin {
 namespace {
 
@@ -98,6 +100,40 @@ TEST_F(TextureCache, KnowsWhichTexturesItHoldsAsTheyComeAndGo) {
     EXPECT_TRUE(cache.SaveToCache("twin", lent));
     EXPECT_EQ(cache.CurrentCount(), 1);
     EXPECT_EQ(cache.GetFromCache("twin"), lent);
+}
+
+// An address's picture decoded small gives way to a larger one given back under it, never the other way; a
+// texture that another address's entry holds stays there alone.
+TEST_F(TextureCache, KeepsTheLargerOfAnAddresssTwoPictures) {
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QBuffer file;
+    picture.save(&file, "PNG");
+    const auto decodedFor = [&file](QSize shownAt) {
+        return Texture::FromDecoded(
+            Texture::DecodeOnThisWorker(file.data(), std::make_shared<DecodeSize>(shownAt)));
+    };
+    const TexturePtr eighth = decodedFor({8, 8});
+    const TexturePtr half = decodedFor({32, 32});
+    const TexturePtr whole = decodedFor({});
+    ASSERT_EQ(eighth->Size(), QSize(8, 8));
+    ASSERT_EQ(half->Size(), QSize(32, 32));
+    L1MemoryCacheImpl cache(8 * whole->ByteCost());
+
+    EXPECT_TRUE(cache.SaveToCache("a", eighth));
+    EXPECT_TRUE(cache.SaveToCache("a", half));
+    EXPECT_EQ(cache.GetFromCache("a"), half);
+    EXPECT_FALSE(cache.SaveToCache("a", eighth));
+    EXPECT_TRUE(cache.SaveToCache("a", whole));
+    EXPECT_FALSE(cache.SaveToCache("a", half));
+    EXPECT_EQ(cache.GetFromCache("a"), whole);
+    EXPECT_EQ(cache.CurrentCount(), 1);
+
+    // Lent to a twin address that has its own smaller picture, the whole one comes back to its own entry.
+    EXPECT_TRUE(cache.SaveToCache("twin", eighth));
+    EXPECT_FALSE(cache.SaveToCache("twin", whole));
+    EXPECT_EQ(cache.GetFromCache("twin"), eighth);
+    EXPECT_EQ(cache.CurrentCount(), 2);
 }
 
 } // namespace

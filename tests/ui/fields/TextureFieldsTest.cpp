@@ -4,6 +4,8 @@
 #include "core/images/DiskCacheManager.h"
 #include "core/images/MemoryCacheManager.h"
 #include "engine/controls/RawImage.h"
+#include "engine/events/ScopeGuard.h"
+#include "engine/objects/Engine.h"
 #include "tests/support/app/ServerTest.h"
 
 namespace Vexlin::Testing {
@@ -203,6 +205,31 @@ TEST_F(TextureFieldsTest, APictureShownLargerThanItCameIsFetchedAgainAtItsNewSiz
     plain->Cleanup();
     EXPECT_EQ(MemoryCacheManager::Instance()->FetchDecoded(url), larger);
     EXPECT_EQ(larger.use_count(), 2) << "the memory cache's and this test's";
+}
+
+// The stage scaled up, as a larger window scales it, shows the picture larger: it is fetched again at that
+// size.
+TEST_F(TextureFieldsTest, APictureIsFetchedAgainAsTheStageIsScaledUp) {
+    root = Instantiate(R"(
+        SceneObject {
+            TextureFetchPropertyField { textureSetters: [TexturePropertyFieldSetter { rawImage: image }] }
+            RawImage { id: image; objectName: "Image"; width: 24; height: 24 }
+        })");
+    const Ref<TextureFetchPropertyField> field = root->GetComponent<TextureFetchPropertyField>();
+    EXPECT_EQ(Await(field->SetValue(url)), TaskOutcome::Success());
+    const TexturePtr small = Shown("Image");
+    ASSERT_TRUE(small);
+    ASSERT_FALSE(small->Serves({})) << "decoded smaller than its file";
+
+    QQuickItem* const stage = Engine::Stage();
+    const qreal scale = stage->scale();
+    const ScopeGuard unscaled([stage, scale] { stage->setScale(scale); });
+    stage->setScale(scale * 2 * small->Width() / field->ShownAt().width());
+    ASSERT_FALSE(small->Serves(field->ShownAt()));
+    ASSERT_TRUE(StepUntil([&] { return Shown("Image") != small; }));
+    EXPECT_TRUE(Shown("Image")->Serves(field->ShownAt()));
+    EXPECT_GT(Shown("Image")->Width(), small->Width());
+    field->Cleanup();
 }
 
 TEST_F(TextureFieldsTest, TheFetchComponentKindCopiesThePictureToItsOtherTargets) {
