@@ -129,7 +129,8 @@ ImageMesh ImageMesh::RoundedEdge(const QRectF& area, const Rect& uv, float fullR
             const QPointF place(xs[mirrorX ? xs.size() - 1 - spot.column : spot.column],
                                 ys[mirrorY ? ys.size() - 1 - spot.row : spot.row]);
             const Corner corner{.place = Vector2(place), .uv = UvAt(Vector2(place), area, uv)};
-            // A part of the grid with no width, as a pill's between its corners' centres, adds no corner.
+            // A part of the grid with no width, as where the middle reaches only past the corners, adds no
+            // corner.
             if (made.empty() || (corner.place != made.back().place && corner.place != made.front().place)) {
                 made.push_back(corner);
             }
@@ -155,10 +156,12 @@ ImageMesh ImageMesh::RoundedEdge(const QRectF& area, const Rect& uv, float fullR
         middle.push_back(cell(2, 1, false, mirrorX));
     }
     middle.push_back(cell(2, 2, false, false));
-    std::erase_if(middle, [](const Piece& part) { return part.size() < 3; });
-    if (middle.empty()) {
+    // A pill or a circle, with no middle past its corners, is drawn whole: a middle between its ends alone
+    // would be a node more, and an opaque batch more in every clip that holds one.
+    if (middle.back().size() < 3) {
         return mesh;
     }
+    std::erase_if(middle, [](const Piece& part) { return part.size() < 3; });
     std::erase_if(edge, [](const Piece& part) { return part.size() < 3; });
     mesh.pieces = std::move(edge);
     mesh.middle = std::move(middle);

@@ -110,8 +110,7 @@ MeshPtr Joined(const Mesh& first, const Mesh& second) {
 TEST(ImageMeshTest, ABoxsEdgeLeavesToItsMiddleOnlyWhereTheShaderDrawsTheInsideAlone) {
     using Reach = ImageMesh::MiddleReach;
     // Radii and lines from a hairline to one wider than the corners, each middle reaching past the corners
-    // alone or along the sides to the line. A pill has a middle only between its ends' centres, and only
-    // where it reaches to the line; a circle has none.
+    // alone or along the sides to the line. A pill and a circle, with nothing past their corners, have none.
     struct Case {
         float radius;
         float depth;
@@ -126,7 +125,7 @@ TEST(ImageMeshTest, ABoxsEdgeLeavesToItsMiddleOnlyWhereTheShaderDrawsTheInsideAl
           Case{150, 3, Reach::PastTheCorners, false}, Case{3, 3, Reach::ToTheLine, true},
           Case{44, 3, Reach::ToTheLine, true}, Case{44, 0, Reach::ToTheLine, true},
           Case{16, 60, Reach::ToTheLine, true}, Case{Softness, 5, Reach::ToTheLine, true},
-          Case{150, 3, Reach::ToTheLine, true}, Case{150, 3, Reach::ToTheLine, false, square},
+          Case{150, 3, Reach::ToTheLine, false}, Case{150, 3, Reach::ToTheLine, false, square},
           Case{150, 3, Reach::PastTheCorners, false, square}}) {
         const auto named = [&] {
             return testing::Message() << "radius " << box.radius << ", line " << box.depth << ", "
