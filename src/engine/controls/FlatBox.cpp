@@ -62,7 +62,9 @@ QSGNode* FlatBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         const float border = std::max(0.0F, float(Border()->Width()));
         const QRectF area = boundingRect();
         const Rect uv(0, 0, 1, 1);
-        const ImageMesh outline = edgeOnly ? ImageMesh::RoundedEdge(area, uv, radius, softness, border)
+        // The middle is the box's own colour, or nothing: it reaches to the line.
+        const ImageMesh outline = edgeOnly ? ImageMesh::RoundedEdge(area, uv, radius, softness, border,
+                                                                    ImageMesh::MiddleReach::ToTheLine)
                                            : ImageMesh::RoundedQuad(area, uv, radius, softness);
         mesh = outline.Build();
         middle = outline.BuildMiddle();

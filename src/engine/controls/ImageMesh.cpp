@@ -96,36 +96,75 @@ ImageMesh ImageMesh::RoundedQuad(const QRectF& area, const Rect& uv, float fullR
 }
 
 ImageMesh ImageMesh::RoundedEdge(const QRectF& area, const Rect& uv, float fullRadius, float softness,
-                                 float depth) {
+                                 float depth, MiddleReach reach) {
     ImageMesh mesh = RoundedQuad(area, uv, fullRadius, softness);
     if (!mesh.rounded) {
         return mesh;
     }
-    // Past the corners' centres a pixel's distance from the outline is its distance from the nearest side.
-    const qreal inset = std::max(mesh.rounded->radius, depth + softness / 2);
-    const QRectF middle = area.adjusted(inset, inset, -inset, -inset);
-    if (middle.isEmpty()) {
+    // Between the centres of the corners along a side, a pixel's distance from the outline is its distance
+    // from that side, so the inside is whole from the line's soft edge in; past the centres both ways, from
+    // the corners' curves in too.
+    const qreal line = depth + softness / 2;
+    const qreal corners = std::max<qreal>(mesh.rounded->radius, line);
+    if (2 * corners > area.width() || 2 * corners > area.height()) {
         return mesh;
     }
+    const qreal sides = reach == MiddleReach::ToTheLine ? line : corners;
     const qreal half = softness / 2;
-    const QRectF edge = area.adjusted(-half, -half, half, half);
-    // A ring of four pieces, each from a side of the quad to the same side of the middle. Neighbours share
-    // whole sides, so a box turned on the screen leaves no pixel of its edge drawn twice or not at all.
-    const std::array<QPointF, 4> outer{edge.topLeft(), edge.topRight(), edge.bottomRight(),
-                                       edge.bottomLeft()};
-    const std::array<QPointF, 4> inner{middle.topLeft(), middle.topRight(), middle.bottomRight(),
-                                       middle.bottomLeft()};
-    const auto corner = [&](QPointF place) {
-        return Corner{.place = Vector2(place), .uv = UvAt(Vector2(place), area, uv)};
+    // One grid for the edge and the middle, in from the quad's sides: the line, then the corners.
+    const std::array xs{area.left() - half,     area.left() + sides,  area.left() + corners,
+                        area.right() - corners, area.right() - sides, area.right() + half};
+    const std::array ys{area.top() - half,       area.top() + sides,    area.top() + corners,
+                        area.bottom() - corners, area.bottom() - sides, area.bottom() + half};
+    struct Spot {
+        std::size_t column;
+        std::size_t row;
     };
-    mesh.pieces.clear();
-    for (std::size_t side = 0; side < outer.size(); ++side) {
-        const std::size_t next = (side + 1) % outer.size();
-        mesh.pieces.push_back(
-            {corner(outer[side]), corner(outer[next]), corner(inner[next]), corner(inner[side])});
+    // A piece by the grid's points it passes through, mirrored to each side. Every point of a neighbour
+    // that lies on a piece's side is one of its corners, so the pieces meet side to side, and a box turned
+    // on the screen leaves no pixel of its edge drawn twice or not at all.
+    const auto piece = [&](std::initializer_list<Spot> spots, bool mirrorX, bool mirrorY) {
+        Piece made;
+        for (const Spot spot : spots) {
+            const QPointF place(xs[mirrorX ? xs.size() - 1 - spot.column : spot.column],
+                                ys[mirrorY ? ys.size() - 1 - spot.row : spot.row]);
+            const Corner corner{.place = Vector2(place), .uv = UvAt(Vector2(place), area, uv)};
+            // A part of the grid with no width, as where the middle reaches only past the corners, adds no
+            // corner.
+            if (made.empty() || (corner.place != made.back().place && corner.place != made.front().place)) {
+                made.push_back(corner);
+            }
+        }
+        return made;
+    };
+    const auto cell = [&](std::size_t column, std::size_t row, bool mirrorX, bool mirrorY) {
+        return piece({{column, row}, {column + 1, row}, {column + 1, row + 1}, {column, row + 1}}, mirrorX,
+                     mirrorY);
+    };
+    std::vector<Piece> edge;
+    std::vector<Piece> middle;
+    for (const bool mirrorX : {false, true}) {
+        for (const bool mirrorY : {false, true}) {
+            // A corner, with the points where the middle and the sides' pieces meet it.
+            edge.push_back(piece({{0, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}}, mirrorX, mirrorY));
+        }
+        // A side's piece, out from the line.
+        edge.push_back(cell(0, 2, mirrorX, false));
+        edge.push_back(cell(2, 0, false, mirrorX));
+        // Where it reaches to the line, the middle along a side, between the corners.
+        middle.push_back(cell(1, 2, mirrorX, false));
+        middle.push_back(cell(2, 1, false, mirrorX));
     }
-    // The middle's corners are the ring's inner ones, so the two meet side to side too.
-    mesh.middle.push_back({corner(inner[3]), corner(inner[0]), corner(inner[1]), corner(inner[2])});
+    middle.push_back(cell(2, 2, false, false));
+    // A pill or a circle, with no middle past its corners, is drawn whole: a middle between its ends alone
+    // would be a node more, and an opaque batch more in every clip that holds one.
+    if (middle.back().size() < 3) {
+        return mesh;
+    }
+    std::erase_if(middle, [](const Piece& part) { return part.size() < 3; });
+    std::erase_if(edge, [](const Piece& part) { return part.size() < 3; });
+    mesh.pieces = std::move(edge);
+    mesh.middle = std::move(middle);
     return mesh;
 }
 

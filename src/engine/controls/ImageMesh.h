@@ -22,12 +22,20 @@ public:
     /// The same box as one quad over `area` and its soft edge, for a shader that rounds it to `Rounded()`.
     static ImageMesh RoundedQuad(const QRectF& area, const Rect& uv, float radius, float softness);
 
-    /// The edge of that quad alone, for a box with a line `depth` units wide inside its outline: the middle
-    /// that lies past the corners' curves and the line's soft edge, where the shader draws the inside as it
-    /// is, at full coverage, is left to `BuildMiddle`. That is nothing for a clear box, and for one of an
-    /// opaque colour what can be drawn opaque. The whole quad, and no middle, where no such middle is left.
+    /// How far the middle that `RoundedEdge` leaves out reaches along the sides.
+    enum class MiddleReach {
+        /// Only past the corners' centres both ways, clear of anything drawn along the outline beneath.
+        PastTheCorners,
+        /// Between the corners, to the line's soft edge.
+        ToTheLine,
+    };
+
+    /// The edge of that quad alone, for a box with a line `depth` units wide inside its outline: the middle,
+    /// where the shader draws the inside as it is, at full coverage, is left to `BuildMiddle`. That is
+    /// nothing for a clear box, and for one of an opaque colour what can be drawn opaque. The whole quad, and
+    /// no middle, where no such middle is left.
     static ImageMesh RoundedEdge(const QRectF& area, const Rect& uv, float radius, float softness,
-                                 float depth);
+                                 float depth, MiddleReach reach);
 
     /// The same in nine slices, whose border is `border` units thick and shows `uvBorder` of the picture.
     static ImageMesh Sliced(const QRectF& area, const Rect& uv, QMarginsF border, const QMarginsF& uvBorder);
@@ -39,7 +47,7 @@ public:
     void KeepSector(Vector2 centre, float startDegrees, float sweepDegrees);
 
     MeshPtr Build() const;
-    /// The middle that `RoundedEdge` leaves out, as a plain quad; none for any other outline.
+    /// The middle that `RoundedEdge` leaves out, in plain quads; none for any other outline.
     MeshPtr BuildMiddle() const;
 
     /// The box that a shader must cut the mesh to, if any.

@@ -60,8 +60,12 @@ ImageMesh RawImage::Outline(const QRectF& area, const Rect& uv) const {
     if (!RoundsInShader()) {
         return ImageMesh::Box(area, uv, Radius(), EdgeSoftness);
     }
-    return DrawsMiddleOpaque() ? ImageMesh::RoundedEdge(area, uv, Radius(), EdgeSoftness, 0)
-                               : ImageMesh::RoundedQuad(area, uv, Radius(), EdgeSoftness);
+    if (!DrawsMiddleOpaque()) {
+        return ImageMesh::RoundedQuad(area, uv, Radius(), EdgeSoftness);
+    }
+    return ImageMesh::RoundedEdge(area, uv, Radius(), EdgeSoftness, 0,
+                                  MiddleIsOwnColor() ? ImageMesh::MiddleReach::ToTheLine
+                                                     : ImageMesh::MiddleReach::PastTheCorners);
 }
 
 bool RawImage::RoundsInShader() const {
@@ -72,6 +76,12 @@ bool RawImage::DrawsMiddleOpaque() const {
     // A picture layer draws the whole picture in one node of its own.
     return RoundsInShader() && !DrawsOnPictureLayer() &&
            (ColorBeneath().alpha() == 255 || (!texture && DrawnColor().a >= 1));
+}
+
+bool RawImage::MiddleIsOwnColor() const {
+    // Mixed over the colour beneath, the middle keeps clear of what may lie along that outline, such as a
+    // plate's edge under the light over it; in a colour of its own it covers whatever lies beneath.
+    return DrawsMiddleOpaque() && !texture && DrawnColor().a >= 1;
 }
 
 void RawImage::Reshape() {
@@ -87,9 +97,11 @@ void RawImage::geometryChange(const QRectF& now, const QRectF& before) {
 }
 
 QSGNode* RawImage::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    if (mesh && (meshRoundsInShader != RoundsInShader() || meshDrawsMiddleOpaque != DrawsMiddleOpaque())) {
+    if (mesh && (meshRoundsInShader != RoundsInShader() || meshDrawsMiddleOpaque != DrawsMiddleOpaque() ||
+                 meshMiddleIsOwnColor != MiddleIsOwnColor())) {
         // A material came or went: its surface draws the corners as triangles, the plain look's shader not.
-        // Or the middle became opaque, or no longer is, as the colour fades.
+        // Or the middle became opaque, or no longer is, as the colour fades; or a picture came to a box of an
+        // opaque colour over the colour beneath, or went.
         mesh = nullptr;
     }
     if (!mesh && !size().isEmpty()) {
@@ -154,6 +166,7 @@ void RawImage::BuildMesh() {
     rounded = outline.Rounded();
     meshRoundsInShader = RoundsInShader();
     meshDrawsMiddleOpaque = DrawsMiddleOpaque();
+    meshMiddleIsOwnColor = MiddleIsOwnColor();
 }
 
 } // namespace Vexlin

@@ -80,6 +80,8 @@ private:
     /// Whether the middle of its rounded box, where nothing is cut, is drawn opaque apart from its edge: a
     /// box of an opaque colour, or a picture over one.
     bool DrawsMiddleOpaque() const;
+    /// Whether that middle is its own opaque colour, so that it may reach along the sides to the edge.
+    bool MiddleIsOwnColor() const;
     void BuildMesh();
 
     TexturePtr texture;
@@ -92,6 +94,7 @@ private:
     /// The middle that is drawn opaque, and whether `mesh` leaves one out.
     MeshPtr middle;
     bool meshDrawsMiddleOpaque = false;
+    bool meshMiddleIsOwnColor = false;
     /// The layer that draws it, while one does.
     QPointer<PictureLayer> drawnOn;
 };

@@ -346,6 +346,41 @@ TEST_F(ImageTest, ARoundedBoxOfAnOpaqueColourDrawsItsMiddleOpaqueAndTheSameAsWho
     }
 }
 
+TEST_F(ImageTest, ABoxOfItsOwnColourMixedOverAPlateOnceAPictureComesOrItFadesKeepsClearOfThePlatesEdge) {
+    // The profile header's light: a box of an opaque colour over a plate with its edge, whose middle reaches
+    // to its line, until its picture comes, or its colour fades, and it is mixed over the plate's colour. On
+    // the right the same drawn whole, as a picture layer's.
+    const auto side = [](int x, const QString& whole) {
+        return QString(R"(
+            Image { id: plate%1; x: %1; y: 40; width: 400; height: 240; radius: 44; color: "#1c2230"
+                    drawsOnPictureLayer: %2
+                FlatBox { anchors.fill: parent; radius: 44; color: "transparent"; border { width: 3; color: "#c0ffffff" } }
+                RawImage { objectName: "light%1"; anchors.fill: parent; radius: 44; color: "#ff8040"
+                           colorBeneath: plate%1.color; drawsOnPictureLayer: %2 } })")
+            .arg(x)
+            .arg(whole);
+    };
+    const TexturePtr picture = Light({32, 64}, 96);
+    for (const bool comes : {true, false}) {
+        Destroy(root);
+        Show("Item { Rectangle { width: 1000; height: 500; color: '#30a050' }" + side(40, "false") +
+             side(540, "true") + "}");
+        // Drawn first in its own colour, which hides the plate's edge on both sides.
+        Grab();
+        for (const QString name : {"light40", "light540"}) {
+            if (comes) {
+                Named<RawImage>(name)->SetTexture(picture);
+            } else {
+                Named(name)->Item()->setProperty("color", QColor("#9aff8040"));
+            }
+        }
+        const Comparison comparison = CompareWithTheRight(Grab(), QRect(0, 0, 480, 480), 500, 1);
+        EXPECT_LE(comparison.worst, 2)
+            << (comes ? "picture" : "fade") << " at " << comparison.where.toStdString();
+        EXPECT_LT(comparison.apart, comparison.points / 200) << (comes ? "picture" : "fade");
+    }
+}
+
 TEST_F(ImageTest, AChangeToAShownPictureOrBoxDrawsAsOneMadeWithIt) {
     struct Change {
         QString type;
