@@ -127,8 +127,9 @@ bool CoversWindow(const QRectF& rect, const QMatrix4x4& matrix, const Walk& walk
 void Consider(FillNode* fill, const QMatrix4x4& matrix, qreal opacity, bool clipped, Walk& walk) {
     const QColor color = fill->Color();
     if (walk.clear) {
-        // Another of the clear's colour over it, however faded or cut, draws that colour over that colour.
-        if (color == *walk.clear) {
+        // Another of the clear's colour over it, unfaded, however cut, draws that colour over that colour. A
+        // faded one would mix the colour over itself, which can round a level apart.
+        if (color == *walk.clear && opacity >= 1) {
             walk.left.push_back(fill);
             return;
         }

@@ -14,10 +14,10 @@ namespace Vexlin {
 /// A rectangle of one colour, such as the ground of a screen's backdrop. One that is the first thing that
 /// its window draws and covers the whole of it, opaque and square to it, is left to the window's clear,
 /// which is given its colour for that frame: the software rasteriser then walks none of its pixels, where a
-/// rectangle hidden under everything else still cost it a walk over each. Another of that same colour drawn
-/// before anything else is, over it, is left out too, since it would change no pixel. Whether it is left
-/// out is decided anew at each frame as the window's scene syncs, from what the window is about to draw.
-/// Like Qt's rectangle, it stops the pointer where it can be seen.
+/// rectangle hidden under everything else still cost it a walk over each. Another of that same colour,
+/// unfaded, drawn before anything else is, over it, is left out too, since it would change no pixel. Whether
+/// it is left out is decided anew at each frame as the window's scene syncs, from what the window is about to
+/// draw. Like Qt's rectangle, it stops the pointer where it can be seen.
 class SolidFill : public QQuickItem, public IRaycastTarget {
     Q_OBJECT
     QML_ELEMENT

@@ -11,18 +11,22 @@ namespace {
 
 class SolidFillTest : public ToolkitTest {
 protected:
-    /// A fill over the whole window under a light and a panel, with a second fill of its colour and a third
-    /// of another over it, and a mark under it, hidden at first; `%1` is the fill's type.
+    /// A fill over the whole window under a light and a panel, with a second fill of its colour, faded, and a
+    /// third of another over it, and a mark under it, hidden at first, and a small copy of all but the mark
+    /// drawn through a layer of its own once it mirrors; `%1` is the fill's type. The second's fade mixes its
+    /// colour over the same colour a level apart, at that fade.
     static QString Scene(const QString& type) {
         return QString(R"(
             Rectangle { objectName: "under"; width: 40; height: 40; color: "#c03020"; visible: false }
-            Item { objectName: "holder"; anchors.fill: parent
+            Item { id: holder; objectName: "holder"; anchors.fill: parent
                 %1 { objectName: "first"; anchors.fill: parent; color: "#10141c" }
-                %1 { objectName: "second"; anchors.fill: parent; color: "#10141c"; opacity: 0.5; visible: false }
+                %1 { objectName: "second"; anchors.fill: parent; color: "#10141c"; opacity: 0.41; visible: false }
                 %1 { objectName: "third"; x: 60; y: 400; width: 200; height: 200; color: "#284060"; visible: false }
                 Rectangle { width: parent.width; height: 300; color: "#5090a0ff" }
                 Rectangle { x: 100; y: 500; width: 300; height: 120; color: "#e0e0e0" }
-            })")
+            }
+            ShaderEffectSource { objectName: "mirror"; property bool mirrors: false; sourceItem: mirrors ? holder : null
+                x: 300; y: 20; width: 100; height: 200 })")
             .arg(type);
     }
 };
@@ -39,7 +43,8 @@ TEST_F(SolidFillTest, IsLeftToTheClearOnlyWhileThatDrawsTheSamePictureAsQtsRecta
     };
     const std::vector<Step> steps{
         {"first", "color", "#10141c", true, false},
-        {"second", "visible", true, true, true},
+        {"second", "visible", true, true, false},
+        {"second", "opacity", 1, true, true},
         {"first", "anchors.leftMargin", 30, false, false},
         {"first", "anchors.leftMargin", 0, true, true},
         {"first", "opacity", 0.6, false, false},
@@ -54,9 +59,11 @@ TEST_F(SolidFillTest, IsLeftToTheClearOnlyWhileThatDrawsTheSamePictureAsQtsRecta
         {"holder", "clip", false, true, true},
         {"holder", "layer.enabled", true, false, false},
         {"holder", "layer.enabled", false, true, true},
+        {"mirror", "mirrors", true, false, false},
+        {"mirror", "mirrors", false, true, true},
         {"third", "visible", true, true, true},
         {"second", "color", "#182030", true, false},
-        {"first", "visible", false, false, false},
+        {"first", "visible", false, false, true},
     };
     const auto draw = [&](const QString& type) {
         Destroy(root);
@@ -65,12 +72,13 @@ TEST_F(SolidFillTest, IsLeftToTheClearOnlyWhileThatDrawsTheSamePictureAsQtsRecta
         std::vector<std::pair<bool, bool>> left;
         for (const Step& step : steps) {
             QQmlProperty(Named(step.name)->Item(), step.property).write(step.value);
-            StepFrames();
+            // The first frame drawn after the change.
             pictures.push_back(Grab());
             if (type == "SolidFill") {
                 left.emplace_back(Named<SolidFill>("first")->LeftToClear(),
                                   Named<SolidFill>("second")->LeftToClear());
             }
+            StepFrames();
         }
         return std::pair(pictures, left);
     };
