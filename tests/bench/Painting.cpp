@@ -27,10 +27,11 @@ bool HasGradient(const QQuickItem* item) {
 }
 
 /// Whether the item's own content paints anything: a rectangle without a colour or a border, a picture that
-/// has not loaded, an item without a node (a box or a picture of no colour, an empty text) or one whose node
-/// holds nothing (a camera's view while its picture goes through a smoothing layer) draws nothing. A picture
-/// drawn on a picture layer has no node of its own, but is drawn in its place all the same. The nodes are
-/// read between frames: the thread that draws changes them only in a sync, which the main thread waits for.
+/// has not loaded, an item without a node (a box or a picture of no colour, an empty text), one whose node
+/// holds nothing (a camera's view while its picture goes through a smoothing layer) or one whose node is
+/// faded out (a fill left to the window's clear) draws nothing. A picture drawn on a picture layer has no
+/// node of its own, but is drawn in its place all the same. The nodes are read between frames: the thread
+/// that draws changes them only in a sync, which the main thread waits for.
 bool PaintsItsContent(const QQuickItem* item) {
     if (!item->flags().testFlag(QQuickItem::ItemHasContents) || item->width() <= 0 || item->height() <= 0) {
         return false;
@@ -40,6 +41,11 @@ bool PaintsItsContent(const QQuickItem* item) {
         return item->property("drawsOnPictureLayer").toBool();
     }
     if (node->type() == QSGNode::BasicNodeType && node->childCount() == 0) {
+        return false;
+    }
+    // A fill left to the window's clear fades its own node out.
+    if (node->type() == QSGNode::OpacityNodeType &&
+        static_cast<const QSGOpacityNode*>(node)->opacity() <= 0) {
         return false;
     }
     if (item->inherits("QQuickRectangle")) {

@@ -25,15 +25,7 @@ FlatBox::FlatBox(QQuickItem* parent) : QQuickItem(parent), border(new FlatBoxBor
 }
 
 bool FlatBox::IsRaycastTarget() const {
-    if (FillColor().alpha() == 0) {
-        return false;
-    }
-    for (const QQuickItem* item = this; item; item = item->parentItem()) {
-        if (item->opacity() == 0) {
-            return false;
-        }
-    }
-    return true;
+    return IsSeen(this, FillColor());
 }
 
 void FlatBox::Reshape() {

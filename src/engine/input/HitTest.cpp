@@ -392,15 +392,9 @@ private:
 };
 
 bool IsSeenRectangle(const QQuickRectangle* rectangle) {
-    if (!rectangle || (rectangle->color().alpha() == 0 && !rectangle->gradient().isQObject())) {
-        return false;
-    }
-    for (const QQuickItem* item = rectangle; item; item = item->parentItem()) {
-        if (item->opacity() == 0) {
-            return false;
-        }
-    }
-    return true;
+    // A gradient is seen whatever the colour under it.
+    return rectangle && IRaycastTarget::IsSeen(
+                            rectangle, rectangle->gradient().isQObject() ? Qt::white : rectangle->color());
 }
 
 bool StopsPointer(const Parts& parts) {
@@ -615,3 +609,19 @@ bool UsesQtInput(const Ref<SceneObject>& object) {
 }
 
 } // namespace Vexlin::HitTest
+
+namespace Vexlin {
+
+bool IRaycastTarget::IsSeen(const QQuickItem* item, const QColor& color) {
+    if (color.alpha() == 0) {
+        return false;
+    }
+    for (const QQuickItem* holder = item; holder; holder = holder->parentItem()) {
+        if (holder->opacity() == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace Vexlin

@@ -2,6 +2,7 @@
 
 #include "engine/input/PointerEventData.h"
 
+class QColor;
 class QQuickItem;
 
 namespace Vexlin {
@@ -11,14 +12,18 @@ class IRaycastTarget {
 public:
     virtual ~IRaycastTarget() = default;
     virtual bool IsRaycastTarget() const = 0;
+
+    /// Whether `item`, filled with `color`, can be seen: the colour is not clear, and neither the item nor
+    /// any that holds it is wholly transparent. Such a fill stops the pointer.
+    static bool IsSeen(const QQuickItem* item, const QColor& color);
 };
 
 /// Answers what lies under a point, in the order in which things are drawn.
 ///
-/// The pointer is stopped by objects with a handler, by graphics and flat boxes that are raycast targets, by
-/// a Qt `Rectangle` that can be seen, and by Qt's own input items. It passes through other items, and
-/// through all that is inactive, clipped, on a disabled canvas, inside a canvas group that does not block,
-/// or inside a plain item with `enabled: false`. Objects in space are left to the raycasters of their
+/// The pointer is stopped by objects with a handler, by graphics, flat boxes and fills that are raycast
+/// targets, by a Qt `Rectangle` that can be seen, and by Qt's own input items. It passes through other items,
+/// and through all that is inactive, clipped, on a disabled canvas, inside a canvas group that does not
+/// block, or inside a plain item with `enabled: false`. Objects in space are left to the raycasters of their
 /// cameras.
 namespace HitTest {
 

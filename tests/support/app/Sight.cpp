@@ -2,6 +2,7 @@
 
 #include "engine/controls/FlatBox.h"
 #include "engine/controls/Selectable.h"
+#include "engine/controls/SolidFill.h"
 #include "engine/geometry/Canvas.h"
 #include "engine/geometry/ScreenSpace.h"
 #include "engine/input/HitTest.h"
@@ -51,9 +52,10 @@ bool IsDrawnOver(QQuickItem* other, QQuickItem* item) {
 
 bool IsSolid(QQuickItem* item) {
     const auto* const graphic = qobject_cast<Graphic*>(item);
-    const bool isFilled = graphic
-                              ? !qobject_cast<TextItem*>(item)
-                              : item->inherits("QQuickRectangle") || qobject_cast<FlatBox*>(item) != nullptr;
+    const bool isFilled = graphic ? !qobject_cast<TextItem*>(item)
+                                  : item->inherits("QQuickRectangle") ||
+                                        qobject_cast<FlatBox*>(item) != nullptr ||
+                                        qobject_cast<SolidFill*>(item) != nullptr;
     const qreal alpha = item->property("color").value<QColor>().alphaF() * (graphic ? graphic->Tint().a : 1);
     return isFilled && alpha * OpacityOf(item) >= SolidOpacity;
 }

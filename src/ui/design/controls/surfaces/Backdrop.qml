@@ -1,8 +1,9 @@
 import QtQuick
 import Vexlin
 
-// The background of a screen: near black, lit faintly from above in the edition's colour.
-Rectangle {
+// The background of a screen: near black, lit faintly from above in the edition's colour. The first
+// backdrop under everything, over the whole window, is left to the window's clear.
+SolidFill {
     id: backdrop
 
     property color glowColor: Theme.accent
