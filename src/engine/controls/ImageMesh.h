@@ -33,7 +33,7 @@ public:
     /// The edge of that quad alone, for a box with a line `depth` units wide inside its outline: the middle,
     /// where the shader draws the inside as it is, at full coverage, is left to `BuildMiddle`. That is
     /// nothing for a clear box, and for one of an opaque colour what can be drawn opaque. The whole quad, and
-    /// no middle, where no such middle is left.
+    /// no middle, where nothing is left past the corners' centres both ways, as in a pill or a circle.
     static ImageMesh RoundedEdge(const QRectF& area, const Rect& uv, float radius, float softness,
                                  float depth, MiddleReach reach);
 
