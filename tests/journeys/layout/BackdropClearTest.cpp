@@ -35,19 +35,34 @@ struct BackdropClear : Testing::Journey, testing::WithParamInterface<const char*
     }
 
     /// The window's picture now, against the same drawn with the mark under everything: the same but for the
-    /// mark's own pixel.
+    /// mark's own pixel. A picture that comes or a timer that fires between two grabs changes the scene by
+    /// itself, so the mark's picture is compared only with the pictures without it taken just before and just
+    /// after, when those two agree.
     void ExpectTheSamePicture(const QString& when) {
         if (!mark) {
             // Under the stage, the first thing that the window draws.
             mark = new Mark(Engine::Window()->contentItem());
             mark->setZ(-1000);
         }
-        mark->setVisible(false);
-        const QImage left = Grab();
-        leftInAny = leftInAny || AnyLeftToClear(Engine::Window()->contentItem());
-        mark->setVisible(true);
-        const QImage drawn = Grab();
-        mark->setVisible(false);
+        ++looked;
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            mark->setVisible(false);
+            const QImage left = Grab();
+            const bool leftNow = AnyLeftToClear(Engine::Window()->contentItem());
+            mark->setVisible(true);
+            const QImage drawn = Engine::Window()->grabWindow();
+            mark->setVisible(false);
+            if (Engine::Window()->grabWindow() != left) {
+                continue;
+            }
+            ++compared;
+            leftInAny = leftInAny || leftNow;
+            ExpectTheSameButForTheMark(left, drawn, when);
+            return;
+        }
+    }
+
+    static void ExpectTheSameButForTheMark(const QImage& left, const QImage& drawn, const QString& when) {
         ASSERT_EQ(left.size(), drawn.size());
         int apart = 0;
         QString first;
@@ -85,6 +100,8 @@ struct BackdropClear : Testing::Journey, testing::WithParamInterface<const char*
 
     QPointer<Mark> mark;
     bool leftInAny = false;
+    int looked = 0;
+    int compared = 0;
 };
 
 // From the first frame through the splash, the first run's screens and the curtain to home, a screen pushed
@@ -118,6 +135,7 @@ TEST_P(BackdropClear, EveryFrameIsThePictureThatTheBackdropsWouldDrawThemselves)
     Tap(Term("Common/Ok"));
     StepLooking(0.6s, "the popup closing");
     EXPECT_TRUE(leftInAny) << "no frame left a backdrop to the clear";
+    EXPECT_GT(compared, looked * 3 / 4) << "the scene seldom held still for three grabs";
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, BackdropClear, testing::Values("Zezezuve", "Halcyra"));
