@@ -4,6 +4,7 @@
 #include "tests/support/engine/EngineTest.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <atomic>
@@ -298,6 +299,73 @@ TEST_F(RunningFrames, WhatChangesBetweenTwoFramesIsSyncedAsTheNextFrameEnds) {
     ASSERT_EQ(phase, Phase::Checked) << "Every try saw the window exposed.";
     EXPECT_EQ(atNextStart, atChange) << "The change was synced before the next frame, after Qt's delay.";
     EXPECT_GT(afterNextFrame, atChange) << "The next frame's end did not sync the change.";
+}
+
+/// Like `WaitFor`, in an event loop that sleeps while nothing is due, as the app's does.
+bool WaitAsleepFor(const std::function<bool()>& condition) {
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (condition()) {
+            loop.quit();
+        }
+    });
+    look.start(ChangeEveryMilliseconds);
+    QTimer::singleShot(PatienceMilliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    return condition();
+}
+
+// A change made between two frames that lie further apart than Qt's delay for the window's update waits for
+// the next frame's end without waking the main thread meanwhile: the update that the delay would send there
+// could only be held for that frame, and it is sent once, by the frame's end.
+TEST_F(RunningFrames, WhatChangesLongBeforeTheNextFrameWakesNothingUntilThatFrameEnds) {
+    constexpr int SlowFrameRate = 10;
+    FrameLoop::SetTargetFrameRate(SlowFrameRate);
+    EventsCounted updates(window, QEvent::UpdateRequest);
+    enum class Phase { Idle, Asked, Changed, Checked };
+    Phase phase = Phase::Idle;
+    int attempts = 0;
+    int syncedAtChange = 0;
+    int updatesAtChange = 0;
+    int updatesAtNextStart = 0;
+    int syncedAfterNextFrame = 0;
+    int updatesAfterNextFrame = 0;
+    FrameLoop::Started.Add(&listener, [&] {
+        if (phase == Phase::Changed) {
+            updatesAtNextStart = updates.count;
+        }
+    });
+    FrameLoop::Ended.Add(&listener, [&] {
+        if (phase == Phase::Idle && !frames->drawing && attempts < UncoveredFrames) {
+            phase = Phase::Asked;
+            QTimer::singleShot(0, &listener, [&] {
+                ++attempts;
+                exposures->count = 0;
+                syncedAtChange = frames->synced;
+                updatesAtChange = updates.count;
+                root->Item()->setProperty("color", QColor::fromHsv(attempts * 60, 255, 255));
+                phase = Phase::Changed;
+            });
+        } else if (phase == Phase::Changed) {
+            QTimer::singleShot(0, &listener, [&] {
+                syncedAfterNextFrame = frames->synced;
+                updatesAfterNextFrame = updates.count;
+                phase = exposures->count == 0 ? Phase::Checked : Phase::Idle;
+            });
+        }
+    });
+    FrameLoop::Start();
+    WaitAsleepFor(
+        [&] { return phase == Phase::Checked || (attempts == UncoveredFrames && phase == Phase::Idle); });
+    FrameLoop::Stop();
+    FrameLoop::SetTargetFrameRate(0);
+
+    ASSERT_EQ(phase, Phase::Checked) << "Every try saw the window exposed.";
+    EXPECT_EQ(updatesAtNextStart, updatesAtChange)
+        << "Qt's delay woke the main thread before the next frame.";
+    EXPECT_GT(syncedAfterNextFrame, syncedAtChange) << "The next frame's end did not sync the change.";
+    EXPECT_EQ(updatesAfterNextFrame - updatesAtChange, 1) << "The change was not sent once.";
 }
 
 /// Draws a change of `item`'s color on the screen and handles the calls that the frame left for the main
