@@ -167,8 +167,7 @@ void PhoneWindow::DrawPendingChanges() {
 
 void PhoneWindow::HoldChangesForFrameEnd() {
     // Only while a frame is near: an idling loop hears of the change by the update that the delay sends.
-    if (heldForFrameEnd || FrameLoop::RunsFrame() || FrameLoop::Idles() || !DrawsAtFrameEnds() ||
-        !drawsChanges) {
+    if (FrameLoop::RunsFrame() || FrameLoop::Idles() || !DrawsAtFrameEnds() || !drawsChanges) {
         return;
     }
     QPlatformWindow* const platform = handle();
@@ -177,8 +176,9 @@ void PhoneWindow::HoldChangesForFrameEnd() {
     }
     QBasicTimer& delay = PlatformWindowAccess::UpdateTimer(platform);
     if (delay.isActive()) {
+        // As the delay would when it ran out: the update goes to `event`, which holds it.
         delay.stop();
-        heldForFrameEnd = true;
+        platform->deliverUpdateRequest();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/time/FrameLoop.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Vexlin::Testing {
 namespace {
@@ -316,24 +318,53 @@ bool WaitAsleepFor(const std::function<bool()>& condition) {
     return condition();
 }
 
+/// Whether the main thread went to sleep before the window's first update since `Reset`: the window, made
+/// first, hears that it is going to sleep before this does.
+class SleepBeforeUpdate : public QObject {
+public:
+    explicit SleepBeforeUpdate(QWindow* window) : window(window) {
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                [this] { slept = true; });
+        window->installEventFilter(this);
+    }
+    ~SleepBeforeUpdate() override { window->removeEventFilter(this); }
+
+    void Reset() {
+        slept = false;
+        sleptBefore.reset();
+    }
+
+    std::optional<bool> sleptBefore;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest && !sleptBefore) {
+            sleptBefore = slept;
+        }
+        return false;
+    }
+
+private:
+    QWindow* const window;
+    bool slept = false;
+};
+
 // A change made between two frames that lie further apart than Qt's delay for the window's update waits for
-// the next frame's end without waking the main thread meanwhile: the update that the delay would send there
-// could only be held for that frame, and it is sent once, by the frame's end.
+// the next frame's end without the delay waking the main thread meanwhile, only for the update to be held:
+// the update is taken as the thread goes to sleep.
 TEST_F(RunningFrames, WhatChangesLongBeforeTheNextFrameWakesNothingUntilThatFrameEnds) {
     constexpr int SlowFrameRate = 10;
     FrameLoop::SetTargetFrameRate(SlowFrameRate);
-    EventsCounted updates(window, QEvent::UpdateRequest);
+    SleepBeforeUpdate watch(window);
     enum class Phase { Idle, Asked, Changed, Checked };
     Phase phase = Phase::Idle;
     int attempts = 0;
     int syncedAtChange = 0;
-    int updatesAtChange = 0;
-    int updatesAtNextStart = 0;
+    std::optional<bool> sleptBeforeUpdate;
     int syncedAfterNextFrame = 0;
-    int updatesAfterNextFrame = 0;
     FrameLoop::Started.Add(&listener, [&] {
         if (phase == Phase::Changed) {
-            updatesAtNextStart = updates.count;
+            sleptBeforeUpdate = watch.sleptBefore;
         }
     });
     FrameLoop::Ended.Add(&listener, [&] {
@@ -343,14 +374,13 @@ TEST_F(RunningFrames, WhatChangesLongBeforeTheNextFrameWakesNothingUntilThatFram
                 ++attempts;
                 exposures->count = 0;
                 syncedAtChange = frames->synced;
-                updatesAtChange = updates.count;
+                watch.Reset();
                 root->Item()->setProperty("color", QColor::fromHsv(attempts * 60, 255, 255));
                 phase = Phase::Changed;
             });
         } else if (phase == Phase::Changed) {
             QTimer::singleShot(0, &listener, [&] {
                 syncedAfterNextFrame = frames->synced;
-                updatesAfterNextFrame = updates.count;
                 phase = exposures->count == 0 ? Phase::Checked : Phase::Idle;
             });
         }
@@ -362,10 +392,9 @@ TEST_F(RunningFrames, WhatChangesLongBeforeTheNextFrameWakesNothingUntilThatFram
     FrameLoop::SetTargetFrameRate(0);
 
     ASSERT_EQ(phase, Phase::Checked) << "Every try saw the window exposed.";
-    EXPECT_EQ(updatesAtNextStart, updatesAtChange)
-        << "Qt's delay woke the main thread before the next frame.";
+    EXPECT_EQ(sleptBeforeUpdate, false)
+        << "The update waited for Qt's delay to wake the main thread, or for the next frame.";
     EXPECT_GT(syncedAfterNextFrame, syncedAtChange) << "The next frame's end did not sync the change.";
-    EXPECT_EQ(updatesAfterNextFrame - updatesAtChange, 1) << "The change was not sent once.";
 }
 
 /// Draws a change of `item`'s color on the screen and handles the calls that the frame left for the main
