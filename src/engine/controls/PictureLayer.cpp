@@ -22,9 +22,13 @@ QHash<const QQuickItem*, PictureLayer*>& Holders() {
 
 /// Whether what `item` holds draws apart from its place among the items around it: cut to its bounds, or
 /// into a picture of its own, as a layer or the source of an effect.
+bool DrawsApart(const QQuickItemPrivate* item) {
+    return (item->flags & QQuickItem::ItemClipsChildrenToShape) != 0 ||
+           (item->extra.isAllocated() && item->extra->effectRefCount > 0);
+}
+
 bool DrawsApart(const QQuickItem* item) {
-    const QQuickItemPrivate* const own = QQuickItemPrivate::get(item);
-    return item->clip() || (own->extra.isAllocated() && own->extra->effectRefCount > 0);
+    return DrawsApart(QQuickItemPrivate::get(item));
 }
 
 /// Whether Qt Quick draws `a` before `b`, by their places in the tree.
@@ -135,12 +139,19 @@ PictureLayer* PictureLayer::Of(const QQuickItem* item) {
 }
 
 bool PictureLayer::Holds(const QQuickItem* item) const {
-    if (!parentItem()) {
+    const QQuickItem* const holder = parentItem();
+    if (!holder) {
         return false;
     }
-    for (const QQuickItem* step = item; step && !DrawsApart(step); step = step->parentItem()) {
-        if (step->parentItem() == parentItem()) {
+    // Walked for every picture at a sync in which anything moved among the holder's items, so through Qt's
+    // own fields rather than its calls.
+    for (const QQuickItemPrivate* step = QQuickItemPrivate::get(item); !DrawsApart(step);
+         step = QQuickItemPrivate::get(step->parentItem)) {
+        if (step->parentItem == holder) {
             return true;
+        }
+        if (!step->parentItem) {
+            return false;
         }
     }
     return false;
@@ -277,32 +288,61 @@ void PictureLayer::LetGo(QQuickWindow* from) {
     root = nullptr;
 }
 
-bool PictureLayer::HolderChanged() const {
+PictureLayer::Changes PictureLayer::HolderChanges() const {
     const QQuickItem* const holder = parentItem();
     if (!holder || !shownIn) {
-        return true;
+        return {};
     }
     // Qt lists each item whose place, size, transform, opacity, clip, children, parent, visibility or content
     // changed until the sync that takes it; an item that leaves the holder marks its old parent. The list is
     // short on a screen at rest and long while much moves, so a look that would cost more than looking at
     // every picture gives up.
+    constexpr quint32 comeOrGone = QQuickItemPrivate::ChildrenChanged;
+    constexpr quint32 drawnApart = QQuickItemPrivate::ParentChanged | QQuickItemPrivate::ChildrenChanged |
+                                   QQuickItemPrivate::Clip | QQuickItemPrivate::EffectReference;
     std::size_t budget = 8 * pictures.size() + 64;
+    Changes changes{.places = false, .holders = false};
     for (const QQuickItem* changed = QQuickWindowPrivate::get(shownIn)->dirtyItemList; changed;
          changed = QQuickItemPrivate::get(changed)->nextDirtyItem) {
-        for (const QQuickItem* step = changed; step; step = step->parentItem()) {
-            if (step == holder || budget-- == 0) {
-                return true;
+        const QQuickItemPrivate* const own = QQuickItemPrivate::get(changed);
+        const quint32 what = own->dirtyAttributes;
+        if (changed == holder) {
+            // The holder's own place, opacity and clip move the layer with the pictures; a child that leaves
+            // it may take pictures with it, and one that comes may bring some.
+            if (what & comeOrGone) {
+                return {};
+            }
+            continue;
+        }
+        if (changes.places && (what & drawnApart) == 0) {
+            // Nothing more that this one could tell.
+            continue;
+        }
+        for (const QQuickItem* step = own->parentItem; step;
+             step = QQuickItemPrivate::get(step)->parentItem) {
+            if (budget-- == 0) {
+                return {};
+            }
+            if (step == holder) {
+                changes.places = true;
+                changes.holders = changes.holders || (what & drawnApart);
+                break;
             }
         }
+        if (changes.holders) {
+            return changes;
+        }
     }
-    return false;
+    return changes;
 }
 
 void PictureLayer::LetGoOfStrays() {
-    // Nothing under the holder changed: every picture's place, and whether the layer may draw it, are as the
-    // last sync left them.
-    following = HolderChanged();
-    if (!following) {
+    const Changes changes = HolderChanges();
+    // Nothing under the holder changed: every picture's place is as the last sync left it.
+    following = changes.places;
+    // No item there came, went, or began or stopped clipping or drawing into a picture of its own: the layer
+    // may still draw every picture.
+    if (!changes.holders) {
         return;
     }
     for (auto drawn = pictures.begin(); drawn != pictures.end();) {

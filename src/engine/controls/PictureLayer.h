@@ -78,13 +78,20 @@ private:
     void LetGoOfStrays();
     /// Once the window has synchronised its items: follows each picture's own place.
     void Follow();
-    /// As the window starts to synchronise: whether anything under the layer's holder may have changed since
-    /// the last sync, which alone can move a picture, take it out of the layer or bring it in.
-    bool HolderChanged() const;
+    /// What may have changed under the layer's holder since the last sync.
+    struct Changes {
+        /// Anything between the holder and a picture, which alone can move a picture or bring one in.
+        bool places = true;
+        /// An item's parent, clip or drawing into a picture of its own, which alone can take a picture out of
+        /// the layer.
+        bool holders = true;
+    };
+    /// As the window starts to synchronise: from what Qt lists as changed.
+    Changes HolderChanges() const;
 
     /// The pictures, in the order that their items draw.
     std::vector<Drawn> pictures;
-    /// Whether the pictures are looked at in this sync: only when something under the holder changed.
+    /// Whether the pictures' places are looked at in this sync: only when something under the holder changed.
     bool following = true;
     /// The layer's own node, once made.
     QSGNode* root = nullptr;

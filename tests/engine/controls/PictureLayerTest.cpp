@@ -28,8 +28,11 @@ protected:
                     Item {
                         objectName: "first"; x: 20.5; y: 30.25; width: 200; height: 260
                         %1
-                        RawImage { objectName: "picture"; width: 200; height: 260; radius: 24
-                                   drawsOnPictureLayer: true }
+                        Item {
+                            width: 200; height: 260
+                            RawImage { objectName: "picture"; width: 200; height: 260; radius: 24
+                                       drawsOnPictureLayer: true }
+                        }
                         FlatBox { objectName: "mark"; x: 140; y: 10; width: 50; height: 40; radius: 20
                                   color: "#c0ff8000" }
                     }
@@ -131,6 +134,38 @@ TEST_F(PictureLayerTest, APictureOnTheLayerDrawsAsInItsOwnPlaceWhateverItsHolder
              card->setY(320);
          }},
         {"destroyed", "", [this] { Destroy(Named("first")); }},
+        // The holder's own changes move the layer with every picture on it.
+        {"with its holder moved, turned and faded", "",
+         [this] {
+             Item("holder")->setX(-14.5);
+             Item("holder")->setRotation(4);
+             Item("holder")->setOpacity(0.7);
+         }},
+        {"with its holder moved after a frame that moved the card", "",
+         [this] {
+             Item("first")->setY(44);
+             Grab();
+             Item("holder")->setY(-21.25);
+         }},
+        // Only the parent, a clip or a picture of its own between the picture and the holder take it off the
+        // layer: each changed on an item that holds the picture, below the holder's child.
+        {"with what holds it in the card moved out of the layer's holder", "",
+         [this] {
+             QQuickItem* const inner = Item("picture")->parentItem();
+             inner->setParentItem(Item("scene"));
+             inner->setY(320);
+         }},
+        {"with what holds it in the card cut once drawn", "",
+         [this] {
+             QQuickItem* const inner = Item("picture")->parentItem();
+             inner->setClip(true);
+             inner->setWidth(150);
+         }},
+        {"with what holds it in the card drawn into a layer of its own once drawn", "",
+         [this] {
+             QObject* const layer = Item("picture")->parentItem()->property("layer").value<QObject*>();
+             layer->setProperty("enabled", true);
+         }},
     };
     for (const auto& [name, settings, change] : cases) {
         Destroy(root);
