@@ -116,8 +116,9 @@ void PhoneWindow::SetDrawsChanges(bool draws) {
 }
 
 bool PhoneWindow::HasChangesToDraw() const {
+    // A change held for the frame's end has had its update taken already.
     const QPlatformWindow* const platform = handle();
-    return platform && platform->hasPendingUpdateRequest();
+    return heldForFrameEnd || (platform && platform->hasPendingUpdateRequest());
 }
 
 void PhoneWindow::SetFrameSpacing(std::chrono::milliseconds spacing) {

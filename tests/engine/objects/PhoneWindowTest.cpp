@@ -254,6 +254,9 @@ protected:
         int syncedAtChange = 0;
         int syncedAtNextStart = 0;
         int syncedAfterNextFrame = 0;
+        /// Whether the window told of a change to draw as the next frame began, which work that shows nothing
+        /// rides on.
+        bool changesToDrawAtNextStart = false;
         /// Whether the main thread slept before the window's first update after the change, if one came
         /// before the next frame's start.
         std::optional<bool> sleptBeforeUpdate;
@@ -273,6 +276,7 @@ protected:
             if (phase == Phase::Changed) {
                 seen.syncedAtNextStart = frames->synced;
                 seen.sleptBeforeUpdate = watch.sleptBefore;
+                seen.changesToDrawAtNextStart = window->HasChangesToDraw();
             }
         });
         FrameLoop::Ended.Add(&scope, [&] {
@@ -384,6 +388,7 @@ TEST_F(RunningFrames, WhatChangesLongBeforeTheNextFrameWakesNothingUntilThatFram
         << "The update waited for Qt's delay to wake the main thread, or for the next frame.";
     EXPECT_GT(seen.syncedAfterNextFrame, seen.syncedAtChange)
         << "The next frame's end did not sync the change.";
+    EXPECT_TRUE(seen.changesToDrawAtNextStart) << "The change held for the frame's end was not told of.";
 }
 
 /// Draws a change of `item`'s color on the screen and handles the calls that the frame left for the main
