@@ -162,8 +162,8 @@ bool WaitAsleepFor(const std::function<bool()>& condition) {
     return condition();
 }
 
-/// Whether the main thread went to sleep before the window's first update since `Reset`: the window, made
-/// first, hears that it is going to sleep before this does.
+/// Whether the main thread went to sleep before the window's first update since `Reset`, and how many updates
+/// came since: the window, made first, hears that it is going to sleep before this does.
 class SleepBeforeUpdate : public QObject {
 public:
     explicit SleepBeforeUpdate(QWindow* window) : window(window) {
@@ -176,14 +176,19 @@ public:
     void Reset() {
         slept = false;
         sleptBefore.reset();
+        updates = 0;
     }
 
     std::optional<bool> sleptBefore;
+    int updates = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::UpdateRequest && !sleptBefore) {
-            sleptBefore = slept;
+        if (event->type() == QEvent::UpdateRequest) {
+            ++updates;
+            if (!sleptBefore) {
+                sleptBefore = slept;
+            }
         }
         return false;
     }
@@ -260,6 +265,8 @@ protected:
         /// Whether the main thread slept before the window's first update after the change, if one came
         /// before the next frame's start.
         std::optional<bool> sleptBeforeUpdate;
+        /// How many updates the window had between the change and the next frame's start.
+        int updatesBeforeNextStart = 0;
     };
 
     /// Changes the scene as the event loop takes its next event after a frame's end, in an event loop that
@@ -276,6 +283,7 @@ protected:
             if (phase == Phase::Changed) {
                 seen.syncedAtNextStart = frames->synced;
                 seen.sleptBeforeUpdate = watch.sleptBefore;
+                seen.updatesBeforeNextStart = watch.updates;
                 seen.changesToDrawAtNextStart = window->HasChangesToDraw();
             }
         });
@@ -386,6 +394,8 @@ TEST_F(RunningFrames, WhatChangesLongBeforeTheNextFrameWakesNothingUntilThatFram
     ASSERT_TRUE(seen.covered) << "Every try saw the window exposed.";
     EXPECT_EQ(seen.sleptBeforeUpdate, false)
         << "The update waited for Qt's delay to wake the main thread, or for the next frame.";
+    EXPECT_EQ(seen.updatesBeforeNextStart, 1)
+        << "Qt's delay still ran, and woke the main thread for a second update.";
     EXPECT_GT(seen.syncedAfterNextFrame, seen.syncedAtChange)
         << "The next frame's end did not sync the change.";
     EXPECT_TRUE(seen.changesToDrawAtNextStart) << "The change held for the frame's end was not told of.";
