@@ -80,7 +80,7 @@ private:
     void Follow();
     /// What may have changed under the layer's holder since the last sync.
     struct Changes {
-        /// Anything between the holder and a picture, which alone can move a picture or bring one in.
+        /// Anything under the holder, which alone can move a picture or bring one in.
         bool places = true;
         /// An item's parent, clip or drawing into a picture of its own, which alone can take a picture out of
         /// the layer.

@@ -21,6 +21,8 @@ protected:
                 objectName: "scene"
                 width: 500; height: 600
                 Rectangle { objectName: "backdrop"; width: 500; height: 600; color: "#204080" }
+                // Shows nothing; given a source, it has that item draw into a picture of its own.
+                ShaderEffectSource { objectName: "effect"; visible: false }
                 Item {
                     objectName: "holder"
                     width: 500; height: 600
@@ -165,6 +167,12 @@ TEST_F(PictureLayerTest, APictureOnTheLayerDrawsAsInItsOwnPlaceWhateverItsHolder
          [this] {
              QObject* const layer = Item("picture")->parentItem()->property("layer").value<QObject*>();
              layer->setProperty("enabled", true);
+         }},
+        // A layer of its own brings an item in beside it, in the card; an effect elsewhere that draws it
+        // changes nothing under the holder but how the item itself draws.
+        {"with what holds it in the card the source of an effect beside the holder once drawn", "",
+         [this] {
+             Item("effect")->setProperty("sourceItem", QVariant::fromValue(Item("picture")->parentItem()));
          }},
     };
     for (const auto& [name, settings, change] : cases) {
