@@ -6,6 +6,7 @@
 #include "engine/rendering/SharedContext.h"
 #include "engine/time/FrameLoop.h"
 
+#include <QAbstractEventDispatcher>
 #include <QQuickItem>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -77,6 +78,10 @@ PhoneWindow::PhoneWindow() : stage(new QQuickItem(contentItem())) {
             }
         },
         Qt::DirectConnection);
+    if (const QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance(thread())) {
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                &PhoneWindow::HoldChangesForFrameEnd);
+    }
 }
 
 void PhoneWindow::SetSize(QSize size) {
@@ -158,6 +163,23 @@ void PhoneWindow::DrawPendingChanges() {
         platform->deliverUpdateRequest();
     }
     FrameLoop::DrawingCaughtUp();
+}
+
+void PhoneWindow::HoldChangesForFrameEnd() {
+    // Only while a frame is near: an idling loop hears of the change by the update that the delay sends.
+    if (FrameLoop::RunsFrame() || FrameLoop::Idles() || !DrawsAtFrameEnds() || !drawsChanges) {
+        return;
+    }
+    QPlatformWindow* const platform = handle();
+    if (platform == nullptr || !platform->hasPendingUpdateRequest()) {
+        return;
+    }
+    QBasicTimer& delay = PlatformWindowAccess::UpdateTimer(platform);
+    if (delay.isActive()) {
+        // As the delay would when it ran out: the update goes to `event`, which holds it.
+        delay.stop();
+        platform->deliverUpdateRequest();
+    }
 }
 
 bool PhoneWindow::DrawingBehind() const {

@@ -86,6 +86,9 @@ private:
     void DrawDeferred();
     /// Whether a change made between two frames waits for the next frame's end.
     bool DrawsAtFrameEnds() const;
+    /// As the main thread goes to sleep between two frames: a change made since, which Qt's delay would wake
+    /// it for only to be held, is held for the next frame's end now.
+    void HoldChangesForFrameEnd();
 
     static constexpr qint64 NeverSwapped = -1;
     /// A frame still not ended this long after it began drawing is taken to have ended, in milliseconds: one

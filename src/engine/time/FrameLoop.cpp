@@ -291,6 +291,10 @@ bool FrameLoop::RunsOnSystemClock() {
     return running;
 }
 
+bool FrameLoop::Idles() {
+    return !running || !timer || idling;
+}
+
 void FrameLoop::SetDrawingBehind(std::function<bool()> behind) {
     drawingBehind = std::move(behind);
 }

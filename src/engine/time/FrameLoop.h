@@ -78,6 +78,11 @@ public:
     /// Whether the loop runs frames on the system's clock, from `Start` to `Stop`.
     static bool RunsOnSystemClock();
 
+    /// Whether the loop on the system's clock waits at its idle pace, so that only something happening
+    /// brings its next frame soon. Between two frames of the target rate the next is never more than a
+    /// frame away.
+    static bool Idles();
+
     /// Asked as each frame on the system's clock falls due: whether the frames have run ahead of what is
     /// drawn, so that this one would be drawn only after the next. It is then held back until
     /// `DrawingCaughtUp`, or looked at again a frame later: a frame that is never drawn is work lost, and

@@ -174,6 +174,33 @@ TEST_F(PictureLayerTest, APictureOnTheLayerDrawsAsInItsOwnPlaceWhateverItsHolder
          [this] {
              Item("effect")->setProperty("sourceItem", QVariant::fromValue(Item("picture")->parentItem()));
          }},
+        // What changed while the holder was not drawn shows as it is drawn again; a picture taken out of it
+        // meanwhile shows in its new place at once.
+        {"moved and faded while its holder was culled, then drawn again", "",
+         [this] {
+             QQuickItemPrivate::get(Item("holder"))->setCulled(true);
+             Grab();
+             Item("first")->setX(61.75);
+             Item("picture")->setOpacity(0.5);
+             Grab();
+             QQuickItemPrivate::get(Item("holder"))->setCulled(false);
+         }},
+        {"moved while what holds its holder was hidden, then shown again", "",
+         [this] {
+             Item("holder")->parentItem()->setVisible(false);
+             Grab();
+             Item("first")->setY(12);
+             Grab();
+             Item("holder")->parentItem()->setVisible(true);
+         }},
+        {"with what holds it in the card moved out of its holder while that was culled", "",
+         [this] {
+             QQuickItemPrivate::get(Item("holder"))->setCulled(true);
+             Grab();
+             QQuickItem* const inner = Item("picture")->parentItem();
+             inner->setParentItem(Item("scene"));
+             inner->setY(320);
+         }},
     };
     for (const auto& [name, settings, change] : cases) {
         Destroy(root);

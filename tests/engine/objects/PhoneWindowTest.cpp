@@ -3,12 +3,15 @@
 #include "engine/time/FrameLoop.h"
 #include "tests/support/engine/EngineTest.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace Vexlin::Testing {
 namespace {
@@ -144,6 +147,52 @@ public:
     std::atomic<bool> drawing = false;
 };
 
+/// Like `WaitFor`, in an event loop that sleeps while nothing is due, as the app's does.
+bool WaitAsleepFor(const std::function<bool()>& condition) {
+    QEventLoop loop;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (condition()) {
+            loop.quit();
+        }
+    });
+    look.start(ChangeEveryMilliseconds);
+    QTimer::singleShot(PatienceMilliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+    return condition();
+}
+
+/// Whether the main thread went to sleep before the window's first update since `Reset`: the window, made
+/// first, hears that it is going to sleep before this does.
+class SleepBeforeUpdate : public QObject {
+public:
+    explicit SleepBeforeUpdate(QWindow* window) : window(window) {
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                [this] { slept = true; });
+        window->installEventFilter(this);
+    }
+    ~SleepBeforeUpdate() override { window->removeEventFilter(this); }
+
+    void Reset() {
+        slept = false;
+        sleptBefore.reset();
+    }
+
+    std::optional<bool> sleptBefore;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::UpdateRequest && !sleptBefore) {
+            sleptBefore = slept;
+        }
+        return false;
+    }
+
+private:
+    QWindow* const window;
+    bool slept = false;
+};
+
 /// The running loop's frames under the threaded loop, on a window that has drawn its first frame and draws
 /// nothing now. A try that saw the window exposed, and so drawn for the window system, tells nothing: `Try`
 /// makes its change in a frame's update and hears, as the event loop takes its next event, whether the window
@@ -197,6 +246,59 @@ protected:
         WaitFor([this] { return done; });
         FrameLoop::Stop();
         return done;
+    }
+
+    /// What a change made just after a frame's end led to, once a try stayed covered.
+    struct BetweenFrames {
+        bool covered = false;
+        int syncedAtChange = 0;
+        int syncedAtNextStart = 0;
+        int syncedAfterNextFrame = 0;
+        /// Whether the main thread slept before the window's first update after the change, if one came
+        /// before the next frame's start.
+        std::optional<bool> sleptBeforeUpdate;
+    };
+
+    /// Changes the scene as the event loop takes its next event after a frame's end, in an event loop that
+    /// sleeps while nothing is due, as the app's does.
+    BetweenFrames ChangeBetweenFrames() {
+        enum class Phase { Idle, Asked, Changed, Checked };
+        Phase phase = Phase::Idle;
+        int attempts = 0;
+        BetweenFrames seen;
+        SleepBeforeUpdate watch(window);
+        // What is heard and asked below ends with this call, before what it reads.
+        QObject scope;
+        FrameLoop::Started.Add(&scope, [&] {
+            if (phase == Phase::Changed) {
+                seen.syncedAtNextStart = frames->synced;
+                seen.sleptBeforeUpdate = watch.sleptBefore;
+            }
+        });
+        FrameLoop::Ended.Add(&scope, [&] {
+            if (phase == Phase::Idle && !frames->drawing && attempts < UncoveredFrames) {
+                phase = Phase::Asked;
+                QTimer::singleShot(0, &scope, [&] {
+                    ++attempts;
+                    exposures->count = 0;
+                    seen.syncedAtChange = frames->synced;
+                    watch.Reset();
+                    root->Item()->setProperty("color", QColor::fromHsv(attempts * 60, 255, 255));
+                    phase = Phase::Changed;
+                });
+            } else if (phase == Phase::Changed) {
+                QTimer::singleShot(0, &scope, [&] {
+                    seen.syncedAfterNextFrame = frames->synced;
+                    phase = exposures->count == 0 ? Phase::Checked : Phase::Idle;
+                });
+            }
+        });
+        FrameLoop::Start();
+        WaitAsleepFor(
+            [&] { return phase == Phase::Checked || (attempts == UncoveredFrames && phase == Phase::Idle); });
+        FrameLoop::Stop();
+        seen.covered = phase == Phase::Checked;
+        return seen;
     }
 
     Ref<SceneObject> root;
@@ -262,42 +364,26 @@ TEST_F(RunningFrames, WhatAFrameChangedWhileTheLastWasDrawnIsSyncedAsThatOneEnds
 // A change made between two frames (input, an answer, a surface that asks to be drawn again) is synced as
 // the next frame ends, not after Qt's delay: the window draws no more often than the frames come.
 TEST_F(RunningFrames, WhatChangesBetweenTwoFramesIsSyncedAsTheNextFrameEnds) {
-    enum class Phase { Idle, Asked, Changed, Checked };
-    Phase phase = Phase::Idle;
-    int attempts = 0;
-    int atChange = 0;
-    int atNextStart = 0;
-    int afterNextFrame = 0;
-    FrameLoop::Started.Add(&listener, [&] {
-        if (phase == Phase::Changed) {
-            atNextStart = frames->synced;
-        }
-    });
-    FrameLoop::Ended.Add(&listener, [&] {
-        if (phase == Phase::Idle && !frames->drawing && attempts < UncoveredFrames) {
-            phase = Phase::Asked;
-            // As the event loop takes its next event, once this frame is over.
-            QTimer::singleShot(0, &listener, [&] {
-                ++attempts;
-                exposures->count = 0;
-                atChange = frames->synced;
-                root->Item()->setProperty("color", QColor::fromHsv(attempts * 60, 255, 255));
-                phase = Phase::Changed;
-            });
-        } else if (phase == Phase::Changed) {
-            QTimer::singleShot(0, &listener, [&] {
-                afterNextFrame = frames->synced;
-                phase = exposures->count == 0 ? Phase::Checked : Phase::Idle;
-            });
-        }
-    });
-    FrameLoop::Start();
-    WaitFor([&] { return phase == Phase::Checked || (attempts == UncoveredFrames && phase == Phase::Idle); });
-    FrameLoop::Stop();
+    const BetweenFrames seen = ChangeBetweenFrames();
+    ASSERT_TRUE(seen.covered) << "Every try saw the window exposed.";
+    EXPECT_EQ(seen.syncedAtNextStart, seen.syncedAtChange)
+        << "The change was synced before the next frame, after Qt's delay.";
+    EXPECT_GT(seen.syncedAfterNextFrame, seen.syncedAtChange)
+        << "The next frame's end did not sync the change.";
+}
 
-    ASSERT_EQ(phase, Phase::Checked) << "Every try saw the window exposed.";
-    EXPECT_EQ(atNextStart, atChange) << "The change was synced before the next frame, after Qt's delay.";
-    EXPECT_GT(afterNextFrame, atChange) << "The next frame's end did not sync the change.";
+// Nor does Qt's delay wake the main thread meanwhile, only for its update to be held, when the next frame is
+// further away than the delay: the update is taken as the thread goes to sleep.
+TEST_F(RunningFrames, WhatChangesLongBeforeTheNextFrameWakesNothingUntilThatFrameEnds) {
+    constexpr int SlowFrameRate = 10;
+    FrameLoop::SetTargetFrameRate(SlowFrameRate);
+    const BetweenFrames seen = ChangeBetweenFrames();
+    FrameLoop::SetTargetFrameRate(0);
+    ASSERT_TRUE(seen.covered) << "Every try saw the window exposed.";
+    EXPECT_EQ(seen.sleptBeforeUpdate, false)
+        << "The update waited for Qt's delay to wake the main thread, or for the next frame.";
+    EXPECT_GT(seen.syncedAfterNextFrame, seen.syncedAtChange)
+        << "The next frame's end did not sync the change.";
 }
 
 /// Draws a change of `item`'s color on the screen and handles the calls that the frame left for the main
