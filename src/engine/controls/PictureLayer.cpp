@@ -288,7 +288,23 @@ void PictureLayer::LetGo(QQuickWindow* from) {
     root = nullptr;
 }
 
-PictureLayer::Changes PictureLayer::HolderChanges() const {
+bool PictureLayer::HolderDrawn() const {
+    const QQuickItem* const holder = parentItem();
+    if (!holder || !QQuickItemPrivate::get(holder)->effectiveVisible) {
+        return false;
+    }
+    for (const QQuickItemPrivate* step = QQuickItemPrivate::get(holder);;
+         step = QQuickItemPrivate::get(step->parentItem)) {
+        if (step->culled) {
+            return false;
+        }
+        if (!step->parentItem) {
+            return true;
+        }
+    }
+}
+
+PictureLayer::Changes PictureLayer::HolderChanges(bool drawn) const {
     const QQuickItem* const holder = parentItem();
     if (!holder || !shownIn) {
         return {};
@@ -301,7 +317,8 @@ PictureLayer::Changes PictureLayer::HolderChanges() const {
     constexpr quint32 drawnApart = QQuickItemPrivate::ParentChanged | QQuickItemPrivate::ChildrenChanged |
                                    QQuickItemPrivate::Clip | QQuickItemPrivate::EffectReference;
     std::size_t budget = 8 * pictures.size() + 64;
-    Changes changes{.places = false, .holders = false};
+    // The places of a holder that is not drawn do not matter until it is.
+    Changes changes{.places = !drawn, .holders = false};
     for (const QQuickItem* changed = QQuickWindowPrivate::get(shownIn)->dirtyItemList; changed;
          changed = QQuickItemPrivate::get(changed)->nextDirtyItem) {
         const QQuickItemPrivate* const own = QQuickItemPrivate::get(changed);
@@ -337,9 +354,13 @@ PictureLayer::Changes PictureLayer::HolderChanges() const {
 }
 
 void PictureLayer::LetGoOfStrays() {
-    const Changes changes = HolderChanges();
-    // Nothing under the holder changed: every picture's place is as the last sync left it.
-    following = changes.places;
+    const bool seen = HolderDrawn();
+    // Drawn again, every picture is looked at, whatever changed while the holder was not.
+    const Changes changes = seen && wasHidden ? Changes{} : HolderChanges(seen);
+    wasHidden = !seen;
+    // Nothing under the holder changed, or nothing of it is drawn: every picture's place is as the last sync
+    // left it.
+    following = seen && changes.places;
     // No item there came, went, or began or stopped clipping or drawing into a picture of its own: the layer
     // may still draw every picture.
     if (!changes.holders) {

@@ -80,19 +80,25 @@ private:
     void Follow();
     /// What may have changed under the layer's holder since the last sync.
     struct Changes {
-        /// Anything between the holder and a picture, which alone can move a picture or bring one in.
+        /// Anything under the holder, which alone can move a picture or bring one in.
         bool places = true;
         /// An item's parent, clip or drawing into a picture of its own, which alone can take a picture out of
         /// the layer.
         bool holders = true;
     };
-    /// As the window starts to synchronise: from what Qt lists as changed.
-    Changes HolderChanges() const;
+    /// As the window starts to synchronise: from what Qt lists as changed. For a holder that is not drawn,
+    /// whose places are looked at once it is drawn again, only what can take a picture out of the layer.
+    Changes HolderChanges(bool drawn) const;
+    /// Whether the holder is drawn: neither it nor an item above it is hidden or culled, as a page scrolled
+    /// out of view is.
+    bool HolderDrawn() const;
 
     /// The pictures, in the order that their items draw.
     std::vector<Drawn> pictures;
     /// Whether the pictures' places are looked at in this sync: only when something under the holder changed.
     bool following = true;
+    /// Whether the holder was not drawn at the last sync, which left the pictures' places as they were.
+    bool wasHidden = false;
     /// The layer's own node, once made.
     QSGNode* root = nullptr;
     QPointer<QQuickWindow> shownIn;

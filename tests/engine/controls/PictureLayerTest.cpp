@@ -21,6 +21,8 @@ protected:
                 objectName: "scene"
                 width: 500; height: 600
                 Rectangle { objectName: "backdrop"; width: 500; height: 600; color: "#204080" }
+                // Shows nothing; given a source, it has that item draw into a picture of its own.
+                ShaderEffectSource { objectName: "effect"; visible: false }
                 Item {
                     objectName: "holder"
                     width: 500; height: 600
@@ -165,6 +167,39 @@ TEST_F(PictureLayerTest, APictureOnTheLayerDrawsAsInItsOwnPlaceWhateverItsHolder
          [this] {
              QObject* const layer = Item("picture")->parentItem()->property("layer").value<QObject*>();
              layer->setProperty("enabled", true);
+         }},
+        // A layer of its own brings an item in beside it, in the card; an effect elsewhere that draws it
+        // changes nothing under the holder but how the item itself draws.
+        {"with what holds it in the card the source of an effect beside the holder once drawn", "",
+         [this] {
+             Item("effect")->setProperty("sourceItem", QVariant::fromValue(Item("picture")->parentItem()));
+         }},
+        // What changed while the holder was not drawn shows as it is drawn again; a picture taken out of it
+        // meanwhile shows in its new place at once.
+        {"moved and faded while its holder was culled, then drawn again", "",
+         [this] {
+             QQuickItemPrivate::get(Item("holder"))->setCulled(true);
+             Grab();
+             Item("first")->setX(61.75);
+             Item("picture")->setOpacity(0.5);
+             Grab();
+             QQuickItemPrivate::get(Item("holder"))->setCulled(false);
+         }},
+        {"moved while what holds its holder was hidden, then shown again", "",
+         [this] {
+             Item("holder")->parentItem()->setVisible(false);
+             Grab();
+             Item("first")->setY(12);
+             Grab();
+             Item("holder")->parentItem()->setVisible(true);
+         }},
+        {"with what holds it in the card moved out of its holder while that was culled", "",
+         [this] {
+             QQuickItemPrivate::get(Item("holder"))->setCulled(true);
+             Grab();
+             QQuickItem* const inner = Item("picture")->parentItem();
+             inner->setParentItem(Item("scene"));
+             inner->setY(320);
          }},
     };
     for (const auto& [name, settings, change] : cases) {
