@@ -54,9 +54,9 @@ public:
     /// as each of its frames ends: under the threaded loop the frame is then drawn while the main thread goes
     /// on, and swapped before the next frame runs, where the delay had its swap fall after the next frame's
     /// start often enough, and that frame's work was shown with the one before it. While the last frame is
-    /// still being drawn, which the sync would wait for, they are sent as it ends, or after Qt's delay if
-    /// that comes first. Nothing changes while start-up spaces its frames or holds them for the one being
-    /// drawn, nor where the main thread draws itself: a change then waits for Qt's delay.
+    /// still being drawn, which the sync would wait for, they are sent as it ends: Qt's delay, should it come
+    /// first, has its update held. Nothing changes while start-up spaces its frames or holds them for the one
+    /// being drawn, nor where the main thread draws itself: a change then waits for Qt's delay.
     ///
     /// Past start-up, under the loop on the system's clock, a change made between two frames (input, an
     /// answer, a surface that asks to be drawn again as it is drawn) waits for the next frame's end too, so
