@@ -290,12 +290,16 @@ void PictureLayer::LetGo(QQuickWindow* from) {
 
 bool PictureLayer::HolderDrawn() const {
     const QQuickItem* const holder = parentItem();
-    if (!holder || !QQuickItemPrivate::get(holder)->effectiveVisible) {
+    if (!holder) {
         return false;
     }
     for (const QQuickItemPrivate* step = QQuickItemPrivate::get(holder);;
          step = QQuickItemPrivate::get(step->parentItem)) {
-        if (step->culled) {
+        // One drawn into a picture of its own is drawn there even where it stands hidden or culled.
+        if (step->extra.isAllocated() && step->extra->effectRefCount > 0) {
+            return true;
+        }
+        if (!step->explicitVisible || step->culled) {
             return false;
         }
         if (!step->parentItem) {

@@ -90,7 +90,8 @@ private:
     /// whose places are looked at once it is drawn again, only what can take a picture out of the layer.
     Changes HolderChanges(bool drawn) const;
     /// Whether the holder is drawn: neither it nor an item above it is hidden or culled, as a page scrolled
-    /// out of view is.
+    /// out of view is, but for an item drawn into a picture of its own, as the source of a layer or an
+    /// effect.
     bool HolderDrawn() const;
 
     /// The pictures, in the order that their items draw.

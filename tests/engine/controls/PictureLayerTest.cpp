@@ -193,6 +193,17 @@ TEST_F(PictureLayerTest, APictureOnTheLayerDrawsAsInItsOwnPlaceWhateverItsHolder
              Grab();
              Item("holder")->parentItem()->setVisible(true);
          }},
+        // Hidden where it stands, the holder still draws into the effect that takes it as its source.
+        {"moved while its holder was hidden but drawn by an effect", "",
+         [this] {
+             QQuickItem* const effect = Item("effect");
+             effect->setProperty("sourceItem", QVariant::fromValue(Item("holder")));
+             effect->setSize({500, 600});
+             effect->setVisible(true);
+             Item("holder")->setVisible(false);
+             Grab();
+             Item("first")->setX(61.75);
+         }},
         {"with what holds it in the card moved out of its holder while that was culled", "",
          [this] {
              QQuickItemPrivate::get(Item("holder"))->setCulled(true);
