@@ -472,15 +472,16 @@ TEST_F(Refusals, TheStoreListsOnlyWhatCanBeBoughtNow) {
     EXPECT_FALSE(listed().contains("product-weekend-offer"));
 }
 
-/// The resident memory of a process, in MB.
-double ResidentMb(qint64 processId) {
+/// The resident memory of a process that no file backs, in MB: what it has allocated. Its code's pages are
+/// left out, which the system drops when other processes need the memory and reads again as they run.
+double AllocatedMb(qint64 processId) {
     QFile status(QString("/proc/%1/status").arg(processId));
     if (!status.open(QIODevice::ReadOnly)) {
         return 0;
     }
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+        if (line.startsWith("RssAnon:")) {
+            return line.mid(8).trimmed().split(' ').value(0).toDouble() / 1024;
         }
     }
     return 0;
@@ -509,11 +510,11 @@ TEST_F(Memory, StaysFlatUnderAStreamOfOversizedAndReplayedRequests) {
         client.nonce.clear();
     };
     stream();
-    const double settled = ResidentMb(sandbox.ProcessId());
+    const double settled = AllocatedMb(sandbox.ProcessId());
     for (int round = 0; round < 3; ++round) {
         stream();
     }
-    EXPECT_LT(ResidentMb(sandbox.ProcessId()) - settled, 24) << "from " << settled << " MB";
+    EXPECT_LT(AllocatedMb(sandbox.ProcessId()) - settled, 24) << "from " << settled << " MB";
 }
 
 } // namespace

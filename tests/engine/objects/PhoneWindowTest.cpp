@@ -22,8 +22,8 @@ constexpr std::chrono::milliseconds Spacing{250};
 constexpr int ChangingMilliseconds = 1000;
 constexpr int ChangeEveryMilliseconds = 10;
 /// The window system also has the window drawn when it is uncovered, as other windows of the display come
-/// and go.
-constexpr int UncoveredFrames = 4;
+/// and go: where many come and go at once, as when tests run side by side, several frames running.
+constexpr int UncoveredFrames = 20;
 constexpr int PatienceMilliseconds = 10'000;
 /// Qt puts off a window's update by 5 ms after a change.
 constexpr int LongerThanQtsDelayMilliseconds = 50;
@@ -114,7 +114,7 @@ TEST_F(Window, AFrameSyncedAsTheLastOneEndsIsBeingDrawnUntilItsOwnEnd) {
         emit window->afterSynchronizing();
         synced = 0;
         exposures.count = 0;
-        root->Item()->setProperty("color", QColor::fromHsv(attempt * 60, 255, 255));
+        root->Item()->setProperty("color", QColor::fromHsv(attempt * 60 % 360, 255, 255));
         WaitFor([] { return false; }, 100);
         checked = exposures.count == 0;
         if (checked) {
@@ -233,7 +233,7 @@ protected:
             trying = true;
             ++tries;
             exposures->count = 0;
-            root->Item()->setProperty("color", QColor::fromHsv(tries * 60, 255, 255));
+            root->Item()->setProperty("color", QColor::fromHsv(tries * 60 % 360, 255, 255));
             change();
         });
         FrameLoop::Ended.Add(&listener, [this, heard] {
@@ -295,7 +295,7 @@ protected:
                     exposures->count = 0;
                     seen.syncedAtChange = frames->synced;
                     watch.Reset();
-                    root->Item()->setProperty("color", QColor::fromHsv(attempts * 60, 255, 255));
+                    root->Item()->setProperty("color", QColor::fromHsv(attempts * 60 % 360, 255, 255));
                     phase = Phase::Changed;
                 });
             } else if (phase == Phase::Changed) {
