@@ -24,10 +24,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSizeF>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -52,6 +54,11 @@ constexpr int CatalogueFlings = 5;
 /// fling to the next anywhere between 0.12 ms and 0.31 ms, the app's less, so that one pair said 1.8x and
 /// the next 3.3x.
 constexpr int MainThreadFlingPairs = 3;
+/// The pairs of turns, the app's card and the bare quad, that the turning figures are taken from. The quad's
+/// main thread takes a sixth of a millisecond a refresh, and from one turn to the next on the same machine it
+/// took half as long again or twice as long, so that the same build said 1.1x in one pair and 2.3x in the
+/// next.
+constexpr int TurnPairs = 3;
 /// How many of the pictures that the app fetched the bare grid shows, in turn.
 constexpr int BaselinePictures = 60;
 /// The screens whose opening is held against the store's, as the app's probe names them.
@@ -132,10 +139,20 @@ QString Pace(const std::function<double(const QString&)>& value) {
         .arg(value("interval-longest") * 1000, 0, 'f', 1);
 }
 
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
+/// The index of the value that lies in the middle once they are sorted.
+std::size_t MedianIndex(const std::vector<double>& values) {
+    std::vector<std::size_t> order(values.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::sort(order, {}, [&values](std::size_t index) { return values[index]; });
+    return order[order.size() / 2];
 }
+
+double Median(const std::vector<double>& values) {
+    return values[MedianIndex(values)];
+}
+
+/// The values that a run of the app and one of its baseline gave, by their keys, in pairs run by turns.
+using Pairs = std::vector<std::pair<QHash<QString, double>, QHash<QString, double>>>;
 
 /// Runs every figure in turn, printing each as it is measured.
 class Run {
@@ -154,7 +171,7 @@ public:
         MeasureOpenings();
         MeasureRounds();
         MeasureRecordReading();
-        MeasureTurning(sandbox);
+        MeasureTurning();
         MeasureFlinging();
         const long over =
             std::ranges::count_if(figures, [](const Figure& figure) { return !figure.Holds(); });
@@ -162,13 +179,10 @@ public:
         return over == 0 ? 0 : 1;
     }
 
-    /// The turning card alone, signed in on a back end of its own.
+    /// The turning card alone.
     int MeasureTurningAlone() {
-        const Sandbox sandbox(programs.filePath("vexlin-sandbox"), work.filePath("sandbox"), 0);
-        settings = sandbox.SettingsFile();
-        SignIn();
-        MeasureTurning(sandbox);
-        return figures.front().Holds() ? 0 : 1;
+        MeasureTurning();
+        return std::ranges::all_of(figures, &Figure::Holds) ? 0 : 1;
     }
 
     /// The fling of 10,000 cards alone, against its bare grid.
@@ -479,27 +493,15 @@ private:
 
     void MeasureFlingingTenThousand() {
         const Fling app = FlingApp(FlungCards, work.filePath("pictures"));
-        Child baseline(BaselineProgram(), QStringList{"grid", QString::number(FlungCards)} + shownPictures,
-                       Log());
-        baseline.WaitFor("resident", std::chrono::seconds(120));
-        baseline.Finish();
-        QHash<QString, double> bareProcessor;
-        for (const QString& key : ProcessorKeys + QStringList{"frames", "frames-shown"}) {
-            bareProcessor[key] = baseline.Value(key);
+        const Fling bare = FlingBareGrid();
+        const std::vector<std::pair<Fling, Fling>> pairs = FlingPairs(app, bare);
+        AddMainThreadFling(pairs);
+        Pairs processor;
+        for (const auto& [flungApp, flungBare] : pairs) {
+            processor.emplace_back(flungApp.processor, flungBare.processor);
         }
-        const Fling bare{baseline.Value("frame-median"),
-                         baseline.Value("frame-p99"),
-                         baseline.Value("resident"),
-                         baseline.Value("frames"),
-                         baseline.Value("refresh-median"),
-                         baseline.Value("refresh-p99"),
-                         Pace([&baseline](const QString& key) { return baseline.Value(key); }),
-                         bareProcessor,
-                         baseline.Text("drawing")};
-        AddMainThreadFling(app, bare);
-        AddProcessor("Processor time a second flinging, the whole process, against the grid", 1.5,
-                     app.processor, bare.processor);
-        AddFramesDrawn("Frames drawn flinging, against the bare grid", app.processor, bare.processor);
+        AddProcessor("Processor time a second flinging, the whole process, against the grid", 1.5, processor);
+        AddFramesDrawn("Frames drawn flinging, against the bare grid", processor);
         std::printf("  The app: %s\n  The bare grid: %s\n  A frame of the app draws %s\n  A frame of the "
                     "bare grid draws %s\n",
                     qUtf8Printable(app.pace), qUtf8Printable(bare.pace), qUtf8Printable(app.drawing),
@@ -507,11 +509,10 @@ private:
         std::fflush(stdout);
     }
 
-    /// The main thread's time a refresh flinging, median and 99th percentile: the ratio of each pair of
-    /// flings, the one given and more of the app and the bare grid by turns, each side first in every other
-    /// pair, and of those ratios the median, so that a machine whose state changes from one fling to the next
-    /// moves the figure less than a pair alone.
-    void AddMainThreadFling(const Fling& app, const Fling& bare) {
+    /// The pair of flings given and more of the app and the bare grid by turns, each side first in every
+    /// other pair, so that a machine whose state changes from one fling to the next moves a figure taken from
+    /// them less than a pair alone.
+    std::vector<std::pair<Fling, Fling>> FlingPairs(const Fling& app, const Fling& bare) {
         std::vector<std::pair<Fling, Fling>> pairs{{app, bare}};
         for (int pair = 1; pair < MainThreadFlingPairs; ++pair) {
             Fling flungApp;
@@ -525,6 +526,12 @@ private:
             }
             pairs.emplace_back(flungApp, flungBare);
         }
+        return pairs;
+    }
+
+    /// The main thread's time a refresh flinging, median and 99th percentile: the ratio of each pair of
+    /// flings, and of those ratios the median.
+    void AddMainThreadFling(const std::vector<std::pair<Fling, Fling>>& pairs) {
         std::vector<double> medians;
         std::vector<double> slowest;
         QStringList eachMedian;
@@ -535,6 +542,7 @@ private:
             eachMedian.append(Milliseconds(flungApp.refreshMedian, flungBare.refreshMedian));
             eachSlowest.append(Milliseconds(flungApp.refreshSlowest, flungBare.refreshSlowest));
         }
+        const auto& [app, bare] = pairs.front();
         Add({"Main-thread time a refresh flinging 10,000 cards, median, against a bare GridView",
              Median(medians), 2, Ratio,
              QString("each pair %1 ms; in the first %2 frames against %3, a frame %4 ms")
@@ -546,15 +554,25 @@ private:
              QString("each pair %1 ms").arg(eachSlowest.join(", "))});
     }
 
-    /// The bare grid flung as the app's collection is, with the pictures that the app showed, for the main
-    /// thread's time a refresh alone.
+    /// The bare grid flung as the app's collection is, with the pictures that the app showed.
     Fling FlingBareGrid() {
         Child baseline(BaselineProgram(), QStringList{"grid", QString::number(FlungCards)} + shownPictures,
                        Log());
         baseline.WaitFor("resident", std::chrono::seconds(120));
         baseline.Finish();
-        return {.refreshMedian = baseline.Value("refresh-median"),
-                .refreshSlowest = baseline.Value("refresh-p99")};
+        QHash<QString, double> processor;
+        for (const QString& key : ProcessorKeys + QStringList{"frames", "frames-shown"}) {
+            processor[key] = baseline.Value(key);
+        }
+        return {baseline.Value("frame-median"),
+                baseline.Value("frame-p99"),
+                baseline.Value("resident"),
+                baseline.Value("frames"),
+                baseline.Value("refresh-median"),
+                baseline.Value("refresh-p99"),
+                Pace([&baseline](const QString& key) { return baseline.Value(key); }),
+                processor,
+                baseline.Text("drawing")};
     }
 
     /// An app's value against its baseline's, in milliseconds.
@@ -595,72 +613,135 @@ private:
     }
 
     /// A card with an effect turned in card detail's theater view, against a bare Quick 3D quad of its size
-    /// on the screen that shows one of the card pictures that the app fetched, turned alike.
-    void MeasureTurning(const Sandbox& sandbox) {
-        Child app(AppProgram(), AppArguments("turn"), Log());
-        app.WaitFor("resident", std::chrono::seconds(600));
-        app.Finish();
-        const QStringList asked = sandbox.PicturesAsked();
-        if (asked.isEmpty()) {
-            throw std::runtime_error("The app showed no card pictures in card detail.");
+    /// on the screen that shows one of the card pictures that the app fetched, turned alike: in pairs, each
+    /// side first in every other pair, and of each figure's ratios the median.
+    void MeasureTurning() {
+        Pairs pairs;
+        QString appDrawing;
+        QString quadDrawing;
+        for (int pair = 0; pair < TurnPairs; ++pair) {
+            // The quad shows the picture that the app's first turn saved.
+            QHash<QString, double> app;
+            QHash<QString, double> quad;
+            if (pair % 2 == 0) {
+                app = TurnApp(appDrawing);
+                quad = TurnQuad(quadDrawing);
+            } else {
+                quad = TurnQuad(quadDrawing);
+                app = TurnApp(appDrawing);
+            }
+            pairs.emplace_back(app, quad);
         }
-        const QString picture = work.filePath("turned-card." + QFileInfo(asked.last()).suffix());
-        sandbox.SavePicture(asked.last(), picture);
-        Child baseline(BaselineProgram(),
-                       {"turn", QString::number(app.Value("card-width")),
-                        QString::number(app.Value("card-height")), picture},
-                       Log());
-        baseline.WaitFor("resident", std::chrono::seconds(120));
-        baseline.Finish();
-        const double turned = app.Value("refresh-median");
-        const double bare = baseline.Value("refresh-median");
+        std::vector<double> ratios;
+        QStringList each;
+        for (const auto& [app, quad] : pairs) {
+            ratios.push_back(app["refresh-median"] / quad["refresh-median"]);
+            each.append(Milliseconds(app["refresh-median"], quad["refresh-median"]));
+        }
+        const auto& [app, quad] = pairs.front();
         Add({"Main-thread time a refresh turning a 3D card with an effect, against a bare Quick 3D quad",
-             turned / bare, 2, Ratio,
-             Milliseconds(turned, bare) +
-                 QString(
-                     " ms, %1 frames against %2, a frame %3 ms; the whole process %4 s against %5 s a frame")
-                     .arg(app.Value("frames"))
-                     .arg(baseline.Value("frames"))
-                     .arg(Milliseconds(app.Value("frame-median"), baseline.Value("frame-median")))
-                     .arg(app.Value("process-frame"), 0, 'f', 4)
-                     .arg(baseline.Value("process-frame"), 0, 'f', 4)});
-        QHash<QString, double> turnedProcessor;
-        QHash<QString, double> bareProcessor;
-        for (const QString& key : ProcessorKeys + QStringList{"frames", "frames-shown"}) {
-            turnedProcessor[key] = app.Value(key);
-            bareProcessor[key] = baseline.Value(key);
-        }
-        AddProcessor("Processor time a second turning it, the whole process, against the quad", 2,
-                     turnedProcessor, bareProcessor);
-        AddFramesDrawn("Frames drawn turning it, against the quad", turnedProcessor, bareProcessor);
+             Median(ratios), 2, Ratio,
+             QString(
+                 "each pair %1 ms; in the first %2 frames against %3, a frame %4 ms, the whole process %5 s "
+                 "against %6 s a frame")
+                 .arg(each.join(", "))
+                 .arg(app["frames"])
+                 .arg(quad["frames"])
+                 .arg(Milliseconds(app["frame-median"], quad["frame-median"]))
+                 .arg(app["process-frame"], 0, 'f', 4)
+                 .arg(quad["process-frame"], 0, 'f', 4)});
+        AddProcessor("Processor time a second turning it, the whole process, against the quad", 2, pairs);
+        AddFramesDrawn("Frames drawn turning it, against the quad", pairs);
         std::printf(
             "  The app: %s\n  The bare quad: %s\n  A frame of the app draws %s\n  A frame of the bare "
             "quad draws %s\n",
-            qUtf8Printable(Pace([&app](const QString& key) { return app.Value(key); })),
-            qUtf8Printable(Pace([&baseline](const QString& key) { return baseline.Value(key); })),
-            qUtf8Printable(app.Text("drawing")), qUtf8Printable(baseline.Text("drawing")));
+            qUtf8Printable(Pace([&app](const QString& key) { return app.value(key); })),
+            qUtf8Printable(Pace([&quad](const QString& key) { return quad.value(key); })),
+            qUtf8Printable(appDrawing), qUtf8Printable(quadDrawing));
         std::fflush(stdout);
     }
 
-    /// The whole process's processor time a second against its baseline's, with what each thread spent.
-    void AddProcessor(const QString& name, double budget, const QHash<QString, double>& app,
-                      const QHash<QString, double>& bare) {
-        Add({name, app["process-per-second"] / bare["process-per-second"], budget, Ratio,
-             "the app " + Processor([&app](const QString& key) { return app.value(key); }) +
-                 "; the baseline " + Processor([&bare](const QString& key) { return bare.value(key); })});
+    /// The card turned in the app, on a back end of its own and a new sign-in, as each fling is. The first
+    /// turn saves the picture that it showed of the card, and the card's size, for the quad; what the first
+    /// turn's frame drew goes into `drawing`.
+    QHash<QString, double> TurnApp(QString& drawing) {
+        const Sandbox sandbox(programs.filePath("vexlin-sandbox"), work.filePath("turning"), 0);
+        const QString everyday = std::exchange(settings, sandbox.SettingsFile());
+        SignIn();
+        Child app(AppProgram(), AppArguments("turn"), Log());
+        app.WaitFor("resident", std::chrono::seconds(600));
+        app.Finish();
+        settings = everyday;
+        if (turnedPicture.isEmpty()) {
+            const QStringList asked = sandbox.PicturesAsked();
+            if (asked.isEmpty()) {
+                throw std::runtime_error("The app showed no card pictures in card detail.");
+            }
+            turnedPicture = work.filePath("turned-card." + QFileInfo(asked.last()).suffix());
+            sandbox.SavePicture(asked.last(), turnedPicture);
+            turnedSize = {app.Value("card-width"), app.Value("card-height")};
+            drawing = app.Text("drawing");
+        }
+        return TurnValues(app);
+    }
+
+    /// The bare quad turned alike, showing the picture that the app's first turn saved.
+    QHash<QString, double> TurnQuad(QString& drawing) {
+        Child quad(BaselineProgram(),
+                   {"turn", QString::number(turnedSize.width()), QString::number(turnedSize.height()),
+                    turnedPicture},
+                   Log());
+        quad.WaitFor("resident", std::chrono::seconds(120));
+        quad.Finish();
+        if (drawing.isEmpty()) {
+            drawing = quad.Text("drawing");
+        }
+        return TurnValues(quad);
+    }
+
+    /// What a turn's figures are taken from.
+    static QHash<QString, double> TurnValues(const Child& child) {
+        QHash<QString, double> values;
+        for (const QString& key :
+             QStringList{"refresh-median", "frame-median", "process-frame", "frames", "frames-shown"} +
+                 PaceKeys + ProcessorKeys) {
+            values[key] = child.Value(key);
+        }
+        return values;
+    }
+
+    /// The whole process's processor time a second against its baseline's: of the ratios of the pairs, the
+    /// median, with what each thread of that pair spent.
+    void AddProcessor(const QString& name, double budget, const Pairs& pairs) {
+        std::vector<double> ratios;
+        QStringList each;
+        for (const auto& [app, bare] : pairs) {
+            ratios.push_back(app["process-per-second"] / bare["process-per-second"]);
+            each.append(Ratio(ratios.back()));
+        }
+        const std::size_t median = MedianIndex(ratios);
+        const auto& [app, bare] = pairs[median];
+        Add({name, ratios[median], budget, Ratio,
+             QString("each pair %1; in the median one, the app ").arg(each.join(", ")) +
+                 Processor([&app](const QString& key) { return app.value(key); }) + "; the baseline " +
+                 Processor([&bare](const QString& key) { return bare.value(key); })});
     }
 
     /// The frames that the display showed against the baseline's, which must be close either way: the
-    /// processor time a second of fewer frames would cost less.
-    void AddFramesDrawn(const QString& name, const QHash<QString, double>& app,
-                        const QHash<QString, double>& bare) {
-        Add({name, app["frames-shown"] / bare["frames-shown"], 1 + FramesLeeway, Ratio,
-             QString("%1 frames shown at 60 Hz against %2, of %3 swapped against %4")
-                 .arg(app["frames-shown"])
-                 .arg(bare["frames-shown"])
-                 .arg(app["frames"])
-                 .arg(bare["frames"]),
-             1 - FramesLeeway});
+    /// processor time a second of fewer frames would cost less. Of the ratios of the pairs, the median.
+    void AddFramesDrawn(const QString& name, const Pairs& pairs) {
+        std::vector<double> ratios;
+        QStringList each;
+        for (const auto& [app, bare] : pairs) {
+            ratios.push_back(app["frames-shown"] / bare["frames-shown"]);
+            each.append(QString("%1 shown against %2, of %3 swapped against %4")
+                            .arg(app["frames-shown"])
+                            .arg(bare["frames-shown"])
+                            .arg(app["frames"])
+                            .arg(bare["frames"]));
+        }
+        Add({name, Median(ratios), 1 + FramesLeeway, Ratio,
+             QString("frames at 60 Hz, each pair %1").arg(each.join("; ")), 1 - FramesLeeway});
     }
 
     void MeasureRecordReading() {
@@ -681,6 +762,9 @@ private:
     QString settings;
     /// The files of the card pictures that the app showed while it was flung.
     QStringList shownPictures;
+    /// The picture of the card that the app turned, and its size on the screen, for the quad.
+    QString turnedPicture;
+    QSizeF turnedSize;
     QDir work;
     QDir programs;
     std::vector<Figure> figures;
