@@ -29,6 +29,14 @@ protected:
         return group;
     }
 
+    /// A renderer of the step's own, the group's only local one.
+    Ref<Renderer> LocalRenderer(const CollectibleVfxDataPtr& group) {
+        const Ref<Renderer> renderer =
+            Instantiate<QQuickItem>("MeshObject { Material {} }", holders.first())->findChild<Renderer*>();
+        group->RendererLookup()[RendererGroupOptions::LocalRenderers] = {renderer};
+        return renderer;
+    }
+
     template <class T>
     Ref<T> Step(const QString& qml) {
         return Make<T>(qml + R"( Item { objectName: "Graphics"; RawImage {} })");
@@ -63,10 +71,8 @@ TEST_F(EffectStepTest, ARendererControlWritesTheBlockAndHandsItToItsRenderers) {
         ShaderFloatSetter { id: glow; shaderProperty: "_Glow"; value: 0.75 }
         ShaderGyroSetter { id: tilt })");
     const CollectibleVfxDataPtr group = Group();
-    const Ref<Renderer> renderer =
-        Instantiate<QQuickItem>("MeshObject { Material {} }", holders.first())->findChild<Renderer*>();
+    const Ref<Renderer> renderer = LocalRenderer(group);
     ASSERT_TRUE(renderer);
-    group->RendererLookup()[RendererGroupOptions::LocalRenderers] = {renderer};
 
     ASSERT_TRUE(Await(step->EvaluateAsync(group)).success);
     EXPECT_FLOAT_EQ(renderer->GetPropertyBlock().GetFloat("_Glow"), 0.75F);
@@ -75,6 +81,40 @@ TEST_F(EffectStepTest, ARendererControlWritesTheBlockAndHandsItToItsRenderers) {
 
     EXPECT_EQ(step->SetRenderQueue(3200), 3200);
     EXPECT_EQ(renderer->GetMaterial()->RenderQueue(), 3200);
+}
+
+TEST_F(EffectStepTest, ACardOutOfTheSceneTakesTheGyroscopesLatestSnapshotAsItComesBack) {
+    const auto step = Step<VfxAttributeRendererShaderControl>(R"(
+        VfxAttributeRendererShaderControl {
+            selectedRenderers: [VfxGroups.LocalRenderers]; materialPropertyBlockReference: VfxGroups.PrimaryMaterial
+            setters: [tilt]
+        }
+        ShaderGyroSetter { id: tilt })");
+    const CollectibleVfxDataPtr group = Group();
+    const Ref<Renderer> renderer = LocalRenderer(group);
+    ASSERT_TRUE(renderer);
+    ASSERT_TRUE(Await(step->EvaluateAsync(group)).success);
+    const auto offset = [&renderer] { return renderer->GetPropertyBlock().GetVector("_NormalOffset"); };
+
+    GyroscopeData level{.isSupported = true};
+    step->SetterGyroUpdate(level);
+    const QVector4D levelOffset = offset();
+    GyroscopeData tilted = level;
+    tilted.calculatedAttitude = Quaternion::Euler(10, 20, 0);
+    step->SetterGyroUpdate(tilted);
+    const QVector4D tiltedOffset = offset();
+    ASSERT_NE(tiltedOffset, levelOffset);
+    step->SetterGyroUpdate(level);
+
+    // Resting out of the scene, the card is drawn by nothing: the snapshots wait for it.
+    const Ref<SceneObject> card = SceneObject::Of(holders.first());
+    card->SetActive(false);
+    step->SetterGyroUpdate(tilted);
+    EXPECT_EQ(offset(), levelOffset);
+    card->SetActive(true);
+    EXPECT_EQ(offset(), tiltedOffset);
+    StepFrames(1);
+    EXPECT_EQ(offset(), tiltedOffset);
 }
 
 TEST_F(EffectStepTest, ARedrawnCardFaceReachesTheSettersThatFollowIt) {

@@ -9,6 +9,8 @@
 #include "engine/space/Renderer.h"
 #include "engine/tasks/Tasks.h"
 
+#include <utility>
+
 namespace Vexlin::Collectibles {
 
 Task<TaskOutcome> VfxAttributeShaderControl::EvaluateAttributeAsync(CollectibleVfxDataPtr data) {
@@ -105,7 +107,21 @@ void VfxAttributeShaderControl::SetterGyroUpdate(const GyroscopeData& data) {
         return;
     }
     setterData->gyroData = data;
+    // A card out of the scene (a neighbour resting behind the one inspected) is drawn by nothing: its setters
+    // run the latest snapshot as it comes back.
+    if (!IsActiveInTree()) {
+        gyroWaiting = true;
+        return;
+    }
+    gyroWaiting = false;
     SetterUpdate({SetterUpdateTypes::Gyro});
+}
+
+void VfxAttributeShaderControl::OnEnable() {
+    CollectibleVfxAttribute::OnEnable();
+    if (std::exchange(gyroWaiting, false) && setterData && settersMap.contains(SetterUpdateTypes::Gyro)) {
+        SetterUpdate({SetterUpdateTypes::Gyro});
+    }
 }
 
 void VfxAttributeShaderControl::SetterTextureUpdate(const RenderTexturePtr&) {
@@ -166,6 +182,7 @@ void VfxAttributeShaderControl::Reset() {
     }
     settersMap.clear();
     setterData.reset();
+    gyroWaiting = false;
     hasTextureUpdates = false;
     CollectibleVfxAttribute::Reset();
 }

@@ -45,6 +45,8 @@ protected:
     Task<bool> CheckSetterType(Ref<BaseShaderSetter> setter, SetterUpdateTypes kind);
 
     void Update() override;
+    /// Brings the gyroscope's setters up to the snapshot that came while nothing showed the card.
+    void OnEnable() override;
 
     ShaderSetterDataPtr setterData;
     CollectibleVfxDataPtr groupData;
@@ -61,6 +63,8 @@ private:
     bool hasTextureUpdates = false;
     bool gyroSubscribed = false;
     bool textureSubscribed = false;
+    /// A gyroscope snapshot came while the step's card was out of the scene, and its setters have not run it.
+    bool gyroWaiting = false;
 };
 
 /// Its setters write the effect's materials of some slots directly.
