@@ -18,6 +18,7 @@
 #include <QImageReader>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QThread>
 #include <QtQuick/private/qsgrenderloop_p.h>
 
 namespace Vexlin {
@@ -49,6 +50,17 @@ void TakeOverAnimations() {
     }
 }
 
+/// Mesa's software rasteriser starts a thread for each processor, and every frame wakes them all to share out
+/// its tiles. The app's frames fill in a few milliseconds on four: on fifteen processors, the extra threads
+/// cost the collection's fling a fifth more processor time and the turning 3D card twice as much, and drew no
+/// frame more. A count that the user set stands, and a driver of a graphics processor reads none.
+void LimitSoftwareRasteriserThreads() {
+    constexpr int Threads = 4;
+    if (!qEnvironmentVariableIsSet("LP_NUM_THREADS") && QThread::idealThreadCount() > Threads) {
+        qputenv("LP_NUM_THREADS", QByteArray::number(Threads));
+    }
+}
+
 } // namespace
 
 void Engine::PrepareProcess(RenderLoop loop) {
@@ -66,6 +78,7 @@ void Engine::PrepareProcess(RenderLoop loop) {
     // which interrupts every processor that runs one of the app's threads. At a hundred calls some forty are
     // compiled during the launch, those that are hot.
     qputenv("QV4_JIT_CALL_THRESHOLD", "100");
+    LimitSoftwareRasteriserThreads();
     // The web view is loaded on demand, which works only if the window's graphics context shares with one
     // made before it. Qt would make that on the main thread as the application is made (with
     // Qt::AA_ShareOpenGLContexts), driver and all; it is made beside the main thread's first work instead.
