@@ -51,12 +51,13 @@ void TakeOverAnimations() {
 }
 
 /// Mesa's software rasteriser starts a thread for each processor, and every frame wakes them all to share out
-/// its tiles. The app's frames fill in a few milliseconds on four: on fifteen processors, the extra threads
-/// cost the collection's fling a fifth more processor time and the turning 3D card twice as much, and drew no
-/// frame more. A count that the user set stands, and a driver of a graphics processor reads none.
+/// its tiles. The app's frames fill in a few milliseconds on four: on fifteen processors of a quiet machine,
+/// the extra threads cost the collection's fling a fifth more processor time and the turning 3D card up to
+/// twice as much, and drew no frame more. A count that the user set stands (Mesa takes an empty one for
+/// none), and a driver of a graphics processor reads none.
 void LimitSoftwareRasteriserThreads() {
     constexpr int Threads = 4;
-    if (!qEnvironmentVariableIsSet("LP_NUM_THREADS") && QThread::idealThreadCount() > Threads) {
+    if (qEnvironmentVariableIsEmpty("LP_NUM_THREADS") && QThread::idealThreadCount() > Threads) {
         qputenv("LP_NUM_THREADS", QByteArray::number(Threads));
     }
 }
