@@ -252,13 +252,6 @@ Vector2 RectTransform::Position() const {
     return LocalToScreen(Vector2::Zero());
 }
 
-std::pair<Vector2, Vector2> RectTransform::Positions(const RectTransform& first,
-                                                     const RectTransform& second) {
-    const QPointF origin(Vector2::Zero().x, -Vector2::Zero().y);
-    return ScreenSpace::FromItems(first.item, first.PivotInItem() + origin, second.item,
-                                  second.PivotInItem() + origin);
-}
-
 void RectTransform::SetPosition(Vector2 screenPoint) {
     if (QQuickItem* parent = item->parentItem()) {
         SetLocalPosition(For(parent).ScreenToLocal(screenPoint));

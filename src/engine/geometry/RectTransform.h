@@ -86,8 +86,8 @@ public:
 
     /// The pivot in screen space.
     Vector2 Position() const;
-    /// The positions of both, as `Position` gives each, for less than asking each.
-    static std::pair<Vector2, Vector2> Positions(const RectTransform& first, const RectTransform& second);
+    /// The pivot in the item's own coordinates (origin top left, y down).
+    QPointF PivotInItem() const;
     void SetPosition(Vector2 screenPoint);
 
     /// Unlike `SceneObject::SetParent`, this keeps the pivot's place on the screen and the size.
@@ -151,7 +151,6 @@ private:
 
     bool IsLaidOutByParent() const;
     float ParentSize(Axis axis) const;
-    QPointF PivotInItem() const;
     Vector2 ItemToLocal(QPointF point) const;
     Distortion& Distort();
 

@@ -51,12 +51,6 @@ Vector2 FromItem(const QQuickItem* item, QPointF point) {
     return {point.x(), item->height() - point.y()};
 }
 
-std::pair<Vector2, Vector2> FromItems(const QQuickItem* first, QPointF firstPoint, const QQuickItem* second,
-                                      QPointF secondPoint) {
-    const PlacedPoints points = FromItemsPlaced(first, firstPoint, second, secondPoint);
-    return {points.first, points.second};
-}
-
 PlacedPoints FromItemsPlaced(const QQuickItem* first, QPointF firstPoint, const QQuickItem* second,
                              QPointF secondPoint) {
     QVarLengthArray<const QQuickItem*, WayLength> firstWay;

@@ -22,13 +22,9 @@ const QQuickItem* RootOf(const QQuickItem* item);
 Vector2 FromItem(const QQuickItem* item, QPointF point);
 QPointF ToItem(const QQuickItem* item, Vector2 screenPoint);
 
-/// Two points of two items, the same as two `FromItem`s, with the part of the tree above both walked once.
-std::pair<Vector2, Vector2> FromItems(const QQuickItem* first, QPointF firstPoint, const QQuickItem* second,
-                                      QPointF secondPoint);
-
-/// Two points of two items as `FromItems` gives them, and the second as the second item's position alone
-/// would place it, without its own scale, rotation and transforms: where a move of the item takes the second
-/// point.
+/// Two points of two items, the same as two `FromItem`s, with the part of the tree above both walked once,
+/// and the second as the second item's position alone would place it, without its own scale, rotation and
+/// transforms: where a move of the item takes the second point.
 struct PlacedPoints {
     Vector2 first;
     Vector2 second;

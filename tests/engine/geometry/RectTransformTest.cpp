@@ -1,6 +1,9 @@
 #include "engine/geometry/Canvas.h"
+#include "engine/geometry/ScreenSpace.h"
 #include "tests/support/engine/Pixels.h"
 #include "tests/support/engine/ToolkitTest.h"
+
+#include <QQuickItem>
 
 namespace Vexlin::Testing {
 namespace {
@@ -228,7 +231,9 @@ TEST_F(RectTransformTest, AnOffscreenCanvasIsAScreenOfItsOwnWhileItIsOne) {
     }
 }
 
-TEST_F(RectTransformTest, TwoPositionsAtOnceAreTheTwoPositions) {
+/// The second item's own scale, rotation and transforms (of "right" and "deep") are left out of where its
+/// position alone places its pivot.
+TEST_F(RectTransformTest, TwoPositionsAtOnceAreTheTwoPositionsAndThePlaceOfTheSecondsPosition) {
     Show("Item { objectName: 'outer'; x: 13.5; y: 7.25; width: 400; height: 300; scale: 0.8; rotation: 7; "
          "  Item { objectName: 'left'; x: 20; y: 30; width: 100; height: 50; "
          "    Item { objectName: 'deep'; x: 3.3; y: 4.1; width: 10; height: 10; rotation: -31 } } "
@@ -246,9 +251,15 @@ TEST_F(RectTransformTest, TwoPositionsAtOnceAreTheTwoPositions) {
         const Ref<RectTransform> one = Named<RectTransform>(first);
         const Ref<RectTransform> other = Named<RectTransform>(second);
         one->SetPivot({0.3F, 0.9F});
-        const auto [onePosition, otherPosition] = RectTransform::Positions(*one, *other);
-        EXPECT_EQ(onePosition, one->Position()) << first << " with " << second;
-        EXPECT_EQ(otherPosition, other->Position()) << second << " with " << first;
+        const QQuickItem* const item = other->Item();
+        const ScreenSpace::PlacedPoints points =
+            ScreenSpace::FromItemsPlaced(one->Item(), one->PivotInItem(), item, other->PivotInItem());
+        EXPECT_EQ(points.first, one->Position()) << first << " with " << second;
+        EXPECT_EQ(points.second, other->Position()) << second << " with " << first;
+        const Vector2 placed =
+            ScreenSpace::FromItem(item->parentItem(), item->position() + other->PivotInItem());
+        EXPECT_NEAR(points.secondPlaced.x, placed.x, 1e-3F) << second << " with " << first;
+        EXPECT_NEAR(points.secondPlaced.y, placed.y, 1e-3F) << second << " with " << first;
     }
 }
 

@@ -137,6 +137,10 @@ TEST_F(Panels, APanelHeldOffItsWindowByItsOwnOffsetStaysPlacedOnItAndFollowsItsM
     const QPointF placed = screen->Item()->position();
     StepFrames(3);
     EXPECT_EQ(screen->Item()->position(), placed);
+    // At rest it writes nothing: a difference too small to follow stays, however far the offset holds it off.
+    screen->Item()->setX(placed.x() + 0.01);
+    StepFrames(2);
+    EXPECT_EQ(screen->Item()->x(), placed.x() + 0.01);
 
     // The window moves: the top panel shrinks, the middle one grows upwards.
     Layout()->SetPanelDisplayMode(PanelType::Top, DisplayMode::Small);

@@ -19,12 +19,6 @@ bool Differs(Vector2 own, Vector2 followed) {
     return Differs(own.x, followed.x) || Differs(own.y, followed.y);
 }
 
-/// The rectangle's pivot in its item's own coordinates (origin top left, y down).
-QPointF PivotInItem(const RectTransform& rect) {
-    const Vector2 pivot = rect.Pivot();
-    return {rect.Item()->width() * pivot.x, rect.Item()->height() * (1 - pivot.y)};
-}
-
 } // namespace
 
 Ref<RectTransform> LayoutPanel::GetRectTransform() const {
@@ -62,8 +56,8 @@ void LayoutPanel::RefreshPanelTransform(const Ref<RectTransform>& panelRT) {
     }
     // Where the panel stands includes its own transforms, such as the offset of a screen's transition, which
     // no move undoes: placed where it follows, but held off it, it would be placed there again every frame.
-    const ScreenSpace::PlacedPoints points =
-        ScreenSpace::FromItemsPlaced(panelRT->Item(), PivotInItem(*panelRT), own->Item(), PivotInItem(*own));
+    const ScreenSpace::PlacedPoints points = ScreenSpace::FromItemsPlaced(
+        panelRT->Item(), panelRT->PivotInItem(), own->Item(), own->PivotInItem());
     if (Differs(points.second, points.first) && Differs(points.secondPlaced, points.first)) {
         own->SetPosition(points.first);
     }
