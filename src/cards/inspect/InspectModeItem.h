@@ -68,7 +68,7 @@ private:
 
     /// The card's collider and the transform of its object, found once: a turn measures the card at every
     /// frame, and finding an object's transform looks through its components. It holds while the card has the
-    /// same collider and that collider the same object.
+    /// same collider, that collider the same object and that object the same transform.
     struct KeptCollider {
         Ref<BoxCollider> collider;
         Ref<Transform> transform;

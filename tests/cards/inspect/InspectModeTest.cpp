@@ -162,6 +162,10 @@ TEST_F(InspectModeTest, TheFramingFollowsTheColliderAndTheCameraThatItHasNow) {
         EXPECT_TRUE(Vector3::Approximately(after, before + Vector3(3, 0, 0)))
             << before.x << " " << before.y << " " << before.z << " / " << after.x << " " << after.y << " "
             << after.z;
+        SCOPED_TRACE("the transform of the collider's object removed, and another one added in its place");
+        Destroy(Transform::Of(Named<InspectProbeView>("CardB")->BoundsCollider()->Object()));
+        StepFrames();
+        EXPECT_NO_THROW(manager->FollowInspectable());
         manager->Close();
         StepTime(0.6s);
     }
@@ -180,6 +184,12 @@ TEST_F(InspectModeTest, TheFramingFollowsTheColliderAndTheCameraThatItHasNow) {
         hands.Drag(middle, middle + Vector2(300, 0), 12);
         EXPECT_TRUE(Vector3::Approximately(EyePosition(), start));
         EXPECT_FALSE(Vector3::Approximately(Transform::Of(other)->Position(), {0, 0, -12}));
+        EXPECT_TRUE(
+            Vector3::Approximately(Transform::Of(other)->Position(), manager->ActiveItem()->OffsetPoint()));
+        SCOPED_TRACE("the camera's transform removed, and another one added in its place");
+        Destroy(Transform::Of(other));
+        StepFrames();
+        hands.Drag(middle, middle - Vector2(300, 0), 12);
         EXPECT_TRUE(
             Vector3::Approximately(Transform::Of(other)->Position(), manager->ActiveItem()->OffsetPoint()));
     }
