@@ -352,6 +352,30 @@ TEST_F(PointerTest, ALookFindsItemsWhereTheyAreNowHoweverTheyOrThoseAboveThemCha
          [&] { item("target")->setVisible(false); }},
         {"it rises over what covers it", [&] { item("holder")->setZ(1); }, "cover", "target",
          [&] { item("cover")->setVisible(true); }},
+        {"what covers it is shown", [&] { item("cover")->setVisible(true); }, "target", "cover"},
+        {"what covered it is hidden", [&] { item("cover")->setVisible(false); }, "cover", "target",
+         [&] { item("cover")->setVisible(true); }},
+        {"the target is hidden", [&] { item("target")->setVisible(false); }, "target", "button"},
+        {"what covers it sinks behind the items it is drawn with", [&] { item("cover")->setZ(-1); }, "cover",
+         "target",
+         [&] {
+             item("cover")->setVisible(true);
+             Grab();
+         }},
+        {"the target is shown while its holder is hidden, then its holder",
+         [&] {
+             item("target")->setVisible(true);
+             EXPECT_EQ(hit(), "button");
+             Grab();
+             item("inner")->setVisible(true);
+         },
+         "button", "target",
+         [&] {
+             item("target")->setVisible(false);
+             EXPECT_EQ(hit(), "button");
+             item("inner")->setVisible(false);
+             Grab();
+         }},
         {"the item that holds it turns it under the point", [&] { item("inner")->setRotation(180); },
          "button", "target", [&] { item("target")->setPosition({-690, -690}); }},
         {"the item that holds it is scaled", [&] { item("inner")->setScale(2); }, "target", "button"},
