@@ -444,7 +444,8 @@ private:
     qsizetype sweepAt = MinimumSweep;
 };
 
-const QList<SubtreeBounds::Child>* SubtreeBounds::ChildrenOf(QQuickItem* item, const QList<QQuickItem*>& order) {
+const QList<SubtreeBounds::Child>* SubtreeBounds::ChildrenOf(QQuickItem* item,
+                                                             const QList<QQuickItem*>& order) {
     const QQuickItemPrivate* state = QQuickItemPrivate::get(item);
     if (!window || state->window != window || order.isEmpty() || !state->effectiveVisible) {
         return nullptr;
@@ -604,7 +605,8 @@ private:
 
     /// As `Visit` does, with the children as their parent's record keeps them: a child that is hidden, or
     /// whose box the point misses, is passed over without a look at the child.
-    void VisitKept(QQuickItem* item, const QList<SubtreeBounds::Child>& children, bool inside, QPointF point) {
+    void VisitKept(QQuickItem* item, const QList<SubtreeBounds::Child>& children, bool inside,
+                   QPointF point) {
         auto child = children.rbegin();
         for (; child != children.rend() && !child->behind; ++child) {
             VisitKeptChild(*child, point);

@@ -419,6 +419,14 @@ TEST_F(PointerTest, ALookFindsItemsWhereTheyAreNowHoweverTheyOrThoseAboveThemCha
          "target", "button"},
         {"it comes back", [&] { item("target")->setParentItem(item("inner")); }, "button", "target",
          [&] { item("target")->setParentItem(item("elsewhere")); }},
+        // The box that the window's list of children keeps for the other item must follow a move inside it:
+        // with a z of its own, that list is one that Qt keeps apart from the children themselves.
+        {"it moves under the point in another item that has a z",
+         [&] { item("target")->setPosition({-400, -700}); }, "button", "target",
+         [&] {
+             item("target")->setParentItem(item("elsewhere"));
+             item("elsewhere")->setZ(1);
+         }},
         {"QML makes a button under the point", [&] { QMetaObject::invokeMethod(item("holder"), "make"); },
          "button", "made", [&] { item("target")->setX(800); }},
         // Only Qt's own text reaches past its size, which changes nothing but its content.
