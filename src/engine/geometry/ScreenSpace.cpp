@@ -53,6 +53,12 @@ Vector2 FromItem(const QQuickItem* item, QPointF point) {
 
 std::pair<Vector2, Vector2> FromItems(const QQuickItem* first, QPointF firstPoint, const QQuickItem* second,
                                       QPointF secondPoint) {
+    const PlacedPoints points = FromItemsPlaced(first, firstPoint, second, secondPoint);
+    return {points.first, points.second};
+}
+
+PlacedPoints FromItemsPlaced(const QQuickItem* first, QPointF firstPoint, const QQuickItem* second,
+                             QPointF secondPoint) {
     QVarLengthArray<const QQuickItem*, WayLength> firstWay;
     for (const QQuickItem* item = first;; item = item->parentItem()) {
         firstWay.append(item);
@@ -60,6 +66,12 @@ std::pair<Vector2, Vector2> FromItems(const QQuickItem* first, QPointF firstPoin
             break;
         }
     }
+    // The second point as the second item's position alone places it: its own step to its parent is a move.
+    QPointF placedPoint = secondPoint;
+    const auto stepSecond = [&](const QQuickItem* item, const QTransform& toParent) {
+        placedPoint = item == second ? placedPoint + item->position() : toParent.map(placedPoint);
+        secondPoint = toParent.map(secondPoint);
+    };
     const QQuickItem* item = second;
     qsizetype met = -1;
     for (;; item = item->parentItem()) {
@@ -67,10 +79,11 @@ std::pair<Vector2, Vector2> FromItems(const QQuickItem* first, QPointF firstPoin
         if (met >= 0 || IsRoot(item)) {
             break;
         }
-        secondPoint = ToParent(item).map(secondPoint);
+        stepSecond(item, ToParent(item));
     }
+    const auto fromRoot = [&](QPointF point) { return Vector2(point.x(), item->height() - point.y()); };
     if (met < 0) {
-        return {FromItem(first, firstPoint), {secondPoint.x(), item->height() - secondPoint.y()}};
+        return {FromItem(first, firstPoint), fromRoot(secondPoint), fromRoot(placedPoint)};
     }
     for (qsizetype step = 0; step < met; ++step) {
         firstPoint = ToParent(firstWay[step]).map(firstPoint);
@@ -79,10 +92,9 @@ std::pair<Vector2, Vector2> FromItems(const QQuickItem* first, QPointF firstPoin
     for (; !IsRoot(item); item = item->parentItem()) {
         const QTransform toParent = ToParent(item);
         firstPoint = toParent.map(firstPoint);
-        secondPoint = toParent.map(secondPoint);
+        stepSecond(item, toParent);
     }
-    return {{firstPoint.x(), item->height() - firstPoint.y()},
-            {secondPoint.x(), item->height() - secondPoint.y()}};
+    return {fromRoot(firstPoint), fromRoot(secondPoint), fromRoot(placedPoint)};
 }
 
 QPointF ToItem(const QQuickItem* item, Vector2 screenPoint) {

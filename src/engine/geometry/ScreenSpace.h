@@ -26,6 +26,17 @@ QPointF ToItem(const QQuickItem* item, Vector2 screenPoint);
 std::pair<Vector2, Vector2> FromItems(const QQuickItem* first, QPointF firstPoint, const QQuickItem* second,
                                       QPointF secondPoint);
 
+/// Two points of two items as `FromItems` gives them, and the second as the second item's position alone
+/// would place it, without its own scale, rotation and transforms: where a move of the item takes the second
+/// point.
+struct PlacedPoints {
+    Vector2 first;
+    Vector2 second;
+    Vector2 secondPlaced;
+};
+PlacedPoints FromItemsPlaced(const QQuickItem* first, QPointF firstPoint, const QQuickItem* second,
+                             QPointF secondPoint);
+
 /// From and to the window's pixels.
 Vector2 FromWindow(QPointF point);
 QPointF ToWindow(Vector2 screenPoint);

@@ -114,6 +114,45 @@ TEST_F(Panels, APanelFollowsItsWindowAndHearsOfItsChangesOnceAFrame) {
     EXPECT_EQ(listener.calls, during);
 }
 
+/// A screen's transition holds its panel off the window by an offset of its own, which no move undoes: the
+/// panel stays placed on the window, off by the offset, and follows each move of the window or the offset.
+TEST_F(Panels, APanelHeldOffItsWindowByItsOwnOffsetStaysPlacedOnItAndFollowsItsMoves) {
+    const Ref<QObject> canvas = Instantiate<QObject>(R"(Canvas {
+        Item { objectName: "screen"; width: 10; height: 10; transform: Translate { objectName: "offset"; x: -240 }
+            LayoutTemplatePanel { panelType: LayoutModes.Middle } } })");
+    StepFrames(2);
+    const Ref<RectTransform> screen = RectTransform::Of(SceneObject::Of(canvas)->FindDescendant("screen"));
+    const Ref<RectTransform> window = Named<LayoutWindow>("middle")->GetRectTransform();
+    auto* const offset = screen->Item()->findChild<QObject*>("offset");
+    ASSERT_NE(offset, nullptr);
+    const auto expectOffBy = [&](float shift) {
+        const Rect shown = screen->ScreenRect();
+        const Rect followed = window->ScreenRect();
+        EXPECT_NEAR(shown.x, followed.x + shift, 0.02F);
+        EXPECT_NEAR(shown.y, followed.y, 0.02F);
+        EXPECT_NEAR(shown.width, followed.width, 0.02F);
+        EXPECT_NEAR(shown.height, followed.height, 0.02F);
+    };
+    expectOffBy(-240);
+    const QPointF placed = screen->Item()->position();
+    StepFrames(3);
+    EXPECT_EQ(screen->Item()->position(), placed);
+
+    // The window moves: the top panel shrinks, the middle one grows upwards.
+    Layout()->SetPanelDisplayMode(PanelType::Top, DisplayMode::Small);
+    StepTime(0.3s);
+    StepFrames(2);
+    expectOffBy(-240);
+
+    // The offset changes, and then goes: the panel stands on the window again.
+    offset->setProperty("x", 120);
+    StepFrames(2);
+    expectOffBy(120);
+    offset->setProperty("x", 0);
+    StepFrames(2);
+    expectOffBy(0);
+}
+
 TEST_F(Panels, ATrayGivenARectangleFollowsItAloneHoweverOftenItFollowedTheMiddleBefore) {
     const Ref<QObject> canvas = Instantiate<QObject>(R"(Canvas {
         Item { objectName: "tray"; width: 10; height: 10; FloatingLayoutTemplatePanel {} }

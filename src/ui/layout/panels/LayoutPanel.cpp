@@ -1,5 +1,8 @@
 #include "ui/layout/panels/LayoutPanel.h"
 
+#include "engine/geometry/ScreenSpace.h"
+
+#include <QQuickItem>
 #include <cmath>
 
 namespace Vexlin {
@@ -10,6 +13,16 @@ constexpr float FollowTolerance = 0.02F;
 
 bool Differs(float own, float followed) {
     return std::abs(own - followed) >= FollowTolerance;
+}
+
+bool Differs(Vector2 own, Vector2 followed) {
+    return Differs(own.x, followed.x) || Differs(own.y, followed.y);
+}
+
+/// The rectangle's pivot in its item's own coordinates (origin top left, y down).
+QPointF PivotInItem(const RectTransform& rect) {
+    const Vector2 pivot = rect.Pivot();
+    return {rect.Item()->width() * pivot.x, rect.Item()->height() * (1 - pivot.y)};
 }
 
 } // namespace
@@ -47,9 +60,12 @@ void LayoutPanel::RefreshPanelTransform(const Ref<RectTransform>& panelRT) {
             own->SetSize(axis, panelRT->Size()[axis]);
         }
     }
-    const auto [followed, current] = RectTransform::Positions(*panelRT, *own);
-    if (Differs(current.x, followed.x) || Differs(current.y, followed.y)) {
-        own->SetPosition(followed);
+    // Where the panel stands includes its own transforms, such as the offset of a screen's transition, which
+    // no move undoes: placed where it follows, but held off it, it would be placed there again every frame.
+    const ScreenSpace::PlacedPoints points =
+        ScreenSpace::FromItemsPlaced(panelRT->Item(), PivotInItem(*panelRT), own->Item(), PivotInItem(*own));
+    if (Differs(points.second, points.first) && Differs(points.secondPlaced, points.first)) {
+        own->SetPosition(points.first);
     }
 }
 
