@@ -42,7 +42,14 @@ PlaneRect ClippingPlane(const Camera& camera, float distance) {
 
 Ref<Transform> InspectModeItem::BoundsTransform() const {
     const Ref<BoxCollider> collider = collectible ? collectible->BoxCollider() : Ref<BoxCollider>();
-    return collider ? Transform::Of(collider->Object()) : Ref<Transform>();
+    if (!collider) {
+        return {};
+    }
+    if (keptCollider.collider != collider || !keptCollider.transform ||
+        keptCollider.transform->Object() != collider->Object()) {
+        keptCollider = {collider, Transform::Of(collider->Object())};
+    }
+    return keptCollider.transform;
 }
 
 void InspectModeItem::CalculateSize(const Ref<Transform>& localRoot) {
@@ -77,9 +84,10 @@ void InspectModeItem::CalculateEnclosedBounds(const Ref<Transform>& localRoot, C
     } else {
         inspectableBounds.CalculateCorners(boundsTransform, colliderMinSize, colliderMaxSize, {});
     }
-    // Inspect mode asks this at every frame of a turn: the root's placing is inverted once, not for each
-    // corner.
-    const QMatrix4x4 toLocal = localRoot->LocalToWorld().inverted();
+    // Inspect mode asks this at every frame of a turn: the root's placing is asked once, for the way into its
+    // axes and back, and inverted once, not for each corner.
+    const QMatrix4x4 toWorld = localRoot->LocalToWorld();
+    const QMatrix4x4 toLocal = toWorld.inverted();
     Vector3 minimum = toLocal.map(inspectableBounds.GetCorners()[0].ToQt());
     Vector3 maximum = minimum;
     for (const Vector3& corner : inspectableBounds.GetCorners()) {
@@ -87,7 +95,7 @@ void InspectModeItem::CalculateEnclosedBounds(const Ref<Transform>& localRoot, C
         minimum = Vector3::Min(minimum, local);
         maximum = Vector3::Max(maximum, local);
     }
-    enclosedBounds.CalculateSize(localRoot, minimum, maximum);
+    enclosedBounds.CalculateSize(toWorld, minimum, maximum);
     const auto& corners = enclosedBounds.GetCorners();
     const Vector3 opposite = cameraOffset == CameraOffset::NearestFace ? corners[6] : corners[7];
     boundsOffsetPoint = (corners[0] + opposite) / 2;

@@ -5,6 +5,7 @@
 #include "engine/geometry/Vector2.h"
 
 namespace Vexlin {
+class BoxCollider;
 class Camera;
 } // namespace Vexlin
 
@@ -65,7 +66,16 @@ private:
     /// The node that carries the card's box collider.
     Ref<Transform> BoundsTransform() const;
 
+    /// The card's collider and the transform of its object, found once: a turn measures the card at every
+    /// frame, and finding an object's transform looks through its components. It holds while the card has the
+    /// same collider, that collider the same object and that object the same transform.
+    struct KeptCollider {
+        Ref<BoxCollider> collider;
+        Ref<Transform> transform;
+    };
+
     Ref<Inspectable> collectible;
+    mutable KeptCollider keptCollider;
     InspectableBounds inspectableBounds;
     InspectableBounds enclosedBounds;
     PlaneRect projectedBounds;

@@ -380,10 +380,23 @@ Ref<Transform> InspectModeManager::RotationRoot(bool horizontal) const {
     }
     // The same root keeps its transform while that lives and stays its own.
     KeptRoot& kept = horizontal ? keptHorizontalRoot : keptVerticalRoot;
-    if (kept.root != root || !kept.transform || SceneObject::Of(kept.transform) != root) {
+    if (kept.root != root || !kept.transform || kept.transform->Object() != root) {
         kept = {root, Transform::Of(root)};
     }
     return kept.transform;
+}
+
+Ref<Transform> InspectModeManager::CameraTransform() const {
+    if (!sceneCamera) {
+        return {};
+    }
+    // The same camera keeps the transform of its object while that lives and stays the camera's.
+    const Ref<SceneObject> object = sceneCamera->Object();
+    if (keptCamera.camera != sceneCamera || !keptCamera.transform ||
+        keptCamera.transform->Object() != object) {
+        keptCamera = {sceneCamera, Transform::Of(object)};
+    }
+    return keptCamera.transform;
 }
 
 InspectModeManager::TransitionEnds InspectModeManager::FrameTarget(TransitionType type,
@@ -452,8 +465,7 @@ void InspectModeManager::RefreshTransition(float progress, const TransitionEnds&
     }
     const float eased = Ease::Get(std::clamp(progress, 0.0F, 1.0F), transitionEase);
     const float clamped = std::clamp(eased, 0.0F, 1.0F);
-    Transform::Of(sceneCamera->Object())
-        ->SetPosition(start.position + (target.position - start.position) * clamped);
+    CameraTransform()->SetPosition(start.position + (target.position - start.position) * clamped);
     if (start.fov != target.fov) {
         sceneCamera->SetFieldOfView(start.fov + (target.fov - start.fov) * clamped);
     }
@@ -615,7 +627,7 @@ void InspectModeManager::FollowInspectable() {
         item.CalculateEnclosedBounds(localRoot, AimedOffset(), false);
     }
     item.CalculateOffsets(localRoot, normalizedZoom, normalizedPan, ProjectionShift());
-    Transform::Of(sceneCamera->Object())->SetPosition(item.OffsetPoint());
+    CameraTransform()->SetPosition(item.OffsetPoint());
 }
 
 QString InspectModeManager::CollectibleId() const {

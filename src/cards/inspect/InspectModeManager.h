@@ -110,6 +110,8 @@ private:
     void FinishTransition(TransitionType type, const TransitionEnds& start, const TransitionEnds& target);
     void IsTouching(bool value);
     Ref<Transform> RotationRoot(bool horizontal) const;
+    /// The transform of the scene camera's object, which a turn moves at every frame.
+    Ref<Transform> CameraTransform() const;
     bool InputShouldBeActive() const { return currentMode == Mode::Inspect && !guideInputLock; }
     CameraOffset AimedOffset() const;
     bool ProjectionShift() const;
@@ -197,6 +199,11 @@ private:
     };
     mutable KeptRoot keptHorizontalRoot;
     mutable KeptRoot keptVerticalRoot;
+    struct KeptCamera {
+        Ref<Camera> camera;
+        Ref<Transform> transform;
+    };
+    mutable KeptCamera keptCamera;
 };
 
 } // namespace Vexlin::InspectMode

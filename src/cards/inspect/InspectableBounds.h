@@ -3,6 +3,8 @@
 #include "engine/geometry/Vector3.h"
 #include "engine/objects/Ref.h"
 
+#include <QMatrix4x4>
+
 #include <array>
 
 namespace Vexlin {
@@ -18,9 +20,12 @@ public:
     using Corners = std::array<Vector3, 8>;
 
     static Corners WorldCorners(const Ref<Transform>& root, Vector3 minSize, Vector3 maxSize, Vector3 offset);
+    /// The same, for a node whose placing in the world the caller has at hand.
+    static Corners WorldCorners(const QMatrix4x4& toWorld, Vector3 minSize, Vector3 maxSize, Vector3 offset);
 
     /// Measures the box: its corners without offset, and its extents in world distances.
     void CalculateSize(const Ref<Transform>& root, Vector3 minSize, Vector3 maxSize);
+    void CalculateSize(const QMatrix4x4& toWorld, Vector3 minSize, Vector3 maxSize);
     /// Only moves the corners; the extents stay.
     void CalculateCorners(const Ref<Transform>& root, Vector3 minSize, Vector3 maxSize, Vector3 offset);
 

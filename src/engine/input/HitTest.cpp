@@ -214,6 +214,10 @@ public:
         for (QQuickItem* item = QQuickWindowPrivate::get(window)->dirtyItemList; item;
              item = QQuickItemPrivate::get(item)->nextDirtyItem) {
             const quint32 changed = QQuickItemPrivate::get(item)->dirtyAttributes;
+            // Shown or hidden, the item is not what its parent's list of children says of it.
+            if ((changed & QQuickItemPrivate::Visible) != 0) {
+                ForgetChildren(item->parentItem());
+            }
             if (changed != 0 && (changed & ~(LeavesEveryBox | QQuickItemPrivate::Content)) == 0 &&
                 KeepsOwnBounds(item)) {
                 continue;
@@ -225,6 +229,20 @@ public:
             }
         }
     }
+
+    struct Child;
+
+    /// The children of an item in the order in which they are drawn, with what the walk asks of each before
+    /// it looks at the child itself; null where none are kept: outside the engine's window, or while the item
+    /// is not shown.
+    ///
+    /// The list holds while the item's box is known (the children's boxes and places are known with it),
+    /// while the item's list of children in the order they are drawn is the one it was made from (Qt makes
+    /// that list anew for a new child, a child gone or a new z), and until one of the children is shown or
+    /// hidden. Qt lists an item as changed when it is hidden, and when it is shown if all that holds it is
+    /// shown; as an item is shown, so is each item under it that had been shown meanwhile. So the list is
+    /// used only while its item is shown.
+    const QList<Child>* ChildrenOf(QQuickItem* item, const QList<QQuickItem*>& order);
 
     /// Whether a point, in the item's coordinates, may lie on the item or anything under it.
     bool MayHold(QQuickItem* item, QPointF point) {
@@ -278,12 +296,39 @@ private:
         }
     };
 
+public:
+    /// A child as its parent's list of children keeps it.
+    struct Child {
+        QQuickItem* item;
+        /// What the child and all under it cover, in the parent's coordinates; everywhere for a child that is
+        /// turned or scaled.
+        Box box;
+        /// Whether the child itself is shown, as Qt's `visible` sets it.
+        bool shown;
+        /// Whether it is drawn behind its parent.
+        bool behind;
+
+        /// Whether a point in the parent's coordinates may lie on the child or under it: the box is widened
+        /// well past what rounding moves the point by as the walk maps it into the child.
+        bool MayHold(QPointF point) const {
+            const double slack = 1 + 1e-4 * (std::abs(point.x()) + std::abs(point.y()));
+            return point.x() >= box.left - slack && point.x() <= box.right + slack &&
+                   point.y() >= box.top - slack && point.y() <= box.bottom + slack;
+        }
+    };
+
+private:
     struct Record {
         QPointer<const QQuickItem> item;
         Box box;
         bool known = false;
         /// The item's own bounds as the box was worked out.
         QRectF own;
+        /// The children as `ChildrenOf` gives them, made from `order`, which shares the item's list of
+        /// children in the order they are drawn until that list changes.
+        QList<Child> children;
+        QList<QQuickItem*> order;
+        bool childrenKnown = false;
     };
 
     explicit SubtreeBounds(QQuickWindow* window) : QObject(window), window(window) {
@@ -322,6 +367,13 @@ private:
         }
     }
 
+    void ForgetChildren(const QQuickItem* item) {
+        const auto record = records.find(item);
+        if (record != records.end()) {
+            record->childrenKnown = false;
+        }
+    }
+
     const Box& Of(QQuickItem* item) {
         auto record = records.find(item);
         if (record == records.end() || record->item != item) {
@@ -335,6 +387,7 @@ private:
             record->box = box;
             record->known = true;
             record->own = item->boundingRect();
+            record->childrenKnown = false;
         }
         return record->box;
     }
@@ -390,6 +443,51 @@ private:
     QHash<const QQuickItem*, Record> records;
     qsizetype sweepAt = MinimumSweep;
 };
+
+const QList<SubtreeBounds::Child>* SubtreeBounds::ChildrenOf(QQuickItem* item,
+                                                             const QList<QQuickItem*>& order) {
+    const QQuickItemPrivate* state = QQuickItemPrivate::get(item);
+    if (!window || state->window != window || order.isEmpty() || !state->effectiveVisible) {
+        return nullptr;
+    }
+    Of(item);
+    auto record = records.find(item);
+    if (record->childrenKnown && record->order.isSharedWith(order)) {
+        return &record->children;
+    }
+    QList<Child> children;
+    children.reserve(order.size());
+    for (QQuickItem* child : order) {
+        const QQuickItemPrivate* childState = QQuickItemPrivate::get(child);
+        Box box = Box::Everywhere();
+        if (childState->transforms.isEmpty() && childState->scale() == 1 && childState->rotation() == 0) {
+            Box own;
+            if (childState->childItems.isEmpty()) {
+                const QRectF rect = child->boundingRect();
+                if (rect.width() > 0 && rect.height() > 0) {
+                    own.Add(rect);
+                }
+            } else {
+                own = Of(child);
+            }
+            const QPointF at = child->position();
+            box = {own.left + at.x(), own.top + at.y(), own.right + at.x(), own.bottom + at.y()};
+            const bool finite = std::isfinite(box.left) && std::isfinite(box.top) &&
+                                std::isfinite(box.right) && std::isfinite(box.bottom);
+            if (!finite && !own.IsEmpty()) {
+                box = Box::Everywhere();
+            }
+        }
+        children.append(
+            {.item = child, .box = box, .shown = childState->explicitVisible, .behind = childState->z() < 0});
+    }
+    // Working out the children's boxes may have grown the table.
+    record = records.find(item);
+    record->children = std::move(children);
+    record->order = order;
+    record->childrenKnown = true;
+    return &record->children;
+}
 
 bool IsSeenRectangle(const QQuickRectangle* rectangle) {
     // A gradient is seen whatever the colour under it.
@@ -480,6 +578,11 @@ private:
         }
         const QQuickItemPrivate* state = QQuickItemPrivate::get(item);
         const QList<QQuickItem*> children = state->paintOrderChildItems();
+        if (const QList<SubtreeBounds::Child>* kept = bounds.ChildrenOf(item, children)) {
+            // A copy: a walk started by what is asked on the way may make the record's list anew.
+            VisitKept(item, QList(*kept), inside, point);
+            return;
+        }
         // Qt keeps the children in their own order when none of them has a z of its own, and then none lies
         // behind the item. Looking up each child's z costs the walk more than anything else it does.
         const bool noneBehind = state->sortedChildItems == &state->childItems;
@@ -497,6 +600,34 @@ private:
         }
         for (; child != children.rend(); ++child) {
             VisitChild(*child, point);
+        }
+    }
+
+    /// As `Visit` does, with the children as their parent's record keeps them: a child that is hidden, or
+    /// whose box the point misses, is passed over without a look at the child.
+    void VisitKept(QQuickItem* item, const QList<SubtreeBounds::Child>& children, bool inside,
+                   QPointF point) {
+        auto child = children.rbegin();
+        for (; child != children.rend() && !child->behind; ++child) {
+            VisitKeptChild(*child, point);
+        }
+        if (inside) {
+            AskRaycasters(item);
+        }
+        if (inside && !FrontFound() && StopsPointer(records.Of(item))) {
+            results.push_back({.object = SceneObject::Of(item)});
+        }
+        for (; child != children.rend(); ++child) {
+            VisitKeptChild(*child, point);
+        }
+    }
+
+    void VisitKeptChild(const SubtreeBounds::Child& child, QPointF pointInParent) {
+        if (FrontFound() && !LeadsToRaycaster(child.item)) {
+            return;
+        }
+        if (child.shown && child.MayHold(pointInParent)) {
+            VisitChild(child.item, pointInParent);
         }
     }
 

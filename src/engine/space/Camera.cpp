@@ -379,9 +379,15 @@ QMatrix4x4 Camera::Projection() const {
 
 void Camera::PlaceView() {
     const bool isOnScreen = !target && !canvas;
-    view->setParentItem(isOnScreen ? ScreenArea() : Engine::Window()->contentItem());
+    // Each camera comes here at every frame and nearly always finds its view under the parent that it has,
+    // which is then not given again.
+    QQuickItem* const parent = isOnScreen ? ScreenArea() : Engine::Window()->contentItem();
+    if (view->parentItem() != parent) {
+        view->setParentItem(parent);
+    }
     view->setVisible(isOnScreen && IsActiveAndEnabled());
-    view->setSize({PictureSize().x, PictureSize().y});
+    const Vector2 size = PictureSize();
+    view->setSize({size.x, size.y});
     view->setZ((viewport ? BetweenOrders : SortOrder() - BetweenOrders) + Depth() * DepthToZ);
     ChooseSmoothing();
 }

@@ -1,12 +1,13 @@
 #include "engine/space/MeshRenderer.h"
 
-#include "engine/space/MeshFilter.h"
 #include "engine/space/Transform.h"
 
 namespace Vexlin {
 
 MeshPtr MeshRenderer::GetMesh() const {
-    const Ref<MeshFilter> filter = GetComponent<MeshFilter>();
+    if (!filter || filter->parent() != Item()) {
+        filter = GetComponent<MeshFilter>();
+    }
     return filter ? filter->GetMesh() : nullptr;
 }
 

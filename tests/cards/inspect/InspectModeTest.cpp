@@ -38,8 +38,13 @@ protected:
     }
 
     void Open(const Ref<DisplayableItems::DisplayableItemController>& card, Mode mode = Mode::Inspect) {
-        manager->Inspect(card, eye, Named<MaskedPhysicsRaycaster>("Eye"), Transform::Of(Named("World")), mode,
-                         {Lifetime::Forever(), [this](auto) { heard.append("close"); }},
+        Open(card, eye, mode);
+    }
+
+    void Open(const Ref<DisplayableItems::DisplayableItemController>& card, const Ref<Camera>& camera,
+              Mode mode = Mode::Inspect) {
+        manager->Inspect(card, camera, Named<MaskedPhysicsRaycaster>("Eye"), Transform::Of(Named("World")),
+                         mode, {Lifetime::Forever(), [this](auto) { heard.append("close"); }},
                          {Lifetime::Forever(), [this](auto) { heard.append("closed"); }});
     }
 
@@ -140,6 +145,54 @@ TEST_F(InspectModeTest, TheFramingFollowsAViewThatChangesShapeWhileInspectModeOp
     EXPECT_GT(low.y, 0.1F);
     EXPECT_LT(high.y, 0.9F);
     EXPECT_TRUE(std::abs(low.y - 0.15F) < 0.02F || std::abs(low.x - 0.06F) < 0.02F) << low.x << ", " << low.y;
+}
+
+TEST_F(InspectModeTest, TheFramingFollowsTheColliderAndTheCameraThatItHasNow) {
+    {
+        SCOPED_TRACE("the card measured by another collider, on an object three units to the right");
+        Open(cardA);
+        StepTime(0.6s);
+        manager->FollowInspectable();
+        const Vector3 before = manager->ActiveItem()->BoundsOffsetPoint();
+        QQmlProperty::write(
+            Named<InspectProbeView>("CardA").Get(), "boundsCollider",
+            QVariant::fromValue<QObject*>(Named<InspectProbeView>("CardB")->BoundsCollider().Get()));
+        manager->FollowInspectable();
+        const Vector3 after = manager->ActiveItem()->BoundsOffsetPoint();
+        EXPECT_TRUE(Vector3::Approximately(after, before + Vector3(3, 0, 0)))
+            << before.x << " " << before.y << " " << before.z << " / " << after.x << " " << after.y << " "
+            << after.z;
+        SCOPED_TRACE("the transform of the collider's object removed, and another one added in its place");
+        Destroy(Transform::Of(Named<InspectProbeView>("CardB")->BoundsCollider()->Object()));
+        StepFrames();
+        EXPECT_NO_THROW(manager->FollowInspectable());
+        manager->Close();
+        StepTime(0.6s);
+    }
+    {
+        SCOPED_TRACE("the card inspected through another camera");
+        const Ref<SceneObject> other = SceneObject::Create("OtherEye", Named("Eye")->Parent());
+        Transform::Of(other)->SetLocalPosition({0, 0, -12});
+        const Ref<Camera> otherEye = other->AddComponent<Camera>();
+        otherEye->SetViewport(Named("Table"));
+        otherEye->SetWorld(Named("World"));
+        otherEye->SetEnabled(false);
+        const Vector3 start = EyePosition();
+        Open(cardA, otherEye);
+        StepTime(0.6s);
+        const Vector2 middle = ScreenSpace::Size() / 2;
+        hands.Drag(middle, middle + Vector2(300, 0), 12);
+        EXPECT_TRUE(Vector3::Approximately(EyePosition(), start));
+        EXPECT_FALSE(Vector3::Approximately(Transform::Of(other)->Position(), {0, 0, -12}));
+        EXPECT_TRUE(
+            Vector3::Approximately(Transform::Of(other)->Position(), manager->ActiveItem()->OffsetPoint()));
+        SCOPED_TRACE("the camera's transform removed, and another one added in its place");
+        Destroy(Transform::Of(other));
+        StepFrames();
+        hands.Drag(middle, middle - Vector2(300, 0), 12);
+        EXPECT_TRUE(
+            Vector3::Approximately(Transform::Of(other)->Position(), manager->ActiveItem()->OffsetPoint()));
+    }
 }
 
 TEST_F(InspectModeTest, DraggingSpinsAndTiltsNoFurtherThanTheLimit) {

@@ -352,6 +352,30 @@ TEST_F(PointerTest, ALookFindsItemsWhereTheyAreNowHoweverTheyOrThoseAboveThemCha
          [&] { item("target")->setVisible(false); }},
         {"it rises over what covers it", [&] { item("holder")->setZ(1); }, "cover", "target",
          [&] { item("cover")->setVisible(true); }},
+        {"what covers it is shown", [&] { item("cover")->setVisible(true); }, "target", "cover"},
+        {"what covered it is hidden", [&] { item("cover")->setVisible(false); }, "cover", "target",
+         [&] { item("cover")->setVisible(true); }},
+        {"the target is hidden", [&] { item("target")->setVisible(false); }, "target", "button"},
+        {"what covers it sinks behind the items it is drawn with", [&] { item("cover")->setZ(-1); }, "cover",
+         "target",
+         [&] {
+             item("cover")->setVisible(true);
+             Grab();
+         }},
+        {"the target is shown while its holder is hidden, then its holder",
+         [&] {
+             item("target")->setVisible(true);
+             EXPECT_EQ(hit(), "button");
+             Grab();
+             item("inner")->setVisible(true);
+         },
+         "button", "target",
+         [&] {
+             item("target")->setVisible(false);
+             EXPECT_EQ(hit(), "button");
+             item("inner")->setVisible(false);
+             Grab();
+         }},
         {"the item that holds it turns it under the point", [&] { item("inner")->setRotation(180); },
          "button", "target", [&] { item("target")->setPosition({-690, -690}); }},
         {"the item that holds it is scaled", [&] { item("inner")->setScale(2); }, "target", "button"},
@@ -395,6 +419,14 @@ TEST_F(PointerTest, ALookFindsItemsWhereTheyAreNowHoweverTheyOrThoseAboveThemCha
          "target", "button"},
         {"it comes back", [&] { item("target")->setParentItem(item("inner")); }, "button", "target",
          [&] { item("target")->setParentItem(item("elsewhere")); }},
+        // The box that the window's list of children keeps for the other item must follow a move inside it:
+        // with a z of its own, that list is one that Qt keeps apart from the children themselves.
+        {"it moves under the point in another item that has a z",
+         [&] { item("target")->setPosition({-400, -700}); }, "button", "target",
+         [&] {
+             item("target")->setParentItem(item("elsewhere"));
+             item("elsewhere")->setZ(1);
+         }},
         {"QML makes a button under the point", [&] { QMetaObject::invokeMethod(item("holder"), "make"); },
          "button", "made", [&] { item("target")->setX(800); }},
         // Only Qt's own text reaches past its size, which changes nothing but its content.

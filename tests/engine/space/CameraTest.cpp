@@ -2,6 +2,7 @@
 #include "engine/controls/RawImage.h"
 #include "engine/space/CameraShot.h"
 #include "engine/space/Light.h"
+#include "engine/space/MeshFilter.h"
 #include "engine/space/MeshRenderer.h"
 #include "engine/space/SpriteRenderer.h"
 #include "engine/space/Transform.h"
@@ -326,6 +327,50 @@ TEST_F(CameraTest, AFaceDrawsTheLightOfOneSheetAtATimeAndOutlivesThem) {
     EXPECT_EQ(drawn(first), QStringList{"Unlit"});
     first->SetLightOn(nullptr, nullptr);
     EXPECT_EQ(drawn(first), QStringList{"Unlit"});
+}
+
+// A mesh renderer keeps its object's mesh filter from one frame to the next, and looks again once that one
+// has gone or left the object.
+TEST_F(CameraTest, AMeshRendererDrawsTheMeshOfTheFirstFilterThatItsObjectHoldsNow) {
+    struct Case {
+        const char* change;
+        std::function<void(const QList<Ref<MeshFilter>>& filters, QQuickItem& elsewhere)> make;
+        int drawn;
+    };
+    const std::vector<Case> cases{
+        {"none", [](const QList<Ref<MeshFilter>>&, QQuickItem&) {}, 0},
+        {"the first destroyed",
+         [](const QList<Ref<MeshFilter>>& filters, QQuickItem&) { Destroy(Ref<QObject>(filters[0].Get())); },
+         1},
+        {"the first moved away",
+         [](const QList<Ref<MeshFilter>>& filters, QQuickItem& elsewhere) {
+             filters[0]->setParent(&elsewhere);
+         },
+         1},
+        {"both destroyed",
+         [](const QList<Ref<MeshFilter>>& filters, QQuickItem&) {
+             Destroy(Ref<QObject>(filters[0].Get()));
+             Destroy(Ref<QObject>(filters[1].Get()));
+         },
+         -1},
+    };
+    for (const Case& test : cases) {
+        Build(R"(
+            MeshObject { objectName: "Card"; MeshFilter { shape: MeshFilter.Box } }
+            SpaceObject { objectName: "Elsewhere" }
+        )");
+        const Ref<MeshRenderer> renderer = Find<MeshRenderer>("Card");
+        const QList<Ref<MeshFilter>> filters = root->FindDescendant("Card")->GetComponents<MeshFilter>();
+        ASSERT_EQ(filters.size(), 2);
+        const std::array<MeshPtr, 2> meshes{filters[0]->GetMesh(), filters[1]->GetMesh()};
+        ASSERT_NE(meshes[0], meshes[1]);
+        ASSERT_EQ(renderer->GetMesh(), meshes[0]);
+        test.make(filters, *root->FindDescendant("Elsewhere")->Item());
+        StepFrames();
+        EXPECT_EQ(renderer->GetMesh(), test.drawn < 0 ? nullptr : meshes[test.drawn]) << test.change;
+        Destroy(root->Item());
+        StepFrames();
+    }
 }
 
 } // namespace

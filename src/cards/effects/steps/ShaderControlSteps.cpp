@@ -91,7 +91,10 @@ void VfxAttributeShaderControl::SetterUpdate(const QList<SetterUpdateTypes>& kin
     }
     bool wrote = false;
     for (const SetterUpdateTypes kind : kinds) {
-        for (const Ref<BaseShaderSetter>& setter : settersMap.value(kind)) {
+        // A list of its own that shares the map's, so that a setter that changes the map leaves this run as
+        // it was; read through a const reference, since a write access would copy it anew on every call.
+        const QList<Ref<BaseShaderSetter>> registered = settersMap.value(kind);
+        for (const Ref<BaseShaderSetter>& setter : registered) {
             if (setter) {
                 wrote = setter->SetterUpdate(*setterData, groupData) || wrote;
             }
@@ -114,13 +117,13 @@ void VfxAttributeShaderControl::SetterGyroUpdate(const GyroscopeData& data) {
         return;
     }
     gyroWaiting = false;
-    SetterUpdate({SetterUpdateTypes::Gyro});
+    SetterUpdate(GyroKinds);
 }
 
 void VfxAttributeShaderControl::OnEnable() {
     CollectibleVfxAttribute::OnEnable();
     if (std::exchange(gyroWaiting, false) && setterData && settersMap.contains(SetterUpdateTypes::Gyro)) {
-        SetterUpdate({SetterUpdateTypes::Gyro});
+        SetterUpdate(GyroKinds);
     }
 }
 
@@ -128,7 +131,8 @@ void VfxAttributeShaderControl::SetterTextureUpdate(const RenderTexturePtr&) {
     if (!setterData || !settersMap.contains(SetterUpdateTypes::Texture)) {
         return;
     }
-    for (const Ref<BaseShaderSetter>& setter : settersMap.value(SetterUpdateTypes::Texture)) {
+    const QList<Ref<BaseShaderSetter>> registered = settersMap.value(SetterUpdateTypes::Texture);
+    for (const Ref<BaseShaderSetter>& setter : registered) {
         if (setter) {
             setter->SetterUpdate(*setterData, groupData);
         }
@@ -195,8 +199,10 @@ Task<TaskOutcome> VfxAttributeMaterialShaderControl::InitializeSetters(Collectib
     co_return TaskOutcome::Success();
 }
 
-QList<SetterUpdateTypes> VfxAttributeMaterialShaderControl::OnUpdateTypes() const {
-    return {SetterUpdateTypes::Material, SetterUpdateTypes::Gyro, SetterUpdateTypes::Texture};
+const QList<SetterUpdateTypes>& VfxAttributeMaterialShaderControl::OnUpdateTypes() const {
+    static const QList<SetterUpdateTypes> kinds{SetterUpdateTypes::Material, SetterUpdateTypes::Gyro,
+                                                SetterUpdateTypes::Texture};
+    return kinds;
 }
 
 int VfxAttributeMaterialShaderControl::SetRenderQueue(int queue) {
@@ -220,8 +226,10 @@ Task<TaskOutcome> VfxAttributeRendererShaderControl::InitializeSetters(Collectib
     co_return TaskOutcome::Success();
 }
 
-QList<SetterUpdateTypes> VfxAttributeRendererShaderControl::OnUpdateTypes() const {
-    return {SetterUpdateTypes::Block, SetterUpdateTypes::Gyro, SetterUpdateTypes::Texture};
+const QList<SetterUpdateTypes>& VfxAttributeRendererShaderControl::OnUpdateTypes() const {
+    static const QList<SetterUpdateTypes> kinds{SetterUpdateTypes::Block, SetterUpdateTypes::Gyro,
+                                                SetterUpdateTypes::Texture};
+    return kinds;
 }
 
 void VfxAttributeRendererShaderControl::FinishUpdate() {

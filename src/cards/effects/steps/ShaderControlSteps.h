@@ -37,7 +37,7 @@ protected:
     /// Hands what the setters wrote to where it is drawn.
     virtual void FinishUpdate() {}
     /// The occasions the variant runs its setters on in every frame.
-    virtual QList<SetterUpdateTypes> OnUpdateTypes() const = 0;
+    virtual const QList<SetterUpdateTypes>& OnUpdateTypes() const = 0;
 
     /// Registers every setter for the variant's own kind, for the gyroscope and, with a render texture, for
     /// its redraws; then subscribes to what they need.
@@ -52,6 +52,9 @@ protected:
     CollectibleVfxDataPtr groupData;
 
 private:
+    /// What a gyroscope snapshot runs: one list for every call.
+    static inline const QList<SetterUpdateTypes> GyroKinds{SetterUpdateTypes::Gyro};
+
     void RegisterGyroUpdated();
     void UnregisterGyroUpdated();
     void RegisterTextureUpdated();
@@ -79,7 +82,7 @@ public:
 
 protected:
     Task<TaskOutcome> InitializeSetters(CollectibleVfxDataPtr groupData) override;
-    QList<SetterUpdateTypes> OnUpdateTypes() const override;
+    const QList<SetterUpdateTypes>& OnUpdateTypes() const override;
 
 private:
     /// Material slots (`VfxGroups.PrimaryMaterial`...).
@@ -99,7 +102,7 @@ public:
 
 protected:
     Task<TaskOutcome> InitializeSetters(CollectibleVfxDataPtr groupData) override;
-    QList<SetterUpdateTypes> OnUpdateTypes() const override;
+    const QList<SetterUpdateTypes>& OnUpdateTypes() const override;
     void FinishUpdate() override;
 
 private:
