@@ -592,14 +592,20 @@ private:
             VisitChild(*child, point);
         }
         if (inside) {
-            AskRaycasters(item);
-        }
-        // The walk inside may have renewed the item's record, so it is asked for again.
-        if (inside && !FrontFound() && StopsPointer(records.Of(item))) {
-            results.push_back({.object = SceneObject::Of(item)});
+            MeetItem(item);
         }
         for (; child != children.rend(); ++child) {
             VisitChild(*child, point);
+        }
+    }
+
+    /// The item itself, between the children in front of it and those behind, where the point lies on it: the
+    /// raycasters that it holds, then the item, if it stops the pointer.
+    void MeetItem(QQuickItem* item) {
+        AskRaycasters(item);
+        // The walk inside may have renewed the item's record, so it is asked for again.
+        if (!FrontFound() && StopsPointer(records.Of(item))) {
+            results.push_back({.object = SceneObject::Of(item)});
         }
     }
 
@@ -612,10 +618,7 @@ private:
             VisitKeptChild(*child, point);
         }
         if (inside) {
-            AskRaycasters(item);
-        }
-        if (inside && !FrontFound() && StopsPointer(records.Of(item))) {
-            results.push_back({.object = SceneObject::Of(item)});
+            MeetItem(item);
         }
         for (; child != children.rend(); ++child) {
             VisitKeptChild(*child, point);
